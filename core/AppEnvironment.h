@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Process-wide values that the start-up sets and the rest of the program reads.
+struct APP_ENVIRONMENT {
+    std::string workPath;       // the executable's folder with a trailing '/', empty when unknown
+    std::string optionWorkPath; // the same folder, "./" when unknown
+    std::string configIniPath;  // workPath + "Config.INI" (found ignoring case)
+    std::string adminPassword;  // the stored salted hash, or a plain value from an older file
+    std::string languageCode;   // "eng"; "chs" would select the second set of texts
+    std::string layoutCode;     // "UI1"
+    std::string databasePath;   // workPath + "Resource.db"
+};
+
+APP_ENVIRONMENT& AppEnvironment();
+
+// Creates Resource.db at the path given; called only when the file is missing.
+using DatabaseCreator = std::function<void(const std::string& databasePath)>;
+
+// Prepares the work path, Config.INI, the interface codes and a missing database. Always true.
+bool InitAppEnvironment(const std::string& executablePath, const DatabaseCreator& createDatabase);
+
+// Sets the option work path and the SERVERCONFIG.xml path from the executable's path.
+void InitWorkPath(const std::string& executablePath);

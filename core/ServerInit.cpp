@@ -1,0 +1,40 @@
+#include "core/ServerInit.h"
+
+#include "core/ElapsedTimer.h"
+#include "platform/DebugOutput.h"
+
+#include <sstream>
+
+std::string InitServer(const std::vector<SERVER_INIT_STEP>& steps)
+{
+    std::ostringstream startupText;
+    std::ostringstream totalText;
+    CElapsedTimer total(totalText, "\nserver init");
+    bool failed = false;
+    for (const SERVER_INIT_STEP& step : steps) {
+        startupText << '\n' << std::flush;
+        startupText << step.name;
+        CElapsedTimer timer(startupText, " init");
+        const RESULT_STATUS status = step.init();
+        if (status.Failed()) {
+            startupText << " failed(0x" << std::hex << status.Value() << std::dec << ").";
+            timer.End();
+            total.End();
+            failed = true;
+            break;
+        }
+        timer.End();
+    }
+    if (!failed)
+        total.End();
+    startupText << totalText.str() << "\npress q or Q to exit...";
+    const std::string text = startupText.str();
+    OutputDebugString(text + "\n");
+    return text;
+}
+
+void ShutdownServer(const std::vector<std::function<void()>>& steps)
+{
+    for (const auto& step : steps)
+        step();
+}

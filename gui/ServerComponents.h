@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/AppEnvironment.h"
+#include "gui/shell/RunApp.h"
+
+// The components of the server, in the order of the init chain and of the shut-down.
+SERVER_CHAIN BuildServerChain();
+
+// Creates a missing Resource.db.
+DatabaseCreator ResourceDatabaseCreator();

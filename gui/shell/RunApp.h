@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/ServerInit.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// What the run step brings up and takes down: the server init chain and the shut-down chain.
+struct SERVER_CHAIN {
+    std::vector<SERVER_INIT_STEP> initSteps;
+    std::vector<std::function<void()>> shutdownSteps;
+};
+
+// The run step: prepares the process, runs the server init chain, shows the main frame
+// maximised and runs the message loop; returns the loop's result. Needs a QApplication.
+int RunApp(const std::string& executablePath, const SERVER_CHAIN& chain);

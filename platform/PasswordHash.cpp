@@ -1,0 +1,41 @@
+#include "platform/PasswordHash.h"
+
+#include <sodium.h>
+
+#include <stdexcept>
+
+namespace {
+
+void EnsureSodium()
+{
+    static const bool ready = sodium_init() >= 0;
+    if (!ready)
+        throw std::runtime_error("libsodium could not be initialised");
+}
+
+} // namespace
+
+std::string HashPassword(std::string_view plain)
+{
+    EnsureSodium();
+    char hash[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(hash, plain.data(), plain.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+            crypto_pwhash_MEMLIMIT_INTERACTIVE)
+        != 0)
+        throw std::runtime_error("out of memory while hashing a password");
+    return hash;
+}
+
+bool IsPasswordHash(std::string_view stored)
+{
+    return stored.rfind("$argon2", 0) == 0;
+}
+
+bool VerifyPassword(std::string_view stored, std::string_view plain)
+{
+    if (!IsPasswordHash(stored))
+        return stored == plain;
+    EnsureSodium();
+    const std::string hash(stored);
+    return crypto_pwhash_str_verify(hash.c_str(), plain.data(), plain.size()) == 0;
+}

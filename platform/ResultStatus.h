@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+// Module tags carried in the high half of a status.
+inline constexpr uint32_t MODULE_SERVER = 0x00010001;
+inline constexpr uint32_t MODULE_CUBESDK = 0x00030001;
+inline constexpr uint32_t MODULE_CUBE_TRANSPORT = 0x00030004;
+inline constexpr uint32_t MODULE_RESDB = 0x00040001;
+inline constexpr uint32_t MODULE_IO = 0x00060001;
+inline constexpr uint32_t MODULE_IO_SYSTEM = 0x00060002;
+inline constexpr uint32_t MODULE_SPATH = 0x00080001;
+
+// 64-bit status: the code in the low half (0 = success), the module tag in the high half.
+struct RESULT_STATUS {
+    uint32_t code = 0;
+    uint32_t module = 0;
+
+    constexpr RESULT_STATUS() = default;
+    constexpr RESULT_STATUS(uint32_t moduleTag, uint32_t statusCode) : code(statusCode), module(moduleTag) {}
+
+    static constexpr RESULT_STATUS FromValue(uint64_t value)
+    {
+        return RESULT_STATUS(static_cast<uint32_t>(value >> 32), static_cast<uint32_t>(value));
+    }
+
+    constexpr uint64_t Value() const { return (static_cast<uint64_t>(module) << 32) | code; }
+    constexpr bool Succeeded() const { return code == 0; }
+    constexpr bool Failed() const { return code != 0; }
+
+    friend constexpr bool operator==(const RESULT_STATUS&, const RESULT_STATUS&) = default;
+};

@@ -1,0 +1,79 @@
+#include "platform/Clock.h"
+#include "platform/DebugOutput.h"
+#include "platform/PasswordHash.h"
+#include "platform/ResultStatus.h"
+#include "platform/Uuid.h"
+#include "platform/Version.h"
+#include "platform/WorkPath.h"
+
+#include "support/CapturedDebugOutput.h"
+#include "support/FakeClock.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+TEST(ResultStatus, HighHalfIsTheModuleLowHalfTheCode)
+{
+    constexpr RESULT_STATUS status(MODULE_SERVER, 0x1000);
+    EXPECT_EQ(status.Value(), 0x0001000100001000ULL);
+    EXPECT_TRUE(status.Failed());
+    EXPECT_EQ(RESULT_STATUS::FromValue(status.Value()), status);
+    EXPECT_TRUE(RESULT_STATUS(MODULE_RESDB, 0).Succeeded());
+}
+
+TEST(WorkPath, FolderKeepsTrailingSlashAndFallsBack)
+{
+    EXPECT_EQ(WorkPathOf("/opt/korvanel/korvanel"), "/opt/korvanel/");
+    EXPECT_EQ(WorkPathOf("korvanel"), "");
+    EXPECT_EQ(OptionWorkPathOf("korvanel"), "./");
+    EXPECT_EQ(OptionWorkPathOf("/opt/k/korvanel"), "/opt/k/");
+    EXPECT_FALSE(ExecutablePath().empty());
+}
+
+TEST(Uuid, TextsAreWellFormedUniqueAndOrdered)
+{
+    const std::regex form("[0-9a-f]{8}-[0-9a-f]{4}-1[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
+    std::string previous;
+    for (int i = 0; i < 1000; ++i) {
+        const std::string id = CreateSequentialUuid();
+        ASSERT_TRUE(std::regex_match(id, form)) << id;
+        ASSERT_LT(previous, id);
+        previous = id;
+    }
+}
+
+TEST(Version, ComesFromTheBuild)
+{
+    EXPECT_STREQ(FileVersion(), "1.0.0");
+}
+
+TEST(DebugOutput, CaptureSeesEveryWrite)
+{
+    CapturedDebugOutput captured;
+    OutputDebugString("one ");
+    OutputDebugString("two");
+    EXPECT_EQ(captured.Text(), "one two");
+}
+
+TEST(Clock, FakeClockRecordsSleepsWithoutWaiting)
+{
+    FakeClock clock;
+    const auto start = GetClock().Now();
+    SleepMs(60000);
+    EXPECT_EQ(GetClock().Now() - start, std::chrono::milliseconds(60000));
+    EXPECT_EQ(clock.Sleeps(), std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(60000)});
+}
+
+TEST(PasswordHash, HashIsSaltedAndVerifiesPlainLegacyValuesToo)
+{
+    const std::string first = HashPassword("730582");
+    const std::string second = HashPassword("730582");
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(IsPasswordHash(first));
+    EXPECT_EQ(first.find("730582"), std::string::npos);
+    EXPECT_TRUE(VerifyPassword(first, "730582"));
+    EXPECT_FALSE(VerifyPassword(first, "730583"));
+    EXPECT_TRUE(VerifyPassword("730582", "730582"));
+    EXPECT_FALSE(VerifyPassword("730582", "x"));
+}

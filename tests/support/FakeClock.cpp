@@ -1,0 +1,33 @@
+#include "support/FakeClock.h"
+
+FakeClock::FakeClock() : previous_(SetClock(this)) {}
+
+FakeClock::~FakeClock()
+{
+    SetClock(previous_);
+}
+
+std::chrono::steady_clock::time_point FakeClock::Now()
+{
+    std::lock_guard lock(mutex_);
+    return now_;
+}
+
+void FakeClock::Sleep(std::chrono::milliseconds duration)
+{
+    std::lock_guard lock(mutex_);
+    sleeps_.push_back(duration);
+    now_ += duration;
+}
+
+void FakeClock::Advance(std::chrono::milliseconds duration)
+{
+    std::lock_guard lock(mutex_);
+    now_ += duration;
+}
+
+std::vector<std::chrono::milliseconds> FakeClock::Sleeps() const
+{
+    std::lock_guard lock(mutex_);
+    return sleeps_;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Clock.h"
+
+#include <chrono>
+#include <mutex>
+#include <vector>
+
+// A clock that moves only when slept on or advanced; installed while it lives.
+class FakeClock final : public IClock {
+public:
+    FakeClock();
+    ~FakeClock() override;
+    FakeClock(const FakeClock&) = delete;
+    FakeClock& operator=(const FakeClock&) = delete;
+
+    std::chrono::steady_clock::time_point Now() override;
+    void Sleep(std::chrono::milliseconds duration) override;
+    void Advance(std::chrono::milliseconds duration);
+    std::vector<std::chrono::milliseconds> Sleeps() const;
+
+private:
+    mutable std::mutex mutex_;
+    std::chrono::steady_clock::time_point now_{};
+    std::vector<std::chrono::milliseconds> sleeps_;
+    IClock* previous_ = nullptr;
+};

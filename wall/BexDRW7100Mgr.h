@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/ResultStatus.h"
+#include "platform/Singleton.h"
+
+// The processors' IP-video inputs.
+class CBexDRW7100Mgr : public CSingleton<CBexDRW7100Mgr> {
+public:
+    RESULT_STATUS Init();
+};
