@@ -1,0 +1,23 @@
+#include "model/EnumNameMap.h"
+
+CEnumNameMap::CEnumNameMap(std::initializer_list<ENUM_NAME_ROW> rows, std::string_view defaultName, uint32_t defaultValue)
+    : defaultName_(defaultName), defaultValue_(defaultValue)
+{
+    // A repeated key keeps its first row.
+    for (const ENUM_NAME_ROW& row : rows) {
+        valueToName_.emplace(row.value, row.name);
+        nameToValue_.emplace(row.name, row.value);
+    }
+}
+
+std::string CEnumNameMap::GetName(uint32_t value) const
+{
+    const auto found = valueToName_.find(value);
+    return found != valueToName_.end() ? found->second : defaultName_;
+}
+
+uint32_t CEnumNameMap::GetValue(std::string_view name) const
+{
+    const auto found = nameToValue_.find(name);
+    return found != nameToValue_.end() ? found->second : defaultValue_;
+}
