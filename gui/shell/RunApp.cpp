@@ -4,6 +4,7 @@
 #include "gui/shell/MainFrame.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include <clocale>
 
@@ -14,6 +15,9 @@ int RunApp(const std::string& executablePath, const SERVER_CHAIN& chain)
     InitServer(chain.initSteps);
 
     CMainFrame frame([&chain] { ShutdownServer(chain.shutdownSteps); });
+    // Without a window manager (a bare X server) maximising does nothing: start at the screen's size.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        frame.setGeometry(screen->availableGeometry());
     frame.showMaximized();
     return QApplication::exec();
 }

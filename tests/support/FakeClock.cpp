@@ -20,7 +20,7 @@ void FakeClock::Sleep(std::chrono::milliseconds duration)
     now_ += duration;
 }
 
-void FakeClock::Advance(std::chrono::milliseconds duration)
+void FakeClock::Advance(std::chrono::steady_clock::duration duration)
 {
     std::lock_guard lock(mutex_);
     now_ += duration;

@@ -16,7 +16,7 @@ public:
 
     std::chrono::steady_clock::time_point Now() override;
     void Sleep(std::chrono::milliseconds duration) override;
-    void Advance(std::chrono::milliseconds duration);
+    void Advance(std::chrono::steady_clock::duration duration);
     std::vector<std::chrono::milliseconds> Sleeps() const;
 
 private:

@@ -1,0 +1,58 @@
+#include "core/AppEnvironment.h"
+
+#include "core/ServerConfigPath.h"
+#include "platform/PasswordHash.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+TEST(AppEnvironment, ReadsConfigAndSetsTheInterfaceCodes)
+{
+    TempDir dir;
+    const std::string hash = HashPassword("730582");
+    WriteFileBytes(dir.File("config.ini"), "[ADMIN]\r\nLoginPwd=" + hash + "\r\n");
+    EXPECT_TRUE(InitAppEnvironment(dir.File("korvanel"), {}));
+    const APP_ENVIRONMENT& env = AppEnvironment();
+    EXPECT_EQ(env.workPath, dir.Folder());
+    EXPECT_EQ(env.configIniPath, dir.File("config.ini"));
+    EXPECT_EQ(env.adminPassword, hash);
+    EXPECT_TRUE(VerifyPassword(env.adminPassword, "730582"));
+    EXPECT_EQ(env.languageCode, "eng");
+    EXPECT_EQ(env.layoutCode, "UI1");
+    EXPECT_EQ(env.databasePath, dir.File("Resource.db"));
+}
+
+TEST(AppEnvironment, PlainPasswordIsCutTo15CharactersAndMissingOneIsEmpty)
+{
+    TempDir dir;
+    InitAppEnvironment(dir.File("korvanel"), {});
+    EXPECT_EQ(AppEnvironment().adminPassword, "");
+    WriteFileBytes(dir.File("Config.INI"), "[ADMIN]\nLoginPwd=12345678901234567890\n");
+    InitAppEnvironment(dir.File("korvanel"), {});
+    EXPECT_EQ(AppEnvironment().adminPassword, "123456789012345");
+}
+
+TEST(AppEnvironment, DatabaseIsCreatedOnlyWhenMissing)
+{
+    TempDir dir;
+    int created = 0;
+    const DatabaseCreator creator = [&](const std::string& path) {
+        EXPECT_EQ(path, dir.File("Resource.db"));
+        ++created;
+        WriteFileBytes(path, "");
+    };
+    InitAppEnvironment(dir.File("korvanel"), creator);
+    InitAppEnvironment(dir.File("korvanel"), creator);
+    EXPECT_EQ(created, 1);
+}
+
+TEST(AppEnvironment, PathWithoutFolderGivesEmptyWorkPathAndDotOptionPath)
+{
+    InitAppEnvironment("korvanel", {});
+    EXPECT_EQ(AppEnvironment().workPath, "");
+    InitWorkPath("korvanel");
+    EXPECT_EQ(AppEnvironment().optionWorkPath, "./");
+    EXPECT_EQ(ServerConfigPath(), "./SERVERCONFIG.xml");
+    InitWorkPath("/opt/k/korvanel");
+    EXPECT_EQ(ServerConfigPath(), "/opt/k/SERVERCONFIG.xml");
+}

@@ -1,0 +1,86 @@
+#include "gui/ServerComponents.h"
+#include "gui/shell/MainFrame.h"
+#include "gui/shell/RunApp.h"
+
+#include "support/CapturedDebugOutput.h"
+#include "support/TempDir.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Closes the main frame as soon as the message loop runs, recording what was on screen.
+struct FrameCloser {
+    QString title;
+    bool maximised = false;
+
+    void Arm()
+    {
+        QTimer::singleShot(0, [this] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* frame = qobject_cast<CMainFrame*>(widget)) {
+                    title = frame->windowTitle();
+                    maximised = frame->isMaximized() || frame->windowState().testFlag(Qt::WindowMaximized);
+                    frame->close();
+                }
+            }
+        });
+    }
+};
+
+} // namespace
+
+TEST(RunApp, WindowShowsKorvanelAndClosingRunsShutdownThenEndsWithCodeOne)
+{
+    TempDir dir;
+    std::vector<std::string> order;
+    SERVER_CHAIN chain;
+    chain.initSteps = {{"CDeviceControllerMgr", [&] {
+                           order.push_back("init");
+                           return RESULT_STATUS(MODULE_SERVER, 0);
+                       }}};
+    chain.shutdownSteps = {[&] { order.push_back("shutdown 1"); }, [&] { order.push_back("shutdown 2"); }};
+    FrameCloser closer;
+    closer.Arm();
+
+    const int code = RunApp(dir.File("korvanel"), chain);
+
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(closer.title, "Korvanel");
+    EXPECT_TRUE(closer.maximised);
+    EXPECT_EQ(order, (std::vector<std::string>{"init", "shutdown 1", "shutdown 2"}));
+}
+
+TEST(RunApp, WindowStillOpensWhenAStepFails)
+{
+    TempDir dir;
+    bool laterStepRan = false;
+    SERVER_CHAIN chain;
+    chain.initSteps = {{"CSPathFinder", [] { return RESULT_STATUS(MODULE_SERVER, 0x1003); }},
+        {"CMDeviceWall", [&] {
+             laterStepRan = true;
+             return RESULT_STATUS(MODULE_SERVER, 0);
+         }}};
+    FrameCloser closer;
+    closer.Arm();
+    CapturedDebugOutput debug;
+
+    EXPECT_EQ(RunApp(dir.File("korvanel"), chain), 1);
+    EXPECT_EQ(closer.title, "Korvanel");
+    EXPECT_FALSE(laterStepRan);
+    EXPECT_NE(debug.Text().find("\nCSPathFinder init failed(0x1000100001003)."), std::string::npos);
+}
+
+TEST(RunApp, ServerChainHasTheEightStepsInOrder)
+{
+    const SERVER_CHAIN chain = BuildServerChain();
+    std::vector<std::string> names;
+    for (const SERVER_INIT_STEP& step : chain.initSteps)
+        names.push_back(step.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"CDeviceControllerMgr", "CSPathFinder", "CMDeviceWall", "CPreviewWall",
+                         "CMultiWall", "CBexDRW7100Mgr", "CZOLTResourceMgr", "CZOLTReqDispatcher"}));
+}
