@@ -21,3 +21,12 @@ uint32_t CEnumNameMap::GetValue(std::string_view name) const
     const auto found = nameToValue_.find(name);
     return found != nameToValue_.end() ? found->second : defaultValue_;
 }
+
+std::vector<uint32_t> CEnumNameMap::Values() const
+{
+    std::vector<uint32_t> values;
+    values.reserve(valueToName_.size());
+    for (const auto& entry : valueToName_)
+        values.push_back(entry.first);
+    return values;
+}

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct ENUM_NAME_ROW {
     uint32_t value;
@@ -23,6 +24,8 @@ public:
     std::string GetName(uint32_t value) const;
     uint32_t GetValue(std::string_view name) const;
     size_t RowCount() const { return valueToName_.size(); }
+    // Every code of the table in ascending order.
+    std::vector<uint32_t> Values() const;
     const std::string& DefaultName() const { return defaultName_; }
     uint32_t DefaultValue() const { return defaultValue_; }
 
