@@ -2,6 +2,7 @@
 
 #include "core/AppEnvironment.h"
 #include "gui/shell/MainFrame.h"
+#include "model/SignalPairTable.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -12,6 +13,7 @@ int RunApp(const std::string& executablePath, const SERVER_CHAIN& chain)
 {
     std::setlocale(LC_ALL, "");
     InitWorkPath(executablePath);
+    BuildSignalPairTable();
     InitServer(chain.initSteps);
 
     CMainFrame frame([&chain] { ShutdownServer(chain.shutdownSteps); });
