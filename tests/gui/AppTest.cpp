@@ -1,6 +1,7 @@
 #include "gui/ServerComponents.h"
 #include "gui/shell/MainFrame.h"
 #include "gui/shell/RunApp.h"
+#include "model/SignalPairTable.h"
 
 #include "support/CapturedDebugOutput.h"
 #include "support/TempDir.h"
@@ -73,6 +74,22 @@ TEST(RunApp, WindowStillOpensWhenAStepFails)
     EXPECT_EQ(closer.title, "Korvanel");
     EXPECT_FALSE(laterStepRan);
     EXPECT_NE(debug.Text().find("\nCSPathFinder init failed(0x1000100001003)."), std::string::npos);
+}
+
+TEST(RunApp, ApSignalOutputMapIsFilledBeforeTheServerInit)
+{
+    TempDir dir;
+    uint32_t argbDuringInit = 5;
+    SERVER_CHAIN chain;
+    chain.initSteps = {{"CDeviceControllerMgr", [&] {
+                           ConvertAPSignalOut(argbDuringInit);
+                           return RESULT_STATUS(MODULE_SERVER, 0);
+                       }}};
+    FrameCloser closer;
+    closer.Arm();
+
+    RunApp(dir.File("korvanel"), chain);
+    EXPECT_EQ(argbDuringInit, 2u);
 }
 
 TEST(RunApp, ServerChainHasTheEightStepsInOrder)
