@@ -1,0 +1,82 @@
+#include "model/XmlArchive.h"
+
+#include "platform/Text.h"
+
+#include <fstream>
+
+namespace {
+
+class StringWriter : public pugi::xml_writer {
+public:
+    explicit StringWriter(std::string& out) : out_(out) {}
+    void write(const void* data, size_t size) override { out_.append(static_cast<const char*>(data), size); }
+
+private:
+    std::string& out_;
+};
+
+constexpr std::string_view kDeclaration = "<?xml version=\"1.0\"?>";
+
+} // namespace
+
+CXmlArchive::CXmlArchive(const char* rootName) : version_(1)
+{
+    Reset();
+    node_ = document_->append_child(rootName);
+    AppendXmlValueAttribute(*this, XmlTag::Version, static_cast<uint32_t>(version_));
+}
+
+void CXmlArchive::ReadVersion()
+{
+    version_ = ReadXmlIntAttribute(*this, XmlTag::Version);
+}
+
+size_t CXmlArchive::ChildNodeCount() const
+{
+    const auto children = node_.children();
+    return static_cast<size_t>(std::distance(children.begin(), children.end()));
+}
+
+std::string CXmlArchive::ToString() const
+{
+    std::string text;
+    if (!node_)
+        return text;
+    StringWriter writer(text);
+    node_.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
+    return text;
+}
+
+std::u16string CXmlArchive::ToUtf16String() const
+{
+    return Utf8ToUtf16(ToString());
+}
+
+bool CXmlArchive::SaveFile(const std::string& path) const
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file)
+        return false;
+    file << kDeclaration << ToString();
+    file.close();
+    return !file.fail();
+}
+
+void LoadXmlArchiveText(std::string_view bytes, CXmlArchive& archive)
+{
+    archive.LoadBuffer(bytes);
+    archive.ReadVersion();
+}
+
+void LoadXmlArchiveWideText(std::u16string_view text, CXmlArchive& archive)
+{
+    archive.LoadText(text);
+    archive.ReadVersion();
+}
+
+bool LoadXmlArchiveFile(const std::string& path, CXmlArchive& archive)
+{
+    const bool loaded = LoadXmlFile(path, archive);
+    archive.ReadVersion();
+    return loaded;
+}

@@ -1,0 +1,97 @@
+#include "model/XmlNumber.h"
+
+#include <limits>
+#include <locale>
+#include <sstream>
+#include <string>
+
+namespace {
+
+bool IsSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+uint32_t ParseHex(std::string_view digits)
+{
+    uint32_t value = 0;
+    // Shifting through 32 bits keeps the last eight digits.
+    for (char c : digits) {
+        const int digit = HexDigit(c);
+        if (digit < 0)
+            break;
+        value = (value << 4) | static_cast<uint32_t>(digit);
+    }
+    return value;
+}
+
+uint32_t ParseDecimal(std::string_view text)
+{
+    size_t pos = 0;
+    while (pos < text.size() && IsSpace(text[pos]))
+        ++pos;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+        negative = text[pos++] == '-';
+    uint64_t magnitude = 0;
+    for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
+        magnitude = magnitude * 10 + static_cast<uint64_t>(text[pos] - '0');
+        if (magnitude > std::numeric_limits<uint32_t>::max())
+            return std::numeric_limits<uint32_t>::max();
+    }
+    const auto value = static_cast<uint32_t>(magnitude);
+    return negative ? 0u - value : value;
+}
+
+// The reads of a default-state stream, into a temporary so that a failed read leaves the target alone.
+template <class T>
+bool ParseStream(std::string_view text, T& value)
+{
+    std::istringstream stream{std::string(text)};
+    stream.imbue(std::locale::classic());
+    T parsed{};
+    if (!(stream >> parsed))
+        return false;
+    value = parsed;
+    return true;
+}
+
+} // namespace
+
+uint32_t ParseXmlNumber(std::string_view text)
+{
+    if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+        return ParseHex(text.substr(2));
+    return ParseDecimal(text);
+}
+
+bool ParseXmlStreamNumber(std::string_view text, int32_t& value)
+{
+    return ParseStream(text, value);
+}
+
+bool ParseXmlStreamNumber(std::string_view text, uint32_t& value)
+{
+    return ParseStream(text, value);
+}
+
+bool ParseXmlStreamNumber(std::string_view text, uint64_t& value)
+{
+    return ParseStream(text, value);
+}
+
+bool ParseXmlStreamNumber(std::string_view text, bool& value)
+{
+    return ParseStream(text, value);
+}
