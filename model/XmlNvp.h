@@ -16,50 +16,21 @@ XML_NVP<T> MakeXmlNvp(const char* tag, T& value)
     return {tag, &value};
 }
 
-template <class T>
-XML_NVP<T> MakeKeyNvp(T& value)
-{
-    return MakeXmlNvp(XmlTag::Key, value);
-}
+// A maker of pairs with a built-in tag: MakeListNvp(list) is MakeXmlNvp("list", list).
+template <const char* Tag>
+struct XmlNvpMaker {
+    template <class T>
+    XML_NVP<T> operator()(T& value) const
+    {
+        return MakeXmlNvp(Tag, value);
+    }
+};
 
-template <class T>
-XML_NVP<T> MakeOutputNvp(T& value)
-{
-    return MakeXmlNvp(XmlTag::Output, value);
-}
-
-template <class T>
-XML_NVP<T> MakeListNvp(T& value)
-{
-    return MakeXmlNvp(XmlTag::List, value);
-}
-
-template <class T>
-XML_NVP<T> MakeWindowNvp(T& value)
-{
-    return MakeXmlNvp(XmlTag::Window, value);
-}
-
-template <class T>
-XML_NVP<T> MakeWndRectNvp(T& value)
-{
-    return MakeXmlNvp(XmlTag::WndRect, value);
-}
-
-template <class T>
-XML_NVP<T> MakeRoutingNvp(T& value)
-{
-    return MakeXmlNvp(XmlTag::Routing, value);
-}
-
-template <class T>
-XML_NVP<T> MakeOptionNvp(T& value)
-{
-    return MakeXmlNvp(XmlTag::Option, value);
-}
-
-template <class T>
-XML_NVP<T> MakeDescNvp(T& value)
-{
-    return MakeXmlNvp(XmlTag::Desc, value);
-}
+inline constexpr XmlNvpMaker<XmlTag::Key> MakeKeyNvp;
+inline constexpr XmlNvpMaker<XmlTag::Output> MakeOutputNvp;
+inline constexpr XmlNvpMaker<XmlTag::List> MakeListNvp;
+inline constexpr XmlNvpMaker<XmlTag::Window> MakeWindowNvp;
+inline constexpr XmlNvpMaker<XmlTag::WndRect> MakeWndRectNvp;
+inline constexpr XmlNvpMaker<XmlTag::Routing> MakeRoutingNvp;
+inline constexpr XmlNvpMaker<XmlTag::Option> MakeOptionNvp;
+inline constexpr XmlNvpMaker<XmlTag::Desc> MakeDescNvp;
