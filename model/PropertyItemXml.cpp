@@ -1,5 +1,6 @@
 #include "model/PropertyItemXml.h"
 
+#include "model/Vocabulary.h"
 #include "model/XmlContainers.h"
 
 namespace {
@@ -17,10 +18,10 @@ void LoadOidName(PROPERTY_OPTION& entry, CXmlArchive& archive)
 }
 
 // An empty text leaves the flag as it was.
-void ReadBoolName(std::string_view text, bool& value, const CEnumNameMap& booleans)
+void ReadBoolName(std::string_view text, bool& value)
 {
     if (!text.empty())
-        value = XmlBoolByName(text, booleans);
+        value = GetBoolByName(text);
 }
 
 void AppendChildTextWhenSet(CXmlArchive& archive, const char* name, const std::string& text)
@@ -47,29 +48,29 @@ void LoadPropertyItemBase(BASE_PROPERTY_ITEM& item, CXmlArchive& archive)
     archive.SerializeChild(MakeDescNvp(item.desc), LoadOidName);
 }
 
-void SavePropertyItemEx(CXmlArchive& archive, const BASE_PROPERTY_ITEM_EX& item, const CEnumNameMap& booleans)
+void SavePropertyItemEx(CXmlArchive& archive, const BASE_PROPERTY_ITEM_EX& item)
 {
     SavePropertyItemBase(archive, item);
-    AppendXmlAttributeText(archive, XmlTag::SupportRelatedGroup, XmlBoolName(item.supportrelatedgroup, booleans));
-    AppendXmlChildText(archive, XmlTag::ShowWarnTips, XmlBoolName(item.showwarntips, booleans));
+    AppendXmlAttributeText(archive, XmlTag::SupportRelatedGroup, GetBoolName(item.supportrelatedgroup));
+    AppendXmlChildText(archive, XmlTag::ShowWarnTips, GetBoolName(item.showwarntips));
     AppendXmlChildValue(archive, XmlTag::DelayTime, item.delaytime);
     archive.SerializeChildItemList(MakeXmlNvp(XmlTag::RelatedItems, item.relateditems), AppendXmlText);
     archive.SerializeChildItemList(MakeXmlNvp(XmlTag::RelatedCommands, item.relatedcommands), AppendXmlText);
 }
 
-void LoadPropertyItemEx(BASE_PROPERTY_ITEM_EX& item, CXmlArchive& archive, const CEnumNameMap& booleans)
+void LoadPropertyItemEx(BASE_PROPERTY_ITEM_EX& item, CXmlArchive& archive)
 {
     LoadPropertyItemBase(item, archive);
-    ReadBoolName(ReadXmlAttributeText(archive, XmlTag::SupportRelatedGroup), item.supportrelatedgroup, booleans);
-    ReadBoolName(XmlReadChildText(archive, XmlTag::ShowWarnTips), item.showwarntips, booleans);
+    ReadBoolName(ReadXmlAttributeText(archive, XmlTag::SupportRelatedGroup), item.supportrelatedgroup);
+    ReadBoolName(XmlReadChildText(archive, XmlTag::ShowWarnTips), item.showwarntips);
     ReadXmlChildValue(archive, XmlTag::DelayTime, item.delaytime);
     archive.SerializeChildItemList(MakeXmlNvp(XmlTag::RelatedItems, item.relateditems), LoadXmlTextItem);
     archive.SerializeChildItemList(MakeXmlNvp(XmlTag::RelatedCommands, item.relatedcommands), LoadXmlTextItem);
 }
 
-void SavePropertyItem(CXmlArchive& archive, const PROPERTY_ITEM& item, const CEnumNameMap& booleans)
+void SavePropertyItem(CXmlArchive& archive, const PROPERTY_ITEM& item)
 {
-    SavePropertyItemEx(archive, item, booleans);
+    SavePropertyItemEx(archive, item);
     AppendXmlAttributeText(archive, XmlTag::Type, item.type);
     AppendXmlAttributeText(archive, XmlTag::Value, item.value);
     AppendXmlAttributeText(archive, XmlTag::Ui, item.ui);
@@ -79,9 +80,9 @@ void SavePropertyItem(CXmlArchive& archive, const PROPERTY_ITEM& item, const CEn
     archive.SerializeChildItemList(MakeOptionNvp(item.options), SaveOidName);
 }
 
-void LoadPropertyItem(PROPERTY_ITEM& item, CXmlArchive& archive, const CEnumNameMap& booleans)
+void LoadPropertyItem(PROPERTY_ITEM& item, CXmlArchive& archive)
 {
-    LoadPropertyItemEx(item, archive, booleans);
+    LoadPropertyItemEx(item, archive);
     item.type = ReadXmlAttributeText(archive, XmlTag::Type);
     item.value = ReadXmlAttributeText(archive, XmlTag::Value);
     item.ui = ReadXmlAttributeText(archive, XmlTag::Ui);
@@ -91,56 +92,56 @@ void LoadPropertyItem(PROPERTY_ITEM& item, CXmlArchive& archive, const CEnumName
     archive.SerializeChildItemList(MakeOptionNvp(item.options), LoadOidName);
 }
 
-void SavePropertyGroup(CXmlArchive& archive, const PROPERTY_GROUP& group, const CEnumNameMap& booleans)
+void SavePropertyGroup(CXmlArchive& archive, const PROPERTY_GROUP& group)
 {
     SavePropertyItemBase(archive, group);
-    AppendXmlAttributeText(archive, XmlTag::Associate, XmlBoolName(group.associate, booleans));
-    archive.SerializeChildItemList(MakeListNvp(group.members), [&](CXmlArchive& item, const PROPERTY_GROUP_MEMBER& member) {
+    AppendXmlAttributeText(archive, XmlTag::Associate, GetBoolName(group.associate));
+    archive.SerializeChildItemList(MakeListNvp(group.members), [](CXmlArchive& item, const PROPERTY_GROUP_MEMBER& member) {
         AppendXmlAttributeText(item, XmlTag::Oid, member.oid);
-        AppendXmlAttributeText(item, XmlTag::AutoSet, XmlBoolName(member.autoset, booleans));
+        AppendXmlAttributeText(item, XmlTag::AutoSet, GetBoolName(member.autoset));
     });
 }
 
-void LoadPropertyGroup(PROPERTY_GROUP& group, CXmlArchive& archive, const CEnumNameMap& booleans)
+void LoadPropertyGroup(PROPERTY_GROUP& group, CXmlArchive& archive)
 {
     LoadPropertyItemBase(group, archive);
-    group.associate = XmlBoolByName(ReadXmlAttributeText(archive, XmlTag::Associate), booleans);
-    archive.SerializeChildItemList(MakeListNvp(group.members), [&](PROPERTY_GROUP_MEMBER& member, CXmlArchive& item) {
+    group.associate = GetBoolByName(ReadXmlAttributeText(archive, XmlTag::Associate));
+    archive.SerializeChildItemList(MakeListNvp(group.members), [](PROPERTY_GROUP_MEMBER& member, CXmlArchive& item) {
         member.oid = ReadXmlAttributeText(item, XmlTag::Oid);
-        member.autoset = XmlBoolByName(ReadXmlAttributeText(item, XmlTag::AutoSet), booleans);
+        member.autoset = GetBoolByName(ReadXmlAttributeText(item, XmlTag::AutoSet));
     });
 }
 
-void SavePropertyRadioGroup(CXmlArchive& archive, const PROPERTY_RADIOGROUP& group, const CEnumNameMap& booleans)
+void SavePropertyRadioGroup(CXmlArchive& archive, const PROPERTY_RADIOGROUP& group)
 {
-    SavePropertyItemEx(archive, group, booleans);
+    SavePropertyItemEx(archive, group);
     AppendXmlAttributeText(archive, XmlTag::Value, group.value);
     archive.SerializeChildItemList(MakeListNvp(group.choices), AppendXmlText);
 }
 
-void LoadPropertyRadioGroup(PROPERTY_RADIOGROUP& group, CXmlArchive& archive, const CEnumNameMap& booleans)
+void LoadPropertyRadioGroup(PROPERTY_RADIOGROUP& group, CXmlArchive& archive)
 {
-    LoadPropertyItemEx(group, archive, booleans);
+    LoadPropertyItemEx(group, archive);
     group.value = ReadXmlAttributeText(archive, XmlTag::Value);
     archive.SerializeChildItemList(MakeListNvp(group.choices), LoadXmlTextItem);
 }
 
-void SaveXmlParamLists(CXmlArchive& archive, const XML_PARAM& document, const CEnumNameMap& booleans)
+void SaveXmlParamLists(CXmlArchive& archive, const XML_PARAM& document)
 {
     archive.SerializeChildItemList(MakeXmlNvp(XmlTag::Param, document.items),
-        [&](CXmlArchive& item, const PROPERTY_ITEM& record) { SavePropertyItem(item, record, booleans); });
+        SavePropertyItem);
     archive.SerializeChildItemList(MakeXmlNvp(XmlTag::Group, document.groups),
-        [&](CXmlArchive& item, const PROPERTY_GROUP& record) { SavePropertyGroup(item, record, booleans); });
+        SavePropertyGroup);
     archive.SerializeChildItemList(MakeXmlNvp(XmlTag::RadioGroup, document.radiogroups),
-        [&](CXmlArchive& item, const PROPERTY_RADIOGROUP& record) { SavePropertyRadioGroup(item, record, booleans); });
+        SavePropertyRadioGroup);
 }
 
-void SerializeXmlParamLists(XML_PARAM& document, CXmlArchive& archive, const CEnumNameMap& booleans)
+void SerializeXmlParamLists(XML_PARAM& document, CXmlArchive& archive)
 {
     archive.SerializeChildItemList(MakeXmlNvp(XmlTag::Param, document.items),
-        [&](PROPERTY_ITEM& record, CXmlArchive& item) { LoadPropertyItem(record, item, booleans); });
+        LoadPropertyItem);
     archive.SerializeChildItemList(MakeXmlNvp(XmlTag::Group, document.groups),
-        [&](PROPERTY_GROUP& record, CXmlArchive& item) { LoadPropertyGroup(record, item, booleans); });
+        LoadPropertyGroup);
     archive.SerializeChildItemList(MakeXmlNvp(XmlTag::RadioGroup, document.radiogroups),
-        [&](PROPERTY_RADIOGROUP& record, CXmlArchive& item) { LoadPropertyRadioGroup(record, item, booleans); });
+        LoadPropertyRadioGroup);
 }

@@ -19,7 +19,21 @@ class CXmlArchive;
 //     void LoadX(X& value, CXmlArchive& archive);         // reads it back from that element
 // The archive has no direction flag: SerializeChild and SerializeChildItemList call the function that
 // they are given, and tell save from load by its parameter order. Pass named functions that are not
-// overloaded (or lambdas with explicit parameter types).
+// overloaded (or lambdas with explicit parameter types). A record form, for example:
+//     void SaveRoad(CXmlArchive& archive, const SPATH_ROAD& road)
+//     {
+//         archive.SerializeChild(MakeXmlNvp(XmlTag::Dest, road.dest), SaveRoadEnd);       // element "dest"
+//         archive.SerializeChildItemList(MakeRoutingNvp(road.routing), SaveRoadHop);     // "routing"/"item"...
+//     }
+//     void LoadRoad(SPATH_ROAD& road, CXmlArchive& archive)
+//     {
+//         archive.SerializeChildItemList(MakeRoutingNvp(road.routing), LoadRoadHop);
+//         archive.SerializeChild(MakeXmlNvp(XmlTag::Dest, road.dest), LoadRoadEnd);
+//     }
+// Inside SaveX / LoadX the archive is the value's own element: attributes and child texts go through
+// XmlValues.h (AppendXmlAttributeText, AppendXmlChildValue, ReadXmlAttributeText, ReadXmlChildValue ...).
+// A top-level document: CXmlArchive writer(XmlTag::VResource); ...; writer.ToString() or SaveFile();
+// reading: CXmlArchive reader; LoadXmlArchiveText(bytes, reader); ...
 template <class Fn, class T>
 concept XmlSaver = std::invocable<Fn&, CXmlArchive&, const T&>;
 template <class Fn, class T>

@@ -147,13 +147,3 @@ uint32_t ReadXmlNameAttribute(const CXmlNodeRef& node, const char* name, const C
 {
     return table.GetValue(ReadXmlAttributeText(node, name));
 }
-
-std::string XmlBoolName(bool value, const CEnumNameMap& booleans)
-{
-    return booleans.GetName(value ? 1 : 0);
-}
-
-bool XmlBoolByName(std::string_view name, const CEnumNameMap& booleans)
-{
-    return booleans.GetValue(name) != 0;
-}

@@ -58,10 +58,7 @@ bool ReadXmlChildValue(const CXmlNodeRef& node, const char* name, Number& value)
 int32_t ReadXmlIntAttribute(const CXmlNodeRef& node, const char* name);
 
 // Codes as vocabulary names: an unknown code writes the table's default name, an unknown or missing name reads
-// as the table's default value. Names compare ignoring case.
+// as the table's default value. Names compare ignoring case. The named forms are in XmlTypeAttributes.h; bools
+// in name form are GetBoolName / GetBoolByName of model/Vocabulary.h.
 void AppendXmlNameAttribute(const CXmlNodeRef& node, const char* name, uint32_t code, const CEnumNameMap& table);
 uint32_t ReadXmlNameAttribute(const CXmlNodeRef& node, const char* name, const CEnumNameMap& table);
-
-// The name form of bool ("true"/"false") through the boolean table.
-std::string XmlBoolName(bool value, const CEnumNameMap& booleans);
-bool XmlBoolByName(std::string_view name, const CEnumNameMap& booleans);

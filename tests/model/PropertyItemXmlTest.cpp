@@ -60,7 +60,7 @@ TEST(PropertyItemXml, AnItemIsWrittenInTheOrderOfItsForm)
     CXmlArchive archive(XmlTag::XmlParam);
     const PROPERTY_ITEM item = Brightness();
     archive.SerializeChild(MakeXmlNvp(XmlTag::Item, item),
-        [](CXmlArchive& element, const PROPERTY_ITEM& value) { SavePropertyItem(element, value, TestBooleans()); });
+        SavePropertyItem);
     EXPECT_EQ(archive.ToString(),
         "<XmlParam version=\"1\"><item index=\"1\" oid=\"Brightness\" name=\"Brightness\" supportrelatedgroup=\"false\" "
         "type=\"int\" value=\"50\" ui=\"slider\"><desc oid=\"d1\" name=\"Light output\"/><showwarntips>true</showwarntips>"
@@ -89,12 +89,12 @@ TEST(PropertyItemXml, APropertyDocumentRoundTrips)
     document.radiogroups = {radio};
 
     CXmlArchive writer(XmlTag::XmlParam);
-    SaveXmlParamLists(writer, document, TestBooleans());
+    SaveXmlParamLists(writer, document);
     const std::string text = writer.ToString();
 
     XML_PARAM read;
     CXmlArchive reader = ReadArchive(text);
-    SerializeXmlParamLists(read, reader, TestBooleans());
+    SerializeXmlParamLists(read, reader);
 
     ASSERT_EQ(read.items.size(), 2u);
     ExpectSameItem(read.items[0], document.items[0]);
@@ -117,7 +117,7 @@ TEST(PropertyItemXml, APropertyDocumentRoundTrips)
 
     // Written again, the document read back gives the same text.
     CXmlArchive again(XmlTag::XmlParam);
-    SaveXmlParamLists(again, read, TestBooleans());
+    SaveXmlParamLists(again, read);
     EXPECT_EQ(again.ToString(), text);
 }
 
@@ -126,7 +126,7 @@ TEST(PropertyItemXml, EmptyDefaultMinMaxAreNotWrittenAndReadBackEmptyLeavingEmpt
     CXmlArchive writer(XmlTag::XmlParam);
     const std::vector<PROPERTY_ITEM> items(1);
     writer.SerializeChildItemList(MakeXmlNvp(XmlTag::Param, items),
-        [](CXmlArchive& element, const PROPERTY_ITEM& value) { SavePropertyItem(element, value, TestBooleans()); });
+        SavePropertyItem);
     const std::string text = writer.ToString();
     EXPECT_EQ(text.find("<default"), std::string::npos);
     EXPECT_EQ(text.find("<min"), std::string::npos);
@@ -136,7 +136,7 @@ TEST(PropertyItemXml, EmptyDefaultMinMaxAreNotWrittenAndReadBackEmptyLeavingEmpt
     std::vector<PROPERTY_ITEM> read(1);
     read[0].defaultValue = read[0].min = read[0].max = "stale";
     reader.SerializeChildItemList(MakeXmlNvp(XmlTag::Param, read),
-        [](PROPERTY_ITEM& value, CXmlArchive& element) { LoadPropertyItem(value, element, TestBooleans()); });
+        LoadPropertyItem);
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(read[0].defaultValue, "");
     EXPECT_EQ(read[0].min, "");
@@ -155,7 +155,7 @@ TEST(PropertyItemXml, MissingBoolsKeepOrDefaultAsTheirFormSaysAndNamesIgnoreCase
     document.items[1].showwarntips = true;
     document.groups.resize(1);
     document.groups[0].associate = true;
-    SerializeXmlParamLists(document, reader, TestBooleans());
+    SerializeXmlParamLists(document, reader);
 
     ASSERT_EQ(document.items.size(), 2u);
     EXPECT_FALSE(document.items[0].supportrelatedgroup); // no attribute: as before
@@ -171,7 +171,7 @@ TEST(PropertyItemXml, ADocumentWithOnlyGroupsReadsEmptyItemAndRadioListsAndAppen
     CXmlArchive reader = ReadArchive("<XmlParam version=\"1\"><group><item oid=\"g\" associate=\"true\">"
                                      "<list><item oid=\"m\" autoset=\"True\"/></list></item></group></XmlParam>");
     XML_PARAM document;
-    SerializeXmlParamLists(document, reader, TestBooleans());
+    SerializeXmlParamLists(document, reader);
     EXPECT_TRUE(document.items.empty());
     EXPECT_TRUE(document.radiogroups.empty());
     ASSERT_EQ(document.groups.size(), 1u);
@@ -187,17 +187,17 @@ TEST(PropertyItemXml, EmptyListsAndGroupsWriteEmptyElements)
 {
     CXmlArchive writer(XmlTag::XmlParam);
     const XML_PARAM empty;
-    SaveXmlParamLists(writer, empty, TestBooleans());
+    SaveXmlParamLists(writer, empty);
     EXPECT_EQ(writer.ToString(), "<XmlParam version=\"1\"><param/><group/><radiogroup/></XmlParam>");
 
     CXmlArchive radio(XmlTag::Item);
-    SavePropertyRadioGroup(radio, PROPERTY_RADIOGROUP(), TestBooleans());
+    SavePropertyRadioGroup(radio, PROPERTY_RADIOGROUP());
     EXPECT_EQ(radio.ToString(), "<item version=\"1\" index=\"\" oid=\"\" name=\"\" supportrelatedgroup=\"true\" value=\"\">"
                                 "<desc oid=\"\" name=\"\"/><showwarntips>false</showwarntips><delaytime>0</delaytime>"
                                 "<relateditems/><relatedcommands/><list/></item>");
 
     CXmlArchive group(XmlTag::Item);
-    SavePropertyGroup(group, PROPERTY_GROUP(), TestBooleans());
+    SavePropertyGroup(group, PROPERTY_GROUP());
     EXPECT_EQ(group.ToString(), "<item version=\"1\" index=\"\" oid=\"\" name=\"\" associate=\"false\">"
                                 "<desc oid=\"\" name=\"\"/><list/></item>");
 }

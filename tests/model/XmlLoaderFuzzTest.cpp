@@ -15,7 +15,7 @@ namespace {
 void RunLoaders(CXmlArchive& archive)
 {
     XML_PARAM document;
-    SerializeXmlParamLists(document, archive, TestBooleans());
+    SerializeXmlParamLists(document, archive);
     XML_STRING_MAP map;
     archive.SerializeChild(MakeXmlNvp("extra", map), LoadXmlStringMap);
     std::vector<std::string> strings;
@@ -53,7 +53,7 @@ std::vector<std::string> Seeds()
     document.radiogroups.resize(1);
     document.radiogroups[0].choices = {"a", "b"};
     CXmlArchive writer(XmlTag::XmlParam);
-    SaveXmlParamLists(writer, document, TestBooleans());
+    SaveXmlParamLists(writer, document);
     const XML_STRING_MAP extra = {{"k", "v"}};
     writer.SerializeChild(MakeXmlNvp("extra", extra), SaveXmlStringMap);
     const std::vector<XML_OID_VALUE> record = {{"SysDelay", "0x10"}};

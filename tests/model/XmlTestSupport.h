@@ -11,10 +11,3 @@ inline CXmlArchive ReadArchive(std::string_view bytes)
     LoadXmlArchiveText(bytes, archive);
     return archive;
 }
-
-// A boolean table of the test's own, as the vocabulary builds it.
-inline const CEnumNameMap& TestBooleans()
-{
-    static const CEnumNameMap table({{1, "true"}, {0, "false"}}, "", 0);
-    return table;
-}

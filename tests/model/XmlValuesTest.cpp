@@ -1,5 +1,6 @@
 #include "model/XmlArchive.h"
 #include "model/XmlNumber.h"
+#include "model/XmlTypeAttributes.h"
 
 #include "XmlTestSupport.h"
 
@@ -137,12 +138,6 @@ TEST(XmlValues, NameFormsUseTheTableAndItsDefaultsIgnoringCase)
     EXPECT_EQ(ReadXmlNameAttribute(read, XmlTag::Output, SignalTypes()), 128u);
     EXPECT_EQ(ReadXmlNameAttribute(read, XmlTag::Type, SignalTypes()), 0u);
     EXPECT_EQ(ReadXmlNameAttribute(read, XmlTag::Name, SignalTypes()), 0u);
-
-    EXPECT_EQ(XmlBoolName(true, TestBooleans()), "true");
-    EXPECT_EQ(XmlBoolName(false, TestBooleans()), "false");
-    EXPECT_TRUE(XmlBoolByName("TRUE", TestBooleans()));
-    EXPECT_FALSE(XmlBoolByName("yes", TestBooleans()));
-    EXPECT_FALSE(XmlBoolByName("", TestBooleans()));
 }
 
 TEST(XmlValues, TextReadsTakeTheFirstTextOrCdataChildAndMissingAttributesReadEmpty)
@@ -153,4 +148,26 @@ TEST(XmlValues, TextReadsTakeTheFirstTextOrCdataChildAndMissingAttributesReadEmp
     EXPECT_EQ(XmlReadChildText(archive, "w"), "");
     EXPECT_EQ(ReadXmlAttributeText(archive, "b"), "");
     EXPECT_EQ(ReadXmlAttributeText(CXmlNodeRef(), "a"), "");
+}
+
+TEST(XmlValues, TypeAttributesUseTheVocabularyAndReadUnknownNamesAsZero)
+{
+    CXmlArchive archive(XmlTag::VResource);
+    CXmlNodeRef known = archive.ChildElement("known");
+    WriteResourceTypeAttribute(known, 3);
+    WriteSignalTypeAttribute(known, 128);
+    CXmlNodeRef unknown = archive.ChildElement("unknown");
+    WriteResourceTypeAttribute(unknown, 0x7777);
+    WriteSignalTypeAttribute(unknown, 10);
+    CXmlNodeRef window = archive.ChildElement(XmlTag::Window);
+    WriteWindowTypeAttribute(window, 2);
+    EXPECT_EQ(archive.ToString(), "<VResource version=\"1\"><known type=\"KOLM_SIGNAL\" output=\"HDMI-4K\"/>"
+                                  "<unknown type=\"RT_NOTSUPPORTED\" output=\"UNKNOWN\"/><window type=\"WT_DSP\"/></VResource>");
+
+    CXmlArchive read = ReadArchive("<r><a type=\"kolm_signal\"/><b type=\"NOSUCH\"/><c/><w type=\"wt_dsp\"/></r>");
+    EXPECT_EQ(ReadResourceTypeAttribute(read.ChildElement("a")), 3);
+    EXPECT_EQ(ReadResourceTypeAttribute(read.ChildElement("b")), 0);
+    EXPECT_EQ(ReadResourceTypeAttribute(read.ChildElement("c")), 0);
+    EXPECT_EQ(ReadWindowTypeAttribute(read.ChildElement("w")), 2);
+    EXPECT_EQ(ReadWindowTypeAttribute(read.ChildElement("b")), 0);
 }
