@@ -128,20 +128,14 @@ void LoadPropertyRadioGroup(PROPERTY_RADIOGROUP& group, CXmlArchive& archive)
 
 void SaveXmlParamLists(CXmlArchive& archive, const XML_PARAM& document)
 {
-    archive.SerializeChildItemList(MakeXmlNvp(XmlTag::Param, document.items),
-        SavePropertyItem);
-    archive.SerializeChildItemList(MakeXmlNvp(XmlTag::Group, document.groups),
-        SavePropertyGroup);
-    archive.SerializeChildItemList(MakeXmlNvp(XmlTag::RadioGroup, document.radiogroups),
-        SavePropertyRadioGroup);
+    archive.SerializeChildItemList(MakeXmlNvp(XmlTag::Param, document.items), SavePropertyItem);
+    archive.SerializeChildItemList(MakeXmlNvp(XmlTag::Group, document.groups), SavePropertyGroup);
+    archive.SerializeChildItemList(MakeXmlNvp(XmlTag::RadioGroup, document.radiogroups), SavePropertyRadioGroup);
 }
 
 void SerializeXmlParamLists(XML_PARAM& document, CXmlArchive& archive)
 {
-    archive.SerializeChildItemList(MakeXmlNvp(XmlTag::Param, document.items),
-        LoadPropertyItem);
-    archive.SerializeChildItemList(MakeXmlNvp(XmlTag::Group, document.groups),
-        LoadPropertyGroup);
-    archive.SerializeChildItemList(MakeXmlNvp(XmlTag::RadioGroup, document.radiogroups),
-        LoadPropertyRadioGroup);
+    archive.SerializeChildItemList(MakeXmlNvp(XmlTag::Param, document.items), LoadPropertyItem);
+    archive.SerializeChildItemList(MakeXmlNvp(XmlTag::Group, document.groups), LoadPropertyGroup);
+    archive.SerializeChildItemList(MakeXmlNvp(XmlTag::RadioGroup, document.radiogroups), LoadPropertyRadioGroup);
 }

@@ -59,8 +59,7 @@ TEST(PropertyItemXml, AnItemIsWrittenInTheOrderOfItsForm)
 {
     CXmlArchive archive(XmlTag::XmlParam);
     const PROPERTY_ITEM item = Brightness();
-    archive.SerializeChild(MakeXmlNvp(XmlTag::Item, item),
-        SavePropertyItem);
+    archive.SerializeChild(MakeXmlNvp(XmlTag::Item, item), SavePropertyItem);
     EXPECT_EQ(archive.ToString(),
         "<XmlParam version=\"1\"><item index=\"1\" oid=\"Brightness\" name=\"Brightness\" supportrelatedgroup=\"false\" "
         "type=\"int\" value=\"50\" ui=\"slider\"><desc oid=\"d1\" name=\"Light output\"/><showwarntips>true</showwarntips>"
@@ -125,8 +124,7 @@ TEST(PropertyItemXml, EmptyDefaultMinMaxAreNotWrittenAndReadBackEmptyLeavingEmpt
 {
     CXmlArchive writer(XmlTag::XmlParam);
     const std::vector<PROPERTY_ITEM> items(1);
-    writer.SerializeChildItemList(MakeXmlNvp(XmlTag::Param, items),
-        SavePropertyItem);
+    writer.SerializeChildItemList(MakeXmlNvp(XmlTag::Param, items), SavePropertyItem);
     const std::string text = writer.ToString();
     EXPECT_EQ(text.find("<default"), std::string::npos);
     EXPECT_EQ(text.find("<min"), std::string::npos);
@@ -135,8 +133,7 @@ TEST(PropertyItemXml, EmptyDefaultMinMaxAreNotWrittenAndReadBackEmptyLeavingEmpt
     CXmlArchive reader = ReadArchive(text);
     std::vector<PROPERTY_ITEM> read(1);
     read[0].defaultValue = read[0].min = read[0].max = "stale";
-    reader.SerializeChildItemList(MakeXmlNvp(XmlTag::Param, read),
-        LoadPropertyItem);
+    reader.SerializeChildItemList(MakeXmlNvp(XmlTag::Param, read), LoadPropertyItem);
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(read[0].defaultValue, "");
     EXPECT_EQ(read[0].min, "");
