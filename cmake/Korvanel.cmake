@@ -37,5 +37,7 @@ function(korvanel_test_program name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KORVANEL_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    # One value per property: a list value would be split into property names on its way to CTest.
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+               ENVIRONMENT_MODIFICATION "KORVANEL_SOURCE_DIR=set:${CMAKE_SOURCE_DIR}")
 endfunction()
