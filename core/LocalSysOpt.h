@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/SysOpt.h"
+
+#include <string>
+
+// A value option kept in SERVERCONFIG.xml under its name. Its value is loaded when the default is set
+// and written to the file only through SetValue.
+class CLocalSysOpt : public ISysOptValue {
+public:
+    // Name only: nothing is read.
+    explicit CLocalSysOpt(std::string name);
+    // Name and default: the value is loaded from the file, the default when it is missing or rejected.
+    CLocalSysOpt(std::string name, std::string defaultValue);
+
+    std::string GetName() const override;
+    std::ostream& GetUiXml(std::ostream& out) const override;
+    // Validates the value, keeps it and writes it to the file; a failed write is reported.
+    RESULT_STATUS SetValue(const std::string& value) override;
+    std::string GetValue() const override;
+    // Accepts every text.
+    RESULT_STATUS Validate(const std::string& value) override;
+
+    // Sets the default and loads the value from the file through Validate.
+    RESULT_STATUS SetDefault(const std::string& defaultValue);
+
+protected:
+    // The description's opening: the item element with the value and the ui kind, then the default.
+    void WriteUiHead(std::ostream& out, const char* ui) const;
+
+private:
+    RESULT_STATUS ApplyLoadedValue(const std::string& candidate);
+
+    std::string name_;
+    std::string value_;
+    std::string default_;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/ResultStatus.h"
+
+#include <pugixml.hpp>
+
+#include <ostream>
+#include <string>
+
+// Code of a SERVERCONFIG.xml write that did not happen: the file could not be read as XML
+// (it is then left as it is) or the new file could not be written.
+inline constexpr uint32_t SERVERCONFIG_WRITE_FAILED = 0xFFFFFFFF;
+
+// Accessors of SERVERCONFIG.xml (root "serverconfig", then "config", one "item" per setting, named
+// by its "oid"). Each reads the file anew; a missing or unreadable file reads like a missing item.
+
+// The attribute (by default "value") of the named item into the text; the text stays as it was
+// when the file, the item or the attribute is missing.
+void GetServerConfigString(const std::string& name, const char* attribute, std::string& text);
+
+// The item's "value" read as a decimal integer, or the default when the item or value is missing.
+int32_t GetServerConfigInt(const std::string& name, int32_t defaultValue);
+
+// Sets the item's "value", adding the item when needed, and saves the file: UTF-8 without a byte-order
+// mark, an XML declaration, three-space indent, CR LF line ends. An existing file that does not parse
+// is never overwritten. Writers are serialised; the file is replaced in one step.
+RESULT_STATUS SetServerConfigValue(const std::string& name, const std::string& value);
+
+// The whole item element as XML, indented by tabs; nothing when the item is missing.
+void GetServerConfigItemXml(const std::string& name, std::ostream& out);
+
+// Makes sure the document holds "serverconfig" and "config", and appends a new empty "item" to "config".
+pugi::xml_node AddServerConfigItem(pugi::xml_document& document);
