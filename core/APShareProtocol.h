@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/ComboxOption.h"
+
+// The option "AP-Share-Protocol": "AP" or "HIPC"; the flag is set for "HIPC" in any case.
+class CAPShareProtocol : public CComboxOption {
+public:
+    CAPShareProtocol();
+
+    RESULT_STATUS Validate(const std::string& value) override;
+    bool IsHipc() const { return hipc_; }
+
+private:
+    bool hipc_ = false;
+};
