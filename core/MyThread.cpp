@@ -1,0 +1,75 @@
+#include "core/MyThread.h"
+
+#include "platform/DebugOutput.h"
+
+#include <string>
+#include <system_error>
+
+namespace {
+
+constexpr uint32_t kWaitMs = 50;
+
+} // namespace
+
+struct CMyThread::WORKER {
+    CEvent stop{true, false};
+    CEvent ended{true, false};
+};
+
+CMyThread::CMyThread(uint32_t stopTimeoutMs)
+    : stopTimeoutMs_(stopTimeoutMs), work_(std::make_shared<CEvent>(false, false))
+{
+}
+
+CMyThread::~CMyThread()
+{
+    // Owners stop the worker first; one still running is told to stop and left to end on its own.
+    if (worker_)
+        worker_->stop.Set();
+    if (thread_.joinable())
+        thread_.detach();
+}
+
+void CMyThread::SignalWork()
+{
+    work_->Set();
+}
+
+void CMyThread::Start()
+{
+    Stop();
+    auto worker = std::make_shared<WORKER>();
+    try {
+        thread_ = std::thread(&CMyThread::ThreadProc, this, worker, work_);
+        worker_ = std::move(worker);
+    } catch (const std::system_error& error) {
+        OutputDebugString(std::string("worker thread not started: ") + error.what() + "\n");
+    }
+}
+
+void CMyThread::Stop()
+{
+    if (!worker_)
+        return;
+    worker_->stop.Set();
+    if (worker_->ended.Wait(stopTimeoutMs_)) {
+        thread_.join();
+    } else {
+        OutputDebugString("worker thread did not stop within " + std::to_string(stopTimeoutMs_) +
+                          " ms; it is detached\n");
+        thread_.detach();
+    }
+    worker_.reset();
+}
+
+void CMyThread::ThreadProc(CMyThread* owner, std::shared_ptr<WORKER> worker, std::shared_ptr<CEvent> work)
+{
+    for (;;) {
+        const int signalled = CEvent::WaitForMultiple({&worker->stop, work.get()}, false, kWaitMs);
+        if (signalled == 1)
+            owner->Run();
+        else if (signalled != WAIT_TIMED_OUT)
+            break;
+    }
+    worker->ended.Set();
+}
