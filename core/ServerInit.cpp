@@ -1,23 +1,27 @@
 #include "core/ServerInit.h"
 
+#include "core/DebugLog.h"
 #include "core/ElapsedTimer.h"
+#include "core/ServerOptions.h"
 #include "platform/DebugOutput.h"
 
+#include <memory>
 #include <sstream>
 
 std::string InitServer(const std::vector<SERVER_INIT_STEP>& steps)
 {
-    std::ostringstream startupText;
+    auto startupText = std::make_unique<std::ostringstream>();
     std::ostringstream totalText;
     CElapsedTimer total(totalText, "\nserver init");
+    RegisterServerOptions();
     bool failed = false;
     for (const SERVER_INIT_STEP& step : steps) {
-        startupText << '\n' << std::flush;
-        startupText << step.name;
-        CElapsedTimer timer(startupText, " init");
+        *startupText << '\n' << std::flush;
+        *startupText << step.name;
+        CElapsedTimer timer(*startupText, " init");
         const RESULT_STATUS status = step.init();
         if (status.Failed()) {
-            startupText << " failed(0x" << std::hex << status.Value() << std::dec << ").";
+            *startupText << " failed(0x" << std::hex << status.Value() << std::dec << ").";
             timer.End();
             total.End();
             failed = true;
@@ -27,9 +31,11 @@ std::string InitServer(const std::vector<SERVER_INIT_STEP>& steps)
     }
     if (!failed)
         total.End();
-    startupText << totalText.str() << "\npress q or Q to exit...";
-    const std::string text = startupText.str();
+    *startupText << totalText.str() << "\npress q or Q to exit...";
+    const std::string text = startupText->str();
     OutputDebugString(text + "\n");
+    if (const std::shared_ptr<CDebugLog> log = GetDebugLog())
+        log->WriteStream(startupText);
     return text;
 }
 

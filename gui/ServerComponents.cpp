@@ -1,5 +1,6 @@
 #include "gui/ServerComponents.h"
 
+#include "core/ServerOptions.h"
 #include "core/ZOLTReqDispatcher.h"
 #include "devices/DeviceControllerMgr.h"
 #include "spath/SPathFinder.h"
@@ -32,6 +33,7 @@ SERVER_CHAIN BuildServerChain()
         },
         [] { CDeviceControllerMgr::GetInstance().Uninit(); },
         [] { CZOLTResourceMgr::GetInstance().UnloadProviders(); },
+        [] { UnregisterServerOptions(); },
     };
     return chain;
 }

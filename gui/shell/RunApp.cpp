@@ -1,6 +1,9 @@
 #include "gui/shell/RunApp.h"
 
 #include "core/AppEnvironment.h"
+#include "core/CrashDump.h"
+#include "core/DebugLog.h"
+#include "core/ServerOptions.h"
 #include "gui/shell/MainFrame.h"
 #include "model/SignalPairTable.h"
 
@@ -11,9 +14,12 @@
 
 int RunApp(const std::string& executablePath, const SERVER_CHAIN& chain)
 {
+    InstallCrashFilter(executablePath);
     std::setlocale(LC_ALL, "");
     InitWorkPath(executablePath);
+    CreateThirdSdkPathOption();
     BuildSignalPairTable();
+    RegisterDebugOption();
     InitServer(chain.initSteps);
 
     CMainFrame frame([&chain] { ShutdownServer(chain.shutdownSteps); });
@@ -21,5 +27,7 @@ int RunApp(const std::string& executablePath, const SERVER_CHAIN& chain)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         frame.setGeometry(screen->availableGeometry());
     frame.showMaximized();
-    return QApplication::exec();
+    const int result = QApplication::exec();
+    SetDebugLog(nullptr);
+    return result;
 }

@@ -1,5 +1,9 @@
 #include "core/ServerInit.h"
 
+#include "core/ServerOptions.h"
+#include "core/SysOptMgr.h"
+#include "RecordingLog.h"
+#include "ServerConfigScope.h"
 #include "support/CapturedDebugOutput.h"
 #include "support/FakeClock.h"
 
@@ -83,4 +87,26 @@ TEST(ServerInit, ShutdownRunsItsStepsInOrder)
     std::vector<int> order;
     ShutdownServer({[&] { order.push_back(1); }, [&] { order.push_back(2); }, [&] { order.push_back(3); }});
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(ServerInit, RegistersTheServerOptionsFirstAndHandsTheStartupTextToTheDebugLog)
+{
+    ServerConfigScope scope;
+    auto log = std::make_shared<CRecordingLog>();
+    SetDebugLog(log);
+    CapturedDebugOutput debug;
+    bool optionsBeforeFirstStep = false;
+
+    const std::string text = InitServer({{"CDeviceControllerMgr", [&] {
+                                              optionsBeforeFirstStep = TavikOption() != nullptr;
+                                              return RESULT_STATUS(MODULE_SERVER, 0);
+                                          }}});
+
+    EXPECT_TRUE(optionsBeforeFirstStep);
+    EXPECT_TRUE(CSysOptMgr::GetInstance().FindGroup("@Develop-Debug"));
+    EXPECT_EQ(log->calls, std::vector<std::string>{"stream:" + text});
+    // Also on the debugger output, so a failing step stays visible while the installed log is silent.
+    EXPECT_NE(debug.Text().find(text), std::string::npos);
+    SetDebugLog(nullptr);
+    UnregisterServerOptions();
 }
