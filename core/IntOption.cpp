@@ -1,6 +1,6 @@
 #include "core/IntOption.h"
 
-#include "core/DecimalInt.h"
+#include "model/DecimalInt.h"
 
 CIntOption::CIntOption(std::string name, std::string defaultValue) : CLocalSysOpt(std::move(name), defaultValue)
 {

@@ -1,6 +1,6 @@
 #include "core/ProParamMaxRepeatCount.h"
 
-#include "core/DecimalInt.h"
+#include "model/DecimalInt.h"
 #include "core/XmlEscape.h"
 
 CProParamMaxRepeatCount::CProParamMaxRepeatCount() : CLocalSysOpt("PPARAM.MAX")

@@ -1,6 +1,6 @@
 #include "core/ServerConfig.h"
 
-#include "core/DecimalInt.h"
+#include "model/DecimalInt.h"
 #include "core/ReplaceFile.h"
 #include "core/ServerConfigPath.h"
 #include "platform/DebugOutput.h"

@@ -1,10 +1,9 @@
 #include "model/UrlHelpers.h"
 
+#include "model/DecimalInt.h"
 #include "platform/Text.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdint>
 
 namespace {
 
@@ -28,26 +27,6 @@ HOST_SPAN FindHost(std::string_view address)
     if (end == std::string_view::npos)
         end = address.size();
     return {begin, end};
-}
-
-// Like _wtoi: blanks, a sign, then digits; no digits read 0, an overflow reads INT_MAX or INT_MIN.
-int ReadLeadingInt(std::string_view text)
-{
-    size_t pos = 0;
-    while (pos < text.size() && (text[pos] == ' ' || (text[pos] >= '\t' && text[pos] <= '\r')))
-        ++pos;
-    bool negative = false;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
-        negative = text[pos++] == '-';
-    int64_t magnitude = 0;
-    for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
-        magnitude = magnitude * 10 + (text[pos] - '0');
-        if (magnitude > int64_t{INT_MAX} + 1)
-            return negative ? INT_MIN : INT_MAX;
-    }
-    if (!negative && magnitude > INT_MAX)
-        return INT_MAX;
-    return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
 // The characters between two positions, kept inside the text; end -1 is the end of the text.
@@ -75,7 +54,7 @@ void ParseUrlPartInt(std::string_view text, int start, int end, int& value)
 {
     if (start < 0)
         return;
-    value = ReadLeadingInt(PartOf(text, start, end));
+    value = DecimalToInt32(PartOf(text, start, end));
 }
 
 int GetUrlPort(std::string_view address, int defaultPort)
@@ -84,7 +63,7 @@ int GetUrlPort(std::string_view address, int defaultPort)
     if (colon == std::string_view::npos)
         return defaultPort;
     // The number stops at the "/" before the rest.
-    return ReadLeadingInt(address.substr(colon + 1));
+    return DecimalToInt32(address.substr(colon + 1));
 }
 
 void ReplaceUrlHost(std::string& address, std::string_view newHost)

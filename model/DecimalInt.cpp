@@ -1,4 +1,4 @@
-#include "core/DecimalInt.h"
+#include "model/DecimalInt.h"
 
 #include <limits>
 
