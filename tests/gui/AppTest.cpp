@@ -1,3 +1,6 @@
+#include "core/DebugLog.h"
+#include "core/ServerOptions.h"
+#include "core/SysOptMgr.h"
 #include "gui/ServerComponents.h"
 #include "gui/shell/MainFrame.h"
 #include "gui/shell/RunApp.h"
@@ -100,4 +103,37 @@ TEST(RunApp, ServerChainHasTheEightStepsInOrder)
         names.push_back(step.name);
     EXPECT_EQ(names, (std::vector<std::string>{"CDeviceControllerMgr", "CSPathFinder", "CMDeviceWall", "CPreviewWall",
                          "CMultiWall", "CBexDRW7100Mgr", "CZOLTResourceMgr", "CZOLTReqDispatcher"}));
+}
+
+TEST(RunApp, RegistersSdkPathAndDebugBeforeTheServerInitAndEmptiesTheDebugLogAtTheEnd)
+{
+    TempDir dir;
+    bool debugLogDuringInit = false;
+    std::string sdkPath = "unset";
+    std::string debug = "unset";
+    SERVER_CHAIN chain;
+    chain.initSteps = {{"CDeviceControllerMgr", [&] {
+                           debugLogDuringInit = GetDebugLog() != nullptr;
+                           CSysOptMgr::GetInstance().GetValue("3RD_SDK_PATH", sdkPath);
+                           CSysOptMgr::GetInstance().GetValue("DEBUG", debug);
+                           return RESULT_STATUS(MODULE_SERVER, 0);
+                       }}};
+    FrameCloser closer;
+    closer.Arm();
+
+    RunApp(dir.File("korvanel"), chain);
+    EXPECT_TRUE(debugLogDuringInit);
+    EXPECT_EQ(sdkPath, "");
+    EXPECT_EQ(debug, "DEBUG_NONE");
+    EXPECT_FALSE(GetDebugLog());
+    UnregisterServerOptions();
+}
+
+TEST(RunApp, TheLastShutdownStepUnregistersTheServerOptions)
+{
+    RegisterServerOptions();
+    ASSERT_TRUE(TavikOption());
+    BuildServerChain().shutdownSteps.back()();
+    EXPECT_FALSE(TavikOption());
+    EXPECT_FALSE(CSysOptMgr::GetInstance().FindGroup("@Develop-Debug"));
 }
