@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/ResMatchMode.h"
 #include "platform/ResultStatus.h"
 #include "platform/Singleton.h"
 
-// The request dispatcher; its init starts the message broadcaster's thread and its uninit stops it.
+#include <memory>
+
+// The request dispatcher; its init starts the message broadcaster's thread and registers the option
+// "Resource-Match-Mode", which it holds; its uninit stops the thread.
 class CZOLTReqDispatcher : public CSingleton<CZOLTReqDispatcher> {
 public:
     RESULT_STATUS Init();
@@ -12,4 +16,5 @@ public:
 
 private:
     bool initialised_ = false;
+    std::shared_ptr<CResMatchMode> matchMode_;
 };

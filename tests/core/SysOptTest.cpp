@@ -9,6 +9,7 @@
 #include "core/ResMatchMode.h"
 #include "core/ServerConfig.h"
 #include "core/SysOptMgr.h"
+#include "core/ZOLTReqDispatcher.h"
 #include "ServerConfigScope.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,16 @@ TEST_F(SysOptTest, ResourceMatchModeNamesGiveTheirModesAndAnyOtherTextGivesOne)
         EXPECT_EQ(option.GetMode(), c.expected) << c.value;
         EXPECT_EQ(option.GetValue(), c.value);
     }
+}
+
+TEST_F(SysOptTest, TheRequestDispatchersInitRegistersTheMatchModeFromTheFile)
+{
+    SetServerConfigValue("Resource-Match-Mode", "end-match");
+    CZOLTReqDispatcher::GetInstance().Init();
+    std::string value;
+    EXPECT_EQ(CSysOptMgr::GetInstance().GetValue("Resource-Match-Mode", value), kSuccess);
+    EXPECT_EQ(value, "end-match");
+    CZOLTReqDispatcher::GetInstance().Uninit();
 }
 
 TEST_F(SysOptTest, ApShareProtocolFlagsHipcInAnyCase)
