@@ -1,4 +1,5 @@
 #include "core/CrashDump.h"
+#include "platform/Text.h"
 
 #include "platform/Version.h"
 
@@ -104,17 +105,6 @@ UTC_FIELDS UtcFields(int64_t seconds)
     return fields;
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // The hexadecimal number at the start of "crash.txt" (after white space, "0x" allowed); 0 otherwise.
 uint32_t ReadDumpType()
 {
@@ -130,11 +120,11 @@ uint32_t ReadDumpType()
     const char* p = text;
     while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
         ++p;
-    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X') && HexDigit(p[2]) >= 0)
+    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X') && HexDigitValue(p[2]) >= 0)
         p += 2;
     uint32_t type = 0;
-    for (; HexDigit(*p) >= 0; ++p)
-        type = type * 16 + static_cast<uint32_t>(HexDigit(*p));
+    for (; HexDigitValue(*p) >= 0; ++p)
+        type = type * 16 + static_cast<uint32_t>(HexDigitValue(*p));
     return type;
 }
 

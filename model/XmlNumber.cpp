@@ -1,4 +1,5 @@
 #include "model/XmlNumber.h"
+#include "platform/Text.h"
 
 #include <limits>
 #include <locale>
@@ -12,23 +13,12 @@ bool IsSpace(char c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 uint32_t ParseHex(std::string_view digits)
 {
     uint32_t value = 0;
     // Shifting through 32 bits keeps the last eight digits.
     for (char c : digits) {
-        const int digit = HexDigit(c);
+        const int digit = HexDigitValue(c);
         if (digit < 0)
             break;
         value = (value << 4) | static_cast<uint32_t>(digit);

@@ -27,6 +27,18 @@ struct LessNoCase {
     bool operator()(std::string_view a, std::string_view b) const { return CompareNoCase(a, b) < 0; }
 };
 
+// Value of a hexadecimal digit, -1 for any other character. Safe inside a signal handler.
+constexpr int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 // Natural order: digit runs compare as numbers, letters ignore case ("C9" before "C10").
 int CompareLogical(std::string_view a, std::string_view b);
 
