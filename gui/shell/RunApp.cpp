@@ -1,6 +1,7 @@
 #include "gui/shell/RunApp.h"
 
 #include "core/AppEnvironment.h"
+#include "core/BuiltinOperator.h"
 #include "core/CrashDump.h"
 #include "core/DebugLog.h"
 #include "core/ServerOptions.h"
@@ -20,6 +21,7 @@ int RunApp(const std::string& executablePath, const SERVER_CHAIN& chain)
     CreateThirdSdkPathOption();
     BuildSignalPairTable();
     RegisterDebugOption();
+    FillBuiltinOperator();
     InitServer(chain.initSteps);
 
     CMainFrame frame([&chain] { ShutdownServer(chain.shutdownSteps); });

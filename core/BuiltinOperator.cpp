@@ -1,0 +1,26 @@
+#include "core/BuiltinOperator.h"
+
+#include <cstdint>
+
+namespace {
+
+struct BUILTIN_OPERATOR_HOLDER {
+    INNER_ONLINE_USER_RESOURCE record{reinterpret_cast<intptr_t>(this)};
+};
+
+} // namespace
+
+INNER_ONLINE_USER_RESOURCE& GetBuiltinOperator()
+{
+    static BUILTIN_OPERATOR_HOLDER holder;
+    return holder.record;
+}
+
+void FillBuiltinOperator()
+{
+    INNER_ONLINE_USER_RESOURCE& op = GetBuiltinOperator();
+    op.oid = "KOLM_CLIENT.admin";
+    op.type = 2; // client
+    op.name = "admin";
+    op.priority = -1;
+}
