@@ -1,3 +1,4 @@
+#include "core/BuiltinOperator.h"
 #include "core/DebugLog.h"
 #include "core/ServerOptions.h"
 #include "core/SysOptMgr.h"
@@ -93,6 +94,26 @@ TEST(RunApp, ApSignalOutputMapIsFilledBeforeTheServerInit)
 
     RunApp(dir.File("korvanel"), chain);
     EXPECT_EQ(argbDuringInit, 2u);
+}
+
+TEST(RunApp, BuiltInOperatorIsFilledBeforeTheServerInit)
+{
+    TempDir dir;
+    std::string seenOid;
+    int seenPriority = 0;
+    SERVER_CHAIN chain;
+    chain.initSteps = {{"CDeviceControllerMgr", [&] {
+                           seenOid = GetBuiltinOperator().oid;
+                           seenPriority = GetBuiltinOperator().priority;
+                           return RESULT_STATUS(MODULE_SERVER, 0);
+                       }}};
+    FrameCloser closer;
+    closer.Arm();
+
+    RunApp(dir.File("korvanel"), chain);
+
+    EXPECT_EQ(seenOid, "KOLM_CLIENT.admin");
+    EXPECT_EQ(seenPriority, -1);
 }
 
 TEST(RunApp, ServerChainHasTheEightStepsInOrder)
