@@ -1,5 +1,7 @@
 #include "core/BuiltinOperator.h"
 
+#include "model/ResourceTypes.h"
+
 #include <cstdint>
 
 namespace {
@@ -20,7 +22,7 @@ void FillBuiltinOperator()
 {
     INNER_ONLINE_USER_RESOURCE& op = GetBuiltinOperator();
     op.oid = "KOLM_CLIENT.admin";
-    op.type = 2; // client
+    op.type = RT_CLIENT;
     op.name = "admin";
     op.priority = -1;
 }
