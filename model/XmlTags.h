@@ -47,4 +47,37 @@ inline constexpr char Max[] = "max";
 inline constexpr char Associate[] = "associate";
 inline constexpr char AutoSet[] = "autoset";
 
+// Windows, roads and window results
+inline constexpr char Left[] = "left";
+inline constexpr char Top[] = "top";
+inline constexpr char Width[] = "width";
+inline constexpr char Height[] = "height";
+inline constexpr char Src[] = "src";
+inline constexpr char Dest[] = "dest";
+inline constexpr char Model[] = "model";
+inline constexpr char Channel[] = "channel";
+inline constexpr char ChannelOutput[] = "channeloutput";
+inline constexpr char Inport[] = "inport";
+inline constexpr char Outport[] = "outport";
+inline constexpr char InportOutput[] = "inportoutput";
+inline constexpr char OutportOutput[] = "outportoutput";
+inline constexpr char SpathRoad[] = "spathroad";
+inline constexpr char ParamFile[] = "paramfile";
+inline constexpr char GroupId[] = "groupid";
+inline constexpr char WallDesktopMode[] = "WallDesktopmode";
+inline constexpr char Style[] = "style";
+inline constexpr char EnableMark[] = "enable-mark";
+inline constexpr char Handle[] = "handle";
+inline constexpr char Status[] = "status";
+inline constexpr char StatusTree[] = "statustree";
+inline constexpr char Action[] = "action";
+inline constexpr char Subroutine[] = "subroutine";
+
+// Channels
+inline constexpr char LogicNo[] = "logicno";
+inline constexpr char Support[] = "support";
+inline constexpr char OutputCount[] = "output-count";
+inline constexpr char Headwater[] = "headwater";
+inline constexpr char AvailableInput[] = "availableinput";
+
 } // namespace XmlTag

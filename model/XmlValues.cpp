@@ -133,6 +133,20 @@ bool ReadXmlAttributeValue(const CXmlNodeRef& node, const char* name, uint64_t& 
     return ReadNumberAttribute(node, name, value);
 }
 
+void AppendXmlChildUnsigned(const CXmlNodeRef& node, const char* name, int32_t value)
+{
+    AppendXmlChildValue(node, name, static_cast<uint32_t>(value));
+}
+
+bool ReadXmlChildUnsigned(const CXmlNodeRef& node, const char* name, int32_t& value)
+{
+    uint32_t number = static_cast<uint32_t>(value);
+    if (!ReadXmlChildValue(node, name, number))
+        return false;
+    value = static_cast<int32_t>(number);
+    return true;
+}
+
 int32_t ReadXmlIntAttribute(const CXmlNodeRef& node, const char* name)
 {
     return static_cast<int32_t>(ParseXmlNumber(node.Node().attribute(name).value()));

@@ -54,6 +54,10 @@ bool ReadXmlChildValue(const CXmlNodeRef& node, const char* name, Number& value)
     return ReadXmlTextValue(node.ChildElement(name), value);
 }
 
+// A signed 32-bit field in unsigned form, so -1 is written 4294967295 and reads back as -1.
+void AppendXmlChildUnsigned(const CXmlNodeRef& node, const char* name, int32_t value);
+bool ReadXmlChildUnsigned(const CXmlNodeRef& node, const char* name, int32_t& value);
+
 // The integer-attribute rule of ParseXmlNumber, as signed; 0 when the attribute is missing.
 int32_t ReadXmlIntAttribute(const CXmlNodeRef& node, const char* name);
 
