@@ -49,6 +49,8 @@ struct WALL_WND_OPRESULT {
     std::list<RESULT> window;
 };
 
+using WALL_WND_STATUSTREE_RESULT = WALL_WND_OPRESULT<std::unique_ptr<WND_OPRESULT_WINDOW_STATUSTREE>>;
+
 // Appends the result of one creation parameter: its window id and index, the last failed step's status
 // when a step failed, else the given status, and a copy of the window it asked for.
 void AppendWindowStatusTree(const INNER_CREATE_WND_PARAM& param, RESULT_STATUS status, WND_STATUSTREE_LIST& results);
