@@ -41,3 +41,15 @@ function(korvanel_test_program name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                ENVIRONMENT_MODIFICATION "KORVANEL_SOURCE_DIR=set:${CMAKE_SOURCE_DIR}")
 endfunction()
+
+# Compiles the bytes of a source file into a library: the array `symbol` and its length `symbol_size`.
+function(korvanel_embed_file target input symbol)
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/generated/${symbol}.cpp)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${input} -DOUTPUT=${output} -DSYMBOL=${symbol}
+            -P ${CMAKE_SOURCE_DIR}/cmake/EmbedFile.cmake
+    DEPENDS ${input} ${CMAKE_SOURCE_DIR}/cmake/EmbedFile.cmake
+    COMMENT "Embedding ${input}")
+  target_sources(${target} PRIVATE ${output})
+endfunction()
