@@ -6,8 +6,6 @@
 #include "platform/Text.h"
 #include "platform/WorkPath.h"
 
-#include <filesystem>
-
 namespace {
 
 // The original read the password into 16 characters; a stored hash is never cut.
@@ -36,8 +34,7 @@ bool InitAppEnvironment(const std::string& executablePath, const DatabaseCreator
     env.layoutCode = "UI1";
 
     env.databasePath = env.workPath + "Resource.db";
-    std::error_code error;
-    if (!std::filesystem::exists(env.databasePath, error) && createDatabase)
+    if (createDatabase)
         createDatabase(env.databasePath);
     return true;
 }

@@ -16,10 +16,10 @@ struct APP_ENVIRONMENT {
 
 APP_ENVIRONMENT& AppEnvironment();
 
-// Creates Resource.db at the path given; called only when the file is missing.
+// Prepares Resource.db at the path given: creates it when it is missing, checks it otherwise.
 using DatabaseCreator = std::function<void(const std::string& databasePath)>;
 
-// Prepares the work path, Config.INI, the interface codes and a missing database. Always true.
+// Prepares the work path, Config.INI, the interface codes and the database. Always true.
 bool InitAppEnvironment(const std::string& executablePath, const DatabaseCreator& createDatabase);
 
 // Sets the option work path and the SERVERCONFIG.xml path from the executable's path.

@@ -4,6 +4,7 @@
 #include "core/ZOLTReqDispatcher.h"
 #include "devices/DeviceControllerMgr.h"
 #include "spath/SPathFinder.h"
+#include "store/ResourceDatabaseCreator.h"
 #include "store/ZOLTResourceMgr.h"
 #include "wall/BexDRW7100Mgr.h"
 #include "wall/MDeviceWall.h"
@@ -40,6 +41,5 @@ SERVER_CHAIN BuildServerChain()
 
 DatabaseCreator ResourceDatabaseCreator()
 {
-    // Resource.db is created from the embedded schema script once the database layer is in place.
-    return {};
+    return &PrepareResourceDatabase;
 }

@@ -1,0 +1,80 @@
+#include "store/ResourceDatabaseCreator.h"
+
+#include "platform/DebugOutput.h"
+#include "platform/PasswordHash.h"
+#include "resources/SqlResource.h"
+#include "store/CppSQLite3.h"
+#include "store/DefaultAdminPassword.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace {
+
+void RemoveDatabaseFiles(const std::string& path)
+{
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    std::filesystem::remove(path + "-journal", error);
+}
+
+void SetAdminPassword(CppSQLite3DB& db)
+{
+    CppSQLite3Statement statement
+        = db.compileStatement("UPDATE KOLM_CLIENT SET PASSWORD = ? WHERE OID = 'KOLM_CLIENT.admin';");
+    statement.bind(1, HashPassword(kDefaultAdminPassword));
+    if (statement.execDML() != 1)
+        throw std::runtime_error("the script made no administrator");
+}
+
+// An existing file is only read: a second start must leave it as it is.
+void CheckResourceDatabase(const std::string& databasePath)
+{
+    try {
+        CppSQLite3DB db;
+        db.open(databasePath);
+        db.execQuery("SELECT count(*) FROM sqlite_master;");
+    } catch (const CppSQLite3Exception& error) {
+        OutputDebugString(databasePath + " cannot be opened: " + error.errorMessage() + "\n");
+    }
+}
+
+} // namespace
+
+bool CreateResourceDatabase(const std::string& databasePath, const std::string& script)
+{
+    // Built under another name, so that a failure or a crash never leaves a Resource.db behind.
+    const std::string building = databasePath + ".new";
+    RemoveDatabaseFiles(building);
+    std::string failure;
+    try {
+        CppSQLite3DB db;
+        db.open(building);
+        db.execDML("begin transaction;");
+        db.execDML(script);
+        SetAdminPassword(db);
+        db.execDML("commit transaction;");
+        db.close();
+        std::filesystem::rename(building, databasePath);
+        return true;
+    } catch (const CppSQLite3Exception& error) {
+        failure = error.errorMessage();
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    RemoveDatabaseFiles(building);
+    OutputDebugString(databasePath + " was not created: " + failure + "\n");
+    return false;
+}
+
+void PrepareResourceDatabase(const std::string& databasePath)
+{
+    std::error_code error;
+    if (std::filesystem::exists(databasePath, error)) {
+        CheckResourceDatabase(databasePath);
+        return;
+    }
+    std::string script;
+    if (LoadSqlResource(script))
+        CreateResourceDatabase(databasePath, script);
+}
