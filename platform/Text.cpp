@@ -188,6 +188,15 @@ std::string ToUpperAscii(std::string_view text)
     return out;
 }
 
+std::string_view Trim(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
 int CompareLogical(std::string_view a, std::string_view b)
 {
     size_t i = 0;

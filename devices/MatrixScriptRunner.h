@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace AngelScript {
+class asIScriptContext;
+class asIScriptEngine;
+class asIScriptFunction;
+class asIScriptModule;
+class asITypeInfo;
+class CScriptArray;
+} // namespace AngelScript
+
+// Input number -> the output numbers it is switched to; walked in ascending input order.
+using SWITCH_PLAN = std::map<uint32_t, std::vector<uint32_t>>;
+
+// Compiles the switch script of a matrix model and runs its make_code for a switch plan. Not thread-safe:
+// its owner serialises the calls.
+class CMatrixScriptRunner {
+public:
+    CMatrixScriptRunner();
+    ~CMatrixScriptRunner();
+    CMatrixScriptRunner(const CMatrixScriptRunner&) = delete;
+    CMatrixScriptRunner& operator=(const CMatrixScriptRunner&) = delete;
+
+    // Replaces the script and reads its globals; false when it does not build or has no make_code, with the
+    // reason on the debugger output. After a failure nothing runs until the next successful compile.
+    bool Compile(std::string_view script);
+
+    // Runs make_code with the plan's inputs and output lists; false when the script did not finish, with the
+    // reason on the debugger output.
+    bool MakeCode(const SWITCH_PLAN& plan, std::string& code);
+
+    // The script's globals "sp", "nCmdDelay", "nSwitchDelay" and "nRepeat", or their defaults.
+    const std::string& Separator() const { return sp_; }
+    int32_t CmdDelay() const { return nCmdDelay_; }
+    int32_t SwitchDelay() const { return nSwitchDelay_; }
+    int32_t Repeat() const { return nRepeat_; }
+
+private:
+    struct EngineRelease {
+        void operator()(AngelScript::asIScriptEngine* engine) const;
+    };
+    struct ContextRelease {
+        void operator()(AngelScript::asIScriptContext* context) const;
+    };
+    struct ArrayRelease {
+        void operator()(AngelScript::CScriptArray* array) const;
+    };
+    using ArrayPtr = std::unique_ptr<AngelScript::CScriptArray, ArrayRelease>;
+
+    void CreateScriptEngine();
+    void ReadGlobals(AngelScript::asIScriptModule& module);
+    bool BuildScriptArgs(const SWITCH_PLAN& plan);
+    void ReportUnfinished(int result);
+
+    std::string sp_;
+    int32_t nCmdDelay_ = 0;
+    int32_t nSwitchDelay_ = 0;
+    int32_t nRepeat_ = 1;
+
+    // Declared so that the arrays go first, then the context, then the engine.
+    std::unique_ptr<AngelScript::asIScriptEngine, EngineRelease> engine_;
+    std::unique_ptr<AngelScript::asIScriptContext, ContextRelease> context_;
+    ArrayPtr outputs_;
+    ArrayPtr inputs_;
+    AngelScript::asIScriptFunction* entry_ = nullptr;
+    AngelScript::asITypeInfo* inputsType_ = nullptr;
+    AngelScript::asITypeInfo* outputsType_ = nullptr;
+};

@@ -1,0 +1,115 @@
+#include "devices/MatrixScriptRunner.h"
+#include "support/CapturedDebugOutput.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace std::string_literals;
+
+namespace {
+
+const std::string kHead
+    = "void make_code(const array<uint> &in inputs, const array<array<uint>> &in outputs_array, string &out code)";
+
+std::string ScriptProducing(const std::string& expression)
+{
+    return kHead + " { code = " + expression + "; }";
+}
+
+struct FUNCTION_CASE {
+    const char* expression;
+    std::string bytes;
+};
+
+class MatrixScriptFunction : public testing::TestWithParam<FUNCTION_CASE> {};
+
+TEST_P(MatrixScriptFunction, GivesTheDocumentedBytes)
+{
+    CMatrixScriptRunner runner;
+    ASSERT_TRUE(runner.Compile(ScriptProducing(GetParam().expression))) << GetParam().expression;
+    std::string code;
+    ASSERT_TRUE(runner.MakeCode({}, code));
+    EXPECT_EQ(code, GetParam().bytes) << GetParam().expression;
+}
+
+INSTANTIATE_TEST_SUITE_P(HostFunctions, MatrixScriptFunction,
+    testing::Values(FUNCTION_CASE{"mem(0x1234)", "\x12\x34"s}, FUNCTION_CASE{"mem(0)", "\x00"s},
+        FUNCTION_CASE{"mem(0x96000104A0)", "\x96\x00\x01\x04\xA0"s},
+        FUNCTION_CASE{"memr(0x1234)", "\x34\x12\x00\x00\x00\x00\x00\x00"s},
+        FUNCTION_CASE{"memr(0x1200)", "\x12\x00\x00\x00\x00\x00\x00"s}, FUNCTION_CASE{"memr(0)", "\x00"s},
+        FUNCTION_CASE{"chr(0x80) + chr(ord(0x41))", "\x80" "A"s},
+        FUNCTION_CASE{"fmt(5, '0', 2)", "05"}, FUNCTION_CASE{"fmt(123, '0', 2)", "123"},
+        FUNCTION_CASE{"fmt(26, '0H', 4)", "001A"}, FUNCTION_CASE{"fmt(26, 'h')", "1a"},
+        FUNCTION_CASE{"fmt(-5, '0', 4)", "-005"}, FUNCTION_CASE{"fmt(5, '', 3)", "  5"},
+        FUNCTION_CASE{"fmt(5, 'l', 3)", "5  "}, FUNCTION_CASE{"fmt(7, '+')", "+7"},
+        FUNCTION_CASE{"fmt(-9223372036854775807 - 1, '')", "-9223372036854775808"}));
+
+TEST(MatrixScriptRunner, PassesTheInputsAndTheirOutputListsInAscendingInputOrder)
+{
+    CMatrixScriptRunner runner;
+    ASSERT_TRUE(runner.Compile(kHead + R"( {
+        for (uint i = 0; i < inputs.length(); ++i) {
+            code += inputs[i] + ":";
+            for (uint o = 0; o < outputs_array[i].length(); ++o)
+                code += outputs_array[i][o] + ",";
+            code += ";";
+        }
+    })"));
+    std::string code;
+    ASSERT_TRUE(runner.MakeCode({{7, {1}}, {2, {5, 4, 6}}}, code));
+    EXPECT_EQ(code, "2:5,4,6,;7:1,;");
+    // The arrays are reused: a second request starts empty.
+    ASSERT_TRUE(runner.MakeCode({{3, {}}}, code));
+    EXPECT_EQ(code, "3:;");
+}
+
+TEST(MatrixScriptRunner, ReadsTheScriptGlobalsOrKeepsTheirDefaults)
+{
+    CMatrixScriptRunner runner;
+    ASSERT_TRUE(runner.Compile("const string sp = '|'; const int nRepeat = 3; const uint nCmdDelay = 50;" + kHead
+        + " {}"));
+    EXPECT_EQ(runner.Separator(), "|");
+    EXPECT_EQ(runner.Repeat(), 3);
+    EXPECT_EQ(runner.CmdDelay(), 50);
+    EXPECT_EQ(runner.SwitchDelay(), 0);
+
+    ASSERT_TRUE(runner.Compile(kHead + " {}"));
+    EXPECT_EQ(runner.Separator(), "");
+    EXPECT_EQ(runner.Repeat(), 1);
+    EXPECT_EQ(runner.CmdDelay(), 0);
+}
+
+TEST(MatrixScriptRunner, AScriptThatDoesNotBuildIsReportedAndStopsTheFormerScript)
+{
+    CMatrixScriptRunner runner;
+    ASSERT_TRUE(runner.Compile(ScriptProducing("'ok'")));
+    CapturedDebugOutput output;
+    EXPECT_FALSE(runner.Compile(kHead + " { code = undefined_name; }"));
+    EXPECT_EQ(output.Text(), "\nBuild() failed.\n");
+    std::string code = "untouched";
+    EXPECT_FALSE(runner.MakeCode({{1, {2}}}, code));
+    EXPECT_EQ(code, "untouched");
+}
+
+TEST(MatrixScriptRunner, AScriptWithoutMakeCodeIsRefused)
+{
+    CMatrixScriptRunner runner;
+    CapturedDebugOutput output;
+    EXPECT_FALSE(runner.Compile("const string sp = '^-^';"));
+    EXPECT_EQ(output.Text(), "\nThe function 'float calc(float, float)' was not found.\n");
+}
+
+TEST(MatrixScriptRunner, AScriptExceptionIsReportedWithItsPlace)
+{
+    CMatrixScriptRunner runner;
+    ASSERT_TRUE(runner.Compile(kHead + " {\n  code = 'x';\n  code += outputs_array[5][0];\n}"));
+    CapturedDebugOutput output;
+    std::string code;
+    EXPECT_FALSE(runner.MakeCode({{1, {2}}}, code));
+    EXPECT_THAT(output.Text(), testing::StartsWith("The script ended with an exception.\nfunc: void make_code("));
+    EXPECT_THAT(output.Text(), testing::EndsWith(")\nmodl: \nsect: script\nline: 3\ndesc: Index out of bounds\n"));
+}
+
+} // namespace
