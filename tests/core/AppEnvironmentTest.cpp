@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 TEST(AppEnvironment, ReadsConfigAndSetsTheInterfaceCodes)
 {
     TempDir dir;
@@ -32,18 +35,18 @@ TEST(AppEnvironment, PlainPasswordIsCutTo15CharactersAndMissingOneIsEmpty)
     EXPECT_EQ(AppEnvironment().adminPassword, "123456789012345");
 }
 
-TEST(AppEnvironment, DatabaseIsCreatedOnlyWhenMissing)
+// Whether the file is missing or cannot be opened is the store's decision, so the hook runs at every start.
+TEST(AppEnvironment, TheDatabaseHookGetsTheDatabasePathAtEveryStart)
 {
     TempDir dir;
-    int created = 0;
+    std::vector<std::string> paths;
     const DatabaseCreator creator = [&](const std::string& path) {
-        EXPECT_EQ(path, dir.File("Resource.db"));
-        ++created;
+        paths.push_back(path);
         WriteFileBytes(path, "");
     };
     InitAppEnvironment(dir.File("korvanel"), creator);
     InitAppEnvironment(dir.File("korvanel"), creator);
-    EXPECT_EQ(created, 1);
+    EXPECT_EQ(paths, std::vector<std::string>(2, dir.File("Resource.db")));
 }
 
 TEST(AppEnvironment, PathWithoutFolderGivesEmptyWorkPathAndDotOptionPath)
