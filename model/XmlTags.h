@@ -80,4 +80,93 @@ inline constexpr char OutputCount[] = "output-count";
 inline constexpr char Headwater[] = "headwater";
 inline constexpr char AvailableInput[] = "availableinput";
 
+// Resource items: devices
+inline constexpr char CtrlString[] = "ctrlstring";
+inline constexpr char InportCount[] = "inportcount";
+inline constexpr char OutportCount[] = "outportcount";
+inline constexpr char Extra[] = "extra";
+inline constexpr char WndChannel[] = "wndchannel";
+inline constexpr char SignalChannel[] = "signalchannel";
+inline constexpr char Decollator[] = "decollator";
+inline constexpr char Row[] = "row";
+inline constexpr char Column[] = "column";
+inline constexpr char UnitWidth[] = "unitwidth";
+inline constexpr char UnitHeight[] = "unitheight";
+inline constexpr char Engine[] = "engine";
+inline constexpr char Mcu[] = "mcu";
+inline constexpr char Fpga[] = "fpga";
+inline constexpr char Flash[] = "flash";
+inline constexpr char BeginIndex[] = "beginindex";
+inline constexpr char EndIndex[] = "endindex";
+inline constexpr char SoftVersion[] = "softversion";
+inline constexpr char CommVersion[] = "commversion";
+inline constexpr char Display[] = "display";
+inline constexpr char DisplayBackup[] = "displaybackup";
+inline constexpr char Collect[] = "collect";
+inline constexpr char Ip[] = "ip";
+inline constexpr char Slot[] = "slot";
+inline constexpr char Cube[] = "cube";
+inline constexpr char Device[] = "device";
+inline constexpr char X[] = "x";
+inline constexpr char Y[] = "y";
+
+// Walls
+inline constexpr char WallWidth[] = "wallwidth";
+inline constexpr char WallHeight[] = "wallheight";
+inline constexpr char Lsp[] = "lsp";
+inline constexpr char Pro[] = "pro";
+inline constexpr char SyncStartIndex[] = "syncStartIndex";
+
+// Groups and accounts
+inline constexpr char Leaf[] = "leaf";
+inline constexpr char Priority[] = "priority";
+inline constexpr char AllowRepeat[] = "allowrepeat";
+inline constexpr char WallOption[] = "walloption";
+inline constexpr char SignalOption[] = "signaloption";
+inline constexpr char ModeOption[] = "modeoption";
+inline constexpr char PlanOption[] = "planoption";
+inline constexpr char MDeviceOption[] = "mdeviceoption";
+inline constexpr char Permission[] = "permission";
+inline constexpr char Password[] = "password";
+
+// Signals and signal pools; "AttachAudo" is the spelling the stored documents use.
+inline constexpr char AttachAudo[] = "AttachAudo";
+inline constexpr char SoundChannels[] = "SoundChannels";
+inline constexpr char Signal[] = "signal";
+
+// Scenes
+inline constexpr char WallId[] = "wallid";
+inline constexpr char CloseDesktopType[] = "closeDesktopType";
+inline constexpr char DesktopMode[] = "desktopmode";
+inline constexpr char SlaveMode[] = "slave-mode";
+inline constexpr char ClosedWndType[] = "closedwndtype";
+inline constexpr char ClearArea[] = "cleararea";
+inline constexpr char CubeDesktop[] = "CubeDesktop";
+inline constexpr char Desktop[] = "desktop";
+inline constexpr char ModeMDeviceVideoClose[] = "ModeMDeviceVideoClose";
+inline constexpr char ModeMDeviceAudioClose[] = "ModeMDeviceAudioClose";
+inline constexpr char ZOrder[] = "z-order";
+inline constexpr char Loop[] = "loop";
+
+// Schemes
+inline constexpr char Manual[] = "manual";
+inline constexpr char Repeat[] = "repeat";
+inline constexpr char Schedule[] = "schedule";
+inline constexpr char Week[] = "week";
+inline constexpr char Day[] = "day";
+inline constexpr char Sequence[] = "sequence";
+inline constexpr char Milliseconds[] = "milliseconds";
+inline constexpr char ModeId[] = "modeid";
+
+// Lists and rights
+inline constexpr char Detail[] = "detail";
+inline constexpr char OidList[] = "oid_list";
+inline constexpr char User[] = "user";
+inline constexpr char Add[] = "add";
+inline constexpr char Del[] = "del";
+inline constexpr char StartRow[] = "startrow";
+inline constexpr char StartCol[] = "startcol";
+inline constexpr char EndRow[] = "endrow";
+inline constexpr char EndCol[] = "endcol";
+
 } // namespace XmlTag
