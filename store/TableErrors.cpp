@@ -1,0 +1,27 @@
+#include "store/TableErrors.h"
+
+#include "platform/DebugOutput.h"
+#include "store/ConstraintError.h"
+#include "store/CppSQLite3.h"
+#include "store/ResDbStatus.h"
+
+void ReportDatabaseError(const std::exception& error)
+{
+    if (const auto* dbError = dynamic_cast<const CppSQLite3Exception*>(&error))
+        OutputDebugString(dbError->errorMessage());
+}
+
+RESULT_STATUS OperationFailure(const std::exception& error)
+{
+    ReportDatabaseError(error);
+    return ResDbStatus(RESDB_FAILED);
+}
+
+RESULT_STATUS ChangeFailure(const std::exception& error)
+{
+    if (const auto* dbError = dynamic_cast<const CppSQLite3Exception*>(&error)) {
+        OutputDebugString(dbError->errorMessage());
+        return MapConstraintError(dbError->errorMessage());
+    }
+    return ResDbStatus(RESDB_FAILED);
+}
