@@ -1,0 +1,39 @@
+#include "ResourceDbFixture.h"
+
+#include "resources/SqlResource.h"
+#include "store/BoundStatement.h"
+#include "store/ResourceDatabaseCreator.h"
+
+void ResourceDbTest::SetUp()
+{
+    std::string script;
+    ASSERT_TRUE(LoadSqlResource(script));
+    ASSERT_TRUE(CreateResourceDatabase(Path(), script));
+    ASSERT_TRUE(db.OpenLogical(Path()));
+    log.Clear();
+}
+
+void ResourceDbTest::AddAccount(const std::string& oid, int signalOption, int modeOption, int planOption,
+    int mdeviceOption)
+{
+    CompileBound(db,
+        "INSERT INTO KOLM_CLIENT (OID, NAME, PRIORITY, WALLOPTION, SIGNALOPTION, MODEOPTION, PLANOPTION, MDEVICEOPTION) "
+        "VALUES (?, ?, 1, 1, ?, ?, ?, ?);",
+        oid, "name of " + oid, signalOption, modeOption, planOption, mdeviceOption)
+        .execDML();
+}
+
+void ResourceDbTest::Grant(const std::string& user, const std::string& resource, const std::string& type)
+{
+    CompileBound(db, "INSERT INTO CLIENT_OPERABLE_RES (USERID, RESOURCEID, RESOURCETYPE) VALUES (?, ?, ?);", user,
+        resource, type)
+        .execDML();
+}
+
+void ResourceDbTest::AddSignal(const std::string& oid, const std::string& name, const std::string& group,
+    const std::string& output)
+{
+    CompileBound(db, "INSERT INTO KOLM_SIGNAL (OID, NAME, OUTPUT, GROUPID) VALUES (?, ?, ?, ?);", oid, name, output,
+        group)
+        .execDML();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "RawSqlite.h"
+#include "SqlStatementLog.h"
+#include "store/CppSQLite3.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// A Resource.db made by the store's own creation function in a temporary folder, and a watched connection.
+class ResourceDbTest : public testing::Test {
+protected:
+    void SetUp() override;
+
+    std::string Path() const { return folder_.File("Resource.db"); }
+    // Test data goes in with plain SQL on the test's connection.
+    void Exec(const std::string& sql) { db.execDML(sql); }
+    RAW_ROWS Raw(const std::string& sql) const { return RawQuery(Path(), sql); }
+    std::vector<std::string> RawValues(const std::string& sql) const { return RawColumn(Path(), sql); }
+    // An account with the given option values (signal, scene, scheme, managed device) and no password.
+    void AddAccount(const std::string& oid, int signalOption, int modeOption = 0, int planOption = 0,
+        int mdeviceOption = 0);
+    void Grant(const std::string& user, const std::string& resource, const std::string& type);
+    void AddSignal(const std::string& oid, const std::string& name, const std::string& group = "KOLM_SIGNAL.ROOT.ID",
+        const std::string& output = "VIDEO");
+
+    SqlStatementLog log;
+    CppSQLite3DB db;
+
+private:
+    TempDir folder_;
+};
