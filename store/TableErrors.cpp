@@ -8,7 +8,7 @@
 void ReportDatabaseError(const std::exception& error)
 {
     if (const auto* dbError = dynamic_cast<const CppSQLite3Exception*>(&error))
-        OutputDebugString(dbError->errorMessage());
+        OutputDebugString(std::string(dbError->errorMessage()) + "\n");
 }
 
 RESULT_STATUS OperationFailure(const std::exception& error)
@@ -20,7 +20,7 @@ RESULT_STATUS OperationFailure(const std::exception& error)
 RESULT_STATUS ChangeFailure(const std::exception& error)
 {
     if (const auto* dbError = dynamic_cast<const CppSQLite3Exception*>(&error)) {
-        OutputDebugString(dbError->errorMessage());
+        ReportDatabaseError(error);
         return MapConstraintError(dbError->errorMessage());
     }
     return ResDbStatus(RESDB_FAILED);

@@ -1,0 +1,145 @@
+#include "store/UserResourceTable.h"
+
+#include "model/ResourceTypes.h"
+#include "model/Vocabulary.h"
+#include "platform/PasswordHash.h"
+#include "store/AdminAccount.h"
+#include "store/ResDbStatus.h"
+#include "store/TableErrors.h"
+#include "store/UserRightsCleanup.h"
+#include "store/XmlColumn.h"
+
+namespace {
+
+// A record read back in detail carries the stored hash, which is written back as it is.
+std::string StoredPassword(const std::string& password)
+{
+    return IsPasswordHash(password) ? password : HashPassword(password);
+}
+
+// Each account option with the resource type whose grants it governs.
+struct OPTION_KIND {
+    int BASE_USER_RESOURCE::*option;
+    int type;
+};
+
+constexpr OPTION_KIND OPTION_KINDS[] = {
+    {&BASE_USER_RESOURCE::walloption, RT_VWALL},
+    {&BASE_USER_RESOURCE::signaloption, RT_SIGNAL},
+    {&BASE_USER_RESOURCE::modeoption, RT_SCENE},
+    {&BASE_USER_RESOURCE::planoption, RT_SCHEME},
+    {&BASE_USER_RESOURCE::mdeviceoption, RT_MDEVICE},
+};
+
+// Drops the grants of every kind whose option is 0 (sees all) or 2 (starts again from nothing).
+void ClearRightsOfOptions(CppSQLite3DB& db, const BASE_USER_RESOURCE& user)
+{
+    for (const OPTION_KIND& kind : OPTION_KINDS) {
+        const int value = user.*kind.option;
+        if (value == 0 || value == 2)
+            ClearUserKindRights(db, user.oid, kind.type);
+    }
+}
+
+} // namespace
+
+CUserResourceTable::CUserResourceTable() : CZOLTResourceTable(RT_CLIENT)
+{
+}
+
+std::string CUserResourceTable::SelectPrefix() const
+{
+    return SelectText(true);
+}
+
+void CUserResourceTable::ReadUserColumns(CppSQLite3Query& row, BASE_USER_RESOURCE& record)
+{
+    record.type = RT_CLIENT;
+    ReadOidAndName(row, record);
+    record.priority = row.getIntField(3);
+    record.allowrepeat = GetBoolByName(row.getStringField(4));
+    ReadXmlColumn(row.getStringField(5), record.permission);
+    ReadXmlColumn(row.getStringField(6), record.extra);
+    record.walloption = row.getIntField(8);
+    record.signaloption = row.getIntField(9);
+    record.modeoption = row.getIntField(10);
+    record.planoption = row.getIntField(11);
+    record.mdeviceoption = row.getIntField(12);
+}
+
+ZOLT_RESOURCE_PTR CUserResourceTable::ReadBrief(CppSQLite3DB&, CppSQLite3Query& row)
+{
+    auto record = std::make_shared<BASE_USER_RESOURCE>();
+    ReadUserColumns(row, *record);
+    return record;
+}
+
+ZOLT_RESOURCE_PTR CUserResourceTable::ReadDetail(CppSQLite3DB&, CppSQLite3Query& row)
+{
+    auto record = std::make_shared<USER_RESOURCE>();
+    ReadUserColumns(row, *record);
+    record->password = row.getStringField(2);
+    return record;
+}
+
+void CUserResourceTable::Update(CppSQLite3DB& db, const ZOLT_RESOURCE& resource, RESULT_STATUS& status,
+    std::string& currentGroup)
+{
+    status = ResDbStatus(RESDB_NOT_CHANGED);
+    const auto* user = dynamic_cast<const USER_RESOURCE*>(&resource);
+    if (!user)
+        return;
+    ReadCurrentGroup(db, user->oid, currentGroup);
+    GuardChange(status, [&] {
+        CompileBound(db,
+            "UPDATE KOLM_CLIENT SET NAME = ?, \t\t\t\tPASSWORD = ?, PRIORITY = ?, ALLOWREPEAT = ?, PERMISSIONS = ?, "
+            "EXTRA = ?, GROUPID = ?, \t\t\t\tWALLOPTION = ?, SIGNALOPTION = ?, MODEOPTION = ?, PLANOPTION = ?, "
+            "MDEVICEOPTION = ? WHERE OID = ?;",
+            user->name, StoredPassword(user->password), IsAdministrator(user->oid) ? -1 : user->priority,
+            GetBoolName(user->allowrepeat), WriteXmlColumn(user->permission), WriteXmlColumn(user->extra), currentGroup,
+            user->walloption, user->signaloption, user->modeoption, user->planoption, user->mdeviceoption, user->oid)
+            .execDML();
+    });
+    if (status.Failed())
+        return;
+    try {
+        ClearRightsOfOptions(db, *user);
+    } catch (const std::exception& error) {
+        // Grants that should be gone may still be there: not a success.
+        ReportDatabaseError(error);
+        status = ResDbStatus(RESDB_FAILED);
+    }
+}
+
+void CUserResourceTable::Insert(CppSQLite3DB& db, std::string_view, std::string_view groupId,
+    const ZOLT_RESOURCE& resource, RESULT_STATUS& status)
+{
+    status = ResDbStatus(RESDB_NOT_CHANGED);
+    const auto* user = dynamic_cast<const USER_RESOURCE*>(&resource);
+    if (!user)
+        return;
+    GuardChange(status, [&] {
+        CompileBound(db,
+            "INSERT INTO KOLM_CLIENT \t\t\t\t(OID, NAME, PASSWORD, PRIORITY, ALLOWREPEAT, PERMISSIONS, EXTRA, GROUPID, "
+            "WALLOPTION, SIGNALOPTION, MODEOPTION, PLANOPTION, MDEVICEOPTION) VALUES \t\t\t\t"
+            "( ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? );",
+            user->oid, user->name, StoredPassword(user->password), user->priority, GetBoolName(user->allowrepeat),
+            WriteXmlColumn(user->permission), WriteXmlColumn(user->extra), groupId, user->walloption,
+            user->signaloption, user->modeoption, user->planoption, user->mdeviceoption)
+            .execDML();
+    });
+}
+
+void CUserResourceTable::Delete(CppSQLite3DB& db, std::string_view userId, const ZOLT_RESOURCE& resource,
+    RESULT_STATUS& status, std::string& group, ZOLT_RESOURCE_LIST* furtherDeleted)
+{
+    // Each removal on its own, so that the account row goes in any case.
+    for (auto deleteRights : {DeleteUserResourceRights, DeleteUserWallRights, DeleteUserGroupRights}) {
+        try {
+            deleteRights(db, resource.oid);
+        } catch (const std::exception& error) {
+            ReportDatabaseError(error);
+        }
+    }
+    CZOLTResourceTable::Delete(db, userId, resource, status, group, furtherDeleted);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/UserRecords.h"
+#include "store/ZOLTResourceTable.h"
+
+// Operator accounts (type 2, KOLM_CLIENT). The administrator's priority stays -1; an option set to 0 or 2
+// drops the account's grants of that kind; deleting an account deletes all its rights rows. Passwords are
+// stored as salted hashes: detail reads carry the stored hash, brief reads no password.
+class CUserResourceTable : public CZOLTResourceTable {
+public:
+    CUserResourceTable();
+
+    void Update(CppSQLite3DB& db, const ZOLT_RESOURCE& resource, RESULT_STATUS& status, std::string& currentGroup) override;
+    void Insert(CppSQLite3DB& db, std::string_view userId, std::string_view groupId, const ZOLT_RESOURCE& resource,
+        RESULT_STATUS& status) override;
+    void Delete(CppSQLite3DB& db, std::string_view userId, const ZOLT_RESOURCE& resource, RESULT_STATUS& status,
+        std::string& group, ZOLT_RESOURCE_LIST* furtherDeleted) override;
+
+    ZOLT_RESOURCE_PTR ReadDetail(CppSQLite3DB& db, CppSQLite3Query& row) override;
+    ZOLT_RESOURCE_PTR ReadBrief(CppSQLite3DB& db, CppSQLite3Query& row) override;
+    std::string SelectPrefix() const override;
+
+private:
+    static void ReadUserColumns(CppSQLite3Query& row, BASE_USER_RESOURCE& record);
+};
