@@ -4,6 +4,14 @@
 #include "store/BoundStatement.h"
 #include "store/ResourceDatabaseCreator.h"
 
+std::vector<std::string> Names(const ZOLT_RESOURCE_LIST& list)
+{
+    std::vector<std::string> names;
+    for (const ZOLT_RESOURCE_PTR& resource : list)
+        names.push_back(resource->name);
+    return names;
+}
+
 void ResourceDbTest::SetUp()
 {
     std::string script;

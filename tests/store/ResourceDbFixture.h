@@ -3,11 +3,15 @@
 #include "RawSqlite.h"
 #include "SqlStatementLog.h"
 #include "store/CppSQLite3.h"
+#include "store/ZOLTResourceTable.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+// The names of the listed resources, in list order.
+std::vector<std::string> Names(const ZOLT_RESOURCE_LIST& list);
 
 // A Resource.db made by the store's own creation function in a temporary folder, and a watched connection.
 class ResourceDbTest : public testing::Test {

@@ -14,14 +14,6 @@ using testing::HasSubstr;
 
 constexpr const char* ADMIN = "KOLM_CLIENT.admin";
 
-std::vector<std::string> Names(const ZOLT_RESOURCE_LIST& list)
-{
-    std::vector<std::string> names;
-    for (const ZOLT_RESOURCE_PTR& resource : list)
-        names.push_back(resource->name);
-    return names;
-}
-
 ZOLT_RESOURCE_LIST Requests(const std::vector<std::string>& names)
 {
     ZOLT_RESOURCE_LIST requests;
