@@ -11,28 +11,36 @@
 
 namespace {
 
-void ReadGrantedIds(CppSQLite3Statement& statement, std::set<std::string>& ids)
+// Column 1 of every row of the query on the user and the group: the granted identifier.
+void ReadGrantedIds(CppSQLite3DB& db, const std::string& sql, std::string_view userId, std::string_view groupId,
+    std::set<std::string>& ids)
 {
+    CppSQLite3Statement statement = CompileBound(db, sql, userId, groupId);
     for (CppSQLite3Query query = statement.execQuery(); !query.eof(); query.nextRow())
         ids.insert(query.getStringField(1));
 }
 
+template <class Right>
+std::shared_ptr<Right> NewRight(int type)
+{
+    auto right = std::make_shared<Right>();
+    right->type = type;
+    return right;
+}
+
 USER_RIGHT_PTR ReadGroupRights(CppSQLite3DB& db, std::string_view userId, std::string_view groupId)
 {
-    auto right = std::make_shared<RESOURCE_RIGHT>();
-    right->type = RT_GROUP;
-    CppSQLite3Statement statement = CompileBound(db,
+    auto right = NewRight<RESOURCE_RIGHT>(RT_GROUP);
+    ReadGrantedIds(db,
         "SELECT * FROM CLIENT_OPERABLE_GROUP INNER JOIN KOLM_GROUP ON KOLM_GROUP.OID = CLIENT_OPERABLE_GROUP.GROUPID "
         "WHERE USERID = ? AND KOLM_GROUP.GROUPID = ? ORDER BY NAME COLLATE StrCmpLogical;",
-        userId, groupId);
-    ReadGrantedIds(statement, right->list);
+        userId, groupId, right->list);
     return right;
 }
 
 USER_RIGHT_PTR ReadWallRights(CppSQLite3DB& db, std::string_view userId)
 {
-    auto right = std::make_shared<WALL_RIGHT>();
-    right->type = RT_VWALL;
+    auto right = NewRight<WALL_RIGHT>(RT_VWALL);
     CppSQLite3Statement statement = CompileBound(db, "SELECT * FROM CLIENT_VWALL_RES WHERE USERID = ?;", userId);
     for (CppSQLite3Query query = statement.execQuery(); !query.eof(); query.nextRow()) {
         right->list.push_back(WALL_AREA{query.getStringField(1), query.getIntField(2), query.getIntField(3),
@@ -44,20 +52,17 @@ USER_RIGHT_PTR ReadWallRights(CppSQLite3DB& db, std::string_view userId)
 // The granted resources of the kind in the group, then the groups granted as resources in the same group.
 USER_RIGHT_PTR ReadResourceRights(CppSQLite3DB& db, std::string_view userId, int type, std::string_view groupId)
 {
-    auto right = std::make_shared<RESOURCE_RIGHT>();
-    right->type = type;
+    auto right = NewRight<RESOURCE_RIGHT>(type);
     const std::string table = ResourceTypeTable().GetName(static_cast<uint32_t>(type));
-    CppSQLite3Statement resources = CompileBound(db,
+    ReadGrantedIds(db,
         "SELECT * FROM CLIENT_OPERABLE_RES INNER JOIN " + table + " ON " + table
             + ".OID = CLIENT_OPERABLE_RES.RESOURCEID WHERE USERID = ? AND GROUPID = ? ORDER BY NAME COLLATE "
               "StrCmpLogical;",
-        userId, groupId);
-    ReadGrantedIds(resources, right->list);
-    CppSQLite3Statement groups = CompileBound(db,
+        userId, groupId, right->list);
+    ReadGrantedIds(db,
         "SELECT * FROM CLIENT_OPERABLE_RES INNER JOIN  KOLM_GROUP ON KOLM_GROUP.OID = CLIENT_OPERABLE_RES.RESOURCEID "
         "WHERE USERID = ? AND GROUPID = ? ORDER BY NAME COLLATE StrCmpLogical;",
-        userId, groupId);
-    ReadGrantedIds(groups, right->list);
+        userId, groupId, right->list);
     return right;
 }
 
