@@ -21,9 +21,9 @@ std::set<int> SplitItems(std::string_view text, ItemValue&& itemValue)
     std::set<int> items;
     while (!text.empty()) {
         const size_t slash = text.find('/');
-        const std::string_view piece = text.substr(0, slash);
-        if (!piece.empty())
-            items.insert(itemValue(piece));
+        const std::string_view segment = text.substr(0, slash);
+        if (!segment.empty())
+            items.insert(itemValue(segment));
         if (slash == std::string_view::npos)
             break;
         text.remove_prefix(slash + 1);
@@ -50,6 +50,6 @@ std::string NumbersToText(const std::set<int>& numbers)
 
 std::set<int> TextToNumbers(std::string_view text)
 {
-    // A piece that is no number counts as 0, as the stored lists were always read.
-    return SplitItems(text, [](std::string_view piece) { return std::atoi(std::string(piece).c_str()); });
+    // A segment that is no number counts as 0, as the stored lists were always read.
+    return SplitItems(text, [](std::string_view segment) { return std::atoi(std::string(segment).c_str()); });
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-// Sets kept in one text column: each item followed by "/"; reading skips empty pieces.
+// Sets kept in one text column: each item followed by "/"; reading skips empty segments.
 // Signal types travel as their vocabulary names, other numbers as decimal text.
 std::string SignalTypesToText(const std::set<int>& signalTypes);
 std::set<int> TextToSignalTypes(std::string_view text);

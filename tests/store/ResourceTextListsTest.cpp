@@ -11,7 +11,7 @@ TEST(ResourceTextLists, SignalTypesAreWrittenAsNamesEachFollowedByASlash)
     EXPECT_EQ(SignalTypesToText({200}), "UNKNOWN/");
 }
 
-TEST(ResourceTextLists, SignalTypesAreReadIgnoringCaseAndEmptyPieces)
+TEST(ResourceTextLists, SignalTypesAreReadIgnoringCaseAndEmptySegments)
 {
     EXPECT_EQ(TextToSignalTypes("video//IPVIDEO/"), (std::set<int>{1, 3}));
     EXPECT_EQ(TextToSignalTypes("NoSuchType/"), (std::set<int>{0}));
