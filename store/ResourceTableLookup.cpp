@@ -1,33 +1,11 @@
 #include "store/AdminAccount.h"
+#include "store/ParameterChunks.h"
 #include "store/TableErrors.h"
 #include "store/ZOLTResourceTable.h"
 
-#include <algorithm>
 #include <set>
 
 namespace {
-
-constexpr size_t MAX_PARAMETERS = CPPSQLITE_MAX_PARAMETERS;
-
-// "<first>" then "<further>" for each further value, e.g. " NAME = ? OR NAME = ?".
-std::string JoinConditions(size_t count, std::string_view first, std::string_view further)
-{
-    std::string text(first);
-    for (size_t i = 1; i < count; ++i)
-        text += further;
-    return text;
-}
-
-// Runs one statement per chunk of values, each binding the fixed values first and at most 999 parameters.
-template <class RunChunk>
-void ForEachChunk(const std::vector<std::string>& values, size_t fixedParameters, RunChunk&& runChunk)
-{
-    const size_t chunkSize = MAX_PARAMETERS - fixedParameters;
-    for (size_t start = 0; start < values.size(); start += chunkSize) {
-        const size_t count = std::min(chunkSize, values.size() - start);
-        runChunk(values.begin() + static_cast<std::ptrdiff_t>(start), count);
-    }
-}
 
 // The terms joined by OR as a balanced tree: a flat chain of hundreds of terms under the rights condition
 // would pass SQLite's limit on expression depth.

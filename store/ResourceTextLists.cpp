@@ -19,28 +19,46 @@ template <class ItemValue>
 std::set<int> SplitItems(std::string_view text, ItemValue&& itemValue)
 {
     std::set<int> items;
-    while (!text.empty()) {
-        const size_t slash = text.find('/');
-        const std::string_view segment = text.substr(0, slash);
-        if (!segment.empty())
-            items.insert(itemValue(segment));
-        if (slash == std::string_view::npos)
-            break;
-        text.remove_prefix(slash + 1);
-    }
+    for (std::string_view segment : SplitListText(text))
+        items.insert(itemValue(segment));
     return items;
 }
 
 } // namespace
 
+std::vector<std::string_view> SplitListText(std::string_view text)
+{
+    std::vector<std::string_view> segments;
+    while (!text.empty()) {
+        const size_t slash = text.find('/');
+        const std::string_view segment = text.substr(0, slash);
+        if (!segment.empty())
+            segments.push_back(segment);
+        if (slash == std::string_view::npos)
+            break;
+        text.remove_prefix(slash + 1);
+    }
+    return segments;
+}
+
+std::string CodesToNameList(const std::set<int>& codes, const CEnumNameMap& table)
+{
+    return JoinItems(codes, [&table](int code) { return table.GetName(static_cast<uint32_t>(code)); });
+}
+
+std::set<int> NameListToCodes(std::string_view text, const CEnumNameMap& table)
+{
+    return SplitItems(text, [&table](std::string_view name) { return static_cast<int>(table.GetValue(name)); });
+}
+
 std::string SignalTypesToText(const std::set<int>& signalTypes)
 {
-    return JoinItems(signalTypes, [](int code) { return GetSignalTypeName(static_cast<uint32_t>(code)); });
+    return CodesToNameList(signalTypes, SignalTypeTable());
 }
 
 std::set<int> TextToSignalTypes(std::string_view text)
 {
-    return SplitItems(text, [](std::string_view name) { return static_cast<int>(GetSignalTypeByName(name)); });
+    return NameListToCodes(text, SignalTypeTable());
 }
 
 std::string NumbersToText(const std::set<int>& numbers)

@@ -1,0 +1,31 @@
+#include "store/CreatorRights.h"
+
+#include "store/AdminAccount.h"
+#include "store/UserRightTable.h"
+
+#include <list>
+#include <memory>
+
+namespace {
+
+std::list<USER_RIGHT_PTR> RightList(int type, const std::set<std::string>& ids)
+{
+    auto right = std::make_shared<RESOURCE_RIGHT>();
+    right->type = type;
+    right->list = ids;
+    return {right};
+}
+
+} // namespace
+
+void GrantCreatorRight(CppSQLite3DB& db, std::string_view userId, int type, const std::set<std::string>& ids)
+{
+    if (!IsAdministrator(userId))
+        CUserRightTable().SetRights(db, userId, RightList(type, ids), {});
+}
+
+void WithdrawDeleterRight(CppSQLite3DB& db, std::string_view userId, int type, const std::set<std::string>& ids)
+{
+    if (!IsAdministrator(userId))
+        CUserRightTable().SetRights(db, userId, {}, RightList(type, ids));
+}
