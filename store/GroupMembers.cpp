@@ -1,0 +1,67 @@
+#include "store/GroupMembers.h"
+
+#include "model/ResourceTypes.h"
+#include "model/Vocabulary.h"
+#include "store/CreatorRights.h"
+#include "store/ParameterChunks.h"
+#include "store/ResDbStatus.h"
+#include "store/ResourceTableFactory.h"
+#include "store/TableErrors.h"
+
+#include <set>
+
+namespace {
+
+// Table names come from the resource-type table only, never from a stored text.
+std::string MemberTable(int leafType)
+{
+    return ResourceTypeTable().GetName(static_cast<uint32_t>(leafType));
+}
+
+} // namespace
+
+void ListGroupMembers(CppSQLite3DB& db, int leafType, const std::vector<std::string>& groupIds, ZOLT_RESOURCE_LIST& members)
+{
+    ForEachIdListStatement(db, "SELECT OID, NAME FROM " + MemberTable(leafType) + " WHERE GROUPID = ?", " OR GROUPID = ?",
+        groupIds, [&](CppSQLite3Statement& statement) {
+            for (CppSQLite3Query query = statement.execQuery(); !query.eof(); query.nextRow()) {
+                const std::string oid = query.getStringField(0);
+                if (!oid.empty())
+                    members.push_back(std::make_shared<ZOLT_RESOURCE>(oid, leafType, query.getStringField(1)));
+            }
+        });
+}
+
+RESULT_STATUS DeleteGroupMembers(CppSQLite3DB& db, std::string_view userId, int leafType,
+    const std::vector<std::string>& groupIds, ZOLT_RESOURCE_LIST& members)
+{
+    if (leafType == RT_NOTSUPPORTED)
+        return ResDbStatus(RESDB_OK);
+    ZOLT_RESOURCE_LIST listed;
+    try {
+        ListGroupMembers(db, leafType, groupIds, listed);
+    } catch (const std::exception& error) {
+        ReportDatabaseError(error);
+        return ResDbStatus(RESDB_OK);
+    }
+    const std::unique_ptr<CZOLTResourceTable> table = CreateResourceTable(leafType);
+    std::set<std::string> ids;
+    for (const ZOLT_RESOURCE_PTR& member : listed) {
+        RESULT_STATUS status;
+        std::string group;
+        table->Delete(db, userId, *member, status, group, nullptr);
+        if (status.Failed())
+            return status;
+        ids.insert(member->oid);
+    }
+    const RESULT_STATUS swept = TryOperation([&] {
+        ForEachIdListStatement(db, "DELETE FROM " + MemberTable(leafType) + " WHERE GROUPID = ?", " OR GROUPID = ?",
+            groupIds, [](CppSQLite3Statement& statement) { statement.execDML(); });
+    });
+    if (swept.Failed())
+        return swept;
+    WithdrawDeleterRight(db, userId, RT_GROUP, ids);
+    WithdrawDeleterRight(db, userId, leafType, ids);
+    members.splice(members.end(), listed);
+    return ResDbStatus(RESDB_OK);
+}

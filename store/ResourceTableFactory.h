@@ -1,0 +1,10 @@
+#pragma once
+
+#include "store/ZOLTResourceTable.h"
+
+#include <memory>
+
+// The table object of a resource type: its own class where the type has one, else the base table over the
+// type's table name. Every table class joins here, so that whatever deletes resources of a type by their
+// table object (a group deleting its members) also deletes their side rows.
+std::unique_ptr<CZOLTResourceTable> CreateResourceTable(int type);
