@@ -1,5 +1,6 @@
 #include "store/CreatorRights.h"
 
+#include "model/ResourceTypes.h"
 #include "store/AdminAccount.h"
 #include "store/UserRightTable.h"
 
@@ -20,7 +21,8 @@ std::list<USER_RIGHT_PTR> RightList(int type, const std::set<std::string>& ids)
 
 void GrantCreatorRight(CppSQLite3DB& db, std::string_view userId, int type, const std::set<std::string>& ids)
 {
-    if (!IsAdministrator(userId))
+    // Wall rights are areas, not ids: a grant of that kind would replace every wall area of the operator.
+    if (!IsAdministrator(userId) && type != RT_VWALL)
         CUserRightTable().SetRights(db, userId, RightList(type, ids), {});
 }
 

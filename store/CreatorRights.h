@@ -9,6 +9,7 @@
 // Rights bookkeeping of groups, scenes and schemes: an operator other than the built-in administrator is
 // granted what he creates and loses his right on what he deletes; the administrator's operations write no
 // rights rows. Type 1 grants groups, any other type resources of that kind. Rights errors never fail the
-// change they go with (the rights table reports them on the debugger output).
+// change they go with (the rights table reports them on the debugger output). Wall groups get no wall
+// right: wall rights are areas of walls.
 void GrantCreatorRight(CppSQLite3DB& db, std::string_view userId, int type, const std::set<std::string>& ids);
 void WithdrawDeleterRight(CppSQLite3DB& db, std::string_view userId, int type, const std::set<std::string>& ids);

@@ -136,6 +136,15 @@ TEST_F(GroupTable, AnOperatorIsGrantedTheGroupHeCreatesAndTheAdministratorNothin
         ElementsAre(ElementsAre(OPERATOR, "KOLM_GROUP.mine", "KOLM_SCENE")));
 }
 
+TEST_F(GroupTable, CreatingAWallGroupKeepsTheOperatorsWallAreas)
+{
+    Exec("INSERT INTO CLIENT_VWALL_RES VALUES ('KOLM_CLIENT.op', 'KOLM_VWALL.1', 0, 0, 3, 3);");
+    EXPECT_EQ(Insert(ZOLT_RESOURCE("KOLM_GROUP.walls", RT_GROUP, "Walls"), "KOLM_VWALL.ROOT.ID", OPERATOR),
+        ResDbStatus(RESDB_OK));
+    EXPECT_THAT(RawValues("SELECT WALLID FROM CLIENT_VWALL_RES;"), ElementsAre("KOLM_VWALL.1"));
+    EXPECT_THAT(RawValues("SELECT GROUPID FROM CLIENT_OPERABLE_GROUP;"), ElementsAre("KOLM_GROUP.walls"));
+}
+
 TEST_F(GroupTable, ReplaceWritesTheRowWithoutRights)
 {
     const ZOLT_RESOURCE plain("KOLM_GROUP.r", RT_GROUP, "First");
