@@ -46,10 +46,11 @@ RESULT_STATUS DeleteGroupMembers(CppSQLite3DB& db, std::string_view userId, int 
     }
     const std::unique_ptr<CZOLTResourceTable> table = CreateResourceTable(leafType);
     std::set<std::string> ids;
+    ZOLT_RESOURCE_LIST further;
     for (const ZOLT_RESOURCE_PTR& member : listed) {
         RESULT_STATUS status;
         std::string group;
-        table->Delete(db, userId, *member, status, group, nullptr);
+        table->Delete(db, userId, *member, status, group, &further);
         if (status.Failed())
             return status;
         ids.insert(member->oid);
@@ -63,5 +64,6 @@ RESULT_STATUS DeleteGroupMembers(CppSQLite3DB& db, std::string_view userId, int 
     WithdrawDeleterRight(db, userId, RT_GROUP, ids);
     WithdrawDeleterRight(db, userId, leafType, ids);
     members.splice(members.end(), listed);
+    members.splice(members.end(), further);
     return ResDbStatus(RESDB_OK);
 }
