@@ -179,7 +179,9 @@ CppSQLite3Statement& CppSQLite3Statement::operator=(CppSQLite3Statement&& other)
 void CppSQLite3Statement::bind(int param, std::string_view value)
 {
     prepareBind();
-    checkBind(sqlite3_bind_text64(statement_, param, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+    // SQLite binds NULL for a null data pointer, which a default view has; empty text stays text.
+    const char* text = value.data() ? value.data() : "";
+    checkBind(sqlite3_bind_text64(statement_, param, text, value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
 }
 
 void CppSQLite3Statement::bind(int param, int value)

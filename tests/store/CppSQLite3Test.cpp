@@ -67,6 +67,16 @@ TEST_F(CppSQLite3Test, BindsTextAndIntegersByPositionAndAnswersTheChangedRows)
     EXPECT_EQ(Names("SELECT NAME FROM T WHERE NUMBER IS NULL;"), std::vector<std::string>{"x'); DROP TABLE T; --"});
 }
 
+TEST_F(CppSQLite3Test, AnEmptyTextBindsAsTextWhereverItsViewComesFrom)
+{
+    // A default view has no data pointer, which SQLite would take for NULL.
+    for (const std::string_view empty : {std::string_view(), std::string_view("")}) {
+        CppSQLite3Statement select = db.compileStatement("SELECT typeof(?);");
+        select.bind(1, empty);
+        EXPECT_EQ(select.execQuery().getStringField(0), "text");
+    }
+}
+
 TEST_F(CppSQLite3Test, ReadsNullAsTheDefaultAndOnlyIntegerReadsOfMissingColumnsFail)
 {
     db.execDML("INSERT INTO T (NAME) VALUES ('only a name');");
