@@ -1,5 +1,7 @@
 #include "store/ParameterChunks.h"
 
+namespace {
+
 std::string JoinConditions(size_t count, std::string_view first, std::string_view further)
 {
     std::string text(first);
@@ -7,6 +9,8 @@ std::string JoinConditions(size_t count, std::string_view first, std::string_vie
         text += further;
     return text;
 }
+
+} // namespace
 
 void ForEachIdListStatement(CppSQLite3DB& db, std::string_view head, std::string_view term,
     const std::vector<std::string>& ids, const std::function<void(CppSQLite3Statement&)>& run)

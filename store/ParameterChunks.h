@@ -11,9 +11,6 @@
 
 // Statements over long lists of values, each within SQLite's limit of 999 host parameters.
 
-// "<first>" then "<further>" for each further value, e.g. " NAME = ? OR NAME = ?".
-std::string JoinConditions(size_t count, std::string_view first, std::string_view further);
-
 // Runs one statement per chunk of values, each binding the fixed values first and at most 999 parameters.
 template <class RunChunk>
 void ForEachChunk(const std::vector<std::string>& values, size_t fixedParameters, RunChunk&& runChunk)

@@ -54,22 +54,19 @@ RESULT_STATUS CZOLTResourceTable::FindBy(CppSQLite3DB& db, bool detail, ZOLT_RES
     std::vector<std::string> keys;
     for (const ZOLT_RESOURCE_PTR& request : requests)
         keys.push_back(key(*request));
-    const char* column = byOid ? "OID" : "NAME";
+    const std::string column = byOid ? "OID" : "NAME";
 
     std::set<std::string> found;
     const RESULT_STATUS status = TryOperation([&] {
-        ForEachChunk(keys, 0, [&](auto first, size_t count) {
-            CppSQLite3Statement statement = db.compileStatement(SelectText(detail) + " WHERE"
-                + JoinConditions(count, std::string(" ") + column + " = ?", std::string(" OR ") + column + " = ?") + ";");
-            for (size_t i = 0; i < count; ++i)
-                statement.bind(static_cast<int>(i + 1), *(first + static_cast<std::ptrdiff_t>(i)));
-            CppSQLite3Query query = statement.execQuery();
-            ZOLT_RESOURCE_LIST rows;
-            ReadRows(query, db, detail, rows);
-            for (const ZOLT_RESOURCE_PTR& row : rows)
-                found.insert(key(*row));
-            out.splice(out.end(), rows);
-        });
+        ForEachIdListStatement(db, SelectText(detail) + " WHERE " + column + " = ?", " OR " + column + " = ?", keys,
+            [&](CppSQLite3Statement& statement) {
+                CppSQLite3Query query = statement.execQuery();
+                ZOLT_RESOURCE_LIST rows;
+                ReadRows(query, db, detail, rows);
+                for (const ZOLT_RESOURCE_PTR& row : rows)
+                    found.insert(key(*row));
+                out.splice(out.end(), rows);
+            });
     });
     // An incomplete look-up cannot tell which requests matched nothing.
     if (status.Succeeded())
