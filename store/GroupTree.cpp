@@ -2,11 +2,11 @@
 
 #include "model/ResourceTypes.h"
 #include "model/Vocabulary.h"
-#include "platform/DebugOutput.h"
 #include "platform/Text.h"
-#include "store/CppSQLite3.h"
+#include "store/BoundStatement.h"
 #include "store/ParameterChunks.h"
 #include "store/ResDbStatus.h"
+#include "store/TableErrors.h"
 
 #include <optional>
 #include <set>
@@ -18,8 +18,7 @@ using ID_SET = std::set<std::string, LessNoCase>;
 // The parent of a group; nothing when the group has no row. Identifiers ignore letter case, as the OID column does.
 std::optional<std::string> ReadParentGroup(CppSQLite3DB& db, const std::string& groupId)
 {
-    CppSQLite3Statement statement = db.compileStatement("SELECT GROUPID FROM KOLM_GROUP WHERE OID = ?;");
-    statement.bind(1, groupId);
+    CppSQLite3Statement statement = CompileBound(db, "SELECT GROUPID FROM KOLM_GROUP WHERE OID = ?;", groupId);
     CppSQLite3Query query = statement.execQuery();
     if (query.eof())
         return std::nullopt;
@@ -48,7 +47,7 @@ bool CollectSubgroups(CppSQLite3DB& db, const std::vector<std::string>& ids, std
                     }
                 });
         } catch (const CppSQLite3Exception& error) {
-            OutputDebugString(std::string("CollectSubgroups: ") + error.errorMessage() + "\n");
+            ReportDatabaseError(error);
             return false;
         }
         level = std::move(next);
@@ -62,15 +61,14 @@ void ReadLeafAndParent(CppSQLite3DB& db, const std::string& groupId, std::string
     leaf.clear();
     parent = root;
     try {
-        CppSQLite3Statement statement = db.compileStatement("SELECT LEAF, GROUPID FROM KOLM_GROUP WHERE OID = ?;");
-        statement.bind(1, groupId);
+        CppSQLite3Statement statement = CompileBound(db, "SELECT LEAF, GROUPID FROM KOLM_GROUP WHERE OID = ?;", groupId);
         CppSQLite3Query query = statement.execQuery();
         if (query.eof())
             return;
         leaf = query.getStringField(0);
         parent = query.fieldIsNull(1) ? root : query.getStringField(1);
     } catch (const CppSQLite3Exception& error) {
-        OutputDebugString(std::string("ReadLeafAndParent: ") + error.errorMessage() + "\n");
+        ReportDatabaseError(error);
     }
 }
 
@@ -103,7 +101,7 @@ RESULT_STATUS CheckGroupCycle(CppSQLite3DB& db, const std::string& target, const
             parent = ReadParentGroup(db, *parent);
         }
     } catch (const CppSQLite3Exception& error) {
-        OutputDebugString(std::string("CheckGroupCycle: ") + error.errorMessage() + "\n");
+        ReportDatabaseError(error);
         return ResDbStatus(RESDB_FAILED);
     }
     return ResDbStatus(RESDB_OK);

@@ -3,7 +3,8 @@
 #include "platform/DebugOutput.h"
 #include "platform/PasswordHash.h"
 #include "resources/SqlResource.h"
-#include "store/CppSQLite3.h"
+#include "store/AdminAccount.h"
+#include "store/BoundStatement.h"
 #include "store/DefaultAdminPassword.h"
 
 #include <filesystem>
@@ -20,9 +21,8 @@ void RemoveDatabaseFiles(const std::string& path)
 
 void SetAdminPassword(CppSQLite3DB& db)
 {
-    CppSQLite3Statement statement
-        = db.compileStatement("UPDATE KOLM_CLIENT SET PASSWORD = ? WHERE OID = 'KOLM_CLIENT.admin';");
-    statement.bind(1, HashPassword(kDefaultAdminPassword));
+    CppSQLite3Statement statement = CompileBound(db, "UPDATE KOLM_CLIENT SET PASSWORD = ? WHERE OID = ?;",
+        HashPassword(kDefaultAdminPassword), ADMIN_USER_OID);
     if (statement.execDML() != 1)
         throw std::runtime_error("the script made no administrator");
 }
