@@ -22,9 +22,7 @@ std::string CGroupResourceTable::SelectPrefix() const
 
 ZOLT_RESOURCE_PTR CGroupResourceTable::ReadBrief(CppSQLite3DB&, CppSQLite3Query& row)
 {
-    auto record = std::make_shared<GROUP_RESOURCE>();
-    record->type = RT_GROUP;
-    ReadOidAndName(row, *record);
+    auto record = NewRecord<GROUP_RESOURCE>(row);
     record->leaf = static_cast<int>(GetResourceTypeByName(row.getStringField(2)));
     return record;
 }

@@ -45,41 +45,34 @@ std::string CModeResourceTable::SelectPrefix() const
 
 void CModeResourceTable::ReadModeColumns(CppSQLite3Query& row, BASE_MODE_RESOURCE& record)
 {
-    record.type = RT_SCENE;
-    ReadOidAndName(row, record);
     record.wallid = row.getStringField(2);
     record.desktopmode = GetBoolByName(row.getStringField(3));
     record.closeDesktopType = static_cast<unsigned int>(row.getIntField(4));
 }
 
-void CModeResourceTable::ReadModeDetail(CppSQLite3DB& db, MODE_RESOURCE& record, CppSQLite3Query& row)
-{
-    ReadModeColumns(row, record);
-    MODE_WALL_MAP walls;
-    ReadSubWalls(db, record.oid, record.slave_mode, walls);
-    // The primary wall's own entries replace a further wall of the same id.
-    walls[record.wallid] = &record;
-    walls[""] = &record;
-    ReadSceneWindows(db, record.oid, record.wallid, walls);
-    record.closedwndtype = NameListToCodes(row.getStringField(MODE_CLOSED_WND_TYPE), WindowTypeTable());
-    record.cleararea = TextToAreas(row.getStringField(MODE_CLEAR_AREA));
-    ReadXmlColumn(row.getStringField(MODE_CUBE_DESKTOP_MODE), record.CubeDesktop);
-    record.ModeMDeviceVideoClose = TextToNumbers(row.getStringField(MODE_MDEVICE_VIDEO_CLOSE));
-    record.ModeMDeviceAudioClose = TextToNumbers(row.getStringField(MODE_MDEVICE_AUDIO_CLOSE));
-    ReadXmlColumn(row.getStringField(MODE_EXTRA), record.extra);
-}
-
 ZOLT_RESOURCE_PTR CModeResourceTable::ReadBrief(CppSQLite3DB&, CppSQLite3Query& row)
 {
-    auto record = std::make_shared<BASE_MODE_RESOURCE>();
+    auto record = NewRecord<BASE_MODE_RESOURCE>(row);
     ReadModeColumns(row, *record);
     return record;
 }
 
 ZOLT_RESOURCE_PTR CModeResourceTable::ReadDetail(CppSQLite3DB& db, CppSQLite3Query& row)
 {
-    auto record = std::make_shared<MODE_RESOURCE>();
-    ReadModeDetail(db, *record, row);
+    auto record = NewRecord<MODE_RESOURCE>(row);
+    ReadModeColumns(row, *record);
+    MODE_WALL_MAP walls;
+    ReadSubWalls(db, record->oid, record->slave_mode, walls);
+    // The primary wall's own entries replace a further wall of the same id.
+    walls[record->wallid] = record.get();
+    walls[""] = record.get();
+    ReadSceneWindows(db, record->oid, record->wallid, walls);
+    record->closedwndtype = NameListToCodes(row.getStringField(MODE_CLOSED_WND_TYPE), WindowTypeTable());
+    record->cleararea = TextToAreas(row.getStringField(MODE_CLEAR_AREA));
+    ReadXmlColumn(row.getStringField(MODE_CUBE_DESKTOP_MODE), record->CubeDesktop);
+    record->ModeMDeviceVideoClose = TextToNumbers(row.getStringField(MODE_MDEVICE_VIDEO_CLOSE));
+    record->ModeMDeviceAudioClose = TextToNumbers(row.getStringField(MODE_MDEVICE_AUDIO_CLOSE));
+    ReadXmlColumn(row.getStringField(MODE_EXTRA), record->extra);
     return record;
 }
 

@@ -23,6 +23,6 @@ public:
     std::string SelectPrefix() const override;
 
 private:
+    // The brief columns after the identifier and name.
     static void ReadModeColumns(CppSQLite3Query& row, BASE_MODE_RESOURCE& record);
-    static void ReadModeDetail(CppSQLite3DB& db, MODE_RESOURCE& record, CppSQLite3Query& row);
 };

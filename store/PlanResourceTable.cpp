@@ -20,22 +20,20 @@ std::string CPlanResourceTable::SelectPrefix() const
 
 void CPlanResourceTable::ReadPlanColumns(CppSQLite3Query& row, BASE_PLAN_RESOURCE& record)
 {
-    record.type = RT_SCHEME;
-    ReadOidAndName(row, record);
     record.manual = GetBoolByName(row.getStringField(2));
     record.repeat = GetBoolByName(row.getStringField(3));
 }
 
 ZOLT_RESOURCE_PTR CPlanResourceTable::ReadBrief(CppSQLite3DB&, CppSQLite3Query& row)
 {
-    auto record = std::make_shared<BASE_PLAN_RESOURCE>();
+    auto record = NewRecord<BASE_PLAN_RESOURCE>(row);
     ReadPlanColumns(row, *record);
     return record;
 }
 
 ZOLT_RESOURCE_PTR CPlanResourceTable::ReadDetail(CppSQLite3DB& db, CppSQLite3Query& row)
 {
-    auto record = std::make_shared<PLAN_RESOURCE>();
+    auto record = NewRecord<PLAN_RESOURCE>(row);
     ReadPlanColumns(row, *record);
     record->wallid = row.getStringField(6);
     record->week = NameListToCodes(row.getStringField(4), WeekdayTable());

@@ -22,5 +22,6 @@ public:
     std::string SelectPrefix() const override;
 
 private:
+    // The brief columns after the identifier and name.
     static void ReadPlanColumns(CppSQLite3Query& row, BASE_PLAN_RESOURCE& record);
 };

@@ -12,9 +12,7 @@ CSignalPoolResourceTable::CSignalPoolResourceTable() : CZOLTResourceTable(RT_SIG
 
 ZOLT_RESOURCE_PTR CSignalPoolResourceTable::ReadDetail(CppSQLite3DB& db, CppSQLite3Query& row)
 {
-    auto record = std::make_shared<SIGNALPOOL_RESOURCE>();
-    record->type = RT_SIGNALPOOL;
-    ReadOidAndName(row, *record);
+    auto record = NewRecord<SIGNALPOOL_RESOURCE>(row);
     // Written with the pool, so read back with it: an edit of a read pool keeps its interval.
     record->milliseconds = row.getIntField(2);
     ReadPoolSignals(db, record->oid, record->signal);

@@ -17,8 +17,6 @@ std::string CSignalResourceTable::SelectPrefix() const
 
 void CSignalResourceTable::ReadSignalColumns(CppSQLite3Query& row, BASE_SIGNAL_RESOURCE& record)
 {
-    record.type = RT_SIGNAL;
-    ReadOidAndName(row, record);
     record.output = static_cast<int>(GetSignalTypeByName(row.getStringField(2)));
     record.model = row.getStringField(3);
     record.attachaudio = GetBoolByName(row.getStringField(6));
@@ -27,14 +25,14 @@ void CSignalResourceTable::ReadSignalColumns(CppSQLite3Query& row, BASE_SIGNAL_R
 
 ZOLT_RESOURCE_PTR CSignalResourceTable::ReadBrief(CppSQLite3DB&, CppSQLite3Query& row)
 {
-    auto record = std::make_shared<BASE_SIGNAL_RESOURCE>();
+    auto record = NewRecord<BASE_SIGNAL_RESOURCE>(row);
     ReadSignalColumns(row, *record);
     return record;
 }
 
 ZOLT_RESOURCE_PTR CSignalResourceTable::ReadDetail(CppSQLite3DB&, CppSQLite3Query& row)
 {
-    auto record = std::make_shared<SIGNAL_RESOURCE>();
+    auto record = NewRecord<SIGNAL_RESOURCE>(row);
     ReadSignalColumns(row, *record);
     ReadXmlColumn(row.getStringField(4), record->extra);
     return record;

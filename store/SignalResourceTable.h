@@ -19,5 +19,6 @@ public:
     std::string SelectPrefix() const override;
 
 private:
+    // The brief columns after the identifier and name.
     static void ReadSignalColumns(CppSQLite3Query& row, BASE_SIGNAL_RESOURCE& record);
 };

@@ -54,8 +54,6 @@ std::string CUserResourceTable::SelectPrefix() const
 
 void CUserResourceTable::ReadUserColumns(CppSQLite3Query& row, BASE_USER_RESOURCE& record)
 {
-    record.type = RT_CLIENT;
-    ReadOidAndName(row, record);
     record.priority = row.getIntField(3);
     record.allowrepeat = GetBoolByName(row.getStringField(4));
     ReadXmlColumn(row.getStringField(5), record.permission);
@@ -69,14 +67,14 @@ void CUserResourceTable::ReadUserColumns(CppSQLite3Query& row, BASE_USER_RESOURC
 
 ZOLT_RESOURCE_PTR CUserResourceTable::ReadBrief(CppSQLite3DB&, CppSQLite3Query& row)
 {
-    auto record = std::make_shared<BASE_USER_RESOURCE>();
+    auto record = NewRecord<BASE_USER_RESOURCE>(row);
     ReadUserColumns(row, *record);
     return record;
 }
 
 ZOLT_RESOURCE_PTR CUserResourceTable::ReadDetail(CppSQLite3DB&, CppSQLite3Query& row)
 {
-    auto record = std::make_shared<USER_RESOURCE>();
+    auto record = NewRecord<USER_RESOURCE>(row);
     ReadUserColumns(row, *record);
     record->password = row.getStringField(2);
     return record;

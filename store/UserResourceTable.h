@@ -21,5 +21,6 @@ public:
     std::string SelectPrefix() const override;
 
 private:
+    // The columns after the identifier and name that brief and detailed records share.
     static void ReadUserColumns(CppSQLite3Query& row, BASE_USER_RESOURCE& record);
 };

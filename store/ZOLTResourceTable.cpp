@@ -36,10 +36,7 @@ ZOLT_RESOURCE_PTR CZOLTResourceTable::ReadDetail(CppSQLite3DB&, CppSQLite3Query&
 
 ZOLT_RESOURCE_PTR CZOLTResourceTable::ReadBrief(CppSQLite3DB&, CppSQLite3Query& row)
 {
-    auto record = std::make_shared<ZOLT_RESOURCE>();
-    record->type = type_;
-    ReadOidAndName(row, *record);
-    return record;
+    return NewRecord<ZOLT_RESOURCE>(row);
 }
 
 void CZOLTResourceTable::ReadRows(CppSQLite3Query& query, CppSQLite3DB& db, bool detail, ZOLT_RESOURCE_LIST& out)

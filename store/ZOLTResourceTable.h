@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -98,6 +99,15 @@ protected:
         CppSQLite3Statement statement = CompileBound(db, sql, values...);
         CppSQLite3Query query = statement.execQuery();
         ReadRows(query, db, detail, out);
+    }
+    // A record of this table's type with the row's identifier and name; the row readers add their columns.
+    template <class Record>
+    std::shared_ptr<Record> NewRecord(CppSQLite3Query& row) const
+    {
+        auto record = std::make_shared<Record>();
+        record->type = type_;
+        ReadOidAndName(row, *record);
+        return record;
     }
     // "SELECT * FROM T" with the detail flag, else SelectPrefix.
     std::string SelectText(bool detail) const;
