@@ -18,8 +18,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
-constexpr const char* ADMIN = "KOLM_CLIENT.admin";
-constexpr const char* OPERATOR = "KOLM_CLIENT.op";
 constexpr const char* SCENE_ROOT = "KOLM_SCENE.ROOT.ID";
 
 std::shared_ptr<GROUP_RESOURCE> Group(const std::string& oid, int leaf)

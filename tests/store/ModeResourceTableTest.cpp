@@ -16,8 +16,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr const char* ADMIN = "KOLM_CLIENT.admin";
-constexpr const char* OPERATOR = "KOLM_CLIENT.op";
 constexpr const char* SCENE_ROOT = "KOLM_SCENE.ROOT.ID";
 
 MODE_WINDOW Window(int left, int z, const std::string& source)

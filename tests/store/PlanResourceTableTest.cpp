@@ -13,8 +13,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr const char* ADMIN = "KOLM_CLIENT.admin";
-constexpr const char* OPERATOR = "KOLM_CLIENT.op";
 constexpr const char* SCHEME_ROOT = "KOLM_SCHEME.ROOT.ID";
 
 PLAN_RESOURCE Scheme(const std::string& oid = "KOLM_SCHEME.1", const std::string& name = "Weekdays")

@@ -10,6 +10,10 @@
 
 #include <string>
 
+// The built-in administrator and an operator whom the rights rules apply to.
+inline constexpr const char* ADMIN = "KOLM_CLIENT.admin";
+inline constexpr const char* OPERATOR = "KOLM_CLIENT.op";
+
 // The names of the listed resources, in list order.
 std::vector<std::string> Names(const ZOLT_RESOURCE_LIST& list);
 

@@ -12,8 +12,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr const char* ADMIN = "KOLM_CLIENT.admin";
-
 ZOLT_RESOURCE_LIST Requests(const std::vector<std::string>& names)
 {
     ZOLT_RESOURCE_LIST requests;
@@ -156,22 +154,22 @@ TEST_F(ResourceTable, SearchPatternsFollowTheMatchMode)
 
 TEST_F(ResourceTable, SearchByAnOperatorFindsOnlyGrantedRowsWhateverHisOptions)
 {
-    AddAccount("KOLM_CLIENT.op", 0);
+    AddAccount(OPERATOR, 0);
     AddSignal("KOLM_SIGNAL.1", "gate 1");
     AddSignal("KOLM_SIGNAL.2", "gate 2");
-    Grant("KOLM_CLIENT.op", "KOLM_SIGNAL.2", "KOLM_SIGNAL");
+    Grant(OPERATOR, "KOLM_SIGNAL.2", "KOLM_SIGNAL");
     ZOLT_RESOURCE_LIST found;
-    EXPECT_EQ(signals.Search(db, "KOLM_CLIENT.op", 2, false, {"gate", "zzz"}, found), ResDbStatus(RESDB_OK));
+    EXPECT_EQ(signals.Search(db, OPERATOR, 2, false, {"gate", "zzz"}, found), ResDbStatus(RESDB_OK));
     EXPECT_THAT(Names(found), ElementsAre("gate 2"));
 }
 
 TEST_F(ResourceTable, RightsFilteredSearchSplitsAtTheParameterLimit)
 {
-    AddAccount("KOLM_CLIENT.op", 1);
+    AddAccount(OPERATOR, 1);
     AddSignal("KOLM_SIGNAL.1", "word 0");
     AddSignal("KOLM_SIGNAL.2", "word 998");
-    Grant("KOLM_CLIENT.op", "KOLM_SIGNAL.1", "KOLM_SIGNAL");
-    Grant("KOLM_CLIENT.op", "KOLM_SIGNAL.2", "KOLM_SIGNAL");
+    Grant(OPERATOR, "KOLM_SIGNAL.1", "KOLM_SIGNAL");
+    Grant(OPERATOR, "KOLM_SIGNAL.2", "KOLM_SIGNAL");
     std::vector<std::string> words;
     for (int i = 0; i < 999; ++i)
         words.push_back("word " + std::to_string(i));
@@ -182,8 +180,8 @@ TEST_F(ResourceTable, RightsFilteredSearchSplitsAtTheParameterLimit)
         std::vector<size_t> parameters;
     };
     const Case cases[] = {
-        {"KOLM_CLIENT.op", 998, {999}},
-        {"KOLM_CLIENT.op", 999, {999, 2}},
+        {OPERATOR, 998, {999}},
+        {OPERATOR, 999, {999, 2}},
         {ADMIN, 999, {999}},
     };
     for (const Case& c : cases) {

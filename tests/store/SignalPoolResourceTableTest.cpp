@@ -13,7 +13,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
-constexpr const char* ADMIN = "KOLM_CLIENT.admin";
 constexpr const char* POOL_ROOT = "KOLM_SIGNALPOOL.ROOT.ID";
 
 SIGNALPOOL_RESOURCE Pool(std::list<std::string> signals)
