@@ -5,6 +5,7 @@
 #include "store/BoundStatement.h"
 #include "store/ResDbStatus.h"
 #include "store/TableErrors.h"
+#include "store/UserRightsCleanup.h"
 
 #include <memory>
 #include <string>
@@ -103,7 +104,7 @@ void SetWallRights(CppSQLite3DB& db, std::string_view userId, const std::list<US
 {
     if (add.empty())
         return;
-    CompileBound(db, "DELETE FROM CLIENT_VWALL_RES WHERE USERID = ?;", userId).execDML();
+    DeleteUserWallRights(db, userId);
     CppSQLite3Statement grant = db.compileStatement("REPLACE INTO CLIENT_VWALL_RES \t\t\t\t(USERID, WALLID, "
                                                     "START_COLUMN, START_ROW, END_COLUMN, END_ROW) VALUES ( ?, ?, ?, ?, ?, ? );");
     for (const USER_RIGHT_PTR& right : add) {
