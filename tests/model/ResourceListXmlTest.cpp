@@ -46,6 +46,12 @@ struct GOLDEN_ROW {
     std::string expected;
 };
 
+// Names the row in test output instead of dumping its bytes.
+void PrintTo(const GOLDEN_ROW& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 std::vector<GOLDEN_ROW> GoldenRows()
 {
     const std::string group = R"(type="KOLM_GROUP" oid="KOLM_GROUP.G1" name="Lobby")";
