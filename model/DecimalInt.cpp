@@ -11,21 +11,28 @@ bool IsSpace(char c)
 
 } // namespace
 
-int32_t DecimalToInt32(std::string_view text)
+LEADING_DECIMAL ReadLeadingDecimal(std::string_view text)
 {
+    LEADING_DECIMAL number;
     size_t i = 0;
     while (i < text.size() && IsSpace(text[i]))
         ++i;
-    bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    constexpr int64_t kLimit = static_cast<int64_t>(std::numeric_limits<int32_t>::max()) + 1;
-    int64_t magnitude = 0;
+        number.negative = text[i++] == '-';
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        if (magnitude <= kLimit)
-            magnitude = magnitude * 10 + (text[i] - '0');
+        if (number.magnitude <= std::numeric_limits<uint32_t>::max())
+            number.magnitude = number.magnitude * 10 + static_cast<uint64_t>(text[i] - '0');
     }
-    if (negative)
-        return magnitude >= kLimit ? std::numeric_limits<int32_t>::min() : static_cast<int32_t>(-magnitude);
-    return magnitude >= kLimit ? std::numeric_limits<int32_t>::max() : static_cast<int32_t>(magnitude);
+    return number;
+}
+
+int32_t DecimalToInt32(std::string_view text)
+{
+    const LEADING_DECIMAL number = ReadLeadingDecimal(text);
+    constexpr uint64_t kLimit = static_cast<uint64_t>(std::numeric_limits<int32_t>::max()) + 1;
+    if (number.negative) {
+        return number.magnitude >= kLimit ? std::numeric_limits<int32_t>::min()
+                                          : -static_cast<int32_t>(number.magnitude);
+    }
+    return number.magnitude >= kLimit ? std::numeric_limits<int32_t>::max() : static_cast<int32_t>(number.magnitude);
 }

@@ -3,6 +3,15 @@
 #include <cstdint>
 #include <string_view>
 
-// A decimal integer as the Windows run time reads it (_wtoi, wcstol base 10): leading white space,
-// an optional sign, then digits; 0 when there are none; clamped to the 32-bit range on overflow.
+// The start of a number as the Windows run time reads it: leading white space, an optional sign, then the
+// leading decimal digits. The magnitude stops growing once it passes 32 bits, so it never overflows and
+// every caller can still tell that its own range was exceeded.
+struct LEADING_DECIMAL {
+    bool negative = false;
+    uint64_t magnitude = 0;
+};
+LEADING_DECIMAL ReadLeadingDecimal(std::string_view text);
+
+// A decimal integer as the Windows run time reads it (_wtoi, wcstol base 10): 0 when there are no digits,
+// clamped to the 32-bit range on overflow.
 int32_t DecimalToInt32(std::string_view text);

@@ -1,4 +1,6 @@
 #include "model/XmlNumber.h"
+
+#include "model/DecimalInt.h"
 #include "platform/Text.h"
 
 #include <limits>
@@ -7,11 +9,6 @@
 #include <string>
 
 namespace {
-
-bool IsSpace(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
 
 uint32_t ParseHex(std::string_view digits)
 {
@@ -28,20 +25,11 @@ uint32_t ParseHex(std::string_view digits)
 
 uint32_t ParseDecimal(std::string_view text)
 {
-    size_t pos = 0;
-    while (pos < text.size() && IsSpace(text[pos]))
-        ++pos;
-    bool negative = false;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
-        negative = text[pos++] == '-';
-    uint64_t magnitude = 0;
-    for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
-        magnitude = magnitude * 10 + static_cast<uint64_t>(text[pos] - '0');
-        if (magnitude > std::numeric_limits<uint32_t>::max())
-            return std::numeric_limits<uint32_t>::max();
-    }
-    const auto value = static_cast<uint32_t>(magnitude);
-    return negative ? 0u - value : value;
+    const LEADING_DECIMAL number = ReadLeadingDecimal(text);
+    if (number.magnitude > std::numeric_limits<uint32_t>::max())
+        return std::numeric_limits<uint32_t>::max();
+    const auto value = static_cast<uint32_t>(number.magnitude);
+    return number.negative ? 0u - value : value;
 }
 
 // The reads of a default-state stream, into a temporary so that a failed read leaves the target alone.
