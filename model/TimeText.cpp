@@ -1,5 +1,7 @@
 #include "model/TimeText.h"
 
+#include "platform/Text.h"
+
 #include <chrono>
 #include <iomanip>
 #include <optional>
@@ -31,7 +33,7 @@ DATE_TIME_FIELDS UtcFieldsOf(std::time_t when)
 // Reads the accepted forms of a local date-time text, strictly.
 class CDateTextReader {
 public:
-    explicit CDateTextReader(std::string_view text) : text_(Trim(text)) {}
+    explicit CDateTextReader(std::string_view text) : text_(Trim(text, " \t")) {}
 
     std::optional<DATE_TIME_FIELDS> Read()
     {
@@ -54,14 +56,6 @@ public:
     }
 
 private:
-    static std::string_view Trim(std::string_view text)
-    {
-        const size_t first = text.find_first_not_of(" \t");
-        if (first == std::string_view::npos)
-            return {};
-        return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-    }
-
     static bool IsValid(const DATE_TIME_FIELDS& f)
     {
         using namespace std::chrono;

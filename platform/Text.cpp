@@ -188,12 +188,12 @@ std::string ToUpperAscii(std::string_view text)
     return out;
 }
 
-std::string_view Trim(std::string_view text)
+std::string_view Trim(std::string_view text, std::string_view blanks)
 {
-    const auto first = text.find_first_not_of(" \t\r\n");
+    const auto first = text.find_first_not_of(blanks);
     if (first == std::string_view::npos)
         return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
+    const auto last = text.find_last_not_of(blanks);
     return text.substr(first, last - first + 1);
 }
 

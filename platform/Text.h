@@ -39,8 +39,8 @@ constexpr int HexDigitValue(char c)
     return -1;
 }
 
-// Without the blanks, tabs and line breaks at either end.
-std::string_view Trim(std::string_view text);
+// Without the given characters (by default blanks, tabs and line breaks) at either end.
+std::string_view Trim(std::string_view text, std::string_view blanks = " \t\r\n");
 
 // Natural order: digit runs compare as numbers, letters ignore case ("C9" before "C10").
 int CompareLogical(std::string_view a, std::string_view b);
