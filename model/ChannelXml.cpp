@@ -1,5 +1,6 @@
 #include "model/ChannelXml.h"
 
+#include "model/ItemValueForms.h"
 #include "model/XmlTypeAttributes.h"
 
 namespace {
@@ -16,15 +17,10 @@ void SaveHeadwater(CXmlArchive& archive, const SPATH_HEADWATER& headwater)
     AppendXmlChildUnsigned(archive, XmlTag::Channel, headwater.channel);
 }
 
-void SaveInputNumber(CXmlArchive& archive, const int& input)
-{
-    AppendXmlValueText(archive, static_cast<uint32_t>(input));
-}
-
 // Number, description and supported types: the head of both channel forms.
 void SaveChannelBase(CXmlArchive& archive, const SPATH_BASE_CHANNEL& channel)
 {
-    AppendXmlValueAttribute(archive, XmlTag::LogicNo, static_cast<uint32_t>(channel.logicno));
+    AppendXmlUnsignedAttribute(archive, XmlTag::LogicNo, channel.logicno);
     if (!channel.desc.empty())
         AppendXmlAttributeText(archive, XmlTag::Desc, channel.desc);
     archive.SerializeChildItemList(MakeXmlNvp(XmlTag::Support, channel.support), SaveSupportedType);
@@ -42,5 +38,5 @@ void SaveInputChannel(CXmlArchive& archive, const SPATH_INPUT_DYNAMIC& channel)
 void SaveOutputChannel(CXmlArchive& archive, const SPATH_OUTPUT_STATIC& channel)
 {
     SaveChannelBase(archive, channel);
-    archive.SerializeChildItemList(MakeXmlNvp(XmlTag::AvailableInput, channel.availableinput), SaveInputNumber);
+    archive.SerializeChildItemList(MakeXmlNvp(XmlTag::AvailableInput, channel.availableinput), SaveUnsignedTextItem);
 }
