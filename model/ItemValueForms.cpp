@@ -14,6 +14,16 @@ bool ReadXmlBoolNameChild(const CXmlNodeRef& node, const char* name)
     return GetBoolByName(XmlReadChildText(node, name));
 }
 
+void AppendXmlSignalTypeChild(const CXmlNodeRef& node, const char* name, int signalType)
+{
+    AppendXmlChildText(node, name, GetSignalTypeName(static_cast<uint32_t>(signalType)));
+}
+
+int ReadXmlSignalTypeChild(const CXmlNodeRef& node, const char* name)
+{
+    return static_cast<int>(GetSignalTypeByName(XmlReadChildText(node, name)));
+}
+
 void SaveUnsignedTextItem(CXmlArchive& item, const int& value)
 {
     AppendXmlValueText(item, static_cast<uint32_t>(value));

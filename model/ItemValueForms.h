@@ -4,13 +4,16 @@
 #include "model/XmlArchive.h"
 #include "model/XmlContainers.h"
 
-
 // Value forms of the resource items, on top of the archive's own (XmlValues.h, XmlContainers.h).
 
 // A child element whose text is "true" or "false".
 void AppendXmlBoolNameChild(const CXmlNodeRef& node, const char* name, bool value);
 // The child element's "true" or "false", ignoring case; anything else reads false.
 bool ReadXmlBoolNameChild(const CXmlNodeRef& node, const char* name);
+
+// A child element whose text is a signal type's name; an unknown name reads as the table's default.
+void AppendXmlSignalTypeChild(const CXmlNodeRef& node, const char* name, int signalType);
+int ReadXmlSignalTypeChild(const CXmlNodeRef& node, const char* name);
 
 // An "item" whose text is the 32-bit value taken as unsigned; a member writer of number lists and sets.
 void SaveUnsignedTextItem(CXmlArchive& item, const int& value);

@@ -1,19 +1,9 @@
 #include "model/RoadXml.h"
 
-#include "model/Vocabulary.h"
+#include "model/ItemValueForms.h"
 #include "model/XmlTypeAttributes.h"
 
 namespace {
-
-void AppendSignalTypeChild(CXmlArchive& archive, const char* name, int signalType)
-{
-    AppendXmlChildText(archive, name, GetSignalTypeName(static_cast<uint32_t>(signalType)));
-}
-
-int ReadSignalTypeChild(CXmlArchive& archive, const char* name)
-{
-    return static_cast<int>(GetSignalTypeByName(XmlReadChildText(archive, name)));
-}
 
 bool IsFilled(const SPATH_ENDPOINT& end)
 {
@@ -41,7 +31,7 @@ void LoadWindowRect(WND_RECT& rect, CXmlArchive& archive)
 void SaveRoadEnd(CXmlArchive& archive, const SPATH_ENDPOINT& end)
 {
     WriteResourceTypeAttribute(archive, end.type);
-    AppendSignalTypeChild(archive, XmlTag::ChannelOutput, end.channeloutput);
+    AppendXmlSignalTypeChild(archive, XmlTag::ChannelOutput, end.channeloutput);
     AppendXmlAttributeText(archive, XmlTag::Oid, end.oid);
     AppendXmlAttributeText(archive, XmlTag::Model, end.model);
     AppendXmlChildUnsigned(archive, XmlTag::Channel, end.channel);
@@ -50,7 +40,7 @@ void SaveRoadEnd(CXmlArchive& archive, const SPATH_ENDPOINT& end)
 void LoadRoadEnd(SPATH_ENDPOINT& end, CXmlArchive& archive)
 {
     end.type = ReadResourceTypeAttribute(archive);
-    end.channeloutput = ReadSignalTypeChild(archive, XmlTag::ChannelOutput);
+    end.channeloutput = ReadXmlSignalTypeChild(archive, XmlTag::ChannelOutput);
     end.oid = ReadXmlAttributeText(archive, XmlTag::Oid);
     end.model = ReadXmlAttributeText(archive, XmlTag::Model);
     ReadXmlChildUnsigned(archive, XmlTag::Channel, end.channel);
@@ -59,8 +49,8 @@ void LoadRoadEnd(SPATH_ENDPOINT& end, CXmlArchive& archive)
 void SaveRoadHop(CXmlArchive& archive, const SPATH_ROUTING& hop)
 {
     WriteResourceTypeAttribute(archive, hop.type);
-    AppendSignalTypeChild(archive, XmlTag::InportOutput, hop.inportoutput);
-    AppendSignalTypeChild(archive, XmlTag::OutportOutput, hop.outportoutput);
+    AppendXmlSignalTypeChild(archive, XmlTag::InportOutput, hop.inportoutput);
+    AppendXmlSignalTypeChild(archive, XmlTag::OutportOutput, hop.outportoutput);
     AppendXmlAttributeText(archive, XmlTag::Oid, hop.oid);
     AppendXmlAttributeText(archive, XmlTag::Model, hop.model);
     AppendXmlChildUnsigned(archive, XmlTag::Inport, hop.inport);
@@ -70,8 +60,8 @@ void SaveRoadHop(CXmlArchive& archive, const SPATH_ROUTING& hop)
 void LoadRoadHop(SPATH_ROUTING& hop, CXmlArchive& archive)
 {
     hop.type = ReadResourceTypeAttribute(archive);
-    hop.inportoutput = ReadSignalTypeChild(archive, XmlTag::InportOutput);
-    hop.outportoutput = ReadSignalTypeChild(archive, XmlTag::OutportOutput);
+    hop.inportoutput = ReadXmlSignalTypeChild(archive, XmlTag::InportOutput);
+    hop.outportoutput = ReadXmlSignalTypeChild(archive, XmlTag::OutportOutput);
     hop.oid = ReadXmlAttributeText(archive, XmlTag::Oid);
     hop.model = ReadXmlAttributeText(archive, XmlTag::Model);
     ReadXmlChildUnsigned(archive, XmlTag::Inport, hop.inport);

@@ -2,12 +2,11 @@
 
 #include "model/ItemValueForms.h"
 #include "model/ResourceBaseItemXml.h"
-#include "model/Vocabulary.h"
 
 void SaveSignalBriefItem(CXmlArchive& item, const BASE_SIGNAL_RESOURCE& signal)
 {
     SaveResourceBaseItem(item, signal);
-    AppendXmlChildText(item, XmlTag::Output, GetSignalTypeName(static_cast<uint32_t>(signal.output)));
+    AppendXmlSignalTypeChild(item, XmlTag::Output, signal.output);
     AppendXmlBoolNameChild(item, XmlTag::AttachAudo, signal.attachaudio);
     AppendXmlChildUnsigned(item, XmlTag::SoundChannels, signal.soundchannels);
     AppendXmlChildText(item, XmlTag::Model, signal.model);
@@ -23,7 +22,7 @@ std::shared_ptr<BASE_SIGNAL_RESOURCE> ReadSignalItem(CXmlArchive& item)
 {
     auto signal = std::make_shared<BASE_SIGNAL_RESOURCE>();
     LoadResourceBaseItem(*signal, item);
-    signal->output = static_cast<int>(GetSignalTypeByName(XmlReadChildText(item, XmlTag::Output)));
+    signal->output = ReadXmlSignalTypeChild(item, XmlTag::Output);
     signal->attachaudio = ReadXmlBoolNameChild(item, XmlTag::AttachAudo);
     ReadXmlChildValue(item, XmlTag::SoundChannels, signal->soundchannels);
     signal->model = XmlReadChildText(item, XmlTag::Model);
