@@ -1,7 +1,8 @@
 #include "core/CrashDump.h"
-#include "platform/Text.h"
 
+#include "platform/Text.h"
 #include "platform/Version.h"
+#include "platform/WriteAll.h"
 
 #include <atomic>
 #include <cerrno>
@@ -128,21 +129,6 @@ uint32_t ReadDumpType()
     return type;
 }
 
-bool WriteAll(int fd, const char* data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += written;
-        size -= static_cast<size_t>(written);
-    }
-    return true;
-}
-
 const char* SignalName(int signal)
 {
     switch (signal) {
@@ -162,7 +148,7 @@ public:
 
     RecordWriter& operator<<(const char* text)
     {
-        ok_ = ok_ && WriteAll(fd_, text, std::strlen(text));
+        ok_ = ok_ && WriteAll(fd_, text);
         return *this;
     }
 

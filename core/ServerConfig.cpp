@@ -1,9 +1,9 @@
 #include "core/ServerConfig.h"
 
-#include "model/DecimalInt.h"
-#include "core/ReplaceFile.h"
 #include "core/ServerConfigPath.h"
+#include "model/DecimalInt.h"
 #include "platform/DebugOutput.h"
+#include "platform/ReplaceFile.h"
 
 #include <filesystem>
 #include <mutex>

@@ -1,27 +1,14 @@
-#include "core/ReplaceFile.h"
+#include "platform/ReplaceFile.h"
+
+#include "platform/WriteAll.h"
 
 #include <atomic>
-#include <cerrno>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-bool WriteAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<size_t>(written));
-    }
-    return true;
-}
 
 std::string TemporaryPathFor(const std::string& path)
 {
