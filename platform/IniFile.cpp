@@ -1,8 +1,8 @@
 #include "platform/IniFile.h"
 
+#include "platform/ReplaceFile.h"
 #include "platform/Text.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -140,21 +140,10 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
         }
     }
 
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        for (const std::string& line : lines)
-            out << line << "\r\n";
-        if (!out.flush())
-            return false;
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    return true;
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return ReplaceFile(path, text);
 }
 
 std::string ResolvePathNoCase(const std::string& folder, std::string_view name)

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
+
 TEST(IniFile, MissingFileOrKeyGivesTheDefault)
 {
     TempDir dir;
@@ -51,6 +54,20 @@ TEST(IniFile, WritesCreateSectionAndKeyAndKeepTheRest)
     ASSERT_TRUE(WritePrivateProfileString("LOOP", "Origin", std::nullopt, path));
     EXPECT_EQ(GetPrivateProfileString("LOOP", "Origin", "gone", 16, path), "gone");
     EXPECT_FALSE(WritePrivateProfileString("LOOP", "Origin", "1", dir.File("missing/Config.INI")));
+}
+
+// The file holds the administrator's password hash: a write must not widen who may read it, nor leave a
+// temporary file behind.
+TEST(IniFile, AWriteKeepsTheFilePermissionsAndLeavesNoTemporaryFile)
+{
+    TempDir dir;
+    const std::string path = dir.File("Config.INI");
+    WriteFileBytes(path, "[ADMIN]\r\nLoginPwd=a\r\n");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    ASSERT_TRUE(WritePrivateProfileString("ADMIN", "LoginPwd", "b", path));
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 1);
 }
 
 TEST(IniFile, FileNameIsFoundIgnoringCase)
