@@ -9,7 +9,7 @@ void CComboxOption::AddItem(std::string value)
 
 std::ostream& CComboxOption::GetUiXml(std::ostream& out) const
 {
-    WriteUiHead(out, "combox");
+    WriteUiHead(out, "string", "combox");
     out << "<option>";
     for (const std::string& item : items_) {
         const std::string escaped = EscapeXml(item);

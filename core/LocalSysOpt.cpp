@@ -15,15 +15,15 @@ std::string CLocalSysOpt::GetName() const
     return name_;
 }
 
-void CLocalSysOpt::WriteUiHead(std::ostream& out, const char* ui) const
+void CLocalSysOpt::WriteUiHead(std::ostream& out, const char* type, const char* ui) const
 {
-    out << "<item oid=\"" << EscapeXml(name_) << "\" type=\"string\" value=\"" << EscapeXml(value_) << "\" ui=\""
-        << ui << "\"><default>" << EscapeXml(default_) << "</default>";
+    out << "<item oid=\"" << EscapeXml(name_) << "\" type=\"" << type << "\" value=\"" << EscapeXml(value_)
+        << "\" ui=\"" << ui << "\"><default>" << EscapeXml(default_) << "</default>";
 }
 
 std::ostream& CLocalSysOpt::GetUiXml(std::ostream& out) const
 {
-    WriteUiHead(out, "edit");
+    WriteUiHead(out, "string", "edit");
     return out << "</item>";
 }
 

@@ -25,8 +25,8 @@ public:
     RESULT_STATUS SetDefault(const std::string& defaultValue);
 
 protected:
-    // The description's opening: the item element with the value and the ui kind, then the default.
-    void WriteUiHead(std::ostream& out, const char* ui) const;
+    // The description's opening: the item element with the value, its type and the ui kind, then the default.
+    void WriteUiHead(std::ostream& out, const char* type, const char* ui) const;
 
 private:
     RESULT_STATUS ApplyLoadedValue(const std::string& candidate);

@@ -1,7 +1,6 @@
 #include "core/ProParamMaxRepeatCount.h"
 
 #include "model/DecimalInt.h"
-#include "core/XmlEscape.h"
 
 CProParamMaxRepeatCount::CProParamMaxRepeatCount() : CLocalSysOpt("PPARAM.MAX")
 {
@@ -10,8 +9,8 @@ CProParamMaxRepeatCount::CProParamMaxRepeatCount() : CLocalSysOpt("PPARAM.MAX")
 
 std::ostream& CProParamMaxRepeatCount::GetUiXml(std::ostream& out) const
 {
-    return out << "<item oid=\"" << EscapeXml(GetName()) << "\" type=\"int\" value=\"" << EscapeXml(GetValue())
-               << "\" ui=\"edit\"><default>1</default><min>1</min><max>10000</max></item>";
+    WriteUiHead(out, "int", "edit");
+    return out << "<min>1</min><max>10000</max></item>";
 }
 
 RESULT_STATUS CProParamMaxRepeatCount::Validate(const std::string& value)
