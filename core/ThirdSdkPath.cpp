@@ -10,13 +10,13 @@
 
 namespace {
 
-void InsertPieces(std::set<std::string>& set, std::string_view text, char separator)
+void InsertEntries(std::set<std::string>& set, std::string_view text, char separator)
 {
     while (!text.empty()) {
         const size_t end = text.find(separator);
-        const std::string_view piece = text.substr(0, end);
-        if (!piece.empty())
-            set.emplace(piece);
+        const std::string_view entry = text.substr(0, end);
+        if (!entry.empty())
+            set.emplace(entry);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     }
 }
@@ -44,7 +44,7 @@ C3RdSdkPath::C3RdSdkPath() : CLocalSysOpt("3RD_SDK_PATH", "")
 RESULT_STATUS C3RdSdkPath::Validate(const std::string& value)
 {
     std::set<std::string> folders;
-    InsertPieces(folders, value, ';');
+    InsertEntries(folders, value, ';');
     const std::string sdkFolder = AppEnvironment().optionWorkPath + "ext_sdk";
     folders.insert(sdkFolder);
     std::error_code error;
@@ -61,7 +61,7 @@ RESULT_STATUS C3RdSdkPath::Validate(const std::string& value)
 
     std::set<std::string> oldFolders;
     const char* oldPath = std::getenv("PATH");
-    InsertPieces(oldFolders, oldPath ? oldPath : "", ':');
+    InsertEntries(oldFolders, oldPath ? oldPath : "", ':');
     AppendExisting(path, oldFolders);
     setenv("PATH", path.c_str(), 1);
     return RESULT_STATUS(MODULE_SERVER, 0);

@@ -17,7 +17,7 @@ std::string WriteList(int type, bool detailed, const std::list<ZOLT_RESOURCE_PTR
     return TextBelowRoot(archive);
 }
 
-// Pieces that several forms share.
+// Expected XML fragments that several forms share.
 const std::string kDeviceHead = R"(<model>MX-8</model><ctrlstring>TCP://10.0.0.9:4001</ctrlstring>)";
 const std::string kMatrixSummary = kDeviceHead
     + R"(<output output="HDMI"/><inportcount>1</inportcount><outportcount>1</outportcount>)"
