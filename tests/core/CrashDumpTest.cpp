@@ -69,6 +69,11 @@ struct SIGNAL_CASE {
     const char* dumpType;
 };
 
+void PrintTo(const SIGNAL_CASE& signalCase, std::ostream* out)
+{
+    *out << signalCase.name;
+}
+
 class CrashDumpSignalTest : public ::testing::TestWithParam<SIGNAL_CASE> {};
 
 TEST_P(CrashDumpSignalTest, ACrashingChildLeavesExactlyOneNamedRecordAndDiesOfTheSignal)
