@@ -23,6 +23,11 @@ struct FUNCTION_CASE {
     std::string bytes;
 };
 
+void PrintTo(const FUNCTION_CASE& functionCase, std::ostream* out)
+{
+    *out << functionCase.expression;
+}
+
 class MatrixScriptFunction : public testing::TestWithParam<FUNCTION_CASE> {};
 
 TEST_P(MatrixScriptFunction, GivesTheDocumentedBytes)
