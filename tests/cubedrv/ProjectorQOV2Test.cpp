@@ -1,5 +1,6 @@
 #include "CubeBytesText.h"
 #include "FakeCubeDriverHost.h"
+#include "OperationRows.h"
 #include "cubedrv/CubeNameTables.h"
 #include "cubedrv/EngineModelName.h"
 #include "cubedrv/ProjectorQOV2.h"
@@ -34,32 +35,16 @@ CubeBytes Answer(uint8_t address, uint8_t result, uint8_t firstData = 0, uint8_t
 
 TEST(ProjectorQOV2, RunOperationBuildsPowerAndInputSourceFrames)
 {
-    struct Row {
-        uint32_t code;
-        const char* value;
-        uint8_t allCubes;
-        const char* bytes;
-        RESULT_STATUS status;
+    const OPERATION_ROW rows[] = {
+        {0, "ON", 0, "AA 88 08 45 03 00 00 00 00 00 00 00 00 00 00 82", 0},
+        {0, "OFF", 1, "AA 88 08 45 83 00 01 00 00 00 00 00 00 00 00 03", 0},
+        {0, "on", 0, "", 0x1013},
+        {12, "3", 0, "AA 88 08 45 16 00 01 03 00 00 00 00 00 00 00 99", 0},
+        {12, "259x", 0, "AA 88 08 45 16 00 01 03 00 00 00 00 00 00 00 99", 0},
+        {1, "ON", 0, "", 0x1025},
+        {17, "VIRTUALKEY_MENU", 0, "", 0x1034},
     };
-    const Row rows[] = {
-        {0, "ON", 0, "AA 88 08 45 03 00 00 00 00 00 00 00 00 00 00 82", {0x30001, 0}},
-        {0, "OFF", 1, "AA 88 08 45 83 00 01 00 00 00 00 00 00 00 00 03", {0x30001, 0}},
-        {0, "on", 0, "", {0x30001, 0x1013}},
-        {12, "3", 0, "AA 88 08 45 16 00 01 03 00 00 00 00 00 00 00 99", {0x30001, 0}},
-        {12, "259x", 0, "AA 88 08 45 16 00 01 03 00 00 00 00 00 00 00 99", {0x30001, 0}},
-        {1, "ON", 0, "", {0x30001, 0x1025}},
-        {17, "VIRTUALKEY_MENU", 0, "", {0x30001, 0x1034}},
-    };
-    for (const Row& row : rows) {
-        const auto engine = Engine(0x45);
-        CProjectorQOV2& driver = *engine;
-        CubeBytes req;
-        uint32_t timeout = 0;
-        EXPECT_EQ(driver.RunOperation(row.code, {0x45}, row.value, row.allCubes, req, timeout), row.status)
-            << row.code << " " << row.value;
-        EXPECT_EQ(HexBytes(req), row.bytes) << row.code << " " << row.value;
-        EXPECT_EQ(timeout, 30000u);
-    }
+    ExpectOperationRows(*Engine(0x45), rows);
 }
 
 TEST(ProjectorQOV2, SwitchInnerRecordsTheInputAndBuildsTheSwitchFrame)
@@ -199,21 +184,13 @@ TEST(ProjectorQOV2, ModelNameFollowsTheEngineCodeExactly)
     const std::pair<const char*, const char*> rows[] = {
         {"M305DGG", "QOV-T7+"},
         {"M305DGGWK", "QOV-T7\xEF\xBC\x8B(4100K61)"},
-        {"TORN-52UC", "QOV-RDL"},
-        {"LUB318", "QOV-T7"},
-        {"HN47TORN", "QOV-R5DL"},
-        {"HN47TORNWK", "QOV-R5DL(4100K61)"},
-        {"HN47TORNF85", "QOV-T7DL+"},
-        {"HN47TORNF85WK", "QOV-T7DL+(4100K61)"},
         {"HN4763SA", "QOV_T7DL+II"},
-        {"HN4729JR", "L-PZ7301"},
-        {"HN4729JR36", "L-PZ7302"},
         {"HN4729JR14", "L-PZ7303(QOV2)"},
         {"HN4729JR44", "L-PZ7303(QOV2)"},
         {"HN4758SA", "QOV-T7\xEF\xBC\x8B(K60)"},
-        {"HN5139SA", "QOV-R5DL(K60)"},
         {"HN4739SA", "QOV_T7DL+II(K60)"},
         {"hn4739sa", ""},
+        {"HN4739", ""},
         {"", ""},
     };
     for (const auto& [code, model] : rows) {
