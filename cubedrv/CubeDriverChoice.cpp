@@ -1,6 +1,9 @@
 #include "cubedrv/CubeDriverChoice.h"
 
 #include "cubedrv/CubeDriverHost.h"
+#include "cubedrv/Projector08LCD.h"
+#include "cubedrv/ProjectorQOV2.h"
+#include "cubedrv/ProjectorWUD.h"
 
 namespace {
 
@@ -34,10 +37,19 @@ CUBE_DRIVER_CHOICE ChooseSerialBridgeDriver(const CUBE_DRIVER_PLACE& place)
     return {CubeDriverFamily::QOV2, BusAddress(place), 0};
 }
 
-std::unique_ptr<CProjector> NewDriver(CubeDriverFamily, const CUBE_DRIVER_PLACE&, const std::string&,
-    const CUBE_HARDWARE_TEXTS&)
+std::unique_ptr<CProjector> NewDriver(CubeDriverFamily family, const CUBE_DRIVER_PLACE& place,
+    const std::string& cubeName, const CUBE_HARDWARE_TEXTS& hardware)
 {
-    return nullptr;
+    switch (family) {
+    case CubeDriverFamily::QOV2:
+        return std::make_unique<CProjectorQOV2>(cubeName, place.row, place.column, place.model, hardware);
+    case CubeDriverFamily::LCD08:
+        return std::make_unique<CProjector08LCD>(cubeName, place.row, place.column, place.model, hardware);
+    case CubeDriverFamily::WUD:
+        return std::make_unique<ProjectorWUD>(cubeName, place.row, place.column, place.model, hardware);
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "FakeCubeDriverHost.h"
 #include "cubedrv/CubeDriverChoice.h"
+#include "cubedrv/Projector08LCD.h"
+#include "cubedrv/ProjectorWUD.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,40 @@ TEST(CubeDriverChoice, ModelsAreComparedExactly)
     EXPECT_EQ(lowerCase.family, CubeDriverFamily::QOV2);
     const CUBE_DRIVER_CHOICE otherCase = ChooseCubeDriver({CubeLinkKind::Tavik, std::nullopt, "lx-55", 1, 1, 0, 0});
     EXPECT_EQ(otherCase.family, CubeDriverFamily::QOV2);
+}
+
+TEST(CubeDriverChoice, CreatesTheDriversOfTheSerialBridgeFamilies)
+{
+    FakeCubeDriverHost host;
+    host.models.push_back({"WX-1", "WUD", 0});
+    host.models.push_back({"LX-55", "LCD", 3});
+    const CUBE_HARDWARE_TEXTS hardware{"B1", "1.2.3", "", ""};
+
+    const auto panel = CreateCubeDriver({CubeLinkKind::Tavik, std::nullopt, "QK7140", 2, 3, 1, 2}, "01-02", hardware);
+    ASSERT_NE(dynamic_cast<CProjector08LCD*>(panel.get()), nullptr);
+    EXPECT_EQ(panel->address, 5);
+    EXPECT_EQ(panel->extra, 0x32);
+    EXPECT_EQ(panel->linkKind, CubeLinkKind::Tavik);
+    EXPECT_EQ(panel->wallRows, 2);
+    EXPECT_EQ(panel->wallColumns, 3);
+    EXPECT_EQ(panel->name, "01-02");
+    EXPECT_EQ(panel->hardwareInfo.at("BoardType_Main"), "B1");
+
+    const auto engine = CreateCubeDriver({CubeLinkKind::Tavik, std::nullopt, "QOV-T7", 4, 8, 2, 5}, "02-05", hardware);
+    ASSERT_NE(dynamic_cast<CProjectorQOV2*>(engine.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<CProjector08LCD*>(engine.get()), nullptr);
+    EXPECT_EQ(engine->address, 0x45);
+    EXPECT_EQ(engine->wallRows, 0);
+    EXPECT_EQ(engine->row, 2);
+    EXPECT_EQ(engine->column, 5);
+
+    const auto wud = CreateCubeDriver({CubeLinkKind::Tavik, std::nullopt, "WX-1", 3, 3, 2, 2}, "02-02", hardware);
+    ASSERT_NE(dynamic_cast<ProjectorWUD*>(wud.get()), nullptr);
+    EXPECT_EQ(wud->address, 0);
+
+    EXPECT_EQ(CreateCubeDriver({CubeLinkKind::Tavik, std::nullopt, "LX-55", 2, 2, 1, 1}, "01-01", hardware), nullptr);
+    EXPECT_EQ(CreateCubeDriver({CubeLinkKind::Marrow, 7, "Any", 2, 2, 1, 1}, "01-01", hardware), nullptr);
+    EXPECT_EQ(CreateCubeDriver({CubeLinkKind::Marrow, std::nullopt, "Any", 2, 2, 1, 1}, "01-01", hardware), nullptr);
 }
 
 } // namespace
