@@ -6,6 +6,7 @@
 inline constexpr uint32_t MODULE_SERVER = 0x00010001;
 inline constexpr uint32_t MODULE_CUBESDK = 0x00030001;
 inline constexpr uint32_t MODULE_CUBE_TRANSPORT = 0x00030004;
+inline constexpr uint32_t MODULE_SERIAL = 0x00040000;
 inline constexpr uint32_t MODULE_RESDB = 0x00040001;
 inline constexpr uint32_t MODULE_IO = 0x00060001;
 inline constexpr uint32_t MODULE_IO_SYSTEM = 0x00060002;
