@@ -128,7 +128,10 @@ TEST_F(MarrowServiceTest, ConnectGivesUpAtOnceWhileTheSdkStops)
 {
     CubeSdkCancelEvent().Reset();
     socket_ = 12345;
+    const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(ConnectMarrowMsgPort("127.0.0.1", socket_));
+    // Only the 10 ms look at the event, not the 200 ms wait for the service.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, milliseconds(200));
     EXPECT_EQ(socket_, -1);
 
     CubeSdkCancelEvent().Set();

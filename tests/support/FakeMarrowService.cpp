@@ -160,12 +160,6 @@ int FakeMarrowService::OpenedConnections() const
     return opened_;
 }
 
-int FakeMarrowService::ClosedConnections() const
-{
-    std::lock_guard lock(mutex_);
-    return closed_;
-}
-
 bool FakeMarrowService::WaitForClosedConnections(int count, std::chrono::milliseconds bound) const
 {
     std::unique_lock lock(mutex_);

@@ -36,7 +36,6 @@ public:
     void SetReply(MARROW_FAKE_REPLY reply);
     std::vector<std::vector<uint8_t>> Frames() const;
     int OpenedConnections() const;
-    int ClosedConnections() const;
     bool WaitForClosedConnections(int count, std::chrono::milliseconds bound = std::chrono::seconds(5)) const;
     // Stops listening: later connects are refused.
     void Refuse();
