@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
+#include <limits>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -59,7 +60,8 @@ Readiness WaitFor(int descriptor, short events, SteadyTime deadline)
     for (;;) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         pollfd watched{descriptor, events, 0};
-        const int ready = poll(&watched, 1, static_cast<int>(std::max<long>(left.count(), 0)));
+        const long waitMs = std::clamp<long>(left.count(), 0, std::numeric_limits<int>::max());
+        const int ready = poll(&watched, 1, static_cast<int>(waitMs));
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready < 0)
