@@ -131,6 +131,15 @@ TEST_F(TavikLinkTest, WithRecordingOffNoLogIsCreated)
     }
 }
 
+TEST_F(TavikLinkTest, ALogThatCannotBeOpenedRecordsNothingAndSendingGoesOn)
+{
+    std::filesystem::create_directory(dir_.File("cubecode2018-6-3.log"));
+    EXPECT_FALSE(StartCommRecorder());
+    EXPECT_EQ(link_.Send(3, kCubeFrame, "115200,N,8,1"), Transport(0));
+    ASSERT_TRUE(peer_.WaitForFrames(1));
+    EXPECT_EQ(peer_.Received(), kCubeFrame);
+}
+
 TEST_F(TavikLinkTest, FramesAfterMidnightGoIntoTheNextDaysLog)
 {
     now_ = {2018, 6, 3, 23, 59, 59};
