@@ -1,9 +1,17 @@
 #include "store/ResourceTableFactory.h"
 
 #include "model/ResourceTypes.h"
+#include "store/DVRResourceTable.h"
+#include "store/DistributorResourceTable.h"
+#include "store/DvsResourceTable.h"
 #include "store/GroupResourceTable.h"
+#include "store/MDeviceResourceTable.h"
+#include "store/MarkBoxResourceTable.h"
+#include "store/MatrixResourceTable.h"
 #include "store/ModeResourceTable.h"
+#include "store/NDecollatorResourceTable.h"
 #include "store/PlanResourceTable.h"
+#include "store/PreviewResourceTable.h"
 #include "store/SignalPoolResourceTable.h"
 #include "store/SignalResourceTable.h"
 #include "store/UserResourceTable.h"
@@ -23,6 +31,22 @@ std::unique_ptr<CZOLTResourceTable> CreateResourceTable(int type)
         return std::make_unique<CPlanResourceTable>();
     case RT_SIGNALPOOL:
         return std::make_unique<CSignalPoolResourceTable>();
+    case RT_MATRIX:
+        return std::make_unique<CMatrixResourceTable>();
+    case RT_MDEVICE:
+        return std::make_unique<CMDeviceResourceTable>();
+    case RT_DVS:
+        return std::make_unique<CDvsResourceTable>();
+    case RT_NDECOLLATOR:
+        return std::make_unique<CNDecollatorResourceTable>();
+    case RT_DISTRIBUTOR:
+        return std::make_unique<CDistributorResourceTable>();
+    case RT_PREVIEW:
+        return std::make_unique<CPreviewResourceTable>();
+    case RT_DVR:
+        return std::make_unique<CDVRResourceTable>();
+    case RT_LABEL_BOX:
+        return std::make_unique<CMarkBoxResourceTable>();
     default:
         return std::make_unique<CZOLTResourceTable>(type);
     }
