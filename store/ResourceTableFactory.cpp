@@ -1,6 +1,7 @@
 #include "store/ResourceTableFactory.h"
 
 #include "model/ResourceTypes.h"
+#include "store/3RdResourceServerTable.h"
 #include "store/DVRResourceTable.h"
 #include "store/DistributorResourceTable.h"
 #include "store/DvsResourceTable.h"
@@ -47,6 +48,8 @@ std::unique_ptr<CZOLTResourceTable> CreateResourceTable(int type)
         return std::make_unique<CDVRResourceTable>();
     case RT_LABEL_BOX:
         return std::make_unique<CMarkBoxResourceTable>();
+    case RT_THIRDRESOURCESERVER:
+        return std::make_unique<C3RdResourceServerTable>();
     default:
         return std::make_unique<CZOLTResourceTable>(type);
     }
