@@ -1,7 +1,6 @@
 #include "store/DecollatorLayout.h"
 
-#include "store/BoundStatement.h"
-#include "store/TableErrors.h"
+#include "store/EachRow.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -22,41 +21,32 @@ bool AllKnown(std::initializer_list<int> values)
 
 void ReadDecollatorLayout(CppSQLite3DB& db, const std::string& deviceId, std::list<DECOLLATOR_OUTPUT>& layout)
 {
-    try {
-        CppSQLite3Statement statement
-            = CompileBound(db, "SELECT * FROM NDECOLLATOR WHERE OID = ? ORDER BY OUTPORT ASC;", deviceId);
-        for (CppSQLite3Query query = statement.execQuery(); !query.eof(); query.nextRow()) {
-            DECOLLATOR_OUTPUT output;
-            output.outport = query.getIntField(LAYOUT_OUTPORT, -1);
-            output.row = query.getIntField(LAYOUT_ROW, -1);
-            output.column = query.getIntField(LAYOUT_COLUMN, -1);
-            if (!AllKnown({output.outport, output.row, output.column}))
-                continue;
-            ReadDecollatorWindows(db, deviceId, output.outport, output.window);
-            layout.push_back(std::move(output));
-        }
-    } catch (const std::exception& error) {
-        ReportDatabaseError(error);
-    }
+    const auto readRow = [&](CppSQLite3Query& row) {
+        DECOLLATOR_OUTPUT output;
+        output.outport = row.getIntField(LAYOUT_OUTPORT, -1);
+        output.row = row.getIntField(LAYOUT_ROW, -1);
+        output.column = row.getIntField(LAYOUT_COLUMN, -1);
+        if (!AllKnown({output.outport, output.row, output.column}))
+            return;
+        ReadDecollatorWindows(db, deviceId, output.outport, output.window);
+        layout.push_back(std::move(output));
+    };
+    ReadEachRow(readRow, db, "SELECT * FROM NDECOLLATOR WHERE OID = ? ORDER BY OUTPORT ASC;", deviceId);
 }
 
 void ReadDecollatorWindows(CppSQLite3DB& db, const std::string& deviceId, int outport,
     std::list<DECOLLATOR_WINDOW>& windows)
 {
-    try {
-        CppSQLite3Statement statement = CompileBound(db,
-            "SELECT * FROM NDECOLLATOR_WINDOW WHERE OID = ? AND OUTPORT = ? ORDER BY INPORT ASC;", deviceId, outport);
-        for (CppSQLite3Query query = statement.execQuery(); !query.eof(); query.nextRow()) {
-            DECOLLATOR_WINDOW window{query.getIntField(WINDOW_INPORT, -1),
-                WND_RECT{query.getIntField(WINDOW_LEFT, -1), query.getIntField(WINDOW_TOP, -1),
-                    query.getIntField(WINDOW_WIDTH, -1), query.getIntField(WINDOW_HEIGHT, -1)}};
-            const WND_RECT& rect = window.wndrect;
-            if (AllKnown({window.inport, rect.left, rect.top, rect.width, rect.height}))
-                windows.push_back(window);
-        }
-    } catch (const std::exception& error) {
-        ReportDatabaseError(error);
-    }
+    const auto readRow = [&](CppSQLite3Query& row) {
+        const DECOLLATOR_WINDOW window{row.getIntField(WINDOW_INPORT, -1),
+            WND_RECT{row.getIntField(WINDOW_LEFT, -1), row.getIntField(WINDOW_TOP, -1), row.getIntField(WINDOW_WIDTH, -1),
+                row.getIntField(WINDOW_HEIGHT, -1)}};
+        const WND_RECT& rect = window.wndrect;
+        if (AllKnown({window.inport, rect.left, rect.top, rect.width, rect.height}))
+            windows.push_back(window);
+    };
+    ReadEachRow(readRow, db, "SELECT * FROM NDECOLLATOR_WINDOW WHERE OID = ? AND OUTPORT = ? ORDER BY INPORT ASC;",
+        deviceId, outport);
 }
 
 void WriteDecollatorLayout(CppSQLite3DB& db, const std::string& deviceId, const std::list<DECOLLATOR_OUTPUT>& layout)

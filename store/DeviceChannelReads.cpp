@@ -1,7 +1,6 @@
 #include "model/Vocabulary.h"
-#include "store/BoundStatement.h"
+#include "store/EachRow.h"
 #include "store/ResourceTextLists.h"
-#include "store/TableErrors.h"
 #include "store/ZOLTDeviceResourceTable.h"
 
 #include <map>
@@ -40,52 +39,42 @@ void CZOLTDeviceResourceTable::ReadInputChannels(CppSQLite3DB& db, const std::st
     std::vector<SPATH_INPUT_DYNAMIC>& inputs, int& signalType)
 {
     std::set<int> allTypes;
-    try {
-        // The rows of a channel in the order they were written; the key's index would sort them by headwater.
-        CppSQLite3Statement statement
-            = CompileBound(db, "SELECT * FROM INCHANNELPORT WHERE OID = ? ORDER BY CHANNEL ASC, rowid ASC;", deviceId);
-        // Channel number to its place in the array: a channel has one row per headwater.
-        std::map<int, size_t> placed;
-        for (CppSQLite3Query query = statement.execQuery(); !query.eof(); query.nextRow()) {
-            const int channel = query.getIntField(INPUT_CHANNEL, -1);
-            if (channel == -1)
-                continue;
-            auto [place, isNew] = placed.try_emplace(channel, inputs.size());
-            if (isNew) {
-                // The first row of a channel alone gives its signal types.
-                SPATH_INPUT_DYNAMIC& input = inputs.emplace_back();
-                input.logicno = channel;
-                input.support = TextToSignalTypes(query.getStringField(INPUT_OUTPUT));
-                allTypes.insert(input.support.begin(), input.support.end());
-            }
-            SPATH_INPUT_DYNAMIC& input = inputs[place->second];
-            AddHeadwater(query, input);
-            // The last row of a channel decides its description and output count.
-            input.desc = query.getStringField(INPUT_DESC);
-            input.output_count = query.getIntField(INPUT_OUTPUTCOUNT, 1);
+    // Channel number to its place in the array: a channel has one row per headwater.
+    std::map<int, size_t> placed;
+    const auto readRow = [&](CppSQLite3Query& row) {
+        const int channel = row.getIntField(INPUT_CHANNEL, -1);
+        if (channel == -1)
+            return;
+        auto [place, isNew] = placed.try_emplace(channel, inputs.size());
+        if (isNew) {
+            // The first row of a channel alone gives its signal types.
+            SPATH_INPUT_DYNAMIC& input = inputs.emplace_back();
+            input.logicno = channel;
+            input.support = TextToSignalTypes(row.getStringField(INPUT_OUTPUT));
+            allTypes.insert(input.support.begin(), input.support.end());
         }
-    } catch (const std::exception& error) {
-        ReportDatabaseError(error);
-    }
+        SPATH_INPUT_DYNAMIC& input = inputs[place->second];
+        AddHeadwater(row, input);
+        // The last row of a channel decides its description and output count.
+        input.desc = row.getStringField(INPUT_DESC);
+        input.output_count = row.getIntField(INPUT_OUTPUTCOUNT, 1);
+    };
+    // The rows of a channel in the order they were written; the key's index would sort them by headwater.
+    ReadEachRow(readRow, db, "SELECT * FROM INCHANNELPORT WHERE OID = ? ORDER BY CHANNEL ASC, rowid ASC;", deviceId);
     signalType = InputSignalType(allTypes);
 }
 
 void CZOLTDeviceResourceTable::ReadOutputChannels(CppSQLite3DB& db, const std::string& deviceId,
     const std::string& channelType, std::vector<SPATH_OUTPUT_STATIC>& outputs)
 {
-    try {
-        CppSQLite3Statement statement = CompileBound(db,
-            "SELECT * FROM OUTCHANNELPORT WHERE OID = ? AND CHANNEL_TYPE = ? ORDER BY CHANNEL ASC;", deviceId,
-            channelType);
-        for (CppSQLite3Query query = statement.execQuery(); !query.eof(); query.nextRow()) {
-            SPATH_OUTPUT_STATIC& output = outputs.emplace_back();
-            output.logicno = query.getIntField(OUTPUT_CHANNEL, -1);
-            if (output.logicno == -1)
-                continue;
-            output.support = TextToSignalTypes(query.getStringField(OUTPUT_OUTPUT));
-            output.availableinput = TextToNumbers(query.getStringField(OUTPUT_AVAILABLEINPUT));
-        }
-    } catch (const std::exception& error) {
-        ReportDatabaseError(error);
-    }
+    const auto readRow = [&](CppSQLite3Query& row) {
+        SPATH_OUTPUT_STATIC& output = outputs.emplace_back();
+        output.logicno = row.getIntField(OUTPUT_CHANNEL, -1);
+        if (output.logicno == -1)
+            return;
+        output.support = TextToSignalTypes(row.getStringField(OUTPUT_OUTPUT));
+        output.availableinput = TextToNumbers(row.getStringField(OUTPUT_AVAILABLEINPUT));
+    };
+    ReadEachRow(readRow, db, "SELECT * FROM OUTCHANNELPORT WHERE OID = ? AND CHANNEL_TYPE = ? ORDER BY CHANNEL ASC;",
+        deviceId, channelType);
 }

@@ -42,15 +42,9 @@ protected:
     {
         return InsertResource(table, db, ADMIN, table.RootGroup(), device);
     }
-    // The device rows and every channel and layout row, to compare states.
     RAW_ROWS Snapshot(const std::string& table) const
     {
-        RAW_ROWS rows = Raw("SELECT * FROM " + table + " ORDER BY OID;");
-        for (const char* side : {"INCHANNELPORT", "OUTCHANNELPORT", "NDECOLLATOR", "NDECOLLATOR_WINDOW"}) {
-            const RAW_ROWS more = Raw(std::string("SELECT * FROM ") + side + " ORDER BY 1, 2, 3, 4;");
-            rows.insert(rows.end(), more.begin(), more.end());
-        }
-        return rows;
+        return RawTables({table, "INCHANNELPORT", "OUTCHANNELPORT", "NDECOLLATOR", "NDECOLLATOR_WINDOW"});
     }
     size_t ChannelRows(const std::string& oid) const
     {

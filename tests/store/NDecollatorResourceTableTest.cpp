@@ -38,13 +38,7 @@ protected:
         const auto read = ReadDetailed<NDECOLLATOR_RESOURCE>(decoders, db, "KOLM_NDECOLLATOR.1");
         return read ? read->decollator : std::list<DECOLLATOR_OUTPUT>{};
     }
-    RAW_ROWS Layout() const
-    {
-        RAW_ROWS rows = Raw("SELECT * FROM NDECOLLATOR ORDER BY OUTPORT;");
-        const RAW_ROWS windows = Raw("SELECT * FROM NDECOLLATOR_WINDOW ORDER BY OUTPORT, INPORT;");
-        rows.insert(rows.end(), windows.begin(), windows.end());
-        return rows;
-    }
+    RAW_ROWS Layout() const { return RawTables({"NDECOLLATOR", "NDECOLLATOR_WINDOW"}); }
 
     CNDecollatorResourceTable decoders;
 };
