@@ -13,6 +13,7 @@
 #include "store/NDecollatorResourceTable.h"
 #include "store/PlanResourceTable.h"
 #include "store/PreviewResourceTable.h"
+#include "store/ProcessorResourceTable.h"
 #include "store/SignalPoolResourceTable.h"
 #include "store/SignalResourceTable.h"
 #include "store/UserResourceTable.h"
@@ -42,6 +43,8 @@ std::unique_ptr<CZOLTResourceTable> CreateResourceTable(int type)
         return std::make_unique<CNDecollatorResourceTable>();
     case RT_DISTRIBUTOR:
         return std::make_unique<CDistributorResourceTable>();
+    case RT_PROCESSOR:
+        return std::make_unique<CProcessorResourceTable>();
     case RT_PREVIEW:
         return std::make_unique<CPreviewResourceTable>();
     case RT_DVR:
