@@ -2,6 +2,7 @@
 
 #include "model/ResourceTypes.h"
 #include "store/3RdResourceServerTable.h"
+#include "store/CubeResourceTable.h"
 #include "store/DVRResourceTable.h"
 #include "store/DistributorResourceTable.h"
 #include "store/DvsResourceTable.h"
@@ -45,6 +46,8 @@ std::unique_ptr<CZOLTResourceTable> CreateResourceTable(int type)
         return std::make_unique<CDistributorResourceTable>();
     case RT_PROCESSOR:
         return std::make_unique<CProcessorResourceTable>();
+    case RT_UNIT:
+        return std::make_unique<CCubeResourceTable>();
     case RT_PREVIEW:
         return std::make_unique<CPreviewResourceTable>();
     case RT_DVR:
