@@ -18,6 +18,7 @@
 #include "store/SignalPoolResourceTable.h"
 #include "store/SignalResourceTable.h"
 #include "store/UserResourceTable.h"
+#include "store/WallResourceTable.h"
 
 std::unique_ptr<CZOLTResourceTable> CreateResourceTable(int type)
 {
@@ -34,6 +35,8 @@ std::unique_ptr<CZOLTResourceTable> CreateResourceTable(int type)
         return std::make_unique<CPlanResourceTable>();
     case RT_SIGNALPOOL:
         return std::make_unique<CSignalPoolResourceTable>();
+    case RT_VWALL:
+        return std::make_unique<CWallResourceTable>();
     case RT_MATRIX:
         return std::make_unique<CMatrixResourceTable>();
     case RT_MDEVICE:
