@@ -7,6 +7,7 @@
 #include "store/DistributorResourceTable.h"
 #include "store/DvsResourceTable.h"
 #include "store/GroupResourceTable.h"
+#include "store/MDeviceLayoutResourceTable.h"
 #include "store/MDeviceResourceTable.h"
 #include "store/MarkBoxResourceTable.h"
 #include "store/MatrixResourceTable.h"
@@ -57,6 +58,8 @@ std::unique_ptr<CZOLTResourceTable> CreateResourceTable(int type)
         return std::make_unique<CDVRResourceTable>();
     case RT_LABEL_BOX:
         return std::make_unique<CMarkBoxResourceTable>();
+    case RT_MDEVICE_LAYOUT:
+        return std::make_unique<CMDeviceLayoutResourceTable>();
     case RT_THIRDRESOURCESERVER:
         return std::make_unique<C3RdResourceServerTable>();
     default:
