@@ -36,11 +36,9 @@ TEST_F(ServerTable, AServerWithoutGroupStoresTheEmptyGroup)
     Exec("UPDATE KOLM_THIRDRESOURCESERVER SET GROUPID = 'KOLM_GROUP.nvr';");
     V3RD_RESOURCE_SERVER changed = Server("KOLM_THIRDRESOURCESERVER.1", "Archive 2");
     changed.extra = {{"host", "10.1.1.10"}};
-    RESULT_STATUS status;
-    std::string group;
-    servers.Update(db, changed, status, group);
-    EXPECT_EQ(status, ResDbStatus(RESDB_OK));
-    EXPECT_EQ(group, "KOLM_GROUP.nvr");
+    const UPDATE_RESULT result = UpdateResourceInGroup(servers, db, changed);
+    EXPECT_EQ(result.status, ResDbStatus(RESDB_OK));
+    EXPECT_EQ(result.group, "KOLM_GROUP.nvr");
     EXPECT_THAT(Raw("SELECT NAME, GROUPID FROM KOLM_THIRDRESOURCESERVER;"),
         ElementsAre(ElementsAre("Archive 2", "KOLM_GROUP.nvr")));
 

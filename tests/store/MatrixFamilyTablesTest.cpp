@@ -123,12 +123,10 @@ TEST_F(MatrixFamily, AModifyRewritesTheNormalOutputsAndDropsOtherOutputTypes)
     matrix->name = "Renamed";
     matrix->outport = {Output(3, {ARGB}, {1})};
     matrix->inport.pop_back();
-    RESULT_STATUS status;
-    std::string group;
-    matrices.Update(db, *matrix, status, group);
+    const UPDATE_RESULT result = UpdateResourceInGroup(matrices, db, *matrix);
 
-    EXPECT_EQ(status, ResDbStatus(RESDB_OK));
-    EXPECT_EQ(group, "KOLM_GROUP.racks");
+    EXPECT_EQ(result.status, ResDbStatus(RESDB_OK));
+    EXPECT_EQ(result.group, "KOLM_GROUP.racks");
     EXPECT_THAT(Raw("SELECT NAME, GROUPID FROM KOLM_MATRIX;"), ElementsAre(ElementsAre("Renamed", "KOLM_GROUP.racks")));
     EXPECT_THAT(Raw("SELECT CHANNEL, CHANNEL_TYPE FROM OUTCHANNELPORT;"), ElementsAre(ElementsAre("3", "NORMAL")));
     EXPECT_THAT(RawValues("SELECT CHANNEL FROM INCHANNELPORT;"), ElementsAre("1"));
@@ -152,11 +150,9 @@ TEST_F(MatrixFamily, AManagedDeviceKeepsNoOutputs)
 TEST_F(MatrixFamily, AModifyOfAMissingDeviceWritesNoChannelRows)
 {
     const auto missing = Device<MATRIX_RESOURCE>("KOLM_MATRIX.missing", RT_MATRIX, "Ghost");
-    RESULT_STATUS status;
-    std::string group;
-    matrices.Update(db, *missing, status, group);
-    EXPECT_EQ(status, ResDbStatus(RESDB_NOT_CHANGED));
-    EXPECT_EQ(group, "KOLM_MATRIX.ROOT.ID");
+    const UPDATE_RESULT result = UpdateResourceInGroup(matrices, db, *missing);
+    EXPECT_EQ(result.status, ResDbStatus(RESDB_NOT_CHANGED));
+    EXPECT_EQ(result.group, "KOLM_MATRIX.ROOT.ID");
     EXPECT_EQ(ChannelRows("KOLM_MATRIX.missing"), 0u);
 }
 

@@ -120,19 +120,17 @@ TEST_F(ProcessorTable, AModifyRewritesInPlaceOrCreatesInTheRootGroup)
     processor.name = "Left renamed";
     processor.display.pop_back();
     processor.collect.clear();
-    RESULT_STATUS status;
-    std::string group;
-    processors.Update(db, processor, status, group);
-    EXPECT_EQ(status, ResDbStatus(RESDB_OK));
-    EXPECT_EQ(group, "KOLM_GROUP.hall");
+    UPDATE_RESULT result = UpdateResourceInGroup(processors, db, processor);
+    EXPECT_EQ(result.status, ResDbStatus(RESDB_OK));
+    EXPECT_EQ(result.group, "KOLM_GROUP.hall");
     EXPECT_THAT(Raw("SELECT NAME, GROUPID FROM KOLM_PROCESSOR WHERE OID = 'KOLM_PROCESSOR.1';"),
         ElementsAre(ElementsAre("Left renamed", "KOLM_GROUP.hall")));
     EXPECT_THAT(RawValues("SELECT BORAD_TYPE FROM BHPROCESSOR_SIGBORADS WHERE OID = 'KOLM_PROCESSOR.1' ORDER BY 1;"),
         ElementsAre("DISP_BAK", "NORMAL"));
 
-    processors.Update(db, Processor("KOLM_PROCESSOR.new", "New"), status, group);
-    EXPECT_EQ(status, ResDbStatus(RESDB_OK));
-    EXPECT_EQ(group, PROCESSOR_ROOT);
+    result = UpdateResourceInGroup(processors, db, Processor("KOLM_PROCESSOR.new", "New"));
+    EXPECT_EQ(result.status, ResDbStatus(RESDB_OK));
+    EXPECT_EQ(result.group, PROCESSOR_ROOT);
     EXPECT_THAT(RawValues("SELECT GROUPID FROM KOLM_PROCESSOR WHERE OID = 'KOLM_PROCESSOR.new';"),
         ElementsAre(PROCESSOR_ROOT));
 

@@ -122,11 +122,9 @@ TEST_F(WallTable, AModifyRewritesTheMembersOfAnExistingWallOnly)
     WALL_RESOURCE emptied = Wall("KOLM_VWALL.A", "A renamed");
     emptied.lsp.clear();
     emptied.pro.clear();
-    RESULT_STATUS status;
-    std::string group;
-    walls.Update(db, emptied, status, group);
-    EXPECT_EQ(status, ResDbStatus(RESDB_OK));
-    EXPECT_EQ(group, "KOLM_GROUP.hall");
+    const UPDATE_RESULT result = UpdateResourceInGroup(walls, db, emptied);
+    EXPECT_EQ(result.status, ResDbStatus(RESDB_OK));
+    EXPECT_EQ(result.group, "KOLM_GROUP.hall");
     EXPECT_THAT(Raw("SELECT NAME, GROUPID FROM KOLM_VWALL;"), ElementsAre(ElementsAre("A renamed", "KOLM_GROUP.hall")));
     EXPECT_EQ(Snapshot().size(), 1u);
 
