@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 // The built-in administrator and an operator whom the rights rules apply to.
@@ -27,6 +28,9 @@ protected:
     void Exec(const std::string& sql) { db.execDML(sql); }
     RAW_ROWS Raw(const std::string& sql) const { return RawQuery(Path(), sql); }
     std::vector<std::string> RawValues(const std::string& sql) const { return RawColumn(Path(), sql); }
+    // The rows of each table in turn, sorted within a table, and only those meeting the condition when one is given:
+    // a resource's state across its main and side tables.
+    RAW_ROWS RawTables(std::initializer_list<std::string> tables, const std::string& condition = "") const;
     // An account with the given option values (signal, scene, scheme, managed device) and no password.
     void AddAccount(const std::string& oid, int signalOption, int modeOption = 0, int planOption = 0,
         int mdeviceOption = 0);
