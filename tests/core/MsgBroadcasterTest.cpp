@@ -77,12 +77,8 @@ TEST(MsgBroadcaster, AnEmptyListSignalsNoWork)
     // A wrong signal shows only if the worker looks at its events before the stop; a few rounds make that sure.
     for (int round = 0; round < 20; ++round) {
         CTestBroadcaster broadcaster;
-        broadcaster.Start();
         std::atomic<int> destroyed{0};
-        broadcaster.sink->release.Reset();
-        VMSG_PTR first = Resource(destroyed);
-        broadcaster.PostMessage(first);
-        ASSERT_TRUE(broadcaster.sink->entered.Wait(10000));
+        ASSERT_TRUE(broadcaster.StartHoldingAPass(Resource(destroyed)));
 
         // Posted while the pass is held, so a wrong signal would start a second pass the moment the first ends.
         VMSG_LIST empty;
@@ -178,12 +174,8 @@ TEST(MsgBroadcaster, WithoutASinkEveryMessageIsDeletedByItsPass)
 TEST(MsgBroadcaster, APostDuringAPassCausesAnotherPass)
 {
     CTestBroadcaster broadcaster;
-    broadcaster.Start();
     std::atomic<int> destroyed{0};
-    broadcaster.sink->release.Reset();
-    VMSG_PTR first = Resource(destroyed);
-    broadcaster.PostMessage(first);
-    ASSERT_TRUE(broadcaster.sink->entered.Wait(10000));
+    ASSERT_TRUE(broadcaster.StartHoldingAPass(Resource(destroyed)));
 
     VMSG_PTR second = Resource(destroyed, MESSAGE_MODIFY_RESOURCE);
     broadcaster.PostMessage(second);

@@ -101,6 +101,15 @@ public:
     // Stopped here, while the counting pass still exists.
     ~CTestBroadcaster() override { Stop(); }
 
+    // Starts, posts the message and holds its pass inside the hand-over until sink->release is set.
+    bool StartHoldingAPass(VMSG_PTR message)
+    {
+        Start();
+        sink->release.Reset();
+        PostMessage(message);
+        return sink->entered.Wait(10000);
+    }
+
     bool WaitForPasses(int count)
     {
         while (passes.load() < count) {
