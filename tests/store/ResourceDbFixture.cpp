@@ -1,7 +1,7 @@
 #include "ResourceDbFixture.h"
 
+#include "platform/BoundStatement.h"
 #include "resources/SqlResource.h"
-#include "store/BoundStatement.h"
 #include "store/ResourceDatabaseCreator.h"
 
 std::vector<std::string> Names(const ZOLT_RESOURCE_LIST& list)

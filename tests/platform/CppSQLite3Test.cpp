@@ -1,4 +1,4 @@
-#include "store/CppSQLite3.h"
+#include "platform/CppSQLite3.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
