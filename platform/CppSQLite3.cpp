@@ -190,6 +190,12 @@ void CppSQLite3Statement::bind(int param, int value)
     checkBind(sqlite3_bind_int(statement_, param, value));
 }
 
+void CppSQLite3Statement::bind(int param, int64_t value)
+{
+    prepareBind();
+    checkBind(sqlite3_bind_int64(statement_, param, value));
+}
+
 void CppSQLite3Statement::bindNull(int param)
 {
     prepareBind();

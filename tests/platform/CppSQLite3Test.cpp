@@ -67,6 +67,14 @@ TEST_F(CppSQLite3Test, BindsTextAndIntegersByPositionAndAnswersTheChangedRows)
     EXPECT_EQ(Names("SELECT NAME FROM T WHERE NUMBER IS NULL;"), std::vector<std::string>{"x'); DROP TABLE T; --"});
 }
 
+TEST_F(CppSQLite3Test, ASixtyFourBitBindKeepsUnsignedThirtyTwoBitValuesPositive)
+{
+    CppSQLite3Statement insert = db.compileStatement("INSERT INTO T (NAME, NUMBER) VALUES ('max', ?);");
+    insert.bind(1, static_cast<int64_t>(UINT32_MAX));
+    insert.execDML();
+    EXPECT_EQ(Names("SELECT NUMBER FROM T;"), std::vector<std::string>{"4294967295"});
+}
+
 TEST_F(CppSQLite3Test, AnEmptyTextBindsAsTextWhereverItsViewComesFrom)
 {
     // A default view has no data pointer, which SQLite would take for NULL.
