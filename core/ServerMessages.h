@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BroadcastMessage.h"
+#include "core/DeviceReports.h"
 #include "core/MessageCodes.h"
 
 #include <cstdint>
@@ -31,4 +32,16 @@ struct MSG_USER_LOGOUT : MSG_USER_LOGIN {
 // The warning table holds more than 1000 rows.
 struct MSG_WARNCOUNTOVERFLOW : VMSG {
     MSG_WARNCOUNTOVERFLOW() : VMSG(MESSAGE_WARNCOUNT_OVERFLOW) {}
+};
+
+// A copy of a reported device warning.
+struct MSG_WARN_INFO : VMSG {
+    explicit MSG_WARN_INFO(const WARN_INFO& reported) : VMSG(MESSAGE_DEVICE_WARN), info(reported) {}
+    WARN_INFO info;
+};
+
+// A copy of a reported device event.
+struct MSG_EVENT_INFO : VMSG {
+    explicit MSG_EVENT_INFO(const EVENT_INFO& reported) : VMSG(MESSAGE_DEVICE_EVENT), info(reported) {}
+    EVENT_INFO info;
 };

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -48,6 +49,8 @@ public:
         release.Wait();
         std::lock_guard lock(mutex_);
         codes_.push_back(message->code);
+        if (inspect)
+            inspect(*message);
         if (message->code >= MESSAGE_ADD_RESOURCE && message->code <= MESSAGE_MOVE_RESOURCE)
             accepted_.push_back(std::move(message));
         arrived_.Set();
@@ -81,6 +84,8 @@ public:
 
     CEvent entered{true, false};
     CEvent release{true, true};
+    // Sees every message handed over, on the broadcaster's thread; set before the first post.
+    std::function<void(const VMSG&)> inspect;
 
 private:
     std::mutex mutex_;
