@@ -5,6 +5,7 @@
 #include "ServerConfigScope.h"
 #include "support/CapturedDebugOutput.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <thread>
 
@@ -132,7 +133,7 @@ TEST_F(DeviceLogTest, AFullDatabaseKeepsEveryRowAndTheInsertFailsOnceWithoutARet
     EXPECT_EQ(debug.LinesWith("SQLITE_FULL"), 1u) << "one failed run, no retry: " << debug.Text();
 }
 
-TEST_F(DeviceLogTest, ReportsFromSeveralThreadsAreAllStored)
+TEST_F(DeviceLogTest, ReportsFromSeveralThreadsAreAllStoredAndTheOverflowIsAnnouncedOnce)
 {
     SeedWarnings(1001);
     constexpr int kPerThread = 50;
@@ -147,6 +148,9 @@ TEST_F(DeviceLogTest, ReportsFromSeveralThreadsAreAllStored)
     two.join();
     EXPECT_EQ(WarnCount(), std::to_string(1001 + 2 * kPerThread));
     EXPECT_EQ(WarnCalls().size(), 2u * kPerThread);
+    // The clock stands still, so one announcement covers every insert.
+    ASSERT_TRUE(sink->WaitFor(2 * kPerThread + 1));
+    EXPECT_EQ(std::ranges::count(sink->Codes(), MESSAGE_WARNCOUNT_OVERFLOW), 1);
 }
 
 TEST_F(DeviceLogTest, ReleaseWithoutAModuleAnswersServerSuccessAndKeepsTheHooks)
@@ -156,6 +160,7 @@ TEST_F(DeviceLogTest, ReleaseWithoutAModuleAnswersServerSuccessAndKeepsTheHooks)
     const WARN_INFO warn = SampleWarning();
     Report(&warn);
     EXPECT_EQ(WarnCalls().size(), 1u);
+    ASSERT_TRUE(sink->WaitFor(1));
 }
 
 TEST_F(DeviceLogTest, AFolderInTheWayOfTheWarningLogStopsNeitherStartUpNorTheReports)

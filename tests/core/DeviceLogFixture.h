@@ -20,7 +20,8 @@
 #include <vector>
 
 // The warning and event logs on files in a temporary folder, the time zone UTC, a fake clock, the broadcaster
-// running with a recording sink, and report hooks that record their calls.
+// running with a recording sink, and report hooks that record their calls. Tests wait for every message they
+// cause, so none is left queued for the next test in the same process.
 class DeviceLogTest : public testing::Test {
 protected:
     struct HOOK_CALL {
