@@ -2,8 +2,8 @@
 
 #include "model/ResourceTypes.h"
 #include "model/Vocabulary.h"
+#include "platform/BoundStatement.h"
 #include "platform/Text.h"
-#include "store/BoundStatement.h"
 #include "store/ParameterChunks.h"
 #include "store/ResDbStatus.h"
 #include "store/TableErrors.h"

@@ -1,10 +1,10 @@
 #include "store/ResourceDatabaseCreator.h"
 
+#include "platform/BoundStatement.h"
 #include "platform/DebugOutput.h"
 #include "platform/PasswordHash.h"
 #include "resources/SqlResource.h"
 #include "store/AdminAccount.h"
-#include "store/BoundStatement.h"
 #include "store/DefaultAdminPassword.h"
 
 #include <filesystem>

@@ -1,10 +1,10 @@
 #include "store/ResourceDatabaseCreator.h"
 
-#include "RawSqlite.h"
 #include "core/AppEnvironment.h"
 #include "platform/PasswordHash.h"
 #include "store/DefaultAdminPassword.h"
 #include "support/CapturedDebugOutput.h"
+#include "support/RawSqlite.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
 #include "ResourceDbFixture.h"
 
+#include "platform/BoundStatement.h"
 #include "resources/SqlResource.h"
-#include "store/BoundStatement.h"
 #include "store/ResourceDatabaseCreator.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "RawSqlite.h"
 #include "SqlStatementLog.h"
-#include "store/CppSQLite3.h"
+#include "platform/CppSQLite3.h"
 #include "store/ZOLTResourceTable.h"
+#include "support/RawSqlite.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/BroadcastMessage.h"
+#include "core/BroadcastSink.h"
+#include "core/MyThread.h"
+#include "platform/Singleton.h"
+
+#include <memory>
+#include <mutex>
+
+// The process-wide message broadcaster: producers on any thread queue messages, and its worker thread hands
+// them in queue order to the installed sink. While the worker is not running every post is refused and the
+// producer keeps its message.
+class CZOLTMsgBroadcaster : public CSingleton<CZOLTMsgBroadcaster>, protected CMyThread {
+public:
+    CZOLTMsgBroadcaster() = default;
+    // Stops the worker; messages still queued are deleted.
+    ~CZOLTMsgBroadcaster() override;
+
+    // Queues the message and empties the pointer; a refused message stays with the caller.
+    void PostMessage(VMSG_PTR& message);
+    // Queues the list's messages as one run, leaving its entries empty; a refused list keeps its messages.
+    void PostMessages(VMSG_LIST& messages);
+
+    void SetSink(std::shared_ptr<IBroadcastSink> sink);
+
+    // Posts are taken from the moment Start has started the worker until Stop is called.
+    void Start();
+    void Stop();
+
+protected:
+    // One pass: takes the whole queue and hands each message to the sink; what the sink left is deleted.
+    void Run() override;
+
+private:
+    // Callers hold the queue lock.
+    void Append(VMSG_LIST& batch);
+
+    // The innermost lock: nothing else is locked while it is held. It also guards the running state, so a
+    // post either enters a running broadcaster's queue or is refused.
+    std::mutex queueLock_;
+    VMSG_LIST queue_;
+    bool running_ = false;
+    std::shared_ptr<IBroadcastSink> sink_;
+};
