@@ -2,6 +2,7 @@
 
 #include "cubedrv/CubeFrame.h"
 #include "cubedrv/Projector.h"
+#include "cubedrv/QOV3Item.h"
 
 // Set in a window id that was opened on a stream input: later operations on it take the stream path.
 inline constexpr uint32_t QOV3_STREAM_WINDOW_BIT = 0x80000000;
@@ -39,6 +40,64 @@ public:
     bool BuildSynchronize(uint16_t addr, uint32_t stage, int32_t window, uint8_t mode, uint8_t& sent,
         CubeBytes& req) override;
 
+    // Settings and queries of cube operations. Every builder has two forms: for one cube (allCubes 0) it
+    // appends one value item; for all cubes it writes one whole request to the cube-management service with
+    // an item per address of the list. Sets timeoutMs to the operation's wait (30000 or 180000).
+    RESULT_STATUS RunOperation(uint32_t code, const CubeAddressList& addresses, const std::string& value,
+        uint8_t allCubes, CubeBytes& req, uint32_t& timeoutMs) override;
+    // 0x30001:0 for every operation that can be read, 0x30001:0x1026 otherwise.
+    RESULT_STATUS BuildOperationQuery(uint32_t code, const CubeAddressList& addresses, uint8_t allCubes,
+        CubeBytes& req) override;
+    // "ON" or "OFF"; for all cubes a power request paced 50 switching on and 2 switching off.
+    bool BuildPower(const CubeAddressList& addresses, const std::string& value, uint8_t allCubes,
+        CubeBytes& req) override;
+    bool BuildPowerQuery(const CubeAddressList& addresses, uint8_t allCubes, CubeBytes& req) override;
+    // The desktop pattern (operations 1 and 15); index is not used.
+    bool BuildQuery25(const CubeAddressList& addresses, uint8_t allCubes, uint32_t index, CubeBytes& req) override;
+    // A desktop pattern by name; index is not used.
+    bool BuildSet26(const CubeAddressList& addresses, const std::string& value, uint8_t allCubes, uint32_t index,
+        CubeBytes& req) override;
+    // index: the selector 1 or 2 (operations 2 and 3).
+    bool BuildQuery27(const CubeAddressList& addresses, uint8_t allCubes, uint32_t index, CubeBytes& req) override;
+    bool BuildSet28(const CubeAddressList& addresses, const std::string& value, uint8_t allCubes, uint32_t index,
+        CubeBytes& req) override;
+    // Operation 12; option is the all-cubes flag.
+    bool BuildInputSourceQuery(const CubeAddressList& addresses, uint8_t allCubes, CubeBytes& req) override;
+    bool BuildInputSource(const CubeAddressList& addresses, const std::string& value, uint8_t option,
+        CubeBytes& req) override;
+    // The lamp work mode (operation 4); index is not used.
+    bool BuildQuery31(const CubeAddressList& addresses, uint8_t allCubes, uint32_t index, CubeBytes& req) override;
+    bool BuildSet32(const CubeAddressList& addresses, const std::string& value, uint8_t allCubes, uint32_t index,
+        CubeBytes& req) override;
+    // index 1 to 3: the software versions of operations 101 to 103.
+    bool BuildQuery33(const CubeAddressList& addresses, uint8_t allCubes, uint32_t index, CubeBytes& req) override;
+    // index 1 to 4: the board types of operations 301 to 304.
+    bool BuildQuery35(const CubeAddressList& addresses, uint8_t allCubes, uint32_t index, CubeBytes& req) override;
+    // index 1 to 3: the hardware versions of operations 201 to 203.
+    bool BuildQuery37(const CubeAddressList& addresses, uint8_t allCubes, uint32_t index, CubeBytes& req) override;
+    // Operation 15: whether the desktop shows its back pattern ("1") or not.
+    virtual bool BuildQuery50(const CubeAddressList& addresses, uint8_t allCubes, CubeBytes& req);
+    virtual bool BuildSet51(const CubeAddressList& addresses, const std::string& value, uint8_t allCubes,
+        CubeBytes& req);
+
+    // Decodes the reply item to the request item code into the value text of the operation code: empty
+    // reply 0x30001:0x1011; an item code that has no text 0x30001:0x1019 and true. The status is the read
+    // status (tag 0x30003 for an item status) or a refused value (tag 0x30001). True when it is 0.
+    bool ParseOperationReply(uint32_t itemCode, const CubeBytes& reply, uint32_t code, RESULT_STATUS& status,
+        std::string& value, CHANNEL_PARAM_LIST& values) override;
+    // Software version "a.bb.cc"; operations 101 and 102 also keep it as the main- or processing-controller
+    // version.
+    bool ParseVersionReply(uint32_t code, const CubeBytes& reply, RESULT_STATUS& status, std::string& value) override;
+    // Board type, 16 bytes from a main controller 1.0.x (x up to 7), else 32; operation 301 keeps it as the
+    // main board, 302 as the processing board, 304 as the engine board.
+    bool ParseReply34(uint32_t code, const CubeBytes& reply, RESULT_STATUS& status, std::string& value) override;
+    // Hardware version: a letter, ".", two digits.
+    bool ParseReply36(uint32_t code, const CubeBytes& reply, RESULT_STATUS& status, std::string& value) override;
+    // One result per cube under its key "rr-cc" (target type 4103); the text of each cube decoded with
+    // status 0. False when a body was cut short.
+    bool ParseOperationReplyList(const CubeReplyMap& replies, uint32_t code, uint32_t itemCode,
+        std::map<std::string, std::string>& texts, std::list<DEVICE_CMD_RESULT>& results) override;
+
     // The item status of a reply item to requestCode; true when it is 0.
     bool CheckReply(uint32_t requestCode, const CubeBytes& reply, RESULT_STATUS& status) override;
     bool ParseChannelReply(const CubeBytes& reply, uint8_t checkFrames, RESULT_STATUS& status,
@@ -69,4 +128,18 @@ protected:
     static uint8_t StreamMode(uint32_t displayMode);
     // The window id of a stream item: bit 31 cleared, except for 0xFFFFFFFF (all windows).
     static uint32_t StreamWindowId(uint32_t windowId);
+
+    // One value item, for one cube or, in a request with the wait parameter, for every address. A request
+    // that cannot be written loses only what this call appended.
+    bool WriteValueItem(const CubeAddressList& addresses, uint8_t allCubes, uint16_t itemCode,
+        const QOV3_ITEM_VALUE& value, uint32_t waitMs, CubeBytes& req) const;
+    // False when the operation refuses the value text.
+    bool WriteSetting(uint32_t operation, const CubeAddressList& addresses, const std::string& value,
+        uint8_t allCubes, CubeBytes& req) const;
+    // The query of operation first - 1 + index, for an index from 1 to count; false otherwise.
+    bool WriteQuery(uint32_t first, uint32_t count, uint32_t index, const CubeAddressList& addresses,
+        uint8_t allCubes, CubeBytes& req) const;
+    uint32_t SystemId() const;
+    // A level that names no mode is "LightMode_CUSTOM" and becomes the custom light level.
+    bool ParseLightMode(const CubeBytes& reply, RESULT_STATUS& status, std::string& value);
 };

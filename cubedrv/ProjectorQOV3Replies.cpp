@@ -1,10 +1,14 @@
 #include "cubedrv/ProjectorQOV3.h"
 
+#include "cubedrv/CubeKeyText.h"
 #include "cubedrv/QOV3Reply.h"
 
 namespace {
 
 using ItemJudge = std::function<RESULT_STATUS(std::span<const uint8_t> item)>;
+
+// The target type of a result about a cube.
+constexpr uint32_t CUBE_UNIT_TYPE = 0x1007;
 
 RESULT_STATUS FramesResult(std::span<const uint8_t> item)
 {
@@ -63,4 +67,26 @@ bool CProjectorQOV3::ParseSyncReply(const CubeReplyMap& replies, CubeStatusMap& 
     const bool complete = JudgeEachCube(replies, FramesResult,
         [&results](uint16_t address, RESULT_STATUS status) { results[address] = status; });
     return complete && !results.empty();
+}
+
+bool CProjectorQOV3::ParseOperationReplyList(const CubeReplyMap& replies, uint32_t code, uint32_t itemCode,
+    std::map<std::string, std::string>& texts, std::list<DEVICE_CMD_RESULT>& results)
+{
+    texts.clear();
+    bool complete = true;
+    for (const auto& [address, body] : replies) {
+        DEVICE_CMD_RESULT& result = results.emplace_back();
+        result.note = FormatCubeKey(address / 100, address % 100);
+        result.type = CUBE_UNIT_TYPE;
+        std::string text;
+        result.status = JudgeQOV3CubeReply(body, complete, [&](std::span<const uint8_t> item) {
+            RESULT_STATUS status;
+            CHANNEL_PARAM_LIST values;
+            ParseOperationReply(itemCode, CubeBytes(item.begin(), item.end()), code, status, text, values);
+            return status;
+        });
+        if (result.status.Succeeded())
+            texts[result.note] = text;
+    }
+    return complete;
 }

@@ -2,9 +2,11 @@
 
 #include "cubedrv/ByteOrder.h"
 #include "cubedrv/QOV3ItemCodes.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -70,6 +72,18 @@ RESULT_STATUS ReadQOV3ReplyBytes(std::span<const uint8_t> reply, uint16_t reques
         return Malformed(QOV3_REPLY_TOO_SHORT);
     std::copy(item.values.begin(), item.values.end(), value.begin());
     return item.status;
+}
+
+RESULT_STATUS ReadQOV3ReplyText(std::span<const uint8_t> reply, uint16_t requestCode, size_t width, size_t first,
+    size_t count, std::string& text)
+{
+    std::vector<uint8_t> bytes(width);
+    const RESULT_STATUS status = ReadQOV3ReplyBytes(reply, requestCode, bytes);
+    if (status.Failed())
+        return status;
+    const auto field = std::span(bytes).subspan(first, count);
+    text = EightBitToUtf8(std::string(field.begin(), std::ranges::find(field, uint8_t{0})));
+    return status;
 }
 
 RESULT_STATUS ReadQOV3ReplyValue(std::span<const uint8_t> reply, uint16_t requestCode, uint32_t& value)

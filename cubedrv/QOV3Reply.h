@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 
 // Replies of the newer engines. A reply item: u16 code (the request's code + 1), u32 length L (at least 2),
 // u16 item status (0 accepted), then L - 2 value bytes, all little-endian. Nothing is read beyond the
@@ -33,6 +34,10 @@ RESULT_STATUS ReadQOV3ReplyValue(std::span<const uint8_t> reply, uint16_t reques
 RESULT_STATUS ReadQOV3ReplyValue(std::span<const uint8_t> reply, uint16_t requestCode, std::array<uint8_t, 3>& value);
 RESULT_STATUS ReadQOV3ReplyValue(std::span<const uint8_t> reply, uint16_t requestCode, std::array<uint8_t, 2>& value);
 RESULT_STATUS ReadQOV3ReplyBytes(std::span<const uint8_t> reply, uint16_t requestCode, std::span<uint8_t> value);
+// 8-bit text: count bytes from offset first of a value that is width bytes wide, up to the first zero
+// byte. The text changes only when the value is read.
+RESULT_STATUS ReadQOV3ReplyText(std::span<const uint8_t> reply, uint16_t requestCode, size_t width, size_t first,
+    size_t count, std::string& text);
 
 // Checks a reply item of any code and finds its value block (u16 n, then n bytes; for a transparent-serial
 // reply n is 16 to 1024 bytes of 16-byte frames). The status is the item status (0x30003); with

@@ -1,17 +1,9 @@
 #include "CubeBytesText.h"
-#include "cubedrv/ProjectorQOV3.h"
+#include "QOV3Engine.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-std::unique_ptr<CProjectorQOV3> Engine()
-{
-    auto driver = std::make_unique<CProjectorQOV3>("03-07", 3, 7, "QOV-X", CUBE_HARDWARE_TEXTS{});
-    driver->address = 307;
-    driver->extra = 7;
-    return driver;
-}
 
 // What one operation appended, with its item code and sent count.
 struct BUILT {
@@ -85,7 +77,7 @@ TEST(ProjectorQOV3, TheProtocolGenerationFollowsTheProcessingBoardAndItsVersion)
         {"HN86FMP19", 1, 0, 5}, {"hn86fmp19", 1, 0, 9}, {"", 3, 0, 9},
     };
     for (const Case& c : cases) {
-        const auto driver = Engine();
+        const auto driver = QOV3Engine(3, 7);
         driver->protocolGeneration = 9;
         driver->procBoardType = c.board;
         driver->procVersion = {c.major, c.minor, 0};
@@ -100,7 +92,7 @@ TEST(ProjectorQOV3, TheProtocolGenerationFollowsTheProcessingBoardAndItsVersion)
 
 TEST(ProjectorQOV3, OpenWindowSendsThreeFramesWithTheLoopInputAndItsType)
 {
-    const auto driver = Engine();
+    const auto driver = QOV3Engine(3, 7);
     driver->loopMap[0x81] = 1;
     driver->inputChannelMap[1] = 2;
     CUBE_DRIVER_WND_RECORD window{0x0102, 0x81, {100, 200, 300, 400}, 0x80000000, 0, 0};
@@ -134,7 +126,7 @@ TEST(ProjectorQOV3, TheFirstWindowFrameFollowsInputAttributeFlagAndDisplayMode)
         {"key 3, type 1", 3, 1, 0x80000000, 0, 0, "AA 88 08 00 0D 00 00 01 02 03 01 D0 00 32 00 50"},
     };
     for (const Case& c : cases) {
-        const auto driver = Engine();
+        const auto driver = QOV3Engine(3, 7);
         driver->loopMap[0x81] = c.loopKey;
         driver->inputChannelMap[c.loopKey] = c.inputType;
         CUBE_DRIVER_WND_RECORD window{0x0102, 0x81, {100, 200, 300, 400}, c.signalAttribute, c.flag, c.displayMode};
@@ -145,7 +137,7 @@ TEST(ProjectorQOV3, TheFirstWindowFrameFollowsInputAttributeFlagAndDisplayMode)
 
 TEST(ProjectorQOV3, OpenWindowLooksTheInputUpUnlessItIs0x8F)
 {
-    const auto driver = Engine();
+    const auto driver = QOV3Engine(3, 7);
     CUBE_DRIVER_WND_RECORD direct{0x0102, 0x8F, {0, 0, 1, 1}, 0x80000000, 0, 0};
     const BUILT built = Open(*driver, direct);
     EXPECT_TRUE(built.handled);
@@ -162,7 +154,7 @@ TEST(ProjectorQOV3, OpenWindowLooksTheInputUpUnlessItIs0x8F)
 
 TEST(ProjectorQOV3, AStreamWindowIsOpenedClosedAndCommandedByItsOwnItems)
 {
-    const auto driver = Engine();
+    const auto driver = QOV3Engine(3, 7);
     driver->loopMap[0x81] = 10;
     driver->inputChannelMap[10] = 11;
     CUBE_DRIVER_WND_RECORD window{0x80000005, 0x81, {10, 20, 300, 200}, 0x80000000, 0, 10};
@@ -201,7 +193,7 @@ TEST(ProjectorQOV3, ImageCommandsGoToAStreamWindowAsTwoBytesAndToAnotherAsAFrame
         {0xFFFFFFFF, 4096, 0x7124, 0, "FF FF FF FF 00 01"},
         {0x0102, 4100, 0x6C00, 1, "AA 88 08 00 0F 00 04 01 02 00 00 00 00 00 00 50"},
     };
-    const auto driver = Engine();
+    const auto driver = QOV3Engine(3, 7);
     for (const Case& c : cases) {
         ExpectBuilt(Image(*driver, c.windowId, c.command), c.itemCode, c.sent, c.bytes, std::to_string(c.command));
     }
@@ -209,7 +201,7 @@ TEST(ProjectorQOV3, ImageCommandsGoToAStreamWindowAsTwoBytesAndToAnotherAsAFrame
 
 TEST(ProjectorQOV3, CloseAndSynchronizeFrames)
 {
-    const auto driver = Engine();
+    const auto driver = QOV3Engine(3, 7);
     ExpectBuilt(Close(*driver, 0x0102), 0x6C00, 1, "AA 88 08 00 0A 00 01 01 02 00 00 00 00 00 00 48", "close one");
     ExpectBuilt(Build([&](uint8_t& sent, CubeBytes& req, uint32_t& item) {
         return driver->CloseAllWindows(307, sent, req, item);
@@ -250,20 +242,20 @@ TEST(ProjectorQOV3, SwitchLoopSendsTheLoopValueOfTheRecordedInput)
         {"stream key 11 on output 1", 1, 11, 6, false, 0, ""},
     };
     for (const Case& c : cases) {
-        const auto driver = Engine();
+        const auto driver = QOV3Engine(3, 7);
         driver->inputChannelMap[c.key] = c.inputType;
         const BUILT built = Loop(*driver, c.output, c.key);
         EXPECT_EQ(built.handled, c.handled) << c.name;
         EXPECT_EQ(built.itemCode, c.itemCode) << c.name;
         EXPECT_EQ(built.bytes, c.bytes) << c.name;
     }
-    const auto driver = Engine();
+    const auto driver = QOV3Engine(3, 7);
     EXPECT_FALSE(Loop(*driver, 2, 5).handled) << "a key that is not recorded";
 }
 
 TEST(ProjectorQOV3, InputSignalAndSourceFrames)
 {
-    const auto driver = Engine();
+    const auto driver = QOV3Engine(3, 7);
     struct Case {
         const char* name;
         uint32_t inputType;
