@@ -10,12 +10,14 @@ using ItemJudge = std::function<RESULT_STATUS(std::span<const uint8_t> item)>;
 // The target type of a result about a cube.
 constexpr uint32_t CUBE_UNIT_TYPE = 0x1007;
 
+// An empty item lacks even its code and status, so it counts as too short rather than as a success.
 RESULT_STATUS FramesResult(std::span<const uint8_t> item)
 {
     RESULT_STATUS status;
     uint32_t blockLength = 0;
     uint32_t blockStart = 0;
-    CheckQOV3Reply(item, true, status, blockLength, blockStart);
+    if (!CheckQOV3Reply(item, true, status, blockLength, blockStart))
+        return {MODULE_CUBESDK, QOV3_REPLY_TOO_SHORT};
     return status;
 }
 

@@ -19,6 +19,7 @@ TEST(ProjectorQOV3Replies, TheSyncReplyGivesEachCubeItsServiceStatusOrItsFrameRe
         {103, CubeBody(0, ReplyItem(0x6C01, 0, Block(AnswerFrames({0, 4}))))},
         {104, CubeBody(0, ReplyItem(0x6C01, 7, Block(AnswerFrames({0}))))},
         {105, CubeBody(0, ReplyItem(0x6C01, 0, Block({})))},
+        {106, CubeBody(0, {})},
     };
     CubeStatusMap results;
     EXPECT_TRUE(driver->ParseSyncReply(replies, results));
@@ -28,6 +29,7 @@ TEST(ProjectorQOV3Replies, TheSyncReplyGivesEachCubeItsServiceStatusOrItsFrameRe
         {103, {MODULE_CUBE_REPLY_FRAME, 4}},
         {104, {MODULE_CUBE_ITEM, 7}},
         {105, Driver(0x2003)},
+        {106, Driver(0x2002)},
     };
     EXPECT_EQ(results, expected);
 
