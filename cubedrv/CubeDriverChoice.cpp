@@ -3,6 +3,7 @@
 #include "cubedrv/CubeDriverHost.h"
 #include "cubedrv/Projector08LCD.h"
 #include "cubedrv/ProjectorQOV2.h"
+#include "cubedrv/ProjectorQOV3.h"
 #include "cubedrv/ProjectorWUD.h"
 
 namespace {
@@ -47,6 +48,8 @@ std::unique_ptr<CProjector> NewDriver(CubeDriverFamily family, const CUBE_DRIVER
         return std::make_unique<CProjector08LCD>(cubeName, place.row, place.column, place.model, hardware);
     case CubeDriverFamily::WUD:
         return std::make_unique<ProjectorWUD>(cubeName, place.row, place.column, place.model, hardware);
+    case CubeDriverFamily::QOV3:
+        return std::make_unique<CProjectorQOV3>(cubeName, place.row, place.column, place.model, hardware);
     default:
         return nullptr;
     }

@@ -1,6 +1,7 @@
 #include "FakeCubeDriverHost.h"
 #include "cubedrv/CubeDriverChoice.h"
 #include "cubedrv/Projector08LCD.h"
+#include "cubedrv/ProjectorQOV3.h"
 #include "cubedrv/ProjectorWUD.h"
 
 #include <gtest/gtest.h>
@@ -87,8 +88,20 @@ TEST(CubeDriverChoice, CreatesTheDriversOfTheSerialBridgeFamilies)
     EXPECT_EQ(wud->address, 0);
 
     EXPECT_EQ(CreateCubeDriver({CubeLinkKind::Tavik, std::nullopt, "LX-55", 2, 2, 1, 1}, "01-01", hardware), nullptr);
-    EXPECT_EQ(CreateCubeDriver({CubeLinkKind::Marrow, 7, "Any", 2, 2, 1, 1}, "01-01", hardware), nullptr);
     EXPECT_EQ(CreateCubeDriver({CubeLinkKind::Marrow, std::nullopt, "Any", 2, 2, 1, 1}, "01-01", hardware), nullptr);
+}
+
+TEST(CubeDriverChoice, ANewerEngineIsAddressedByRowAndColumnAndCarriesTheWallsSystemId)
+{
+    const auto engine =
+        CreateCubeDriver({CubeLinkKind::Marrow, 12, "Any", 4, 8, 3, 7}, "03-07", CUBE_HARDWARE_TEXTS{});
+    const auto* driver = dynamic_cast<CProjectorQOV3*>(engine.get());
+    ASSERT_NE(driver, nullptr);
+    EXPECT_EQ(driver->address, 307);
+    EXPECT_EQ(driver->extra, 12);
+    EXPECT_EQ(driver->linkKind, CubeLinkKind::Marrow);
+    EXPECT_EQ(driver->customLightLevel, 80);
+    EXPECT_EQ(driver->protocolGeneration, 1);
 }
 
 } // namespace
