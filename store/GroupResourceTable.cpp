@@ -102,6 +102,11 @@ void CGroupResourceTable::Delete(CppSQLite3DB& db, std::string_view userId, cons
     ReadLeafAndParent(db, resource.oid, leaf, group);
     ZOLT_RESOURCE_LIST members;
     try {
+        // An empty identifier would collect every root group, and a root holds a whole kind: neither goes.
+        if (resource.oid.empty() || IsRootGroup(db, resource.oid)) {
+            status = ResDbStatus(RESDB_NOT_CHANGED);
+            return;
+        }
         CResourceSavepoint savepoint(db);
         std::vector<std::string> subgroups;
         if (!CollectSubgroups(db, {resource.oid}, subgroups))

@@ -20,7 +20,7 @@ public:
         RESULT_STATUS& status) override;
     void Replace(CppSQLite3DB& db, std::string_view groupId, const ZOLT_RESOURCE& resource, RESULT_STATUS& status) override;
     // Deletes the group, every group below it and all their members (appended to furtherDeleted), all or nothing;
-    // group receives the deleted group's parent.
+    // group receives the deleted group's parent. A root group or an empty identifier is refused (0x1001).
     void Delete(CppSQLite3DB& db, std::string_view userId, const ZOLT_RESOURCE& resource, RESULT_STATUS& status,
         std::string& group, ZOLT_RESOURCE_LIST* furtherDeleted) override;
     // 0x1007 when the new parent is the group itself or lies below it.

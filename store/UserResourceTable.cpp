@@ -41,6 +41,16 @@ void ClearRightsOfOptions(CppSQLite3DB& db, const BASE_USER_RESOURCE& user)
     }
 }
 
+// Whether a delete would remove the administrator's row: by identifier, or by name for a record without one.
+bool DeletesAdministrator(CppSQLite3DB& db, const ZOLT_RESOURCE& resource)
+{
+    if (!resource.oid.empty())
+        return IsAdministrator(resource.oid);
+    CppSQLite3Statement statement = CompileBound(db, "SELECT OID FROM KOLM_CLIENT WHERE NAME = ?;", resource.name);
+    CppSQLite3Query query = statement.execQuery();
+    return !query.eof() && IsAdministrator(query.getStringField(0));
+}
+
 } // namespace
 
 CUserResourceTable::CUserResourceTable() : CZOLTResourceTable(RT_CLIENT)
@@ -131,6 +141,15 @@ void CUserResourceTable::Insert(CppSQLite3DB& db, std::string_view, std::string_
 void CUserResourceTable::Delete(CppSQLite3DB& db, std::string_view userId, const ZOLT_RESOURCE& resource,
     RESULT_STATUS& status, std::string& group, ZOLT_RESOURCE_LIST* furtherDeleted)
 {
+    // The built-in administrator is the account that can always log in: it is never deleted.
+    bool administrator = true;
+    status = TryOperation([&] { administrator = DeletesAdministrator(db, resource); });
+    if (status.Failed())
+        return;
+    if (administrator) {
+        status = ResDbStatus(RESDB_NOT_CHANGED);
+        return;
+    }
     // Each removal on its own, so that the account row goes in any case.
     for (auto deleteRights : {DeleteUserResourceRights, DeleteUserWallRights, DeleteUserGroupRights}) {
         try {

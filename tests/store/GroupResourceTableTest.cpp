@@ -269,6 +269,26 @@ TEST_F(GroupTable, DeletingAGroupWithoutARowDeletesNothing)
     EXPECT_EQ(Count("KOLM_GROUP"), before);
 }
 
+// An empty identifier would collect every root group, and a root holds a whole resource kind.
+TEST_F(GroupTable, EmptyAndRootIdentifiersAreRefusedAndChangeNoRow)
+{
+    AddSignal("KOLM_SIGNAL.1", "camera");
+    AddGroup("KOLM_GROUP.1", SCENE_ROOT);
+    AddScene("KOLM_SCENE.1", "KOLM_GROUP.1");
+    Exec("UPDATE KOLM_CLIENT SET GROUPID = 'KOLM_CLIENT.ROOT.ID';");
+    std::vector<std::string> refused = RawValues("SELECT OID FROM KOLM_GROUP WHERE GROUPID = '';");
+    ASSERT_EQ(refused.size(), 25u);
+    refused.insert(refused.end(), {"", "kolm_signal.root.id"});
+    const auto before = AllRows();
+
+    for (const std::string& oid : refused) {
+        const DELETE_RESULT result = Delete(oid);
+        EXPECT_EQ(result.status, ResDbStatus(RESDB_NOT_CHANGED)) << oid;
+        EXPECT_THAT(result.furtherDeleted, IsEmpty()) << oid;
+        EXPECT_EQ(AllRows(), before) << oid;
+    }
+}
+
 TEST_F(GroupTable, ASubtreeBeyondTheParameterLimitIsDeletedWhole)
 {
     AddGroup("KOLM_GROUP.top", SCENE_ROOT);

@@ -21,6 +21,14 @@ void ResourceDbTest::SetUp()
     log.Clear();
 }
 
+std::map<std::string, RAW_ROWS> ResourceDbTest::AllRows() const
+{
+    std::map<std::string, RAW_ROWS> rows;
+    for (const std::string& table : RawValues("SELECT name FROM sqlite_master WHERE type = 'table';"))
+        rows[table] = Raw("SELECT * FROM " + table + " ORDER BY rowid;");
+    return rows;
+}
+
 void ResourceDbTest::AddAccount(const std::string& oid, int signalOption, int modeOption, int planOption,
     int mdeviceOption)
 {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 // The built-in administrator and an operator whom the rights rules apply to.
@@ -27,6 +28,8 @@ protected:
     void Exec(const std::string& sql) { db.execDML(sql); }
     RAW_ROWS Raw(const std::string& sql) const { return RawQuery(Path(), sql); }
     std::vector<std::string> RawValues(const std::string& sql) const { return RawColumn(Path(), sql); }
+    // Every row of every table by table name, to show that an operation changed nothing.
+    std::map<std::string, RAW_ROWS> AllRows() const;
     // An account with the given option values (signal, scene, scheme, managed device) and no password.
     void AddAccount(const std::string& oid, int signalOption, int modeOption = 0, int planOption = 0,
         int mdeviceOption = 0);

@@ -1,7 +1,9 @@
 #include "ResourceDbFixture.h"
+#include "TableCalls.h"
 #include "model/ResourceTypes.h"
 #include "platform/PasswordHash.h"
 #include "store/DefaultAdminPassword.h"
+#include "store/GroupResourceTable.h"
 #include "store/ResDbStatus.h"
 #include "store/UserResourceTable.h"
 
@@ -134,6 +136,32 @@ TEST_F(UserTable, ChangesThatDoNotFitAreRefused)
     EXPECT_EQ(Insert(*Account("KOLM_CLIENT.other", "operator")), ResDbStatus(RESDB_NAME_NOT_UNIQUE));
     EXPECT_EQ(Insert(*Account("kolm_client.OP", "Another")), ResDbStatus(RESDB_OID_NOT_UNIQUE));
     EXPECT_EQ(RawValues("SELECT NAME FROM KOLM_CLIENT ORDER BY NAME;"), (std::vector<std::string>{"admin", "Operator"}));
+}
+
+TEST_F(UserTable, TheAdministratorSurvivesEveryDeleteRequest)
+{
+    // After an update the administrator's row names the root group of accounts.
+    ASSERT_EQ(Update(*Account("KOLM_CLIENT.admin", "admin")), ResDbStatus(RESDB_OK));
+    const RAW_ROWS administrator = Raw("SELECT * FROM KOLM_CLIENT WHERE OID = 'KOLM_CLIENT.admin';");
+    CGroupResourceTable groups;
+    auto deleteGroup = [&](const std::string& oid) {
+        return DeleteResource(groups, db, ADMIN, ZOLT_RESOURCE(oid, RT_GROUP, "staff")).status;
+    };
+
+    for (const ZOLT_RESOURCE& request : {ZOLT_RESOURCE("KOLM_CLIENT.admin", RT_CLIENT, "admin"),
+             ZOLT_RESOURCE("kolm_client.ADMIN", RT_CLIENT, "x"), ZOLT_RESOURCE("", RT_CLIENT, "ADMIN")}) {
+        EXPECT_EQ(DeleteResource(users, db, ADMIN, request).status, ResDbStatus(RESDB_NOT_CHANGED)) << request.oid;
+    }
+    EXPECT_EQ(deleteGroup("KOLM_CLIENT.ROOT.ID"), ResDbStatus(RESDB_NOT_CHANGED));
+    EXPECT_EQ(Raw("SELECT * FROM KOLM_CLIENT WHERE OID = 'KOLM_CLIENT.admin';"), administrator);
+
+    // Moved into a group of accounts, it keeps that group too.
+    Exec("INSERT INTO KOLM_GROUP VALUES ('KOLM_GROUP.staff', 'staff', 'KOLM_CLIENT', 'KOLM_CLIENT.ROOT.ID');");
+    Exec("UPDATE KOLM_CLIENT SET GROUPID = 'KOLM_GROUP.staff';");
+    EXPECT_TRUE(deleteGroup("KOLM_GROUP.staff").Failed());
+    EXPECT_EQ(RawValues("SELECT OID FROM KOLM_CLIENT WHERE GROUPID = 'KOLM_GROUP.staff';"),
+        std::vector<std::string>{"KOLM_CLIENT.admin"});
+    EXPECT_EQ(RawValues("SELECT NAME FROM KOLM_GROUP WHERE OID = 'KOLM_GROUP.staff';"), std::vector<std::string>{"staff"});
 }
 
 class UserTableRights : public UserTable {
