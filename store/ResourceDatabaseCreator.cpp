@@ -5,7 +5,7 @@
 #include "resources/SqlResource.h"
 #include "store/AdminAccount.h"
 #include "store/BoundStatement.h"
-#include "store/DefaultAdminPassword.h"
+#include "platform/DefaultAdminPassword.h"
 
 #include <filesystem>
 #include <stdexcept>

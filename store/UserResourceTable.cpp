@@ -11,10 +11,10 @@
 
 namespace {
 
-// A record read back in detail carries the stored hash, which is written back as it is.
-std::string StoredPassword(const std::string& password)
+// The column text for a password that a caller sent: always its hash, empty when none was sent.
+std::string PasswordColumn(const CPasswordText& password)
 {
-    return IsPasswordHash(password) ? password : HashPassword(password);
+    return password.Empty() ? std::string() : CStoredPassword::HashOf(password).Text();
 }
 
 // Each account option with the resource type whose grants it governs.
@@ -86,7 +86,7 @@ ZOLT_RESOURCE_PTR CUserResourceTable::ReadDetail(CppSQLite3DB&, CppSQLite3Query&
 {
     auto record = NewRecord<USER_RESOURCE>(row);
     ReadUserColumns(row, *record);
-    record->password = row.getStringField(2);
+    record->storedPassword = CStoredPassword::FromStore(row.getStringField(2));
     return record;
 }
 
@@ -100,10 +100,10 @@ void CUserResourceTable::Update(CppSQLite3DB& db, const ZOLT_RESOURCE& resource,
     ReadCurrentGroup(db, user->oid, currentGroup);
     GuardChange(status, [&] {
         CompileBound(db,
-            "UPDATE KOLM_CLIENT SET NAME = ?, \t\t\t\tPASSWORD = ?, PRIORITY = ?, ALLOWREPEAT = ?, PERMISSIONS = ?, "
-            "EXTRA = ?, GROUPID = ?, \t\t\t\tWALLOPTION = ?, SIGNALOPTION = ?, MODEOPTION = ?, PLANOPTION = ?, "
-            "MDEVICEOPTION = ? WHERE OID = ?;",
-            user->name, StoredPassword(user->password), IsAdministrator(user->oid) ? -1 : user->priority,
+            "UPDATE KOLM_CLIENT SET NAME = ?, \t\t\t\tPASSWORD = coalesce(nullif(?, ''), PASSWORD), PRIORITY = ?, "
+            "ALLOWREPEAT = ?, PERMISSIONS = ?, EXTRA = ?, GROUPID = ?, \t\t\t\tWALLOPTION = ?, SIGNALOPTION = ?, "
+            "MODEOPTION = ?, PLANOPTION = ?, MDEVICEOPTION = ? WHERE OID = ?;",
+            user->name, PasswordColumn(user->password), IsAdministrator(user->oid) ? -1 : user->priority,
             GetBoolName(user->allowrepeat), WriteXmlColumn(user->permission), WriteXmlColumn(user->extra), currentGroup,
             user->walloption, user->signaloption, user->modeoption, user->planoption, user->mdeviceoption, user->oid)
             .execDML();
@@ -131,7 +131,7 @@ void CUserResourceTable::Insert(CppSQLite3DB& db, std::string_view, std::string_
             "INSERT INTO KOLM_CLIENT \t\t\t\t(OID, NAME, PASSWORD, PRIORITY, ALLOWREPEAT, PERMISSIONS, EXTRA, GROUPID, "
             "WALLOPTION, SIGNALOPTION, MODEOPTION, PLANOPTION, MDEVICEOPTION) VALUES \t\t\t\t"
             "( ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? );",
-            user->oid, user->name, StoredPassword(user->password), user->priority, GetBoolName(user->allowrepeat),
+            user->oid, user->name, PasswordColumn(user->password), user->priority, GetBoolName(user->allowrepeat),
             WriteXmlColumn(user->permission), WriteXmlColumn(user->extra), groupId, user->walloption,
             user->signaloption, user->modeoption, user->planoption, user->mdeviceoption)
             .execDML();

@@ -3,7 +3,7 @@
 #include "RawSqlite.h"
 #include "core/AppEnvironment.h"
 #include "platform/PasswordHash.h"
-#include "store/DefaultAdminPassword.h"
+#include "platform/DefaultAdminPassword.h"
 #include "support/CapturedDebugOutput.h"
 #include "support/TempDir.h"
 

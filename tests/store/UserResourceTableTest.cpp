@@ -2,9 +2,10 @@
 #include "TableCalls.h"
 #include "model/ResourceTypes.h"
 #include "platform/PasswordHash.h"
-#include "store/DefaultAdminPassword.h"
+#include "platform/DefaultAdminPassword.h"
 #include "store/GroupResourceTable.h"
 #include "store/ResDbStatus.h"
+#include "store/UserPassword.h"
 #include "store/UserResourceTable.h"
 
 #include <gmock/gmock.h>
@@ -19,7 +20,7 @@ std::shared_ptr<USER_RESOURCE> Account(const std::string& oid, const std::string
     user->oid = oid;
     user->type = RT_CLIENT;
     user->name = name;
-    user->password = "secret 1";
+    user->password = CPasswordText("secret 1");
     user->priority = 5;
     user->allowrepeat = true;
     user->permission = {"login", "wall"};
@@ -70,7 +71,7 @@ TEST_F(UserTable, AnAccountRoundTripsWithItsPasswordStoredAsAHash)
     ASSERT_TRUE(read);
     EXPECT_EQ(read->type, RT_CLIENT);
     EXPECT_EQ(read->name, "Operator");
-    EXPECT_EQ(read->password, stored) << "a detail read carries the stored hash";
+    EXPECT_EQ(read->storedPassword.Text(), stored) << "a detail read carries the stored hash";
     EXPECT_EQ(read->priority, 5) << "an insert keeps the priority";
     EXPECT_TRUE(read->allowrepeat);
     EXPECT_EQ(read->permission, written->permission);
@@ -78,15 +79,45 @@ TEST_F(UserTable, AnAccountRoundTripsWithItsPasswordStoredAsAHash)
     EXPECT_EQ(read->signaloption, 1);
     EXPECT_EQ(RawValues("SELECT GROUPID FROM KOLM_CLIENT WHERE OID = 'KOLM_CLIENT.op';").at(0), "KOLM_CLIENT.ROOT.ID");
 
-    // Written back as read, the hash stays the same hash.
+    // Written back as read, with no new password, the hash stays the same hash.
     ASSERT_EQ(Update(*read), ResDbStatus(RESDB_OK));
     EXPECT_EQ(RawValues("SELECT PASSWORD FROM KOLM_CLIENT WHERE OID = 'KOLM_CLIENT.op';").at(0), stored);
+    EXPECT_TRUE(CheckAccountPassword(db, "KOLM_CLIENT.op", "secret 1"));
+    EXPECT_FALSE(CheckAccountPassword(db, "KOLM_CLIENT.op", ""));
+}
+
+// A caller never puts a hash of its choosing in place: whatever it sends is the password itself.
+TEST_F(UserTable, APasswordThatLooksLikeAHashIsHashedLikeAnyOther)
+{
+    const std::string text = "$argon2id$v=19$m=65536,t=2,p=1$c2FsdA$aGFzaA";
+    auto user = Account("KOLM_CLIENT.op", "Operator");
+    user->password = CPasswordText(text);
+    ASSERT_EQ(Insert(*user), ResDbStatus(RESDB_OK));
+    const std::string stored = RawValues("SELECT PASSWORD FROM KOLM_CLIENT WHERE OID = 'KOLM_CLIENT.op';").at(0);
+    EXPECT_NE(stored, text);
+    EXPECT_TRUE(IsPasswordHash(stored));
+    EXPECT_TRUE(CheckAccountPassword(db, "KOLM_CLIENT.op", text));
+}
+
+TEST_F(UserTable, APlainPasswordOfAnOlderVersionVerifiesAndIsThenReplacedByItsHash)
+{
+    ASSERT_EQ(Insert(*Account("KOLM_CLIENT.op", "Operator")), ResDbStatus(RESDB_OK));
+    Exec("UPDATE KOLM_CLIENT SET PASSWORD = 'old plain' WHERE OID = 'KOLM_CLIENT.op';");
+    EXPECT_FALSE(CheckAccountPassword(db, "KOLM_CLIENT.op", "wrong"));
+    EXPECT_EQ(RawValues("SELECT PASSWORD FROM KOLM_CLIENT WHERE OID = 'KOLM_CLIENT.op';").at(0), "old plain");
+
+    EXPECT_TRUE(CheckAccountPassword(db, "KOLM_CLIENT.op", "old plain"));
+    const std::string stored = RawValues("SELECT PASSWORD FROM KOLM_CLIENT WHERE OID = 'KOLM_CLIENT.op';").at(0);
+    EXPECT_TRUE(IsPasswordHash(stored));
+    EXPECT_TRUE(VerifyPassword(stored, "old plain"));
+    EXPECT_TRUE(CheckAccountPassword(db, "KOLM_CLIENT.op", "old plain"));
+    EXPECT_FALSE(CheckAccountPassword(db, "KOLM_CLIENT.missing", "old plain"));
 }
 
 TEST_F(UserTable, AfterAnUpdateThePasswordColumnHoldsAHashNeverThePlainText)
 {
     auto admin = Account("KOLM_CLIENT.admin", "admin");
-    admin->password = "new admin password";
+    admin->password = CPasswordText("new admin password");
     ASSERT_EQ(Update(*admin), ResDbStatus(RESDB_OK));
     const std::string stored = RawValues("SELECT PASSWORD FROM KOLM_CLIENT WHERE OID = 'KOLM_CLIENT.admin';").at(0);
     EXPECT_NE(stored, "new admin password");
