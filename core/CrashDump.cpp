@@ -1,5 +1,6 @@
 #include "core/CrashDump.h"
 
+#include "platform/ReplaceFile.h"
 #include "platform/Text.h"
 #include "platform/Version.h"
 #include "platform/WriteAll.h"
@@ -191,21 +192,20 @@ void WriteCrashRecord(const char* cause, const void* faultAddress)
     if (path.Overflowed())
         return;
 
-    const int fd = open(path.Text(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
+    // A record that could not be written whole is never left behind.
+    CFileReplacement file(path.Text(), 0644);
+    if (file.Fd() < 0)
         return;
-    RecordWriter record(fd);
+    RecordWriter record(file.Fd());
     record << "Korvanel crash record\nexecutable: " << g_target.executable.Text() << "\nversion: "
            << g_target.version.Text() << "\ncause: " << cause << "\nfault address: 0x";
     record.Hex(reinterpret_cast<uintptr_t>(faultAddress)) << "\ndump type: 0x";
     record.Hex(ReadDumpType()) << "\nback-trace:\n";
-    if (record.Ok()) {
-        void* frames[kMaxFrames];
-        backtrace_symbols_fd(frames, backtrace(frames, kMaxFrames), fd);
-    }
-    close(fd);
     if (!record.Ok())
-        unlink(path.Text());
+        return;
+    void* frames[kMaxFrames];
+    backtrace_symbols_fd(frames, backtrace(frames, kMaxFrames), file.Fd());
+    file.Commit();
 }
 
 void OnFatalSignal(int signal, siginfo_t* info, void*)

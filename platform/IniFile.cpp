@@ -143,7 +143,8 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
     std::string text;
     for (const std::string& line : lines)
         text += line + "\r\n";
-    return ReplaceFile(path, text);
+    // Config.INI holds the administrator's password hash: a new file is for its owner only.
+    return ReplaceFile(path, text, kSecretFileMode);
 }
 
 std::string ResolvePathNoCase(const std::string& folder, std::string_view name)

@@ -70,6 +70,15 @@ TEST(IniFile, AWriteKeepsTheFilePermissionsAndLeavesNoTemporaryFile)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 1);
 }
 
+TEST(IniFile, ANewFileIsForItsOwnerOnly)
+{
+    TempDir dir;
+    const std::string path = dir.File("Config.INI");
+    ASSERT_TRUE(WritePrivateProfileString("ADMIN", "LoginPwd", "hash", path));
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 TEST(IniFile, FileNameIsFoundIgnoringCase)
 {
     TempDir dir;
