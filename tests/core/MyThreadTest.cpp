@@ -5,34 +5,54 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace {
 
-// Counts the worker threads alive: each pass marks its thread, which is unmarked when the thread ends.
-std::atomic<int> g_liveWorkers{0};
-CEvent g_workerEnded{false, false};
+// Counts the worker threads alive: each pass marks its thread, which is unmarked when the thread ends. Never
+// destroyed, since a detached worker may end while the process exits.
+struct LIVE_WORKERS {
+    std::mutex mutex;
+    std::condition_variable ended;
+    int count = 0;
+};
+
+LIVE_WORKERS& Live()
+{
+    static LIVE_WORKERS* live = new LIVE_WORKERS;
+    return *live;
+}
+
+int LiveWorkers()
+{
+    std::lock_guard lock(Live().mutex);
+    return Live().count;
+}
 
 struct WORKER_MARK {
-    WORKER_MARK() { ++g_liveWorkers; }
+    WORKER_MARK()
+    {
+        std::lock_guard lock(Live().mutex);
+        ++Live().count;
+    }
     ~WORKER_MARK()
     {
-        --g_liveWorkers;
-        g_workerEnded.Set();
+        std::lock_guard lock(Live().mutex);
+        --Live().count;
+        Live().ended.notify_all();
     }
 };
 
 // True once every worker thread that made a pass has ended, detached ones too.
 bool WaitForWorkersToEnd()
 {
-    while (g_liveWorkers.load() > 0) {
-        if (!g_workerEnded.Wait(10000))
-            return false;
-    }
-    return true;
+    std::unique_lock lock(Live().mutex);
+    return Live().ended.wait_for(lock, std::chrono::seconds(10), [] { return Live().count == 0; });
 }
 
 class CCountingWork : public CThreadWork {
@@ -104,14 +124,14 @@ TEST(MyThreadTest, StartTwiceLeavesExactlyOneWorker)
         thread.Start();
         thread.SignalWork();
         ASSERT_TRUE(thread.work->WaitForPasses(1));
-        EXPECT_EQ(g_liveWorkers.load(), 1);
+        EXPECT_EQ(LiveWorkers(), 1);
 
         thread.Start();
         thread.SignalWork();
         ASSERT_TRUE(thread.work->WaitForPasses(2));
-        EXPECT_EQ(g_liveWorkers.load(), 1) << "the first worker ended before the second began";
+        EXPECT_EQ(LiveWorkers(), 1) << "the first worker ended before the second began";
     }
-    EXPECT_EQ(g_liveWorkers.load(), 0);
+    EXPECT_EQ(LiveWorkers(), 0);
 }
 
 TEST(MyThreadTest, SignalsGivenBeforeStartGiveExactlyOnePass)
