@@ -62,9 +62,22 @@ std::optional<GROUP_RESOURCE> CGroupResourceTable::WriteGroupRow(CppSQLite3DB& d
 void CGroupResourceTable::Insert(CppSQLite3DB& db, std::string_view userId, std::string_view groupId,
     const ZOLT_RESOURCE& resource, RESULT_STATUS& status)
 {
-    if (const std::optional<GROUP_RESOURCE> group = WriteGroupRow(db, "INSERT", groupId, resource, status)) {
-        GrantCreatorRight(db, userId, RT_GROUP, {group->oid});
-        GrantCreatorRight(db, userId, group->leaf, {group->oid});
+    try {
+        // The group and its creator's grants go in together or not at all.
+        CResourceSavepoint savepoint(db);
+        const std::optional<GROUP_RESOURCE> group = WriteGroupRow(db, "INSERT", groupId, resource, status);
+        if (!group)
+            return;
+        for (const int type : {RT_GROUP, group->leaf}) {
+            const RESULT_STATUS granted = GrantCreatorRight(db, userId, type, {group->oid});
+            if (granted.Failed()) {
+                status = granted;
+                return;
+            }
+        }
+        savepoint.Release();
+    } catch (const std::exception& error) {
+        status = OperationFailure(error);
     }
 }
 

@@ -16,6 +16,7 @@ public:
     // Renames the group; its parent and member kind stay.
     void Update(CppSQLite3DB& db, const ZOLT_RESOURCE& resource, RESULT_STATUS& status, std::string& currentGroup) override;
     // A plain record of type 1 takes the member kind of its parent; without one nothing is written (0x1001).
+    // An operator's grants on the new group go with it: when they fail, the group is not created either.
     void Insert(CppSQLite3DB& db, std::string_view userId, std::string_view groupId, const ZOLT_RESOURCE& resource,
         RESULT_STATUS& status) override;
     void Replace(CppSQLite3DB& db, std::string_view groupId, const ZOLT_RESOURCE& resource, RESULT_STATUS& status) override;

@@ -7,6 +7,7 @@
 #include "store/ResDbStatus.h"
 #include "store/TableErrors.h"
 #include "store/UserRightsCleanup.h"
+#include "store/WholeResourceChange.h"
 #include "store/XmlColumn.h"
 
 namespace {
@@ -98,25 +99,21 @@ void CUserResourceTable::Update(CppSQLite3DB& db, const ZOLT_RESOURCE& resource,
     if (!user)
         return;
     ReadCurrentGroup(db, user->oid, currentGroup);
-    GuardChange(status, [&] {
-        CompileBound(db,
-            "UPDATE KOLM_CLIENT SET NAME = ?, \t\t\t\tPASSWORD = coalesce(nullif(?, ''), PASSWORD), PRIORITY = ?, "
-            "ALLOWREPEAT = ?, PERMISSIONS = ?, EXTRA = ?, GROUPID = ?, \t\t\t\tWALLOPTION = ?, SIGNALOPTION = ?, "
-            "MODEOPTION = ?, PLANOPTION = ?, MDEVICEOPTION = ? WHERE OID = ?;",
-            user->name, PasswordColumn(user->password), IsAdministrator(user->oid) ? -1 : user->priority,
-            GetBoolName(user->allowrepeat), WriteXmlColumn(user->permission), WriteXmlColumn(user->extra), currentGroup,
-            user->walloption, user->signaloption, user->modeoption, user->planoption, user->mdeviceoption, user->oid)
-            .execDML();
-    });
-    if (status.Failed())
-        return;
-    try {
-        ClearRightsOfOptions(db, *user);
-    } catch (const std::exception& error) {
-        // Grants that should be gone may still be there: not a success.
-        ReportDatabaseError(error);
-        status = ResDbStatus(RESDB_FAILED);
-    }
+    // The account and the clean-up of the grants that its options drop change together or not at all.
+    status = ChangeWithSideRows(
+        db,
+        [&] {
+            return CompileBound(db,
+                "UPDATE KOLM_CLIENT SET NAME = ?, \t\t\t\tPASSWORD = coalesce(nullif(?, ''), PASSWORD), "
+                "PRIORITY = ?, ALLOWREPEAT = ?, PERMISSIONS = ?, EXTRA = ?, GROUPID = ?, \t\t\t\tWALLOPTION = ?, "
+                "SIGNALOPTION = ?, MODEOPTION = ?, PLANOPTION = ?, MDEVICEOPTION = ? WHERE OID = ?;",
+                user->name, PasswordColumn(user->password), IsAdministrator(user->oid) ? -1 : user->priority,
+                GetBoolName(user->allowrepeat), WriteXmlColumn(user->permission), WriteXmlColumn(user->extra),
+                currentGroup, user->walloption, user->signaloption, user->modeoption, user->planoption,
+                user->mdeviceoption, user->oid)
+                .execDML();
+        },
+        [&] { ClearRightsOfOptions(db, *user); });
 }
 
 void CUserResourceTable::Insert(CppSQLite3DB& db, std::string_view, std::string_view groupId,
@@ -150,13 +147,10 @@ void CUserResourceTable::Delete(CppSQLite3DB& db, std::string_view userId, const
         status = ResDbStatus(RESDB_NOT_CHANGED);
         return;
     }
-    // Each removal on its own, so that the account row goes in any case.
-    for (auto deleteRights : {DeleteUserResourceRights, DeleteUserWallRights, DeleteUserGroupRights}) {
-        try {
-            deleteRights(db, resource.oid);
-        } catch (const std::exception& error) {
-            ReportDatabaseError(error);
-        }
-    }
-    CZOLTResourceTable::Delete(db, userId, resource, status, group, furtherDeleted);
+    // The account and all its rights rows go together or not at all.
+    DeleteWithSideRows(*this, db, userId, resource, status, group, furtherDeleted, [&] {
+        DeleteUserResourceRights(db, resource.oid);
+        DeleteUserWallRights(db, resource.oid);
+        DeleteUserGroupRights(db, resource.oid);
+    });
 }

@@ -134,6 +134,15 @@ TEST_F(GroupTable, AnOperatorIsGrantedTheGroupHeCreatesAndTheAdministratorNothin
         ElementsAre(ElementsAre(OPERATOR, "KOLM_GROUP.mine", "KOLM_SCENE")));
 }
 
+TEST_F(GroupTable, AGroupWhoseCreatorCannotBeGrantedItIsNotCreated)
+{
+    Exec("DROP TABLE CLIENT_OPERABLE_RES;");
+    const auto before = AllRows();
+    CapturedDebugOutput output;
+    EXPECT_EQ(Insert(*Group("KOLM_GROUP.1", RT_SCENE), SCENE_ROOT, OPERATOR), ResDbStatus(RESDB_FAILED));
+    EXPECT_EQ(AllRows(), before) << "neither the group nor its first grant stays";
+}
+
 TEST_F(GroupTable, CreatingAWallGroupKeepsTheOperatorsWallAreas)
 {
     Exec("INSERT INTO CLIENT_VWALL_RES VALUES ('KOLM_CLIENT.op', 'KOLM_VWALL.1', 0, 0, 3, 3);");

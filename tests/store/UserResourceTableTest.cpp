@@ -260,12 +260,24 @@ TEST_F(UserTableRights, DeletingAnAccountDeletesAllItsRightsRows)
     EXPECT_EQ(RawValues("SELECT USERID FROM CLIENT_OPERABLE_GROUP;"), std::vector<std::string>{"KOLM_CLIENT.other"});
 }
 
-TEST_F(UserTableRights, AFailedRightsCleanUpIsNoSuccess)
+TEST_F(UserTableRights, AFailedRightsCleanUpLeavesTheAccountAsItWas)
 {
     Exec("DROP TABLE CLIENT_OPERABLE_RES;");
+    const auto before = AllRows();
     auto user = Account("KOLM_CLIENT.op", "Renamed");
     user->signaloption = 2;
+    user->modeoption = 0;
     EXPECT_EQ(Update(*user), ResDbStatus(RESDB_FAILED));
+    EXPECT_EQ(AllRows(), before);
+}
+
+TEST_F(UserTableRights, AnAccountWhoseRightsCannotBeDeletedStaysWithThem)
+{
+    Exec("DROP TABLE CLIENT_VWALL_RES;");
+    const auto before = AllRows();
+    EXPECT_EQ(DeleteResource(users, db, ADMIN, ZOLT_RESOURCE("KOLM_CLIENT.op", RT_CLIENT, "Operator")).status,
+        ResDbStatus(RESDB_FAILED));
+    EXPECT_EQ(AllRows(), before);
 }
 
 } // namespace
