@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -174,6 +175,18 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, mode_t newFile
 {
     CFileReplacement file(path.c_str(), newFileMode);
     return file.Fd() >= 0 && WriteAll(file.Fd(), bytes) && file.Commit();
+}
+
+bool MoveFileNoReplace(const std::string& from, const std::string& to)
+{
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+        // File systems without the flag: a hard link fails in the same way on a name that is taken.
+        if ((errno != EINVAL && errno != ENOSYS) || link(from.c_str(), to.c_str()) != 0)
+            return false;
+        unlink(from.c_str());
+    }
+    SyncFolderOf(to.c_str());
+    return true;
 }
 
 std::string ResolveFileLinks(const std::string& path)

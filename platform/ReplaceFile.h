@@ -39,6 +39,11 @@ private:
 
 bool ReplaceFile(const std::string& path, std::string_view bytes, mode_t newFileMode = kSharedFileMode);
 
+// Moves a finished file to a name that must still be free, and syncs the folder. It never replaces a file that
+// another process put there in the meantime: then the answer is false with errno EEXIST and the file stays
+// where it was.
+bool MoveFileNoReplace(const std::string& from, const std::string& to);
+
 // The file that the path names once its symbolic links are followed: the path itself when it is no link or
 // names nothing yet. Empty when the links go round or a step cannot be read.
 std::string ResolveFileLinks(const std::string& path);
