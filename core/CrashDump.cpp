@@ -1,6 +1,7 @@
 #include "core/CrashDump.h"
 
 #include "platform/ReplaceFile.h"
+#include "platform/SignalStack.h"
 #include "platform/Text.h"
 #include "platform/Version.h"
 #include "platform/WriteAll.h"
@@ -265,19 +266,6 @@ void PrepareTarget(const std::string& executablePath)
     g_target.ready = !g_target.namePrefix.Overflowed() && !g_target.crashTxt.Overflowed();
 }
 
-// The handlers run on an alternate stack, so a stack overflow is recorded too; one already set is kept.
-void EnsureAlternateStack()
-{
-    stack_t current{};
-    if (sigaltstack(nullptr, &current) != 0 || !(current.ss_flags & SS_DISABLE))
-        return;
-    const size_t size = 64 * 1024 + static_cast<size_t>(SIGSTKSZ);
-    stack_t stack{};
-    stack.ss_sp = new char[size]; // lives as long as the process
-    stack.ss_size = size;
-    sigaltstack(&stack, nullptr);
-}
-
 } // namespace
 
 void InstallCrashFilter(const std::string& executablePath)
@@ -289,7 +277,8 @@ void InstallCrashFilter(const std::string& executablePath)
     // The first back-trace loads its library; done here, not in a handler.
     void* frame = nullptr;
     backtrace(&frame, 1);
-    EnsureAlternateStack();
+    // The handlers run on an alternate stack, so a stack overflow is recorded too.
+    EnsureThreadSignalStack();
 
     struct sigaction action {};
     action.sa_sigaction = OnFatalSignal;

@@ -1,6 +1,7 @@
 #include "core/MyThread.h"
 
 #include "platform/DebugOutput.h"
+#include "platform/SignalStack.h"
 
 #include <string>
 #include <system_error>
@@ -65,6 +66,7 @@ void CMyThread::Stop()
 void CMyThread::ThreadProc(std::shared_ptr<WORKER> worker, std::shared_ptr<CThreadWork> work,
     std::shared_ptr<CEvent> workEvent)
 {
+    EnsureThreadSignalStack();
     for (;;) {
         const int signalled = CEvent::WaitForMultiple({&worker->stop, workEvent.get()}, false, kWaitMs);
         if (signalled == 1)
