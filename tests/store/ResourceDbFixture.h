@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -30,6 +31,9 @@ protected:
     std::vector<std::string> RawValues(const std::string& sql) const { return RawColumn(Path(), sql); }
     // Every row of every table by table name, to show that an operation changed nothing.
     std::map<std::string, RAW_ROWS> AllRows() const;
+    // The rows of each table in turn, sorted within a table, and only those meeting the condition when one is given:
+    // a resource's state across its main and side tables.
+    RAW_ROWS RawTables(std::initializer_list<std::string> tables, const std::string& condition = "") const;
     // An account with the given option values (signal, scene, scheme, managed device) and no password.
     void AddAccount(const std::string& oid, int signalOption, int modeOption = 0, int planOption = 0,
         int mdeviceOption = 0);

@@ -1,0 +1,20 @@
+#pragma once
+
+// Types of the host functions that the executable exports by name for the modules running in it; a module
+// looks them up with dlsym(RTLD_DEFAULT, name).
+
+#include "model/ResourceRecords.h"
+#include "platform/ResultStatus.h"
+
+#include <string>
+
+class CDebugLogAgent;
+
+// A new debug-log agent owned by the caller; null when memory runs out.
+using CreateDebugLogFunc = CDebugLogAgent*();
+inline constexpr const char* kCreateDebugLogExport = "CreateDebugLog";
+
+// The resource of that type and identifier, detailed when asked (a 32-bit bool): 0x10001:0 with the record
+// filled, 0x10001:0x2006 with it left empty.
+using GetZOLTResouceExFunc = RESULT_STATUS(int type, const std::string& oid, int detailed, ZOLT_RESOURCE_PTR& record);
+inline constexpr const char* kGetZOLTResouceExExport = "GetZOLTResouceEx";
