@@ -32,11 +32,22 @@ void CMatrixScriptLimits::OnLine(asIScriptContext* context)
         context->Abort();
 }
 
-// The command text and every string variable that the script's calls hold at this moment.
+// The command text, the script's global strings and every string variable that its calls hold at this moment.
 bool CMatrixScriptLimits::TextTooLong(asIScriptContext& context) const
 {
     if (produced_ && produced_->size() > kMaxTextBytes)
         return true;
+    const asIScriptFunction* entry = context.GetFunction(context.GetCallstackSize() - 1);
+    if (asIScriptModule* module = entry ? entry->GetModule() : nullptr) {
+        for (asUINT var = 0; var < module->GetGlobalVarCount(); ++var) {
+            int typeId = 0;
+            if (module->GetGlobalVar(var, nullptr, nullptr, &typeId) < 0 || typeId != stringTypeId_)
+                continue;
+            const auto* text = static_cast<const std::string*>(module->GetAddressOfGlobalVar(var));
+            if (text && text->size() > kMaxTextBytes)
+                return true;
+        }
+    }
     for (asUINT level = 0; level < context.GetCallstackSize(); ++level) {
         const int count = context.GetVarCount(level);
         for (int var = 0; var < count; ++var) {

@@ -9,8 +9,9 @@ class asIScriptContext;
 class asIScriptEngine;
 } // namespace AngelScript
 
-// What one run of a matrix script may use: 2 seconds, 64 KiB in the command text or any string variable it
-// holds, and 1000 nested calls. A script past one of them is stopped and produces nothing.
+// What one run of a matrix script may use: 2 seconds, 64 KiB in the command text or in any string variable,
+// local or global, and 1000 nested calls. A script past one of them is stopped and produces nothing. Strings
+// inside arrays are bounded by the deadline only.
 class CMatrixScriptLimits {
 public:
     enum class LIMIT { None, Deadline, TextSize, CallDepth };

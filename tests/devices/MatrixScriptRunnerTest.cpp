@@ -138,7 +138,8 @@ TEST_P(RunawayMatrixScript, EndsAtItsLimitWithinTheDeadlineAndProducesNothing)
     FakeClock clock;
     clock.AdvanceOnEachRead(std::chrono::microseconds(50));
     CMatrixScriptRunner runner;
-    ASSERT_TRUE(runner.Compile(std::string("void deeper(uint n) { deeper(n + 1); }\n") + kHead + GetParam().script));
+    ASSERT_TRUE(runner.Compile(
+        std::string("string grown = 'x';\nvoid deeper(uint n) { deeper(n + 1); }\n") + kHead + GetParam().script));
     CapturedDebugOutput output;
     std::string code = "untouched";
     const auto start = GetClock().Now();
@@ -167,6 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, RunawayMatrixScript,
             CMatrixScriptLimits::LIMIT::TextSize},
         RUNAWAY_CASE{"DoublingLocalText", " { string s = 'x'; while (true) s += s; }",
             CMatrixScriptLimits::LIMIT::TextSize},
+        RUNAWAY_CASE{"DoublingGlobalText", " { while (true) grown += grown; }", CMatrixScriptLimits::LIMIT::TextSize},
         RUNAWAY_CASE{"HugeTextInOneStatement",
             " { string s = 'x'; for (int i = 0; i < 17; ++i) s += s; code = s + s; }",
             CMatrixScriptLimits::LIMIT::TextSize}),
