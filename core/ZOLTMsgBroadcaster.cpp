@@ -3,6 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+CZOLTMsgBroadcaster::CZOLTMsgBroadcaster() : CZOLTMsgBroadcaster(std::make_shared<CBroadcastQueue>()) {}
+
+CZOLTMsgBroadcaster::CZOLTMsgBroadcaster(std::shared_ptr<CBroadcastQueue> queue)
+    : CMyThread(queue), queue_(std::move(queue))
+{
+}
+
 CZOLTMsgBroadcaster::~CZOLTMsgBroadcaster()
 {
     Stop();
@@ -14,8 +21,8 @@ void CZOLTMsgBroadcaster::PostMessage(VMSG_PTR& message)
         return;
     // Allocated before the lock, so an allocation failure leaves the message with its producer.
     VMSG_LIST batch(1);
-    std::lock_guard lock(queueLock_);
-    if (!running_)
+    std::lock_guard lock(queue_->lock);
+    if (!queue_->running)
         return;
     batch.front() = std::move(message);
     Append(batch);
@@ -26,8 +33,8 @@ void CZOLTMsgBroadcaster::PostMessages(VMSG_LIST& messages)
     if (messages.empty())
         return;
     VMSG_LIST batch(messages.size());
-    std::lock_guard lock(queueLock_);
-    if (!running_)
+    std::lock_guard lock(queue_->lock);
+    if (!queue_->running)
         return;
     std::ranges::move(messages, batch.begin());
     Append(batch);
@@ -35,44 +42,28 @@ void CZOLTMsgBroadcaster::PostMessages(VMSG_LIST& messages)
 
 void CZOLTMsgBroadcaster::Append(VMSG_LIST& batch)
 {
-    queue_.splice(queue_.end(), batch);
+    queue_->messages.splice(queue_->messages.end(), batch);
     SignalWork();
 }
 
 void CZOLTMsgBroadcaster::SetSink(std::shared_ptr<IBroadcastSink> sink)
 {
-    std::lock_guard lock(queueLock_);
-    sink_ = std::move(sink);
+    std::lock_guard lock(queue_->lock);
+    queue_->sink = std::move(sink);
 }
 
 void CZOLTMsgBroadcaster::Start()
 {
     CMyThread::Start();
-    std::lock_guard lock(queueLock_);
-    running_ = true;
+    std::lock_guard lock(queue_->lock);
+    queue_->running = true;
 }
 
 void CZOLTMsgBroadcaster::Stop()
 {
     {
-        std::lock_guard lock(queueLock_);
-        running_ = false;
+        std::lock_guard lock(queue_->lock);
+        queue_->running = false;
     }
     CMyThread::Stop();
-}
-
-void CZOLTMsgBroadcaster::Run()
-{
-    VMSG_LIST pass;
-    std::shared_ptr<IBroadcastSink> sink;
-    {
-        std::lock_guard lock(queueLock_);
-        pass.splice(pass.end(), queue_);
-        sink = sink_;
-    }
-    // Handed over outside the lock: a window's post may take its time.
-    for (VMSG_PTR& message : pass) {
-        if (message && sink)
-            sink->OnBroadcastMessage(message);
-    }
 }

@@ -1,19 +1,17 @@
 #pragma once
 
-#include "core/BroadcastMessage.h"
-#include "core/BroadcastSink.h"
+#include "core/BroadcastQueue.h"
 #include "core/MyThread.h"
 #include "platform/Singleton.h"
 
 #include <memory>
-#include <mutex>
 
 // The process-wide message broadcaster: producers on any thread queue messages, and its worker thread hands
 // them in queue order to the installed sink. While the worker is not running every post is refused and the
 // producer keeps its message.
 class CZOLTMsgBroadcaster : public CSingleton<CZOLTMsgBroadcaster>, protected CMyThread {
 public:
-    CZOLTMsgBroadcaster() = default;
+    CZOLTMsgBroadcaster();
     // Stops the worker; messages still queued are deleted.
     ~CZOLTMsgBroadcaster() override;
 
@@ -29,17 +27,12 @@ public:
     void Stop();
 
 protected:
-    // One pass: takes the whole queue and hands each message to the sink; what the sink left is deleted.
-    void Run() override;
+    // Runs its passes over the given queue.
+    explicit CZOLTMsgBroadcaster(std::shared_ptr<CBroadcastQueue> queue);
 
 private:
     // Callers hold the queue lock.
     void Append(VMSG_LIST& batch);
 
-    // The innermost lock: nothing else is locked while it is held. It also guards the running state, so a
-    // post either enters a running broadcaster's queue or is refused.
-    std::mutex queueLock_;
-    VMSG_LIST queue_;
-    bool running_ = false;
-    std::shared_ptr<IBroadcastSink> sink_;
+    std::shared_ptr<CBroadcastQueue> queue_;
 };

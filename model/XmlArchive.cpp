@@ -1,8 +1,7 @@
 #include "model/XmlArchive.h"
 
+#include "platform/ReplaceFile.h"
 #include "platform/Text.h"
-
-#include <fstream>
 
 namespace {
 
@@ -54,12 +53,7 @@ std::u16string CXmlArchive::ToUtf16String() const
 
 bool CXmlArchive::SaveFile(const std::string& path) const
 {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file)
-        return false;
-    file << kDeclaration << ToString();
-    file.close();
-    return !file.fail();
+    return ReplaceFile(path, std::string(kDeclaration) + ToString());
 }
 
 void LoadXmlArchiveText(std::string_view bytes, CXmlArchive& archive)

@@ -72,6 +72,12 @@ void ReadLeafAndParent(CppSQLite3DB& db, const std::string& groupId, std::string
     }
 }
 
+bool IsRootGroup(CppSQLite3DB& db, const std::string& groupId)
+{
+    const std::optional<std::string> parent = ReadParentGroup(db, groupId);
+    return parent && parent->empty();
+}
+
 std::map<int, std::vector<std::string>> GroupIdsByLeaf(CppSQLite3DB& db, const std::vector<std::string>& ids)
 {
     std::map<int, std::vector<std::string>> byLeaf;

@@ -94,17 +94,30 @@ private:
     CEvent arrived_{false, false};
 };
 
-// A broadcaster of its own for a test, counting its passes; with holdQueue set its passes leave the queue alone,
-// as a worker that has not got to it yet.
+// A broadcaster queue that counts its passes; with holdQueue set its passes leave the queue alone, as a worker
+// that has not got to it yet.
+class CCountingQueue : public CBroadcastQueue {
+public:
+    void Run() override
+    {
+        if (!holdQueue)
+            CBroadcastQueue::Run();
+        ++passes;
+        passDone.Set();
+    }
+
+    std::atomic<int> passes{0};
+    std::atomic<bool> holdQueue{false};
+    CEvent passDone{false, false};
+};
+
+// A broadcaster of its own for a test, over a counting queue.
 class CTestBroadcaster : public CZOLTMsgBroadcaster {
 public:
     explicit CTestBroadcaster(std::shared_ptr<CRecordingSink> recordingSink = std::make_shared<CRecordingSink>())
-        : sink(std::move(recordingSink))
+        : CTestBroadcaster(std::make_shared<CCountingQueue>(), std::move(recordingSink))
     {
-        SetSink(sink);
     }
-    // Stopped here, while the counting pass still exists.
-    ~CTestBroadcaster() override { Stop(); }
 
     // Starts, posts the message and holds its pass inside the hand-over until sink->release is set.
     bool StartHoldingAPass(VMSG_PTR message)
@@ -118,25 +131,24 @@ public:
     bool WaitForPasses(int count)
     {
         while (passes.load() < count) {
-            if (!passDone.Wait(10000))
+            if (!queue_->passDone.Wait(10000))
                 return false;
         }
         return true;
     }
 
-    std::shared_ptr<CRecordingSink> sink;
-    std::atomic<int> passes{0};
-    std::atomic<bool> holdQueue{false};
-
-protected:
-    void Run() override
+private:
+    CTestBroadcaster(std::shared_ptr<CCountingQueue> queue, std::shared_ptr<CRecordingSink> recordingSink)
+        : CZOLTMsgBroadcaster(queue), queue_(std::move(queue)), sink(std::move(recordingSink)),
+          passes(queue_->passes), holdQueue(queue_->holdQueue)
     {
-        if (!holdQueue)
-            CZOLTMsgBroadcaster::Run();
-        ++passes;
-        passDone.Set();
+        SetSink(sink);
     }
 
-private:
-    CEvent passDone{false, false};
+    std::shared_ptr<CCountingQueue> queue_;
+
+public:
+    std::shared_ptr<CRecordingSink> sink;
+    std::atomic<int>& passes;
+    std::atomic<bool>& holdQueue;
 };

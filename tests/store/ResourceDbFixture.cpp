@@ -23,6 +23,14 @@ void ResourceDbTest::SetUp()
     log.Clear();
 }
 
+std::map<std::string, RAW_ROWS> ResourceDbTest::AllRows() const
+{
+    std::map<std::string, RAW_ROWS> rows;
+    for (const std::string& table : RawValues("SELECT name FROM sqlite_master WHERE type = 'table';"))
+        rows[table] = Raw("SELECT * FROM " + table + " ORDER BY rowid;");
+    return rows;
+}
+
 RAW_ROWS ResourceDbTest::RawTables(std::initializer_list<std::string> tables, const std::string& condition) const
 {
     RAW_ROWS all;
