@@ -2,31 +2,40 @@
 
 #include "cubedrv/ChannelValueNames.h"
 #include "cubedrv/CubeDriverHost.h"
+#include "cubedrv/CubeNameTables.h"
 #include "model/XmlNodeToString.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr const char* ROOT = "CubeChannelPropertyDesp";
+// The element and attribute names of the templates.
+constexpr const char* ROOT = CHANNEL_PROPERTY_FILE_NAMES[0].data();
+constexpr const char* PARAM = CHANNEL_PROPERTY_FILE_NAMES[1].data();
+constexpr const char* RADIOGROUP = CHANNEL_PROPERTY_FILE_NAMES[2].data();
+constexpr const char* ITEM = CHANNEL_PROPERTY_FILE_NAMES[3].data();
+constexpr const char* OID = CHANNEL_PROPERTY_FILE_NAMES[4].data();
+constexpr const char* VALUE = CHANNEL_PROPERTY_FILE_NAMES[5].data();
+constexpr const char* UI = CHANNEL_PROPERTY_FILE_NAMES[6].data();
+constexpr const char* READONLY = CHANNEL_PROPERTY_FILE_NAMES[7].data();
 
 // Appending a second "value" would make the document ill-formed and show the template's stale value first.
 void SetValueAttribute(pugi::xml_node node, const std::string& value)
 {
-    pugi::xml_attribute attribute = node.attribute("value");
+    pugi::xml_attribute attribute = node.attribute(VALUE);
     if (!attribute)
-        attribute = node.append_attribute("value");
+        attribute = node.append_attribute(VALUE);
     attribute.set_value(value.c_str());
 }
 
 void WriteItems(const CHANNEL_PROPERTY_CONTENT& content, pugi::xml_document& document)
 {
-    const pugi::xml_node param = document.child(ROOT).child("param");
-    for (pugi::xml_node item = param.child("item"); item; item = item.next_sibling("item")) {
-        const std::string_view name = item.attribute("oid").as_string();
+    const pugi::xml_node param = document.child(ROOT).child(PARAM);
+    for (pugi::xml_node item = param.child(ITEM); item; item = item.next_sibling(ITEM)) {
+        const std::string_view name = item.attribute(OID).as_string();
         if (content.readOnly) {
-            if (pugi::xml_attribute ui = item.attribute("ui"))
-                ui.set_value("readonly");
+            if (pugi::xml_attribute ui = item.attribute(UI))
+                ui.set_value(READONLY);
         }
         const auto found = std::find_if(content.values.begin(), content.values.end(),
             [&](const auto& pair) { return pair.first == name; });
@@ -52,9 +61,9 @@ bool WriteChannelPropertyDocument(const CHANNEL_PROPERTY_CONTENT& content, std::
 
 void SetChannelPropertyRadioValue(std::string_view radioName, pugi::xml_document& document, uint8_t code)
 {
-    const pugi::xml_node groups = document.child(ROOT).child("radiogroup");
+    const pugi::xml_node groups = document.child(ROOT).child(RADIOGROUP);
     const std::string name(radioName);
-    const pugi::xml_node group = groups.find_child_by_attribute("oid", name.c_str());
+    const pugi::xml_node group = groups.find_child_by_attribute(OID, name.c_str());
     std::string value;
     if (group && GetChannelPropertyRadioText(radioName, code, value))
         SetValueAttribute(group, value);

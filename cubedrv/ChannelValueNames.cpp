@@ -1,7 +1,5 @@
 #include "cubedrv/ChannelValueNames.h"
 
-#include "cubedrv/CubeNameTables.h"
-
 std::optional<std::string_view> ChannelValueName(ChannelValueTable table, uint8_t code)
 {
     for (const CHANNEL_VALUE_NAME& entry : table) {

@@ -1,32 +1,42 @@
 #pragma once
 
+#include "cubedrv/CubeNameTables.h"
 #include "model/DecimalInt.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
-// The names under which enumerated channel values travel, compared exactly. The two colour-space tables
-// give the same names different codes: each record uses its own.
+// The names under which enumerated channel values travel, compared exactly, with their codes. The two
+// colour-space tables give the same names different codes: each record uses its own.
 struct CHANNEL_VALUE_NAME {
     uint8_t code;
     std::string_view name;
 };
 using ChannelValueTable = std::span<const CHANNEL_VALUE_NAME>;
 
-inline constexpr CHANNEL_VALUE_NAME DECOLORATION_VALUES[] = {{0, "Automatic"}, {1, "Forbidded"}, {0x80, "Manual-1"},
-    {0x81, "Manual-2"}, {0x82, "Manual-3"}};
-inline constexpr CHANNEL_VALUE_NAME FORMAT_VALUES[] = {{0, "AUTO"}, {1, "NTSC"}, {2, "PAL"}, {3, "SECAM"}};
+// The code of each name is its place in the table.
+template <size_t N>
+constexpr std::array<CHANNEL_VALUE_NAME, N> IndexedValueNames(const std::array<std::string_view, N>& names)
+{
+    std::array<CHANNEL_VALUE_NAME, N> values{};
+    for (size_t i = 0; i < N; ++i)
+        values[i] = {static_cast<uint8_t>(i), names[i]};
+    return values;
+}
+
+inline constexpr CHANNEL_VALUE_NAME DECOLORATION_VALUES[] = {{0, GAIN_MODE_NAMES[0]}, {1, GAIN_MODE_NAMES[1]},
+    {0x80, GAIN_MODE_NAMES[2]}, {0x81, GAIN_MODE_NAMES[3]}, {0x82, GAIN_MODE_NAMES[4]}};
+inline constexpr auto FORMAT_VALUES = IndexedValueNames(VIDEO_STANDARD_NAMES);
 inline constexpr CHANNEL_VALUE_NAME GAIN_VALUES[] = {{0, "AutoGain"}, {1, "ManualGain"}};
-inline constexpr CHANNEL_VALUE_NAME COMPONENT_COLOR_SPACE_VALUES[] = {{0, "QOV3.COLORSPACE.RGB"},
-    {1, "QOV3.COLORSPACE.YUV"}};
-inline constexpr CHANNEL_VALUE_NAME HDMI_COLOR_SPACE_VALUES[] = {{0, "QOV3.COLORSPACE.YUV"},
-    {1, "QOV3.COLORSPACE.RGB"}, {2, "QOV3.COLORSPACE.YCRCB"}};
-inline constexpr CHANNEL_VALUE_NAME THREE_D_MODE_VALUES[] = {{0, "3DMODE_2D"}, {1, "3DMODE_FRAMESEQUENTIAL"},
-    {2, "3DMODE_FRAMEPACKING"}, {3, "3DMODE_SIDEBYSIDEFULL"}, {4, "3DMODE_TOPANDBOTTOM"},
-    {5, "3DMODE_SIDEBYSIDEHALF"}};
+inline constexpr CHANNEL_VALUE_NAME COMPONENT_COLOR_SPACE_VALUES[] = {{0, COLOR_SPACE_NAMES[1]},
+    {1, COLOR_SPACE_NAMES[0]}};
+inline constexpr auto HDMI_COLOR_SPACE_VALUES = IndexedValueNames(COLOR_SPACE_NAMES);
+inline constexpr auto THREE_D_MODE_VALUES = IndexedValueNames(THREE_D_MODE_NAMES);
 inline constexpr CHANNEL_VALUE_NAME IMAGE_ENHANCE_VALUES[] = {{1, "DarkFieldEnhance"}, {2, "Defrog"},
     {3, "Sharpen"}};
 
