@@ -4,6 +4,7 @@
 #include "cubedrv/Projector08LCD.h"
 #include "cubedrv/ProjectorQOV2.h"
 #include "cubedrv/ProjectorQOV3.h"
+#include "cubedrv/ProjectorQYRLCD.h"
 #include "cubedrv/ProjectorWUD.h"
 
 namespace {
@@ -46,6 +47,8 @@ std::unique_ptr<CProjector> NewDriver(CubeDriverFamily family, const CUBE_DRIVER
         return std::make_unique<CProjectorQOV2>(cubeName, place.row, place.column, place.model, hardware);
     case CubeDriverFamily::LCD08:
         return std::make_unique<CProjector08LCD>(cubeName, place.row, place.column, place.model, hardware);
+    case CubeDriverFamily::QYRLCD:
+        return std::make_unique<CProjectorQYRLCD>(cubeName, place.row, place.column, place.model, hardware);
     case CubeDriverFamily::WUD:
         return std::make_unique<ProjectorWUD>(cubeName, place.row, place.column, place.model, hardware);
     case CubeDriverFamily::QOV3:

@@ -2,6 +2,7 @@
 #include "cubedrv/CubeDriverChoice.h"
 #include "cubedrv/Projector08LCD.h"
 #include "cubedrv/ProjectorQOV3.h"
+#include "cubedrv/ProjectorQYRLCD.h"
 #include "cubedrv/ProjectorWUD.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +88,11 @@ TEST(CubeDriverChoice, CreatesTheDriversOfTheSerialBridgeFamilies)
     ASSERT_NE(dynamic_cast<ProjectorWUD*>(wud.get()), nullptr);
     EXPECT_EQ(wud->address, 0);
 
-    EXPECT_EQ(CreateCubeDriver({CubeLinkKind::Tavik, std::nullopt, "LX-55", 2, 2, 1, 1}, "01-01", hardware), nullptr);
+    const auto lcd = CreateCubeDriver({CubeLinkKind::Tavik, std::nullopt, "LX-55", 2, 2, 1, 1}, "01-01", hardware);
+    ASSERT_NE(dynamic_cast<CProjectorQYRLCD*>(lcd.get()), nullptr);
+    EXPECT_EQ(lcd->address, 0x21);
+    EXPECT_EQ(lcd->linkKind, CubeLinkKind::Tavik);
+
     EXPECT_EQ(CreateCubeDriver({CubeLinkKind::Marrow, std::nullopt, "Any", 2, 2, 1, 1}, "01-01", hardware), nullptr);
 }
 
