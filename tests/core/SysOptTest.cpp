@@ -155,6 +155,8 @@ TEST_F(SysOptTest, AValueReadWhileAnotherThreadSetsItIsAlwaysAWholeValue)
     CIntOption number("NUMBER", "1");
     CBoolOption flag("FLAG", "false");
     CDebugLogOpt debug;
+    // Installed before the reader starts looking, so only a swap can make it disappear.
+    debug.SetValue("DEBUG_NONE");
     const std::string values[] = {"1", std::string(300, '7')};
     std::atomic<bool> done{false};
     std::thread writer([&] {
