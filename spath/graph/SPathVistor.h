@@ -5,6 +5,7 @@
 #include "spath/graph/SPathDevice.h"
 
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,6 +43,9 @@ public:
     // A signal device standing in for a probed input; it is not filed, and its name is unique per (device,
     // input) while it lives.
     void CreateNumberedSignal(std::shared_ptr<CSPathDevice>& signal, uint64_t probedDevice, int input);
+    // Files each rule under its name; a later rule of a name replaces an earlier one.
+    static void InstallDeviceRules(const std::list<std::shared_ptr<CSPathDeviceRule>>& rules, CSPathVistor& visitor);
+
     // The signal that the current switches bring to that input of the device.
     bool GetFeedingSignal(const std::string& deviceName, int input, std::string& signalName) const;
 
