@@ -6,35 +6,39 @@
 #include <map>
 #include <string>
 
-// How many different targets one source may feed. A source with no recorded use is always allowed, even
-// with limit 0.
-class CDeviceDefRule : public CSPathDeviceRule {
+// A rule that counts its uses per source: the model it governs, its limit and the use map.
+template <class Uses>
+class CSourceCountingRule : public CSPathDeviceRule {
 public:
-    CDeviceDefRule(std::string name, uint32_t limit) : name(std::move(name)), limit(limit) {}
+    CSourceCountingRule(std::string name, uint32_t limit) : name(std::move(name)), limit(limit) {}
 
     const std::string& GetName() const override { return name; }
-    RESULT_STATUS Check(ISPathHeadwater& source, ISPathHeadwater& target) override;
-    int Occupy(ISPathHeadwater& source, ISPathHeadwater& target) override;
-    int Release(ISPathHeadwater& source, ISPathHeadwater& target) override;
 
     std::string name;
     uint32_t limit;
-    // Source identifier -> target identifier -> use count.
-    std::map<std::string, std::map<std::string, int>> uses;
+    Uses uses;
+};
+
+// How many different targets one source may feed. A source with no recorded use is always allowed, even
+// with limit 0.
+// Uses: source identifier -> target identifier -> use count.
+class CDeviceDefRule : public CSourceCountingRule<std::map<std::string, std::map<std::string, int>>> {
+public:
+    using CSourceCountingRule::CSourceCountingRule;
+
+    RESULT_STATUS Check(ISPathHeadwater& source, ISPathHeadwater& target) override;
+    int Occupy(ISPathHeadwater& source, ISPathHeadwater& target) override;
+    int Release(ISPathHeadwater& source, ISPathHeadwater& target) override;
 };
 
 // The limit counts the channels of one source, and the targets of one channel.
-class CBexRQM520xRule : public CSPathDeviceRule {
+// Uses: source identifier -> source channel -> target identifier -> use count.
+class CBexRQM520xRule
+    : public CSourceCountingRule<std::map<std::string, std::map<int, std::map<std::string, int>>>> {
 public:
-    CBexRQM520xRule(std::string name, uint32_t limit) : name(std::move(name)), limit(limit) {}
+    using CSourceCountingRule::CSourceCountingRule;
 
-    const std::string& GetName() const override { return name; }
     RESULT_STATUS Check(ISPathHeadwater& source, ISPathHeadwater& target) override;
     int Occupy(ISPathHeadwater& source, ISPathHeadwater& target) override;
     int Release(ISPathHeadwater& source, ISPathHeadwater& target) override;
-
-    std::string name;
-    uint32_t limit;
-    // Source identifier -> source channel -> target identifier -> use count.
-    std::map<std::string, std::map<int, std::map<std::string, int>>> uses;
 };

@@ -14,6 +14,20 @@ bool CIPCDeviceRule::IsAudioHop(ISPathHeadwater& target) const
     return audioEnabled && target.GetOutportSignalType() == ST_AUDIO;
 }
 
+bool CIPCDeviceRule::ReadHop(ISPathHeadwater& source, ISPathHeadwater& target, IPC_HOP& hop) const
+{
+    if (!GetSourceHostChannel(source, hop.host, hop.channel))
+        return false;
+    hop.audio = IsAudioHop(target);
+    return true;
+}
+
+bool CIPCDeviceRule::Fits(const SPATH_TARGET_USES& targets, bool audio, const SPATH_TARGET_PORT& port) const
+{
+    const uint32_t bound = audio ? static_cast<uint32_t>(audioLimit) : limit;
+    return targets.size() < bound || targets.count(port) > 0;
+}
+
 IPC_PAIR_USE* CIPCDeviceRule::FindPair(ISPathHeadwater& source, ISPathHeadwater& target)
 {
     const auto found = pairUses.find({source.GetRecord(), target.GetRecord()});
@@ -29,15 +43,13 @@ void CIPCDeviceRule::DropPair(ISPathHeadwater& source, ISPathHeadwater& target)
 
 RESULT_STATUS CCVBSDeviceRule::Check(ISPathHeadwater& source, ISPathHeadwater& target)
 {
-    std::string host;
-    int channel = -1;
-    if (!GetSourceHostChannel(source, host, channel))
+    IPC_HOP hop;
+    if (!ReadHop(source, target, hop))
         return kRuleLimitReached;
-    const bool audio = IsAudioHop(target);
-    const SPATH_HOST_USES& hosts = Hosts(audio);
-    const auto targets = hosts.find(MakeHostKey(host, channel));
-    if (targets == hosts.end() || targets->second.size() < Bound(audio) ||
-        targets->second.count({target.GetRecord(), GetTargetPort(source, target)}) > 0)
+    const SPATH_HOST_USES& hosts = Hosts(hop.audio);
+    const auto targets = hosts.find(MakeHostKey(hop.host, hop.channel));
+    if (targets == hosts.end() ||
+        Fits(targets->second, hop.audio, {target.GetRecord(), GetTargetPort(source, target)}))
         return kRuleAllowed;
     return kRuleHostBudgetUsed;
 }

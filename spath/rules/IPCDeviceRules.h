@@ -15,6 +15,13 @@ struct IPC_PAIR_USE {
     int count = 0;
 };
 
+// What a host rule reads of a hop: the source's host and channel, and whether the hop counts as audio.
+struct IPC_HOP {
+    std::string host;
+    int channel = -1;
+    bool audio = false;
+};
+
 // Rules that count the targets of each IP-video box by its host address. Audio hops (a target output of
 // AUDIO) get a budget of their own once an audio limit is set; until then they count as video.
 class CIPCDeviceRule : public CSPathDeviceRule {
@@ -33,8 +40,10 @@ public:
 
 protected:
     bool IsAudioHop(ISPathHeadwater& target) const;
-    // The number of different target inputs one host may feed.
-    uint32_t Bound(bool audio) const { return audio ? static_cast<uint32_t>(audioLimit) : limit; }
+    // False when the source's host cannot be found.
+    bool ReadHop(ISPathHeadwater& source, ISPathHeadwater& target, IPC_HOP& hop) const;
+    // A target input fits while the host feeds fewer inputs than its bound, or when the host feeds it already.
+    bool Fits(const SPATH_TARGET_USES& targets, bool audio, const SPATH_TARGET_PORT& port) const;
     // Counts one more use of the pair and answers its host key. Only a new pair reads its source's host and
     // channel, and keeps the key that keyOf(host, channel) makes; channel stays as it was for a known pair.
     template <class KeyOf>

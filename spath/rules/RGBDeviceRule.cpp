@@ -4,20 +4,16 @@
 
 RESULT_STATUS CRGBDeviceRule::Check(ISPathHeadwater& source, ISPathHeadwater& target)
 {
-    std::string host;
-    int channel = -1;
-    if (!GetSourceHostChannel(source, host, channel))
+    IPC_HOP hop;
+    if (!ReadHop(source, target, hop))
         return kRuleLimitReached;
-    const bool audio = IsAudioHop(target);
-    const auto entry = Hosts(audio).find(host);
-    if (entry == Hosts(audio).end())
+    const auto entry = Hosts(hop.audio).find(hop.host);
+    if (entry == Hosts(hop.audio).end())
         return kRuleAllowed;
-    if (autoSelect && channel != -1 && entry->second.channel != channel)
+    if (autoSelect && hop.channel != -1 && entry->second.channel != hop.channel)
         return kRuleLimitReached;
-    const SPATH_TARGET_USES& targets = entry->second.targets;
-    if (targets.size() < Bound(audio) || targets.count({target.GetRecord(), target.GetInport()}) > 0)
-        return kRuleAllowed;
-    return kRuleLimitReached;
+    return Fits(entry->second.targets, hop.audio, {target.GetRecord(), target.GetInport()}) ? kRuleAllowed
+                                                                                             : kRuleLimitReached;
 }
 
 int CRGBDeviceRule::Occupy(ISPathHeadwater& source, ISPathHeadwater& target)

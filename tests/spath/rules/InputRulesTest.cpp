@@ -147,12 +147,9 @@ TEST(InputRulesTest, ProcessorBudgetsWithoutOptionsCountRoutesEndingAtTheProcess
     ServerConfigScope config;
     CIPChannelRule rule;
     rule.Configure("Velmora Tovra budgets");
-    EXPECT_EQ(rule.totalLimit, 0);
-    EXPECT_EQ(rule.maxIpVideoSources, 16);
-    EXPECT_EQ(rule.ipVideoPerSource, 0);
-    EXPECT_EQ(rule.maxVlinkSources, 0);
-    EXPECT_EQ(rule.vlinkPerSource, 0);
-    EXPECT_EQ(rule.maxAppUses, 8);
+    const std::vector<int> budgets = {rule.totalLimit, rule.maxIpVideoSources, rule.ipVideoPerSource,
+                                      rule.maxVlinkSources, rule.vlinkPerSource, rule.maxAppUses};
+    EXPECT_EQ(budgets, (std::vector<int>{0, 16, 0, 0, 0, 8})) << "total, IP video, VLINK and APP budgets";
 
     for (int channel = 1; channel <= 16; ++channel) {
         CFakeHeadwater source = SignalSource("S", channel);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 // Model lists are read once per process and name; every test uses names of its own.
@@ -52,12 +54,9 @@ TEST_F(ModelListsTest, ProcessorBudgetsAreReadAtEveryConfiguration)
     CIPChannelRule rule;
     rule.Configure("Tovra opts");
     EXPECT_EQ(rule.name, "Tovra opts");
-    EXPECT_EQ(rule.totalLimit, 2);
-    EXPECT_EQ(rule.maxIpVideoSources, 3);
-    EXPECT_EQ(rule.ipVideoPerSource, 2);
-    EXPECT_EQ(rule.maxVlinkSources, 8);
-    EXPECT_EQ(rule.vlinkPerSource, 7);
-    EXPECT_EQ(rule.maxAppUses, 1);
+    const std::vector<int> budgets = {rule.totalLimit, rule.maxIpVideoSources, rule.ipVideoPerSource,
+                                      rule.maxVlinkSources, rule.vlinkPerSource, rule.maxAppUses};
+    EXPECT_EQ(budgets, (std::vector<int>{2, 3, 2, 8, 7, 1})) << "total, IP video, VLINK and APP budgets";
 
     std::shared_ptr<SPATH_MODEL_SET> apList, ownList;
     LoadDisabledModels("Velmora AP", apList);
