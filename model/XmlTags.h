@@ -8,6 +8,8 @@ inline constexpr char Version[] = "version";
 inline constexpr char VResource[] = "VResource";
 inline constexpr char VData[] = "VData";
 inline constexpr char XmlParam[] = "XmlParam";
+inline constexpr char Response[] = "response";
+inline constexpr char Record[] = "record";
 
 // Containers
 inline constexpr char Item[] = "item";

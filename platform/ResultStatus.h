@@ -12,6 +12,7 @@ inline constexpr uint32_t MODULE_CUBE_REPLY_FRAME = 0x00030005; // the result by
 inline constexpr uint32_t MODULE_CUBE_LCD_ANSWER = 0x00030006;
 inline constexpr uint32_t MODULE_CUBE_ANSWER = 0x00030007;
 inline constexpr uint32_t MODULE_CUBE_TRANSPORT = 0x00030004;
+inline constexpr uint32_t MODULE_SERIAL = 0x00040000; // the serial library's entries
 inline constexpr uint32_t MODULE_RESDB = 0x00040001;
 inline constexpr uint32_t MODULE_IO = 0x00060001;
 inline constexpr uint32_t MODULE_IO_SYSTEM = 0x00060002;
