@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/RoadRecords.h"
+#include "platform/ResultStatus.h"
 #include "spath/graph/LinkChannel.h"
 #include "spath/graph/SPathNodes.h"
 
@@ -16,6 +17,8 @@
 
 class CInportRule;
 class CSPathVistor;
+class IGenSPathHeadwater;
+struct SPATH_UPSTREAM;
 
 // Output channels with their links, in channel order.
 using SPATH_OUTPUT_LIST = std::list<std::pair<int, std::shared_ptr<dynamic_outport_link>>>;
@@ -59,6 +62,21 @@ public:
     static int DefaultFanout(const std::string& name, int input);
     // The wide flag of a channel of a device without its own hook.
     static bool NoWideChannel(const std::string& name, int channel, bool input);
+
+    // One hop of a road through the device: the output's use count and current input, the switch callbacks,
+    // and the input rule told who feeds the input. DVS units, previews and missing outputs are skipped.
+    void OccupyOutput(int input, int output, SwitchPlan* plan, const SPATH_UPSTREAM& upstream);
+    void ReleaseOutput(int input, int output, SwitchPlan* plan, const SPATH_UPSTREAM& upstream);
+    // Tell the input rule, and for IP video the device rule of the upstream model, that upstream feeds (or no
+    // longer feeds) the input; the answer is the input rule's, -1 without one.
+    int CommitSource(int input, int inputSignalType, int output, int outputSignalType, const SPATH_UPSTREAM& upstream,
+                     IGenSPathHeadwater* generator);
+    int RetractSource(int input, int inputSignalType, int output, int outputSignalType,
+                      const SPATH_UPSTREAM& upstream, IGenSPathHeadwater* generator);
+    // Whether upstream may feed the input; on a refusal the feeding device, when it exists, goes to blamed.
+    RESULT_STATUS CheckSource(int input, int inputSignalType, int output, int outputSignalType,
+                              const SPATH_UPSTREAM& upstream, IGenSPathHeadwater* generator,
+                              std::shared_ptr<CSPathDevice>* blamed);
 
     // Rebuilds the device's links from a node of its resource.
     void BuildLinks(const SPathDevice& node);
@@ -104,6 +122,13 @@ private:
     bool FindSignalAmong(const std::set<SPATH_NODE>& sources, std::string& signalName, Visited& visited);
     SPATH_NODE MakeHeadwaterSource(const SPATH_HEADWATER& entry, bool audioOrEp);
     void PruneSources(inport_link_channel& link, const std::vector<SPATH_NODE>& gone);
+    // The output a hop occupies; none for DVS units, previews and missing outputs.
+    std::shared_ptr<dynamic_outport_link> CountedOutput(int output) const;
+    // The input rule of the hop's input, and the device's callback of its answer.
+    void TellInputRule(bool retract, int input, int output, const dynamic_outport_link& link, SwitchPlan* plan,
+                       const SPATH_UPSTREAM& upstream);
+    int TellSource(bool retract, int input, int inputSignalType, int output, int outputSignalType,
+                   const SPATH_UPSTREAM& upstream, IGenSPathHeadwater* generator);
 };
 
 // The text after the first '|', or the whole text when there is none or it ends with the '|'.

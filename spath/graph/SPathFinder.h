@@ -23,6 +23,9 @@ public:
 
     RESULT_STATUS Init();
     RESULT_STATUS Uninit();
+    // Installs the device rules of the option IPVIDEO_BOX in the route visitor, replacing rules of the same
+    // models; with no such option there are none.
+    void LoadDeviceRules();
 
     // 0x10001:0 when the device's input rule accepts the source model, 0x10001:0x3007 otherwise.
     RESULT_STATUS CheckDeviceRule(const std::string& deviceId, const std::string& model) const;

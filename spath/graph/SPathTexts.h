@@ -12,6 +12,8 @@ inline constexpr std::string_view kSPathAudioPrefix = "Audio|";
 // Device models and model families that the finder treats apart (compared ignoring case).
 inline constexpr std::string_view kTovraModel = "Velmora Tovra";
 inline constexpr std::string_view kVelmoraModelFamily = "Velmora";
+// Also the item of the IP-video models that processors with an input budget refuse.
+inline constexpr std::string_view kApModel = "Velmora AP";
 inline constexpr std::string_view kBex500Model = "Velmora Bex500";
 inline constexpr std::string_view kKB04Model = "Velmora KB04";
 inline constexpr std::string_view kUQX07Model = "Velmora UQX-07";

@@ -5,6 +5,7 @@
 #include "spath/SPathApi.h"
 #include "spath/graph/SPathHostFunctions.h"
 #include "spath/graph/SignalTypes.h"
+#include "spath/rules/DeviceRule.h"
 
 namespace {
 
@@ -156,6 +157,13 @@ void CSPathVistor::CreateNumberedSignal(std::shared_ptr<CSPathDevice>& signal, u
     std::string name = "?probe?" + std::to_string(probedDevice) + ':' + std::to_string(input);
     signal = CSPathDevice::Create(name, RT_SIGNAL, "", this, false);
     signal->BuildLinks(SPathSignal(std::move(name), "", 0));
+}
+
+void CSPathVistor::InstallDeviceRules(const std::list<std::shared_ptr<CSPathDeviceRule>>& rules,
+                                      CSPathVistor& visitor)
+{
+    for (const std::shared_ptr<CSPathDeviceRule>& rule : rules)
+        visitor.deviceRules[rule->GetName()] = rule;
 }
 
 bool CSPathVistor::GetFeedingSignal(const std::string& deviceName, int input, std::string& signalName) const

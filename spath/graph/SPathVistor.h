@@ -3,14 +3,20 @@
 #include "platform/ResultStatus.h"
 #include "platform/Singleton.h"
 #include "spath/graph/SPathDevice.h"
+#include "spath/graph/SPathRoads.h"
 
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
 class CSPathDeviceRule;
+class IGenSPathHeadwater;
+class ISPathHeadwater;
+struct SPATH_ROAD_VIEW;
+struct SwitchPlan;
 
 // Route-graph devices by name, compared byte-wise (case-sensitive).
 using SPATH_DEVICE_MAP = std::map<std::string, std::shared_ptr<CSPathDevice>, std::less<>>;
@@ -42,6 +48,31 @@ public:
     // A signal device standing in for a probed input; it is not filed, and its name is unique per (device,
     // input) while it lives.
     void CreateNumberedSignal(std::shared_ptr<CSPathDevice>& signal, uint64_t probedDevice, int input);
+    // Files each rule under its name; a later rule of a name replaces an earlier one.
+    static void InstallDeviceRules(const std::list<std::shared_ptr<CSPathDeviceRule>>& rules, CSPathVistor& visitor);
+
+    // Occupy (release false) or release a window's roads: use counts, switches recorded into the plan (which may
+    // be null) and the rules told who feeds what. Devices and links that are gone are skipped; always 0x80001:0.
+    // The caller holds the finder's lock and has seen it initialised.
+    static RESULT_STATUS OccupyRoutes1(CSPathVistor& visitor, const SPATH_ROAD_LIST& roads, SwitchPlan* plan,
+                                       bool release);
+    static RESULT_STATUS OccupyRoutes2(CSPathVistor& visitor, const SPATH_ROAD_VIEW_LIST& roads, SwitchPlan* plan,
+                                       bool release);
+    static RESULT_STATUS OccupyRoutes3(CSPathVistor& visitor, const SPATH_ROAD_POINTER_LIST& roads, SwitchPlan* plan,
+                                       bool release);
+    // One road: the destination's rules are told (no switch), then each hop is occupied or released.
+    void OccupyRoad(IGenSPathHeadwater& generator, const SPATH_ROAD_VIEW& road, SwitchPlan* plan);
+    void ReleaseRoad(IGenSPathHeadwater& generator, const SPATH_ROAD_VIEW& road, SwitchPlan* plan);
+
+    // The device rule of the upstream model, asked about (or told of) upstream feeding that input of the device.
+    // Without a rule: allowed (0x80001:0), and -1.
+    RESULT_STATUS CheckDeviceRule(ISPathHeadwater& upstream, const std::string& deviceName, int deviceType, int input,
+                                  int output);
+    int CommitDeviceRule(ISPathHeadwater& upstream, const std::string& deviceName, int deviceType, int input,
+                         int output);
+    int RetractDeviceRule(ISPathHeadwater& upstream, const std::string& deviceName, int deviceType, int input,
+                          int output);
+
     // The signal that the current switches bring to that input of the device.
     bool GetFeedingSignal(const std::string& deviceName, int input, std::string& signalName) const;
 
@@ -59,4 +90,6 @@ private:
     void CreateRootPreviewDevice();
     void CreateIpVideoHub();
     std::shared_ptr<CSPathDevice> DeviceForNode(const SPathDevice& node);
+    void WalkRoad(IGenSPathHeadwater& generator, const SPATH_ROAD_VIEW& road, SwitchPlan* plan, bool release);
+    CSPathDeviceRule* FindDeviceRule(ISPathHeadwater& upstream) const;
 };
