@@ -169,4 +169,9 @@ inline constexpr char StartCol[] = "startcol";
 inline constexpr char EndRow[] = "endrow";
 inline constexpr char EndCol[] = "endcol";
 
+// Change documents of the resource store
+inline constexpr char Request[] = "request";
+inline constexpr char Command[] = "command";
+inline constexpr char Record[] = "record";
+
 } // namespace XmlTag
