@@ -173,5 +173,10 @@ inline constexpr char EndCol[] = "endcol";
 inline constexpr char Request[] = "request";
 inline constexpr char Command[] = "command";
 inline constexpr char Record[] = "record";
+inline constexpr char Xml[] = "xml";
+inline constexpr char Data[] = "data";
+inline constexpr char FileName[] = "filename";
+inline constexpr char ParamList[] = "param_list";
+inline constexpr char DeviceId[] = "deviceid";
 
 } // namespace XmlTag

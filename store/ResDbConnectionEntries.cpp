@@ -83,5 +83,6 @@ RESDB_FUNCTIONS ResourceDatabaseFunctions()
     FillConnectionEntries(table);
     FillReadEntries(table);
     FillChangeEntries(table);
+    FillAuxiliaryEntries(table);
     return table;
 }

@@ -10,3 +10,4 @@ RESDB_FUNCTIONS ResourceDatabaseFunctions();
 void FillConnectionEntries(RESDB_FUNCTIONS& table); // 0 to 8, 22, 40
 void FillReadEntries(RESDB_FUNCTIONS& table);       // 9 to 17
 void FillChangeEntries(RESDB_FUNCTIONS& table);     // 18 to 21
+void FillAuxiliaryEntries(RESDB_FUNCTIONS& table);  // 23 to 38

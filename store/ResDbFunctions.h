@@ -1,29 +1,19 @@
 #pragma once
 
 #include "model/UserRights.h"
-#include "model/XmlContainers.h"
 #include "platform/ResultStatus.h"
-#include "store/ParamFileKey.h"
+#include "store/AuxiliaryData.h"
 #include "store/ZOLTResourceTable.h"
 
 #include <cstdint>
 #include <list>
-#include <map>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
-// What the provider functions exchange besides resource lists.
+// The context of a find-first, and the rule that accepts a candidate resource for it.
 using RESDB_CONTEXT = std::set<std::string>;
-// Accepts a candidate resource for the context: the rule of a find-first.
 using RESDB_MATCH = bool (*)(const ZOLT_RESOURCE_PTR& candidate, const RESDB_CONTEXT& context);
-using TEXT_PAIR = std::pair<std::string, std::string>;
-using TEXT_PAIR_LIST = std::list<TEXT_PAIR>;
-using TYPE_MODEL_LIST = std::list<std::pair<int, std::string>>;
-using MODEL_NAME_MAP = std::map<int, std::list<std::string>>;
-using MODEL_XML_MAP = std::map<int, TEXT_PAIR_LIST>;
-using PARAM_LIST = std::vector<XML_OID_VALUE>;
 
 // The provider function table: the seam between the resource manager and whatever stores the resources. Any
 // entry may be empty, and every caller tests an entry before calling it. Operations with a connection argument

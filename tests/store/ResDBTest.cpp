@@ -18,7 +18,7 @@ protected:
     }
 };
 
-TEST_F(ResDB, TheDatabaseProviderHasNoNameNoLookUpNoModuleAndEmptyAuxiliaryEntries)
+TEST_F(ResDB, TheDatabaseProviderHasNoNameNoLookUpAndNoModule)
 {
     const std::shared_ptr<CResDB> provider = CResDB::Create();
     ASSERT_TRUE(provider);

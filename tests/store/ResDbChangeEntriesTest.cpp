@@ -10,23 +10,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// The names of the document element's children, in order.
-std::vector<std::string> ChildNames(const pugi::xml_node& node)
-{
-    std::vector<std::string> names;
-    for (const pugi::xml_node& child : node.children())
-        names.emplace_back(child.name());
-    return names;
-}
-
-class ChangeEntries : public ResDbProviderTest {
+class ChangeEntries : public ResDbBridgeTest {
 protected:
-    void SetUp() override
-    {
-        ResDbProviderTest::SetUp();
-        FakeRyxBridge::Install();
-    }
-
     RESULT_STATUS Add(const ZOLT_RESOURCE_PTR& resource, const std::string& group = SIGNAL_ROOT)
     {
         RESULT_STATUS status;

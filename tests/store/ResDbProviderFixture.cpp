@@ -46,6 +46,14 @@ std::vector<pugi::xml_document> FakeRyxBridge::Documents()
     return documents;
 }
 
+std::vector<std::string> ChildNames(const pugi::xml_node& node)
+{
+    std::vector<std::string> names;
+    for (const pugi::xml_node& child : node.children())
+        names.emplace_back(child.name());
+    return names;
+}
+
 void ResDbProviderTest::SetUp()
 {
     ResourceDbTest::SetUp();

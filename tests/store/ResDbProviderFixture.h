@@ -47,6 +47,9 @@ struct FakeRyxBridge {
     static std::vector<pugi::xml_document> Documents();
 };
 
+// The names of the element's children, in order.
+std::vector<std::string> ChildNames(const pugi::xml_node& node);
+
 // The database object opened on a fresh Resource.db in the current directory, with the provider functions.
 class ResDbProviderTest : public ResourceDbTest {
 protected:
@@ -57,4 +60,14 @@ protected:
 
 private:
     std::unique_ptr<CurrentDirectory> currentDirectory_;
+};
+
+// The same with the fake sibling platform installed.
+class ResDbBridgeTest : public ResDbProviderTest {
+protected:
+    void SetUp() override
+    {
+        ResDbProviderTest::SetUp();
+        FakeRyxBridge::Install();
+    }
 };
