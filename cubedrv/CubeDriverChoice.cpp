@@ -3,6 +3,8 @@
 #include "cubedrv/CubeDriverHost.h"
 #include "cubedrv/Projector08LCD.h"
 #include "cubedrv/ProjectorQOV2.h"
+#include "cubedrv/ProjectorQOV3.h"
+#include "cubedrv/ProjectorQYRLCD.h"
 #include "cubedrv/ProjectorWUD.h"
 
 namespace {
@@ -45,8 +47,12 @@ std::unique_ptr<CProjector> NewDriver(CubeDriverFamily family, const CUBE_DRIVER
         return std::make_unique<CProjectorQOV2>(cubeName, place.row, place.column, place.model, hardware);
     case CubeDriverFamily::LCD08:
         return std::make_unique<CProjector08LCD>(cubeName, place.row, place.column, place.model, hardware);
+    case CubeDriverFamily::QYRLCD:
+        return std::make_unique<CProjectorQYRLCD>(cubeName, place.row, place.column, place.model, hardware);
     case CubeDriverFamily::WUD:
         return std::make_unique<ProjectorWUD>(cubeName, place.row, place.column, place.model, hardware);
+    case CubeDriverFamily::QOV3:
+        return std::make_unique<CProjectorQOV3>(cubeName, place.row, place.column, place.model, hardware);
     default:
         return nullptr;
     }

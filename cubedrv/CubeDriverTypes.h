@@ -19,7 +19,12 @@ using CubeOperationMap = std::map<uint32_t, std::string>;
 using CubeReplyMap = std::map<uint16_t, CubeBytes>;
 using CubeKeyedReplyMap = std::map<std::pair<uint32_t, uint16_t>, CubeBytes>;
 using CubeStatusMap = std::map<uint16_t, RESULT_STATUS>;
-using CubeKeyedStatusMap = std::map<std::pair<uint32_t, uint16_t>, RESULT_STATUS>;
+// One cube's result in a batch commit, under the same key and address as its reply.
+struct CUBE_COMMIT_RESULT {
+    uint16_t address = 0;
+    RESULT_STATUS status;
+};
+using CubeCommitResultMap = std::map<std::pair<uint32_t, uint16_t>, CUBE_COMMIT_RESULT>;
 // Property name -> the answer bytes of its query.
 using CubeAnswerMap = std::map<std::string, CubeBytes>;
 

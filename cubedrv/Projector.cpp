@@ -169,7 +169,7 @@ bool CProjector::CheckReply(uint32_t, const CubeBytes&, RESULT_STATUS&) { return
 
 bool CProjector::ParseChannelReply(const CubeBytes&, uint8_t, RESULT_STATUS&, uint32_t&, uint32_t&) { return true; }
 
-bool CProjector::ParseCommitReply(const CubeKeyedReplyMap&, CubeKeyedStatusMap&) { return true; }
+bool CProjector::ParseCommitReply(const CubeKeyedReplyMap&, CubeCommitResultMap&) { return true; }
 
 bool CProjector::ParseSyncReply(const CubeReplyMap&, CubeStatusMap&) { return true; }
 

@@ -100,7 +100,7 @@ public:
     virtual bool CheckReply(uint32_t code, const CubeBytes& reply, RESULT_STATUS& status);
     virtual bool ParseChannelReply(const CubeBytes& reply, uint8_t checkFrames, RESULT_STATUS& status,
         uint32_t& blockLength, uint32_t& blockStart);
-    virtual bool ParseCommitReply(const CubeKeyedReplyMap& replies, CubeKeyedStatusMap& results);
+    virtual bool ParseCommitReply(const CubeKeyedReplyMap& replies, CubeCommitResultMap& results);
     virtual bool ParseSyncReply(const CubeReplyMap& replies, CubeStatusMap& results);
     // values: every (name, value text) pair that the answer holds.
     virtual bool ParseOperationReply(uint32_t itemCode, const CubeBytes& reply, uint32_t code,

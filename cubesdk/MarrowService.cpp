@@ -3,6 +3,7 @@
 #include "cubesdk/CubeLinkState.h"
 #include "cubesdk/MarrowMessages.h"
 #include "platform/Clock.h"
+#include "platform/RunAsioUntil.h"
 
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
@@ -11,7 +12,6 @@
 #include <asio/write.hpp>
 
 #include <atomic>
-#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -24,25 +24,6 @@ constexpr auto kConnectWait = std::chrono::milliseconds(200);
 constexpr uint32_t kBusyPauseMs = 100;
 
 std::atomic<std::chrono::milliseconds::rep> exchangeBoundMs{5000};
-
-// Runs one asynchronous operation until it completes or the deadline passes; a late one is cancelled and
-// gets no outcome.
-template <class Start>
-std::optional<asio::error_code> RunUntil(
-    asio::io_context& context, asio::ip::tcp::socket& socket, Deadline deadline, Start start)
-{
-    std::optional<asio::error_code> outcome;
-    start([&outcome](const asio::error_code& error, auto&&...) { outcome = error; });
-    context.restart();
-    context.run_until(deadline);
-    if (outcome)
-        return outcome;
-    asio::error_code ignored;
-    socket.cancel(ignored);
-    context.restart();
-    context.run();
-    return std::nullopt;
-}
 
 // Lends a caller's blocking socket to Asio for one send or receive within the exchange bound,
 // and hands it back blocking.
@@ -83,7 +64,7 @@ private:
     {
         if (failure_)
             return false;
-        const auto outcome = RunUntil(context_, socket_, deadline_, start);
+        const auto outcome = RunAsioUntil(context_, socket_, deadline_, start);
         if (!outcome) {
             failure_ = asio::error::timed_out;
             return false;
@@ -117,7 +98,7 @@ bool ConnectMarrowMsgPort(const std::string& host, int& socket)
     if (error || !CubeSdkCancelEvent().Wait(kCancelLookMs))
         return false;
     const asio::ip::tcp::endpoint service(address, MarrowServiceAddress().messagePort);
-    const auto outcome = RunUntil(context, connecting, std::chrono::steady_clock::now() + kConnectWait,
+    const auto outcome = RunAsioUntil(context, connecting, std::chrono::steady_clock::now() + kConnectWait,
         [&](auto done) { connecting.async_connect(service, done); });
     if (!outcome || *outcome)
         return false;

@@ -1,23 +1,26 @@
 #include "platform/SerialSettings.h"
 
-#include <array>
+#include <algorithm>
 #include <charconv>
+#include <vector>
 
 namespace {
 
-// The four comma-separated fields, or nothing when there are not exactly four.
-std::optional<std::array<std::string_view, 4>> SplitFields(std::string_view text)
+constexpr size_t kFieldCount = 4;
+
+// One to four comma-separated fields; nothing when there are more.
+std::optional<std::vector<std::string_view>> SplitFields(std::string_view text)
 {
-    std::array<std::string_view, 4> fields;
-    for (size_t i = 0; i < fields.size(); ++i) {
+    std::vector<std::string_view> fields;
+    for (;;) {
         const size_t comma = text.find(',');
-        const bool last = i + 1 == fields.size();
-        if (last != (comma == std::string_view::npos))
+        fields.push_back(text.substr(0, comma));
+        if (fields.size() > kFieldCount)
             return std::nullopt;
-        fields[i] = text.substr(0, comma);
-        text.remove_prefix(last ? text.size() : comma + 1);
+        if (comma == std::string_view::npos)
+            return fields;
+        text.remove_prefix(comma + 1);
     }
-    return fields;
 }
 
 std::optional<uint32_t> ReadRate(std::string_view text)
@@ -52,16 +55,40 @@ std::optional<SerialStopBits> ReadStopBits(std::string_view text)
 
 } // namespace
 
-std::optional<SERIAL_SETTINGS> ParseSerialSettings(std::string_view text)
+std::optional<SERIAL_SETTINGS> ParseSerialSettings(std::string_view text, const SERIAL_SETTINGS& base)
 {
     const auto fields = SplitFields(text);
     if (!fields)
         return std::nullopt;
+    SERIAL_SETTINGS settings = base;
     const auto rate = ReadRate((*fields)[0]);
-    const auto parity = ReadParity((*fields)[1]);
-    const std::string_view data = (*fields)[2];
-    const auto stopBits = ReadStopBits((*fields)[3]);
-    if (!rate || !parity || data.size() != 1 || data[0] < '5' || data[0] > '8' || !stopBits)
+    if (!rate)
         return std::nullopt;
-    return SERIAL_SETTINGS{*rate, *parity, static_cast<uint8_t>(data[0] - '0'), *stopBits};
+    settings.baudRate = *rate;
+    if (fields->size() > 1) {
+        const auto parity = ReadParity((*fields)[1]);
+        if (!parity)
+            return std::nullopt;
+        settings.parity = *parity;
+    }
+    if (fields->size() > 2) {
+        const std::string_view data = (*fields)[2];
+        if (data.size() != 1 || data[0] < '5' || data[0] > '8')
+            return std::nullopt;
+        settings.dataBits = static_cast<uint8_t>(data[0] - '0');
+    }
+    if (fields->size() > 3) {
+        const auto stopBits = ReadStopBits((*fields)[3]);
+        if (!stopBits)
+            return std::nullopt;
+        settings.stopBits = *stopBits;
+    }
+    return settings;
+}
+
+std::optional<SERIAL_SETTINGS> ParseSerialSettings(std::string_view text)
+{
+    if (std::count(text.begin(), text.end(), ',') + 1 != kFieldCount)
+        return std::nullopt;
+    return ParseSerialSettings(text, SERIAL_SETTINGS{});
 }

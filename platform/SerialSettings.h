@@ -19,3 +19,6 @@ struct SERIAL_SETTINGS {
 // Reads "baud,parity,data,stop" ("115200,N,8,1"): any positive rate, parity N, E, O, M or S in any case,
 // 5 to 8 data bits, 1, 1.5 or 2 stop bits. Anything else gives no settings.
 std::optional<SERIAL_SETTINGS> ParseSerialSettings(std::string_view text);
+// The same text with its trailing fields optional ("9600", "9600,E"): what it leaves out keeps the base's value,
+// as a Windows control text changes only what it names.
+std::optional<SERIAL_SETTINGS> ParseSerialSettings(std::string_view text, const SERIAL_SETTINGS& base);

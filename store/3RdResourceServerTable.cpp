@@ -1,7 +1,7 @@
 #include "store/3RdResourceServerTable.h"
 
 #include "model/ResourceTypes.h"
-#include "store/BoundStatement.h"
+#include "platform/BoundStatement.h"
 #include "store/ResDbStatus.h"
 #include "store/TableErrors.h"
 #include "store/XmlColumn.h"

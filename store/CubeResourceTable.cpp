@@ -1,7 +1,7 @@
 #include "store/CubeResourceTable.h"
 
 #include "model/ResourceTypes.h"
-#include "store/BoundStatement.h"
+#include "platform/BoundStatement.h"
 #include "store/OidUpsert.h"
 #include "store/WholeResourceChange.h"
 #include "store/XmlColumn.h"

@@ -1,5 +1,5 @@
 #include "model/Vocabulary.h"
-#include "store/BoundStatement.h"
+#include "platform/BoundStatement.h"
 #include "store/ResourceTextLists.h"
 #include "store/ZOLTDeviceResourceTable.h"
 

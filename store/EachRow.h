@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/BoundStatement.h"
+#include "platform/BoundStatement.h"
 #include "store/TableErrors.h"
 
 #include <exception>

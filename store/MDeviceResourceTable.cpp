@@ -1,7 +1,7 @@
 #include "store/MDeviceResourceTable.h"
 
 #include "model/ResourceTypes.h"
-#include "store/BoundStatement.h"
+#include "platform/BoundStatement.h"
 #include "store/WholeResourceChange.h"
 #include "store/XmlColumn.h"
 

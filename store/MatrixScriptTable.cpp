@@ -1,5 +1,5 @@
+#include "platform/BoundStatement.h"
 #include "store/AuxiliaryFrame.h"
-#include "store/BoundStatement.h"
 #include "store/TextPairRows.h"
 #include "store/ZOLTDB.h"
 

@@ -1,6 +1,6 @@
 #include "model/Vocabulary.h"
+#include "platform/BoundStatement.h"
 #include "store/AuxiliaryFrame.h"
-#include "store/BoundStatement.h"
 #include "store/ParamDocument.h"
 #include "store/ZOLTDB.h"
 

@@ -1,7 +1,7 @@
 #include "store/ProcessorResourceTable.h"
 
 #include "model/ResourceTypes.h"
-#include "store/BoundStatement.h"
+#include "platform/BoundStatement.h"
 #include "store/OidUpsert.h"
 #include "store/ProcessorBoards.h"
 #include "store/WholeResourceChange.h"

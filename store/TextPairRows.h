@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/CppSQLite3.h"
 #include "store/AuxiliaryData.h"
-#include "store/CppSQLite3.h"
 
 #include <string_view>
 

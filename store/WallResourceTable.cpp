@@ -1,7 +1,7 @@
 #include "store/WallResourceTable.h"
 
 #include "model/ResourceTypes.h"
-#include "store/BoundStatement.h"
+#include "platform/BoundStatement.h"
 #include "store/WallMembers.h"
 #include "store/WholeResourceChange.h"
 

@@ -1,7 +1,7 @@
 #include "model/ResourceTypes.h"
 #include "model/Vocabulary.h"
+#include "platform/BoundStatement.h"
 #include "store/AuxiliaryFrame.h"
-#include "store/BoundStatement.h"
 #include "store/ParameterChunks.h"
 #include "store/ZOLTDB.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/HostExports.h"
+#include "platform/CppSQLite3.h"
 #include "platform/ResultStatus.h"
 #include "platform/Singleton.h"
 #include "store/AuxiliaryData.h"
-#include "store/CppSQLite3.h"
 #include "store/ZOLTResourceTable.h"
 
 #include <list>

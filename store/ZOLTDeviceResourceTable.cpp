@@ -1,6 +1,6 @@
 #include "store/ZOLTDeviceResourceTable.h"
 
-#include "store/BoundStatement.h"
+#include "platform/BoundStatement.h"
 #include "store/ResourceTextLists.h"
 #include "store/TableErrors.h"
 #include "store/XmlColumn.h"

@@ -1,6 +1,8 @@
 #include "FakeCubeDriverHost.h"
 #include "cubedrv/CubeDriverChoice.h"
 #include "cubedrv/Projector08LCD.h"
+#include "cubedrv/ProjectorQOV3.h"
+#include "cubedrv/ProjectorQYRLCD.h"
 #include "cubedrv/ProjectorWUD.h"
 
 #include <gtest/gtest.h>
@@ -86,9 +88,25 @@ TEST(CubeDriverChoice, CreatesTheDriversOfTheSerialBridgeFamilies)
     ASSERT_NE(dynamic_cast<ProjectorWUD*>(wud.get()), nullptr);
     EXPECT_EQ(wud->address, 0);
 
-    EXPECT_EQ(CreateCubeDriver({CubeLinkKind::Tavik, std::nullopt, "LX-55", 2, 2, 1, 1}, "01-01", hardware), nullptr);
-    EXPECT_EQ(CreateCubeDriver({CubeLinkKind::Marrow, 7, "Any", 2, 2, 1, 1}, "01-01", hardware), nullptr);
+    const auto lcd = CreateCubeDriver({CubeLinkKind::Tavik, std::nullopt, "LX-55", 2, 2, 1, 1}, "01-01", hardware);
+    ASSERT_NE(dynamic_cast<CProjectorQYRLCD*>(lcd.get()), nullptr);
+    EXPECT_EQ(lcd->address, 0x21);
+    EXPECT_EQ(lcd->linkKind, CubeLinkKind::Tavik);
+
     EXPECT_EQ(CreateCubeDriver({CubeLinkKind::Marrow, std::nullopt, "Any", 2, 2, 1, 1}, "01-01", hardware), nullptr);
+}
+
+TEST(CubeDriverChoice, ANewerEngineIsAddressedByRowAndColumnAndCarriesTheWallsSystemId)
+{
+    const auto engine =
+        CreateCubeDriver({CubeLinkKind::Marrow, 12, "Any", 4, 8, 3, 7}, "03-07", CUBE_HARDWARE_TEXTS{});
+    const auto* driver = dynamic_cast<CProjectorQOV3*>(engine.get());
+    ASSERT_NE(driver, nullptr);
+    EXPECT_EQ(driver->address, 307);
+    EXPECT_EQ(driver->extra, 12);
+    EXPECT_EQ(driver->linkKind, CubeLinkKind::Marrow);
+    EXPECT_EQ(driver->customLightLevel, 80);
+    EXPECT_EQ(driver->protocolGeneration, 1);
 }
 
 } // namespace

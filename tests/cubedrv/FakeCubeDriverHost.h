@@ -44,11 +44,12 @@ public:
         return std::nullopt;
     }
 
-    std::string ConfigFolder() const override { return "/fake/CubeSDK_XML/"; }
+    std::string ConfigFolder() const override { return configFolder; }
 
     std::map<std::string, std::string> config;
     std::map<std::string, uint16_t> osdKeys;
     std::vector<CUBE_MODEL_RECORD> models{{"QK7140", "LCD", 0}};
+    std::string configFolder = "/fake/CubeSDK_XML/";
 
 private:
     ICubeDriverHost* previous_ = nullptr;

@@ -38,4 +38,21 @@ INSTANTIATE_TEST_SUITE_P(Refused, ParseSerialSettingsCases,
         SettingsCase{"4294967296,N,8,1", std::nullopt}, SettingsCase{"9600,NO,8,1", std::nullopt},
         SettingsCase{"9600,N,08,1", std::nullopt}, SettingsCase{"9600,N,8,1.0", std::nullopt}));
 
+class ParseSerialSettingsOverBase : public testing::TestWithParam<SettingsCase> {};
+
+// The base is 4800,E,7,2.
+TEST_P(ParseSerialSettingsOverBase, KeepsWhatTheTextLeavesOut)
+{
+    const SERIAL_SETTINGS base{4800, 'E', 7, SerialStopBits::Two};
+    EXPECT_EQ(ParseSerialSettings(GetParam().text, base), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ParseSerialSettingsOverBase,
+    testing::Values(SettingsCase{"9600", SERIAL_SETTINGS{9600, 'E', 7, SerialStopBits::Two}},
+        SettingsCase{"9600,n", SERIAL_SETTINGS{9600, 'N', 7, SerialStopBits::Two}},
+        SettingsCase{"9600,N,8", SERIAL_SETTINGS{9600, 'N', 8, SerialStopBits::Two}},
+        SettingsCase{"9600,N,8,1", SERIAL_SETTINGS{9600, 'N', 8, SerialStopBits::One}},
+        SettingsCase{"", std::nullopt}, SettingsCase{"9600,", std::nullopt}, SettingsCase{"9600,N,8,1,1", std::nullopt},
+        SettingsCase{"9600,X", std::nullopt}));
+
 } // namespace

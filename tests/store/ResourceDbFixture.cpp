@@ -1,7 +1,7 @@
 #include "ResourceDbFixture.h"
 
+#include "platform/BoundStatement.h"
 #include "resources/SqlResource.h"
-#include "store/BoundStatement.h"
 #include "store/ResourceDatabaseCreator.h"
 
 #include <algorithm>
@@ -21,6 +21,14 @@ void ResourceDbTest::SetUp()
     ASSERT_TRUE(CreateResourceDatabase(Path(), script));
     ASSERT_TRUE(db.OpenLogical(Path()));
     log.Clear();
+}
+
+std::map<std::string, RAW_ROWS> ResourceDbTest::AllRows() const
+{
+    std::map<std::string, RAW_ROWS> rows;
+    for (const std::string& table : RawValues("SELECT name FROM sqlite_master WHERE type = 'table';"))
+        rows[table] = Raw("SELECT * FROM " + table + " ORDER BY rowid;");
+    return rows;
 }
 
 RAW_ROWS ResourceDbTest::RawTables(std::initializer_list<std::string> tables, const std::string& condition) const

@@ -1,11 +1,8 @@
 #include "support/FakeMarrowService.h"
 
-#include <asio/executor_work_guard.hpp>
-#include <asio/post.hpp>
 #include <asio/read.hpp>
 #include <asio/write.hpp>
 
-#include <future>
 #include <memory>
 
 MARROW_FAKE_REPLY MARROW_FAKE_REPLY::Status(uint32_t status)
@@ -79,46 +76,22 @@ private:
 };
 
 FakeMarrowService::FakeMarrowService()
-    : acceptor_(context_, asio::ip::tcp::endpoint(asio::ip::make_address_v4("127.0.0.1"), 0))
+    : acceptor_([this](asio::ip::tcp::socket socket) {
+          {
+              std::lock_guard lock(mutex_);
+              ++opened_;
+          }
+          changed_.notify_all();
+          std::make_shared<Session>(*this, std::move(socket))->ReadFrame();
+      })
 {
-    port_ = acceptor_.local_endpoint().port();
-    Accept();
-    thread_ = std::thread([this] {
-        auto work = asio::make_work_guard(context_);
-        context_.run();
-    });
 }
 
-FakeMarrowService::~FakeMarrowService()
-{
-    context_.stop();
-    thread_.join();
-}
-
-void FakeMarrowService::Accept()
-{
-    acceptor_.async_accept([this](asio::error_code error, asio::ip::tcp::socket socket) {
-        if (error)
-            return;
-        {
-            std::lock_guard lock(mutex_);
-            ++opened_;
-        }
-        changed_.notify_all();
-        std::make_shared<Session>(*this, std::move(socket))->ReadFrame();
-        Accept();
-    });
-}
+FakeMarrowService::~FakeMarrowService() = default;
 
 void FakeMarrowService::Refuse()
 {
-    std::promise<void> closed;
-    asio::post(context_, [&] {
-        asio::error_code ignored;
-        acceptor_.close(ignored);
-        closed.set_value();
-    });
-    closed.get_future().wait();
+    acceptor_.Refuse();
 }
 
 void FakeMarrowService::SetReply(MARROW_FAKE_REPLY reply)

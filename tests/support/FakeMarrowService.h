@@ -1,13 +1,13 @@
 #pragma once
 
-#include <asio/io_context.hpp>
+#include "support/LoopbackAcceptor.h"
+
 #include <asio/ip/tcp.hpp>
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 // What the service answers to each frame: pieces written one write each (none is silence), then maybe a close.
@@ -32,7 +32,7 @@ public:
     FakeMarrowService(const FakeMarrowService&) = delete;
     FakeMarrowService& operator=(const FakeMarrowService&) = delete;
 
-    uint16_t Port() const { return port_; }
+    uint16_t Port() const { return acceptor_.Port(); }
     void SetReply(MARROW_FAKE_REPLY reply);
     std::vector<std::vector<uint8_t>> Frames() const;
     int OpenedConnections() const;
@@ -42,19 +42,15 @@ public:
 
 private:
     class Session;
-    void Accept();
     void Record(std::vector<uint8_t> frame);
     MARROW_FAKE_REPLY Reply() const;
     void CountClosed();
 
-    asio::io_context context_;
-    asio::ip::tcp::acceptor acceptor_;
-    uint16_t port_ = 0;
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
     MARROW_FAKE_REPLY reply_ = MARROW_FAKE_REPLY::Status(0);
     std::vector<std::vector<uint8_t>> frames_;
     int opened_ = 0;
     int closed_ = 0;
-    std::thread thread_;
+    LoopbackAcceptor acceptor_;
 };

@@ -22,7 +22,8 @@ PtySerialPeer::PtySerialPeer(uint16_t portNumber)
 PtySerialPeer::~PtySerialPeer()
 {
     CloseMaster();
-    close(slave_);
+    if (slave_ >= 0)
+        close(slave_);
     close(stopPipe_[0]);
     close(stopPipe_[1]);
 }
@@ -129,4 +130,13 @@ int PtySerialPeer::DeviceDescriptors() const
             ++open;
     }
     return open - 1;
+}
+
+bool PtySerialPeer::MasterSeesHangUp(std::chrono::milliseconds bound)
+{
+    if (slave_ >= 0)
+        close(slave_);
+    slave_ = -1;
+    pollfd watched{master_, 0, 0};
+    return poll(&watched, 1, static_cast<int>(bound.count())) == 1 && (watched.revents & POLLHUP);
 }

@@ -47,6 +47,9 @@ public:
     void CloseMaster();
     // Descriptors of this process open on the slave, besides the peer's own.
     int DeviceDescriptors() const;
+    // Lets go of the peer's own slave descriptor, then true once the master reports the hang-up that comes
+    // when nobody holds the line any more.
+    bool MasterSeesHangUp(std::chrono::milliseconds bound = kBound);
 
 private:
     void ReadUntilStopped();

@@ -3,6 +3,7 @@
 // A thin wrapper over SQLite with the class names and error texts of CppSQLite3.
 // Text is UTF-8; parameters are bound by position, counted from 1.
 
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -78,6 +79,8 @@ public:
 
     void bind(int param, std::string_view value);
     void bind(int param, int value);
+    // For unsigned 32-bit values, which an int would turn negative.
+    void bind(int param, int64_t value);
     void bindNull(int param);
 
     // Runs a change and answers the number of rows it changed. Each run starts afresh with the bound values.

@@ -1,4 +1,4 @@
-#include "store/CppSQLite3.h"
+#include "platform/CppSQLite3.h"
 
 #include "platform/Text.h"
 
@@ -188,6 +188,12 @@ void CppSQLite3Statement::bind(int param, int value)
 {
     prepareBind();
     checkBind(sqlite3_bind_int(statement_, param, value));
+}
+
+void CppSQLite3Statement::bind(int param, int64_t value)
+{
+    prepareBind();
+    checkBind(sqlite3_bind_int64(statement_, param, value));
 }
 
 void CppSQLite3Statement::bindNull(int param)

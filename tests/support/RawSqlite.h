@@ -1,6 +1,6 @@
 #pragma once
 
-// Reads a database with SQLite alone, so that checks of the store do not go through the store's own wrapper.
+// Reads a database with SQLite alone, so that checks of a store do not go through the wrapper it writes with.
 #include <sqlite3.h>
 
 #include <stdexcept>

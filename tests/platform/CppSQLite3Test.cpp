@@ -1,4 +1,4 @@
-#include "store/CppSQLite3.h"
+#include "platform/CppSQLite3.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -65,6 +65,14 @@ TEST_F(CppSQLite3Test, BindsTextAndIntegersByPositionAndAnswersTheChangedRows)
     EXPECT_EQ(query.getStringField(0), "Wall 1");
 
     EXPECT_EQ(Names("SELECT NAME FROM T WHERE NUMBER IS NULL;"), std::vector<std::string>{"x'); DROP TABLE T; --"});
+}
+
+TEST_F(CppSQLite3Test, ASixtyFourBitBindKeepsUnsignedThirtyTwoBitValuesPositive)
+{
+    CppSQLite3Statement insert = db.compileStatement("INSERT INTO T (NAME, NUMBER) VALUES ('max', ?);");
+    insert.bind(1, static_cast<int64_t>(UINT32_MAX));
+    insert.execDML();
+    EXPECT_EQ(Names("SELECT NUMBER FROM T;"), std::vector<std::string>{"4294967295"});
 }
 
 TEST_F(CppSQLite3Test, AnEmptyTextBindsAsTextWhereverItsViewComesFrom)
