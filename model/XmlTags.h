@@ -171,4 +171,13 @@ inline constexpr char StartCol[] = "startcol";
 inline constexpr char EndRow[] = "endrow";
 inline constexpr char EndCol[] = "endcol";
 
+// Change documents of the resource store
+inline constexpr char Request[] = "request";
+inline constexpr char Command[] = "command";
+inline constexpr char Xml[] = "xml";
+inline constexpr char Data[] = "data";
+inline constexpr char FileName[] = "filename";
+inline constexpr char ParamList[] = "param_list";
+inline constexpr char DeviceId[] = "deviceid";
+
 } // namespace XmlTag
