@@ -40,6 +40,24 @@ public:
     bool BuildSynchronize(uint16_t addr, uint32_t stage, int32_t window, uint8_t mode, uint8_t& sent,
         CubeBytes& req) override;
 
+    // Channel parameters. altInput is the sub-index of the input: 0 picture inputs, 3 graphics inputs, 10
+    // stream inputs. Picture and graphics inputs travel in frames inside a transparent-serial item, stream
+    // inputs in items of their own. Each operation first brings the protocol generation up to date.
+
+    // Stream inputs: item 0x7120 with the input type, sent 0. Otherwise one query frame, sent 1.
+    bool BuildChannelParamQuery(uint16_t addr, uint32_t inputType, uint8_t altInput, uint8_t& sent, CubeBytes& req,
+        uint32_t& extra) override;
+    // Empties the request, then the "ImageEnhance" or "OddEvenSwitch" query frame; false for another name or
+    // an input or processing board that does not answer it.
+    bool BuildChannelParamListQuery(const std::string& propertyName, uint16_t addr, uint32_t inputType,
+        uint8_t altInput, uint8_t& sent, CubeBytes& req) override;
+    // Decode the reply block of the input recorded under the sub-index into its document (with the
+    // image-enhancement answers, when one can be read) or its list. False for an input that is not the one
+    // recorded, has no record, or whose reply the decoder refuses; a stream input has a document only.
+    bool ParseChannelParamList(uint32_t inputType, uint8_t altInput, const CubeBytes& answers,
+        const CubeAnswerMap& answerMap, std::string& document) override;
+    bool ParseChannelParam(uint32_t inputType, uint8_t altInput, const CubeBytes& answers,
+        CHANNEL_PARAM_LIST& params) override;
     // Settings and queries of cube operations. Every builder has two forms: for one cube (allCubes 0) it
     // appends one value item; for all cubes it writes one whole request to the cube-management service with
     // an item per address of the list. Sets timeoutMs to the operation's wait (30000 or 180000).
@@ -121,6 +139,7 @@ public:
 
 protected:
     // A frame to engine address 0, class 0x08.
+    static CubeFrame Frame(uint8_t command, const CubeFrameParams& params);
     static void AppendFrame(CubeBytes& req, uint8_t command, const CubeFrameParams& params);
     // 1 -> 0x10, 2 and 6 -> 0x20, ..., 5 and 9 -> 0x50, another mode 0.
     static uint8_t PictureFormatCode(uint32_t displayMode);
