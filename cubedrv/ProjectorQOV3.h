@@ -58,6 +58,17 @@ public:
         const CubeAnswerMap& answerMap, std::string& document) override;
     bool ParseChannelParam(uint32_t inputType, uint8_t altInput, const CubeBytes& answers,
         CHANNEL_PARAM_LIST& params) override;
+    // The whole list in load frames (frameCount says how many) or, for a stream input, its offsets item
+    // (frameCount unchanged). True also when nothing is built (no record, a list the parser refuses,
+    // offsets that the list does not give); false only for an empty list on a stream input.
+    bool LoadChannelParam(uint16_t addr, uint32_t inputType, uint8_t altInput, const CHANNEL_PARAM_LIST& params,
+        uint8_t& frameCount, CubeBytes& req, uint32_t& extra) override;
+    // The list's first pair decides: automatic white balance, image optimisation (which reads the whole
+    // list), odd/even switch, or one value frame. False, with nothing appended, for an empty list, an
+    // image-enhance mode without a name, or a property without an encoder.
+    bool SetChannelParam(uint16_t addr, uint32_t inputType, uint8_t altInput, const CHANNEL_PARAM_LIST& params,
+        uint8_t& sent, CubeBytes& req, uint32_t& extra) override;
+
     // Settings and queries of cube operations. Every builder has two forms: for one cube (allCubes 0) it
     // appends one value item; for all cubes it writes one whole request to the cube-management service with
     // an item per address of the list. Sets timeoutMs to the operation's wait (30000 or 180000).
