@@ -18,3 +18,8 @@ inline constexpr const char* kCreateDebugLogExport = "CreateDebugLog";
 // filled, 0x10001:0x2006 with it left empty.
 using GetZOLTResouceExFunc = RESULT_STATUS(int type, const std::string& oid, int detailed, ZOLT_RESOURCE_PTR& record);
 inline constexpr const char* kGetZOLTResouceExExport = "GetZOLTResouceEx";
+
+// The XML data that the resource database keeps for a key of the named store (matrix scripts, UI descriptions or
+// custom pixel data), copied into value when found and left unchanged otherwise; the status of the look-up.
+using GetDataFromResDBFunc = RESULT_STATUS(const std::string& storeName, const std::string& key, std::string& value);
+inline constexpr const char* kGetDataFromResDBExport = "GetDataFromResDB";

@@ -2,7 +2,9 @@
 
 #include "core/AppEnvironment.h"
 #include "cubedrv/CubeDriverHost.h"
+#include "cubesdk/AutoScreenProtectTable.h"
 #include "cubesdk/SdkOptionTable.h"
+#include "cubesdk/TimeActions.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +35,9 @@ protected:
     static void ForgetSettings()
     {
         ReplaceSdkOptions({});
+        AutoScreenProtectTable().clear();
+        ScreenProtectActions().clear();
+        ShowModeActions().clear();
     }
 
     TempDir dir_;
