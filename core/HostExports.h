@@ -18,3 +18,10 @@ inline constexpr const char* kCreateDebugLogExport = "CreateDebugLog";
 // filled, 0x10001:0x2006 with it left empty.
 using GetZOLTResouceExFunc = RESULT_STATUS(int type, const std::string& oid, int detailed, ZOLT_RESOURCE_PTR& record);
 inline constexpr const char* kGetZOLTResouceExExport = "GetZOLTResouceEx";
+
+// Hands a tagged text to the sibling platform; the answer is its send result, or 0x1001 without one.
+using ZOLT2RYXSendDataFunc = uint64_t(const std::string& tag, const std::string& data);
+inline constexpr const char* kZOLT2RYXSendDataExport = "ZOLT2RYXSendData";
+// True while the link to the sibling platform is normal.
+using ZOLT2RYXIsNormalFunc = bool();
+inline constexpr const char* kZOLT2RYXIsNormalExport = "ZOLT2RYXIsNormal";

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string_view>
+
+// The wall identifier of the preview wall.
+inline constexpr std::string_view kPreviewWallId = "PREVIEW_ID";
