@@ -140,6 +140,7 @@ inline constexpr char Signal[] = "signal";
 
 // Scenes
 inline constexpr char WallId[] = "wallid";
+inline constexpr char Wall[] = "wall";
 inline constexpr char CloseDesktopType[] = "closeDesktopType";
 inline constexpr char DesktopMode[] = "desktopmode";
 inline constexpr char SlaveMode[] = "slave-mode";

@@ -14,6 +14,11 @@ struct RANGE_CASE {
     uint32_t lastBeforeWrap;
 };
 
+void PrintTo(const RANGE_CASE& range, std::ostream* out)
+{
+    *out << "range " << range.range;
+}
+
 class WndIDGeneratorRangeTest : public ::testing::TestWithParam<RANGE_CASE> {};
 
 TEST_P(WndIDGeneratorRangeTest, CountsUpFromItsFirstIdAndWrapsBackToItWithoutTheLimitOrTheWrapStart)
