@@ -2,6 +2,10 @@
 
 #include "core/SysOptMgr.h"
 #include "core/ZOLTMsgBroadcaster.h"
+#include "core/ZOLTSnapshotMgr.h"
+#include "model/TimeText.h"
+
+#include <utility>
 
 RESULT_STATUS CZOLTReqDispatcher::Init()
 {
@@ -16,4 +20,22 @@ void CZOLTReqDispatcher::Uninit()
 {
     initialised_ = false;
     CZOLTMsgBroadcaster::GetInstance().Stop();
+}
+
+void CZOLTReqDispatcher::RegisterHandler(uint32_t code, REQUEST_HANDLER handler)
+{
+    handlers_[code] = std::move(handler);
+}
+
+std::string CZOLTReqDispatcher::StampEndTime()
+{
+    std::string now;
+    GetUtcDateTimeText(now);
+    std::lock_guard lock(endTimeLock_);
+    return now + "." + std::to_string(endTimeSequence_++);
+}
+
+CZOLTSnapshotMgr& CZOLTReqDispatcher::Snapshot()
+{
+    return snapshot_ ? *snapshot_ : CZOLTSnapshotMgr::GetInstance();
 }

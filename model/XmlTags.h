@@ -10,6 +10,8 @@ inline constexpr char VData[] = "VData";
 inline constexpr char XmlParam[] = "XmlParam";
 inline constexpr char Response[] = "response";
 inline constexpr char Record[] = "record";
+inline constexpr char Start[] = "start";
+inline constexpr char End[] = "end";
 
 // Containers
 inline constexpr char Item[] = "item";
