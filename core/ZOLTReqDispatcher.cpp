@@ -1,5 +1,7 @@
 #include "core/ZOLTReqDispatcher.h"
 
+#include "core/DebugLog.h"
+#include "core/ServerEndpoints.h"
 #include "core/SysOptMgr.h"
 #include "core/ZOLTMsgBroadcaster.h"
 #include "core/ZOLTSnapshotMgr.h"
@@ -19,7 +21,20 @@ RESULT_STATUS CZOLTReqDispatcher::Init()
 void CZOLTReqDispatcher::Uninit()
 {
     initialised_ = false;
-    CZOLTMsgBroadcaster::GetInstance().Stop();
+    CZOLTMsgBroadcaster& broadcaster = CZOLTMsgBroadcaster::GetInstance();
+    broadcaster.Stop();
+    broadcaster.CNetServer::Stop();
+}
+
+void CZOLTReqDispatcher::StartListening()
+{
+    auto log = std::make_unique<std::ostringstream>();
+    for (const SERVER_ENDPOINT& endpoint : ReadServerEndpoints()) {
+        Listen(endpoint.host, endpoint.port, *log);
+        CZOLTMsgBroadcaster::GetInstance().Listen(endpoint.host, endpoint.port + 1, *log);
+    }
+    if (const std::shared_ptr<CDebugLog> debugLog = GetDebugLog())
+        debugLog->WriteStreamA(log);
 }
 
 void CZOLTReqDispatcher::RegisterHandler(uint32_t code, REQUEST_HANDLER handler)

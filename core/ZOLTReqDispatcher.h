@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CmdResult.h"
+#include "core/NetServer.h"
 #include "core/RequestConnection.h"
 #include "core/ResMatchMode.h"
 #include "core/UserLog.h"
@@ -26,17 +27,22 @@ using REQUEST_HANDLER = std::function<void(const ONLINE_USER_PTR& login, const s
     std::unique_ptr<CMD_RESULT>& result, std::unique_ptr<INNER_USERLOG>& userLog)>;
 
 // The request dispatcher: runs one request of a client connection through its handler under the login rules
-// and writes the reply. Its init starts the message broadcaster's thread and registers the option
-// "Resource-Match-Mode"; its uninit stops the thread. No handler is registered in the program, so every
-// request is answered with 0x10001:0x1005.
-class CZOLTReqDispatcher : public CSingleton<CZOLTReqDispatcher> {
+// and writes the reply; its server is the request server's command port. Its init starts the message
+// broadcaster's thread and registers the option "Resource-Match-Mode"; its uninit stops the thread and the
+// broadcaster's event port. No handler is registered in the program, so every request is answered with
+// 0x10001:0x1005, and nothing gives the command port a task pool.
+class CZOLTReqDispatcher : public CNetServer, public CSingleton<CZOLTReqDispatcher> {
 public:
-    CZOLTReqDispatcher() = default;
+    CZOLTReqDispatcher() : CNetServer(this) {}
     // Window-open requests capture into this snapshot manager instead of the process-wide one.
-    explicit CZOLTReqDispatcher(CZOLTSnapshotMgr& snapshot) : snapshot_(&snapshot) {}
+    explicit CZOLTReqDispatcher(CZOLTSnapshotMgr& snapshot) : CNetServer(this), snapshot_(&snapshot) {}
 
     RESULT_STATUS Init();
     void Uninit();
+
+    // Listens on every endpoint of the SERVERIP item: commands on its port, events on the next one. The
+    // listeners' log lines go to the debug log.
+    void StartListening();
     bool IsInitialised() const { return initialised_; }
 
     // Before requests arrive; the map is only read while requests run.

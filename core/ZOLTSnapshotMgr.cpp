@@ -1,6 +1,7 @@
 #include "core/ZOLTSnapshotMgr.h"
 
 #include "core/RequestWalls.h"
+#include "core/ZOLTReqDispatcher.h"
 #include "model/SceneItemXml.h"
 #include "model/XmlArchive.h"
 #include "platform/DebugOutput.h"
@@ -40,5 +41,11 @@ int32_t CZOLTSnapshotMgr::Restore()
     snapshot_.slave_mode.clear();
     result_ = 0;
     pending_.clear();
+    StartRequestServer();
     return result_;
+}
+
+void CZOLTSnapshotMgr::StartRequestServer()
+{
+    CZOLTReqDispatcher::GetInstance().StartListening();
 }

@@ -11,7 +11,7 @@
 // The snapshot of the windows on every wall, written to a file after each window-open request and applied
 // again when the last processor of a pending set has reported in; the restore also starts the request
 // server. The manager is built finished (state 2): captures and restores do nothing, and nothing fills the
-// pending set, so the request server is never started from here.
+// pending set, so the request server is never started.
 class CZOLTSnapshotMgr : public CSingleton<CZOLTSnapshotMgr> {
 public:
     static constexpr int32_t kFinishedState = 2;
@@ -28,6 +28,8 @@ protected:
     // Called with the lock held: applies a non-empty snapshot, empties it and the pending set, and starts the
     // request server; answers the result (-1 until a restore ran, then 0).
     int32_t Restore();
+    // The request dispatcher's listeners, building the dispatcher if needed.
+    virtual void StartRequestServer();
 
     std::mutex lock_;
     int32_t result_ = -1;

@@ -12,6 +12,7 @@ inline constexpr char Response[] = "response";
 inline constexpr char Record[] = "record";
 inline constexpr char Start[] = "start";
 inline constexpr char End[] = "end";
+inline constexpr char ServerIp[] = "serverip";
 
 // Containers
 inline constexpr char Item[] = "item";

@@ -97,9 +97,10 @@ TEST_F(SnapshotMgr, AHeldRestoreDoesNotRunWhenTheLastProcessorIsReady)
     snapshot.OnProcessorReady("PROCESSOR.1");
     EXPECT_TRUE(walls->applied.empty());
     EXPECT_EQ(snapshot.Result(), -1);
+    EXPECT_EQ(snapshot.requestServerStarts, 0);
 }
 
-TEST_F(SnapshotMgr, TheReadyCallOfTheLastPendingProcessorRestores)
+TEST_F(SnapshotMgr, TheReadyCallOfTheLastPendingProcessorRestoresAndStartsTheRequestServer)
 {
     CSnapshotSeam snapshot(folder.File("snapshot.xml"), {"PROCESSOR.1", "PROCESSOR.2"});
     snapshot.Snapshot().wallid = "WALL.1";
@@ -108,8 +109,10 @@ TEST_F(SnapshotMgr, TheReadyCallOfTheLastPendingProcessorRestores)
 
     snapshot.OnProcessorReady("PROCESSOR.2");
     EXPECT_TRUE(walls->applied.empty());
+    EXPECT_EQ(snapshot.requestServerStarts, 0);
     snapshot.OnProcessorReady("PROCESSOR.1");
 
+    EXPECT_EQ(snapshot.requestServerStarts, 1);
     ASSERT_EQ(walls->applied.size(), 1u);
     EXPECT_EQ(walls->applied.front().wallid, "WALL.1");
     EXPECT_EQ(walls->applied.front().window.size(), 1u);

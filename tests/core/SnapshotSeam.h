@@ -21,4 +21,9 @@ public:
     int32_t Result() const { return result_; }
     std::mutex& Lock() { return lock_; }
     void HoldRestore(bool hold) { restoreHold_ = hold; }
+
+    int requestServerStarts = 0;
+
+protected:
+    void StartRequestServer() override { ++requestServerStarts; }
 };
