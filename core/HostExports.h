@@ -36,3 +36,7 @@ inline constexpr const char* kZOLT2RYXSendDataExport = "ZOLT2RYXSendData";
 // True while the link to the sibling platform is normal.
 using ZOLT2RYXIsNormalFunc = bool();
 inline constexpr const char* kZOLT2RYXIsNormalExport = "ZOLT2RYXIsNormal";
+// The XML data that the resource database keeps for a key of the named store (matrix scripts, UI descriptions or
+// custom pixel data), copied into value when found and left unchanged otherwise; the status of the look-up.
+using GetDataFromResDBFunc = RESULT_STATUS(const std::string& storeName, const std::string& key, std::string& value);
+inline constexpr const char* kGetDataFromResDBExport = "GetDataFromResDB";

@@ -160,6 +160,18 @@ inline constexpr char Sequence[] = "sequence";
 inline constexpr char Milliseconds[] = "milliseconds";
 inline constexpr char ModeId[] = "modeid";
 
+// Timed actions of the cube SDK: screen protection and automatic show modes
+inline constexpr char AutoScreenProtects[] = "AutoScreenProtects";
+inline constexpr char Forbid[] = "forbid";
+inline constexpr char StartTimes[] = "startTimes";
+inline constexpr char RunMode[] = "runMode";
+inline constexpr char ProtectMode[] = "protectMode";
+inline constexpr char RunTime[] = "runTime";
+inline constexpr char AdvanceNofiyTime[] = "advanceNofiyTime"; // the stored files' spelling
+inline constexpr char CubeIndex[] = "cubeindex";
+inline constexpr char Id[] = "id";
+inline constexpr char Times[] = "times";
+
 // Lists and rights
 inline constexpr char Detail[] = "detail";
 inline constexpr char OidList[] = "oid_list";
