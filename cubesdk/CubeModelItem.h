@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cubesdk/CubeModelInfo.h"
+#include "cubesdk/CubeModelRegistry.h"
 
 #include <cstdint>
 #include <functional>
