@@ -76,7 +76,7 @@ RESULT_STATUS CCubeSDKDll::GetCubeChannels(const std::string& wallKey, const GRI
 }
 
 RESULT_STATUS CCubeSDKDll::CreateWall(const std::string& wallKey, int rows, int columns, const GRID_INDEX& master,
-    const std::vector<std::shared_ptr<CUBE_RESOURCE>>& cubes)
+    const std::list<std::shared_ptr<CUBE_RESOURCE>>& cubes)
 {
     std::vector<CUBE_UNIT_PARAM> units;
     units.reserve(cubes.size());

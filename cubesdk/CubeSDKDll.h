@@ -6,6 +6,7 @@
 #include "model/WallGeometry.h"
 #include "platform/Singleton.h"
 
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,7 +37,7 @@ public:
     RESULT_STATUS GetCubeChannels(const std::string& wallKey, const GRID_INDEX& cube, CUBE_HARDWAREINFO& info);
     // master is the wall's synchronisation cube (255, 255: none).
     RESULT_STATUS CreateWall(const std::string& wallKey, int rows, int columns, const GRID_INDEX& master,
-        const std::vector<std::shared_ptr<CUBE_RESOURCE>>& cubes);
+        const std::list<std::shared_ptr<CUBE_RESOURCE>>& cubes);
 
     // Opens a window; handle and rect come back as the SDK leaves them.
     RESULT_STATUS SetWndPosition(const std::string& wallKey, int& handle, WND_RECT& rect,
