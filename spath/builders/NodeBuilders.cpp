@@ -1,6 +1,4 @@
 #include "spath/builders/NodeBuilders.h"
 
-// Cubes and processors have no nodes yet.
-void BuildCubeNodes(const ZOLT_RESOURCE_PTR&, SPathNodeList&) {}
-
+// Processors have no nodes yet.
 void BuildProcessorNodes(const ZOLT_RESOURCE_PTR&, SPathNodeList&) {}
