@@ -6,6 +6,12 @@
 inline constexpr std::string_view kBex5500EPModel = "Velmora Bex5500EP";
 inline constexpr std::string_view kBex5Family = "Velmora Bex5";
 inline constexpr std::string_view kBex7Family = "Velmora Bex7";
+inline constexpr std::string_view kWeskFamily = "Velmora Wesk";
+inline constexpr std::string_view kTarnFamily = "Velmora Tarn";
+inline constexpr std::string_view kMR4500Family = "Velmora MR4500";
+inline constexpr std::string_view kNuv6200Family = "Velmora Nuv6200";
+inline constexpr std::string_view kMyrCubeFamily = "Velmora MYRCube";
+inline constexpr std::string_view kNuvFamily = "Velmora Nuv";
 // Part of the model of matrices whose inputs take IP video.
 inline constexpr std::string_view kIpVideoInMark = "(ipvideo-in)";
 

@@ -207,7 +207,8 @@ TEST_F(DeviceNodeBuildersTest, ABuilderGivenAResourceOfAnotherClassAppendsNothin
     };
     const SPathBuilder builders[] = {&BuildSignalNode,       &BuildMatrixNode,   &BuildManagedDeviceNode,
                                      &BuildDvsNode,          &BuildDecoderNode,  &BuildDistributorNode,
-                                     &BuildPreviewNode,      &BuildLabelBoxNode, &BuildCubeNodes};
+                                     &BuildPreviewNode,      &BuildLabelBoxNode, &BuildCubeNodes,
+                                     &BuildProcessorNodes};
     for (const ZOLT_RESOURCE_PTR& resource : resources) {
         for (SPathBuilder builder : builders) {
             SPathNodeList nodes;
