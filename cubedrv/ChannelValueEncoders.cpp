@@ -1,8 +1,8 @@
 #include "cubedrv/ChannelValueEncoders.h"
 
 #include "cubedrv/ChannelValueNames.h"
+#include "cubedrv/SignMagnitude.h"
 
-#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <string>
@@ -70,13 +70,10 @@ void Encode(const CHANNEL_VALUE_ENCODER& encoder, const ENCODE_TARGET& target, s
     const uint8_t subCode = target.generation == 0 ? encoder.subCodeAtGeneration0 : encoder.subCode;
     const uint16_t number = ReadChannelValue<uint16_t>(value);
     switch (encoder.kind) {
-    case EncodeKind::Signed: {
-        const int16_t signedNumber = static_cast<int16_t>(number);
-        WriteValue(frame, static_cast<uint16_t>(std::abs(signedNumber)));
-        frame[10] = static_cast<uint8_t>(frame[10] | (signedNumber < 0 ? 0x80 : 0));
+    case EncodeKind::Signed:
         frame[9] = subCode;
+        WriteValue(frame, ToSignMagnitude(static_cast<int16_t>(number)));
         break;
-    }
     case EncodeKind::Unsigned:
         frame[9] = subCode;
         WriteValue(frame, number);

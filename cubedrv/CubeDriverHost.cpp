@@ -27,7 +27,7 @@ public:
         return std::nullopt;
     }
 
-    std::string ConfigFolder() const override { return AppEnvironment().workPath + "CubeSDK_XML/"; }
+    std::string ConfigFolder() const override { return AppEnvironment().workPath + std::string(CUBE_SDK_FOLDER_NAME); }
 };
 
 DefaultCubeDriverHost& DefaultHost()

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+// The cube SDK's configuration folder under the work path.
+inline constexpr std::string_view CUBE_SDK_FOLDER_NAME = "CubeSDK_XML/";
+
 // One model of the cube SDK's model registry, as drivers read it.
 struct CUBE_MODEL_RECORD {
     std::string name;

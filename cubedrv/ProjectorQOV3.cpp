@@ -75,9 +75,14 @@ void CProjectorQOV3::UpdateProtocolGeneration()
     protocolGeneration = GenerationOfBoard(procBoardType, procVersion).value_or(protocolGeneration);
 }
 
+CubeFrame CProjectorQOV3::Frame(uint8_t command, const CubeFrameParams& params)
+{
+    return BuildCubeFrame(FRAME_CLASS, 0, command, params);
+}
+
 void CProjectorQOV3::AppendFrame(CubeBytes& req, uint8_t command, const CubeFrameParams& params)
 {
-    AppendCubeFrame(req, BuildCubeFrame(FRAME_CLASS, 0, command, params));
+    AppendCubeFrame(req, Frame(command, params));
 }
 
 uint8_t CProjectorQOV3::PictureFormatCode(uint32_t displayMode)

@@ -40,6 +40,35 @@ public:
     bool BuildSynchronize(uint16_t addr, uint32_t stage, int32_t window, uint8_t mode, uint8_t& sent,
         CubeBytes& req) override;
 
+    // Channel parameters. altInput is the sub-index of the input: 0 picture inputs, 3 graphics inputs, 10
+    // stream inputs. Picture and graphics inputs travel in frames inside a transparent-serial item, stream
+    // inputs in items of their own. Each operation first brings the protocol generation up to date.
+
+    // Stream inputs: item 0x7120 with the input type, sent 0. Otherwise one query frame, sent 1.
+    bool BuildChannelParamQuery(uint16_t addr, uint32_t inputType, uint8_t altInput, uint8_t& sent, CubeBytes& req,
+        uint32_t& extra) override;
+    // Empties the request, then the "ImageEnhance" or "OddEvenSwitch" query frame; false for another name or
+    // an input or processing board that does not answer it.
+    bool BuildChannelParamListQuery(const std::string& propertyName, uint16_t addr, uint32_t inputType,
+        uint8_t altInput, uint8_t& sent, CubeBytes& req) override;
+    // Decode the reply block of the input recorded under the sub-index into its document (with the
+    // image-enhancement answers, when one can be read) or its list. False for an input that is not the one
+    // recorded, has no record, or whose reply the decoder refuses; a stream input has a document only.
+    bool ParseChannelParamList(uint32_t inputType, uint8_t altInput, const CubeBytes& answers,
+        const CubeAnswerMap& answerMap, std::string& document) override;
+    bool ParseChannelParam(uint32_t inputType, uint8_t altInput, const CubeBytes& answers,
+        CHANNEL_PARAM_LIST& params) override;
+    // The whole list in load frames (frameCount says how many) or, for a stream input, its offsets item
+    // (frameCount unchanged). True also when nothing is built (no record, a list the parser refuses,
+    // offsets that the list does not give); false only for an empty list on a stream input.
+    bool LoadChannelParam(uint16_t addr, uint32_t inputType, uint8_t altInput, const CHANNEL_PARAM_LIST& params,
+        uint8_t& frameCount, CubeBytes& req, uint32_t& extra) override;
+    // The list's first pair decides: automatic white balance, image optimisation (which reads the whole
+    // list), odd/even switch, or one value frame. False, with nothing appended, for an empty list, an
+    // image-enhance mode without a name, or a property without an encoder.
+    bool SetChannelParam(uint16_t addr, uint32_t inputType, uint8_t altInput, const CHANNEL_PARAM_LIST& params,
+        uint8_t& sent, CubeBytes& req, uint32_t& extra) override;
+
     // Settings and queries of cube operations. Every builder has two forms: for one cube (allCubes 0) it
     // appends one value item; for all cubes it writes one whole request to the cube-management service with
     // an item per address of the list. Sets timeoutMs to the operation's wait (30000 or 180000).
@@ -121,6 +150,7 @@ public:
 
 protected:
     // A frame to engine address 0, class 0x08.
+    static CubeFrame Frame(uint8_t command, const CubeFrameParams& params);
     static void AppendFrame(CubeBytes& req, uint8_t command, const CubeFrameParams& params);
     // 1 -> 0x10, 2 and 6 -> 0x20, ..., 5 and 9 -> 0x50, another mode 0.
     static uint8_t PictureFormatCode(uint32_t displayMode);

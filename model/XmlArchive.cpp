@@ -45,10 +45,11 @@ bool CXmlArchive::SaveFile(const std::string& path) const
     return ReplaceFile(path, std::string(kDeclaration) + ToString());
 }
 
-void LoadXmlArchiveText(std::string_view bytes, CXmlArchive& archive)
+bool LoadXmlArchiveText(std::string_view bytes, CXmlArchive& archive)
 {
-    archive.LoadBuffer(bytes);
+    const bool wellFormed = archive.LoadBuffer(bytes);
     archive.ReadVersion();
+    return wellFormed;
 }
 
 void LoadXmlArchiveWideText(std::u16string_view text, CXmlArchive& archive)

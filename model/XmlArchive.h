@@ -90,15 +90,15 @@ private:
 
     int32_t version_ = 0;
 
-    friend void LoadXmlArchiveText(std::string_view bytes, CXmlArchive& archive);
+    friend bool LoadXmlArchiveText(std::string_view bytes, CXmlArchive& archive);
     friend void LoadXmlArchiveWideText(std::u16string_view text, CXmlArchive& archive);
     friend bool LoadXmlArchiveFile(const std::string& path, CXmlArchive& archive);
 };
 
 // Fill an archive for reading; version := the root's attribute "version" by the integer-attribute rule.
 // Bytes: UTF-8 with or without byte-order mark, or UTF-16 (detected). Malformed text keeps what was parsed
-// before the error; an empty text gives a null node.
-void LoadXmlArchiveText(std::string_view bytes, CXmlArchive& archive);
+// before the error; an empty text gives a null node. True when the whole text is well-formed.
+bool LoadXmlArchiveText(std::string_view bytes, CXmlArchive& archive);
 void LoadXmlArchiveWideText(std::u16string_view text, CXmlArchive& archive);
 // False (and an empty archive) when the file cannot be read or is not well-formed.
 bool LoadXmlArchiveFile(const std::string& path, CXmlArchive& archive);

@@ -18,9 +18,9 @@ bool CXmlNodeRef::Parse(const void* bytes, size_t byteCount, pugi::xml_encoding 
     return static_cast<bool>(result);
 }
 
-void CXmlNodeRef::LoadBuffer(std::string_view bytes)
+bool CXmlNodeRef::LoadBuffer(std::string_view bytes)
 {
-    Parse(bytes.data(), bytes.size(), pugi::encoding_auto);
+    return Parse(bytes.data(), bytes.size(), pugi::encoding_auto);
 }
 
 void CXmlNodeRef::LoadText(std::u16string_view text)

@@ -23,7 +23,8 @@ public:
 
     // Bytes in UTF-8 (with or without byte-order mark) or UTF-16, found by the encoding detection. The bytes
     // are copied, so the caller's buffer need not outlive the reference. Node := the first child of the document.
-    void LoadBuffer(std::string_view bytes);
+    // True when the whole text is well-formed.
+    bool LoadBuffer(std::string_view bytes);
     // UTF-16 text, copied.
     void LoadText(std::u16string_view text);
 

@@ -160,6 +160,18 @@ inline constexpr char Sequence[] = "sequence";
 inline constexpr char Milliseconds[] = "milliseconds";
 inline constexpr char ModeId[] = "modeid";
 
+// Timed actions of the cube SDK: screen protection and automatic show modes
+inline constexpr char AutoScreenProtects[] = "AutoScreenProtects";
+inline constexpr char Forbid[] = "forbid";
+inline constexpr char StartTimes[] = "startTimes";
+inline constexpr char RunMode[] = "runMode";
+inline constexpr char ProtectMode[] = "protectMode";
+inline constexpr char RunTime[] = "runTime";
+inline constexpr char AdvanceNofiyTime[] = "advanceNofiyTime"; // the stored files' spelling
+inline constexpr char CubeIndex[] = "cubeindex";
+inline constexpr char Id[] = "id";
+inline constexpr char Times[] = "times";
+
 // Lists and rights
 inline constexpr char Detail[] = "detail";
 inline constexpr char OidList[] = "oid_list";
@@ -170,5 +182,14 @@ inline constexpr char StartRow[] = "startrow";
 inline constexpr char StartCol[] = "startcol";
 inline constexpr char EndRow[] = "endrow";
 inline constexpr char EndCol[] = "endcol";
+
+// Change documents of the resource store
+inline constexpr char Request[] = "request";
+inline constexpr char Command[] = "command";
+inline constexpr char Xml[] = "xml";
+inline constexpr char Data[] = "data";
+inline constexpr char FileName[] = "filename";
+inline constexpr char ParamList[] = "param_list";
+inline constexpr char DeviceId[] = "deviceid";
 
 } // namespace XmlTag

@@ -261,11 +261,12 @@ CppSQLite3DB::~CppSQLite3DB()
     }
 }
 
-void CppSQLite3DB::open(const std::string& file)
+void CppSQLite3DB::open(const std::string& file, CppSQLite3OpenMode mode)
 {
     close();
     sqlite3* db = nullptr;
-    const int result = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int flags = SQLITE_OPEN_READWRITE | (mode == CppSQLite3OpenMode::CreateMissing ? SQLITE_OPEN_CREATE : 0);
+    const int result = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
     if (result != SQLITE_OK) {
         const CppSQLite3Exception error(result, db ? sqlite3_errmsg(db) : "");
         sqlite3_close_v2(db);
@@ -324,10 +325,10 @@ void CppSQLite3DB::setBusyTimeout(int milliseconds)
         sqlite3_busy_timeout(db_, milliseconds);
 }
 
-bool CppSQLite3DB::OpenLogical(const std::string& file)
+bool CppSQLite3DB::OpenLogical(const std::string& file, CppSQLite3OpenMode mode)
 {
     try {
-        open(file);
+        open(file, mode);
         return true;
     } catch (const CppSQLite3Exception&) {
         return false;

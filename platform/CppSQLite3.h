@@ -98,6 +98,9 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
+// Whether an open may create a missing file.
+enum class CppSQLite3OpenMode { CreateMissing, ExistingOnly };
+
 // A connection. Every open registers the "StrCmpLogical" collation and sets the busy time-out.
 class CppSQLite3DB {
 public:
@@ -106,8 +109,8 @@ public:
     CppSQLite3DB(const CppSQLite3DB&) = delete;
     CppSQLite3DB& operator=(const CppSQLite3DB&) = delete;
 
-    // Opens or creates the file.
-    void open(const std::string& file);
+    // Opens the file, creating it when it is missing unless the mode says otherwise.
+    void open(const std::string& file, CppSQLite3OpenMode mode = CppSQLite3OpenMode::CreateMissing);
     void close();
     bool isOpen() const { return db_ != nullptr; }
 
@@ -119,7 +122,7 @@ public:
     void setBusyTimeout(int milliseconds);
 
     // open, answering false instead of raising.
-    bool OpenLogical(const std::string& file);
+    bool OpenLogical(const std::string& file, CppSQLite3OpenMode mode = CppSQLite3OpenMode::CreateMissing);
     // Run "begin transaction" and "commit transaction", ignoring every error.
     void BeginTransaction();
     void CommitTransaction();

@@ -1,31 +1,9 @@
-#include "CubeBytesText.h"
+#include "QOV3Built.h"
 #include "QOV3Engine.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// What one operation appended, with its item code and sent count.
-struct BUILT {
-    bool handled = false;
-    std::string bytes;
-    uint32_t itemCode = 0;
-    int sent = -1;
-};
-
-template <class OPERATION>
-BUILT Build(OPERATION operation)
-{
-    CubeBytes req;
-    uint8_t sent = 0xFF;
-    uint32_t itemCode = 0;
-    BUILT built;
-    built.handled = operation(sent, req, itemCode);
-    built.bytes = HexBytes(req);
-    built.itemCode = itemCode;
-    built.sent = sent == 0xFF ? -1 : sent;
-    return built;
-}
 
 BUILT Open(CProjectorQOV3& driver, CUBE_DRIVER_WND_RECORD& window)
 {
@@ -53,14 +31,6 @@ BUILT Loop(CProjectorQOV3& driver, uint32_t output, uint32_t key)
     return Build([&](uint8_t& sent, CubeBytes& req, uint32_t& item) {
         return driver.SwitchLoop(307, output, key, sent, req, item);
     });
-}
-
-void ExpectBuilt(const BUILT& built, uint32_t itemCode, int sent, const std::string& bytes, const std::string& name)
-{
-    EXPECT_TRUE(built.handled) << name;
-    EXPECT_EQ(built.itemCode, itemCode) << name;
-    EXPECT_EQ(built.sent, sent) << name;
-    EXPECT_EQ(built.bytes, bytes) << name;
 }
 
 TEST(ProjectorQOV3, TheProtocolGenerationFollowsTheProcessingBoardAndItsVersion)

@@ -106,10 +106,12 @@ TEST(XmlArchive, AnEmptyTextGivesANullNodeOnWhichEveryReadFindsNothing)
 
 TEST(XmlArchive, ATextWithASyntaxErrorKeepsTheElementsParsedBeforeIt)
 {
-    CXmlArchive archive = ReadArchive("<r version=\"1\"><oid>a</oid><name>b</name><value>c</oops");
+    CXmlArchive archive;
+    EXPECT_FALSE(LoadXmlArchiveText("<r version=\"1\"><oid>a</oid><name>b</name><value>c</oops", archive));
     EXPECT_EQ(archive.Version(), 1);
     EXPECT_EQ(XmlReadChildText(archive, XmlTag::Oid), "a");
     EXPECT_EQ(XmlReadChildText(archive, XmlTag::Name), "b");
+    EXPECT_TRUE(LoadXmlArchiveText("<r><oid>a</oid></r>", archive));
 }
 
 TEST(XmlArchive, ChildElementFindsTheFirstOfItsNameAndAppendsOneWhenMissingAlsoWhileReading)

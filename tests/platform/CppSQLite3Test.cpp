@@ -175,4 +175,18 @@ TEST(CppSQLite3DB, OpenLogicalAnswersFalseWhereNoFileCanBeMade)
     EXPECT_THROW(db.execDML("SELECT 1;"), CppSQLite3Exception);
 }
 
+TEST(CppSQLite3DB, AnOpenOfExistingFilesOnlyMakesNoFile)
+{
+    TempDir folder;
+    CppSQLite3DB db;
+    EXPECT_FALSE(db.OpenLogical(folder.File("Resource.db"), CppSQLite3OpenMode::ExistingOnly));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("Resource.db")));
+
+    ASSERT_TRUE(db.OpenLogical(folder.File("Resource.db")));
+    db.execDML("CREATE TABLE T (NAME VARCHAR);");
+    db.close();
+    EXPECT_TRUE(db.OpenLogical(folder.File("Resource.db"), CppSQLite3OpenMode::ExistingOnly));
+    EXPECT_TRUE(db.execQuery("SELECT * FROM T;").eof());
+}
+
 } // namespace

@@ -1,0 +1,15 @@
+#include "cubesdk/SdkConfigFolder.h"
+
+#include "core/AppEnvironment.h"
+#include "cubedrv/CubeDriverHost.h"
+#include "platform/IniFile.h"
+
+std::string CubeSdkConfigFolder()
+{
+    return AppEnvironment().workPath + std::string(CUBE_SDK_FOLDER_NAME);
+}
+
+std::string MakeSdkFilePath(std::string_view name)
+{
+    return ResolvePathNoCase(CubeSdkConfigFolder(), name);
+}
