@@ -2,6 +2,7 @@
 
 #include "core/ServerOptions.h"
 #include "core/ZOLTReqDispatcher.h"
+#include "cubesdk/SPathCubeSdkAdapter.h"
 #include "devices/DeviceControllerMgr.h"
 #include "spath/graph/SPathFinder.h"
 #include "store/ResourceDatabaseCreator.h"
@@ -11,12 +12,24 @@
 #include "wall/MultiWall.h"
 #include "wall/PreviewWall.h"
 
+namespace {
+
+// The finder's cube nodes ask the cube SDK, through its host adapter, how many input units a signal takes.
+RESULT_STATUS StartSignalPathFinder()
+{
+    static CSPathCubeSdkAdapter cubeSdk;
+    SetSPathCubeSdk(&cubeSdk);
+    return CSPathFinder::GetInstance().Init();
+}
+
+} // namespace
+
 SERVER_CHAIN BuildServerChain()
 {
     SERVER_CHAIN chain;
     chain.initSteps = {
         {"CDeviceControllerMgr", [] { return CDeviceControllerMgr::GetInstance().Init(); }},
-        {"CSPathFinder", [] { return CSPathFinder::GetInstance().Init(); }},
+        {"CSPathFinder", [] { return StartSignalPathFinder(); }},
         {"CMDeviceWall", [] { return CMDeviceWall::GetInstance().Init(); }},
         {"CPreviewWall", [] { return CPreviewWall::GetInstance().Init(); }},
         {"CMultiWall", [] { return CMultiWall::GetInstance().Init(); }},

@@ -4,6 +4,7 @@
 
 #include "model/RoadRecords.h"
 #include "spath/graph/SPathFinder.h"
+#include "spath/graph/SPathRoads.h"
 #include "spath/graph/SwitchPlan.h"
 
 #include <cstdint>
@@ -43,3 +44,12 @@ struct SPATH_CHANNEL_KEY {
     uint8_t flag = 0;
 };
 bool CompareChannelKey(const SPATH_CHANNEL_KEY& left, const SPATH_CHANNEL_KEY& right);
+
+// Occupy or release a window's roads: use counts, the switches recorded into the plan (which may be null) and
+// the rules told who feeds what. The caller holds the finder's lock and has seen it initialised; always
+// 0x80001:0.
+RESULT_STATUS SPathOccupyRoutes(const SPATH_ROAD_POINTER_LIST& roads, SwitchPlan* plan);
+RESULT_STATUS SPathReleaseRoutes(const SPATH_ROAD_POINTER_LIST& roads, SwitchPlan* plan);
+// Appends the roads that end at that input of the device, as CSPathVistor::TraceOutputSource does: an
+// unknown device appends nothing, and every output passed on the way is taken over once more.
+void SPathTraceOutputSource(const std::string& deviceName, int input, std::list<SPATH_ROAD>& roads);

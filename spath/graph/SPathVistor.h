@@ -75,6 +75,10 @@ public:
 
     // The signal that the current switches bring to that input of the device.
     bool GetFeedingSignal(const std::string& deviceName, int input, std::string& signalName) const;
+    // Appends the roads that end at that input of the device, each ending at (device, its type, input) with the
+    // signal type that reaches it; an unknown device appends nothing. Outputs passed on the way are taken
+    // over once more, and whoever asked for the trace releases them.
+    void TraceOutputSource(const std::string& deviceName, int input, std::list<SPATH_ROAD>& roads);
 
     const std::string ipVideoName = "?IpVideo?";
     std::shared_ptr<CSPathDevice> ipVideoDevice;

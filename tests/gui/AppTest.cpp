@@ -2,10 +2,14 @@
 #include "core/DebugLog.h"
 #include "core/ServerOptions.h"
 #include "core/SysOptMgr.h"
+#include "cubesdk/SPathCubeSdkAdapter.h"
 #include "gui/ServerComponents.h"
 #include "gui/shell/MainFrame.h"
 #include "gui/shell/RunApp.h"
+#include "model/DeviceRecords.h"
 #include "model/SignalPairTable.h"
+#include "spath/graph/SPathFinder.h"
+#include "spath/graph/SPathVistor.h"
 
 #include "support/CapturedDebugOutput.h"
 #include "support/RawSqlite.h"
@@ -202,5 +206,44 @@ TEST(RunApp, TheWarningAndEventLogsAreInTheWorkPathWithTheirColumns)
         (std::vector<std::string>{"MsgTime varchar", "DeviceName varchar", "DeviceType unsigned char",
             "Slot unsigned int", "MsgCode unsigned int", "MsgId unsigned int", "ExptType unsigned int",
             "MsgDescb varchar", "ExtContent varchar", "RecIndex INTEGER"}));
+    UnregisterServerOptions();
+}
+
+TEST(RunApp, TheFinderStartsInTheChainAndTheShutdownEmptiesItsGraphButKeepsItsRules)
+{
+    TempDir dir;
+    WriteFileBytes(dir.File("SERVERCONFIG.xml"), R"(<serverconfig><config>
+        <item oid="IPVIDEO_BOX" value="2"><device><item model="CamRgb" rule="rgb"/></device></item>
+        </config></serverconfig>)");
+    // A matrix whose inputs take IP video gets an input rule when it is built.
+    auto matrix = std::make_shared<MATRIX_RESOURCE>();
+    matrix->oid = "MTX.ip";
+    matrix->type = RT_MATRIX;
+    matrix->model = "GenMatrix (IPVIDEO-in)";
+    matrix->inport.resize(1);
+    matrix->inport[0].logicno = 1;
+    CSPathFinder& finder = CSPathFinder::GetInstance();
+    CSPathVistor& visitor = CSPathVistor::GetInstance();
+    bool builtWhileRunning = false;
+    SERVER_CHAIN chain = BuildServerChain();
+    // Announced right after the finder's step, as the resource manager announces the stored devices.
+    chain.initSteps.insert(chain.initSteps.begin() + 2, {"announce", [&] {
+        finder.OnResourcesAdded({matrix});
+        builtWhileRunning = visitor.FindDevice("MTX.ip") != nullptr;
+        return RESULT_STATUS(MODULE_SERVER, 0);
+    }});
+    CapturedDebugOutput debug;
+    FrameCloser closer;
+    closer.Arm();
+
+    RunApp(dir.File("korvanel"), chain);
+
+    EXPECT_NE(debug.Text().find("\nCSPathFinder init elapsed"), std::string::npos) << debug.Text();
+    EXPECT_TRUE(dynamic_cast<CSPathCubeSdkAdapter*>(&SPathCubeSdk()));
+    EXPECT_TRUE(builtWhileRunning);
+    EXPECT_TRUE(visitor.devices.empty());
+    EXPECT_TRUE(finder.initialised);
+    EXPECT_TRUE(finder.ruleRegistry.count("MTX.ip"));
+    EXPECT_EQ(visitor.deviceRules.count("CamRgb"), 1u);
     UnregisterServerOptions();
 }

@@ -31,3 +31,14 @@ void CFakeResourceStore::Put(ZOLT_RESOURCE_PTR record)
     const std::pair<int, std::string> key(record->type, record->oid);
     records[key] = std::move(record);
 }
+
+void CFakeResourceStore::Announce(const OBSERVER_MAP& observers, const std::list<ZOLT_RESOURCE_PTR>& resources)
+{
+    std::map<int, std::list<ZOLT_RESOURCE_PTR>> changed;
+    for (const ZOLT_RESOURCE_PTR& resource : resources)
+        changed[resource->type].push_back(resource);
+    for (const auto& [type, list] : changed)
+        if (const auto registered = observers.find(type); registered != observers.end())
+            for (const std::unique_ptr<IRESOURCEDELEGATE>& observer : registered->second)
+                observer->Invoke(list);
+}

@@ -2,6 +2,7 @@
 
 #include "spath/graph/SPathResourceStore.h"
 
+#include <list>
 #include <map>
 #include <utility>
 #include <vector>
@@ -17,10 +18,15 @@ public:
 
     void Put(ZOLT_RESOURCE_PTR record);
 
+    using OBSERVER_MAP = std::map<int, std::vector<std::unique_ptr<IRESOURCEDELEGATE>>>;
+    // Hands every observer of the map the changed resources of its type, types ascending, as the resource
+    // manager does after a change.
+    static void Announce(const OBSERVER_MAP& observers, const std::list<ZOLT_RESOURCE_PTR>& resources);
+
     std::map<std::pair<int, std::string>, ZOLT_RESOURCE_PTR> records;
-    std::map<int, std::vector<std::unique_ptr<IRESOURCEDELEGATE>>> addObservers;
-    std::map<int, std::vector<std::unique_ptr<IRESOURCEDELEGATE>>> modifyObservers;
-    std::map<int, std::vector<std::unique_ptr<IRESOURCEDELEGATE>>> deleteObservers;
+    OBSERVER_MAP addObservers;
+    OBSERVER_MAP modifyObservers;
+    OBSERVER_MAP deleteObservers;
 };
 
 // Installs the store for the finder while it lives.
