@@ -77,7 +77,8 @@ struct SPATH_NODE {
     SPATH_PORT_KEY CopyWithPort(int port) const;
     // Appends the sources that may feed the node's output, in the order a walk tries them. The streamer set of
     // the context counts only while a fan-out sub-walk runs.
-    void CollectCandidates(SPATH_CLASSIFY_CONTEXT context, bool subWalk, std::vector<SPATH_CANDIDATE>& candidates) const;
+    void CollectCandidates(SPATH_CLASSIFY_CONTEXT context, bool subWalk,
+                           std::vector<SPATH_CANDIDATE>& candidates) const;
 };
 
 // A virtual source: a signal without name or channel that the walks match by its signal type.

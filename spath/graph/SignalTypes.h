@@ -10,6 +10,7 @@ enum SPathSignalType : int {
     ST_AUDIO = 0x13,
     ST_LOOP = 0x14,
     ST_EP = 0x15,
+    ST_IPVIDEO_4K = 0x81,
 };
 
 inline bool Carries(const std::set<int>& support, int signalType)

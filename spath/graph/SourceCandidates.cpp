@@ -107,8 +107,11 @@ bool CSPathDevice::ClassifySource(int input, inport_link_channel& link, const SP
                                   const SPATH_CLASSIFY_CONTEXT& context, SPATH_BUCKET_LIST& buckets)
 {
     CSPathDevice* const device = source.GetDevicePtr();
-    if (device && InSet(context.visited, device))
+    if (device && InSet(context.visited, device)) {
+        if (context.watch)
+            context.watch->OnPath(device);
         return true;
+    }
     const CSPathDevice* const hub = visitor->ipVideoDevice.get();
     const bool ipVideo = Carries(link.support, ST_IPVIDEO);
     const SPATH_CANDIDATE entry{input, link.SmallestSignalType(), &source};
@@ -127,7 +130,12 @@ bool CSPathDevice::ClassifySource(int input, inport_link_channel& link, const SP
         buckets[0] = SPATH_BUCKET{{entry}, {}};
         return false;
     }
-    if ((link.limit > 0 && link.limit < routes) || routes < 0 || InSet(context.avoided, device))
+    if (InSet(context.avoided, device)) {
+        if (context.watch)
+            context.watch->OnAvoided(device);
+        return true;
+    }
+    if ((link.limit > 0 && link.limit < routes) || routes < 0)
         return true;
 
     bool loopSeen = false;

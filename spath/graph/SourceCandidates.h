@@ -27,6 +27,17 @@ inline constexpr size_t kSPathBucketCount = 10;
 // Bucket 0 first list first, bucket 9 second list last.
 void AppendBuckets(const SPATH_BUCKET_LIST& buckets, SPATH_CANDIDATE_LIST& candidates);
 
+// Told which sources the sets of a walk level held back, so that a search knows what a failed level depended on.
+class ISPathClassifyWatch {
+public:
+    // The source's device is on the current path.
+    virtual void OnPath(CSPathDevice* device) = 0;
+    virtual void OnAvoided(CSPathDevice* device) = 0;
+
+protected:
+    ~ISPathClassifyWatch() = default;
+};
+
 // What one walk level knows when it sorts sources. Absent sets are empty.
 struct SPATH_CLASSIFY_CONTEXT {
     // Without it the reachable set does not raise a source.
@@ -46,4 +57,5 @@ struct SPATH_CLASSIFY_CONTEXT {
     const SPATH_NAME_SET* nameSet = nullptr;
     // In the extra walks of a fan-out, the outer walk's streamers: one of them becomes the only candidate.
     const SPATH_DEVICE_SET* streamers = nullptr;
+    ISPathClassifyWatch* watch = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "spath/search/SPathSearch.h"
 
 #include "spath/graph/ResourceLookups.h"
+#include "spath/graph/SPathVistor.h"
 
 namespace {
 
@@ -36,8 +37,17 @@ SPathSearchEntry::SPathSearchEntry()
     current = opened_.get();
 }
 
+SPathSearchEntry::SPathSearchEntry(const std::string& startName) : SPathSearchEntry()
+{
+    walking_ = true;
+    if (current->walks_++ == 0)
+        current->bounds.Reset(CSPathVistor::GetInstance(), startName);
+}
+
 SPathSearchEntry::~SPathSearchEntry()
 {
+    if (walking_)
+        --current->walks_;
     if (opened_)
         current = nullptr;
 }

@@ -39,3 +39,22 @@ bool SPathNodeTarget::IsReached(const SPATH_NODE& candidate, CSPathDevice*& devi
     device = node->GetDevicePtr();
     return candidate.GetDevicePtr() == device && candidate.channel == node->channel;
 }
+
+bool SPathSiblingTarget::IsReached(const SPATH_NODE& node, CSPathDevice*& device) const
+{
+    device = anchor->GetDevicePtr();
+    return node.GetDevicePtr() == device && node.channel == choice->first;
+}
+
+bool SPathPortTarget::IsReached(const SPATH_NODE& node, CSPathDevice*& named) const
+{
+    named = device;
+    return node.GetDevicePtr() == device && node.channel == channel;
+}
+
+bool SPathSignalTarget::IsReached(const SPATH_NODE& node, CSPathDevice*& named) const
+{
+    named = device;
+    return ((device && node.GetDevicePtr() == device) || node.MatchSignal(source->name)) &&
+           node.channel == source->channel;
+}

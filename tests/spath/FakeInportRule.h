@@ -65,3 +65,16 @@ private:
                         std::to_string(source.GetInport()));
     }
 };
+
+// Refuses its first checks with one answer, then allows.
+class CRefusingInportRule : public CFakeInportRule {
+public:
+    RESULT_STATUS Check(int inport, int inportSignal, int outport, int outportSignal, ISPathHeadwater& source) override
+    {
+        CFakeInportRule::Check(inport, inportSignal, outport, outportSignal, source);
+        return calls.size() <= refusals ? answer : RESULT_STATUS(MODULE_SERVER, 0);
+    }
+
+    size_t refusals = 1;
+    RESULT_STATUS answer{MODULE_SPATH, 0x1005};
+};

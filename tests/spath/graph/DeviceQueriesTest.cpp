@@ -74,8 +74,8 @@ TEST_F(DeviceQueriesTest, AMultiStreamInputIsTheFirstWithALimitAboveOneThatIsNot
 {
     auto rule = std::make_shared<CFakeInportRule>();
     rule->sourceLimits = {{1, 1}, {2, 4}, {3, 4}};
-    auto processor = SwitchNode("P", RT_PROCESSOR,
-                                {Input(1, {kHdmi}), Input(2, {ST_IPVIDEO, kHdmi}), Input(3, {kHdmi})}, {});
+    auto processor =
+        SwitchNode("P", RT_PROCESSOR, {Input(1, {kHdmi}), Input(2, {ST_IPVIDEO, kHdmi}), Input(3, {kHdmi})}, {});
     processor->inportRule = rule;
     Add(std::move(processor), SwitchNode("D", RT_NDECOLLATOR, {Input(1, {kHdmi})}, {}),
         SwitchNode("M", RT_MATRIX, {Input(1, {kHdmi})}, {}));
@@ -103,7 +103,8 @@ TEST_F(DeviceQueriesTest, ReachableDevicesLeadToAScopeProcessor)
         SwitchNode("Q|P1", RT_BHPROCDISTRIBUTOR, {}, {Output(1, {kHdmi})}),
         SwitchNode("E1", RT_MATRIX, {Input(1, {ST_EP}, {{"F", RT_MATRIX, 1}})}, {Output(1, {kHdmi})}),
         SwitchNode("E2", RT_MATRIX, {Input(1, {ST_EP}, {{"Q|P1", RT_BHPROCDISTRIBUTOR, 1}})}, {Output(1, {kHdmi})}),
-        SwitchNode("P1", RT_PROCESSOR, {Input(1, {kHdmi}, {{"E1", RT_MATRIX, 1}}), Input(2, {kHdmi}, {{"E2", RT_MATRIX, 1}})},
+        SwitchNode("P1", RT_PROCESSOR,
+                   {Input(1, {kHdmi}, {{"E1", RT_MATRIX, 1}}), Input(2, {kHdmi}, {{"E2", RT_MATRIX, 1}})},
                    {Output(1, {kHdmi})}),
         SwitchNode("A|P1", RT_BHPROCDISPLAY, {Input(1, {kHdmi}, {{"P1", RT_PROCESSOR, 1}, {"S", RT_SIGNAL, -1}})}, {}),
         SwitchNode("W|P1", RT_UNITWND, {Input(1, {kHdmi}, {{"A|P1", RT_BHPROCDISPLAY, 1}})}, {}));

@@ -121,8 +121,9 @@ TEST_F(SourceCandidatesTest, SourcesOnThePathAvoidedOrOverTheInputLimitAreNoCand
 {
     for (const char* name : {"A", "B", "C"})
         AddSourceDevice(name);
-    auto limited = MatrixNode("X", {Input(1, {kHdmi}, {{"A", RT_MATRIX, 1}, {"B", RT_MATRIX, 1}}),
-                                    Input(2, {kHdmi}, {{"C", RT_MATRIX, 1}, {"C", RT_MATRIX, 2}})},
+    auto limited = MatrixNode("X",
+                              {Input(1, {kHdmi}, {{"A", RT_MATRIX, 1}, {"B", RT_MATRIX, 1}}),
+                               Input(2, {kHdmi}, {{"C", RT_MATRIX, 1}, {"C", RT_MATRIX, 2}})},
                               {Output(1, {kHdmi})});
     auto rule = std::make_shared<CFakeInportRule>();
     rule->inputLimit = 1;
