@@ -42,7 +42,7 @@ public:
     CSPathWalkLevel(const CSPathWalkLevel&) = delete;
     CSPathWalkLevel& operator=(const CSPathWalkLevel&) = delete;
 
-    // Steps 5 to 8: the candidates, the pair choice and the level's own step and copies.
+    // The candidates, the pair choice, the level's own step and the copies of the exclusion sets.
     void Prepare(const SPATH_WALK_STATE& state);
     // The state a candidate's recursion gets, or false when the candidate is passed over.
     bool StateFor(const SPATH_CANDIDATE& candidate, const SPATH_WALK_STATE& state, SPATH_WALK_STATE& down);
@@ -52,11 +52,12 @@ public:
     void JoinExtraRoads(int input, const SPATH_ROAD_LIST& extra, const SPATH_WALK_STATE& state) const;
     // Completes the level's hop and puts every road to the device's rules.
     RESULT_STATUS CheckRoads(const SPATH_CANDIDATE& candidate, const SPATH_WALK_STATE& state, SPATH_BLAME& blame);
-    // A refusal that the hub may retry with the blamed device avoided: false when the level already retried.
+    // After a refusal by the rules: a busy input stays out of the search, and a road from the hub is walked once
+    // more with the blamed device avoided. True to walk the candidate again.
     bool Retry(const SPATH_CANDIDATE& candidate, const SPATH_BLAME& blame, const SPATH_WALK_STATE& state);
     // The level's step and the steps below it go to the caller.
     void Succeed(const SPATH_WALK_STATE& state);
-    // Step 11: a dead end whose output is free for anyone is avoided from now on.
+    // A dead end whose output is free for any input is avoided from now on.
     static void AvoidDeadEnd(const SPATH_NODE& node, CSPathDevice& device, const SPATH_WALK_END& end,
                              const SPATH_WALK_STATE& state);
     // Ends the level: its reservations released, its device off the path.
