@@ -7,3 +7,4 @@ inline constexpr uint32_t CUBESDK_NOT_ALL_SAVED = 1; // a settings file could no
 inline constexpr uint32_t CUBESDK_NO_MARROW_LINK = 0x100B;
 inline constexpr uint32_t CUBESDK_NO_TAVIK_CLIENT = 0x1028;
 inline constexpr uint32_t CUBESDK_NO_SDK_CONFIG = 0x1039; // "LCDSDKConfig.xml" missing, not XML or not written
+inline constexpr uint32_t CUBESDK_WALL_NOT_BUILT = 0x1008;
