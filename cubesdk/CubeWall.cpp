@@ -1,10 +1,9 @@
 #include "cubesdk/CubeWall.h"
 
-#include "cubedrv/CubeDriverChoice.h"
 #include "cubesdk/CubeIndex.h"
 #include "cubesdk/CubeLinkState.h"
 #include "cubesdk/CubeServiceAddress.h"
-#include "cubesdk/CubeWallLinks.h"
+#include "cubesdk/CubeWallFactories.h"
 #include "cubesdk/PortMap.h"
 #include "cubesdk/SerialPortEntries.h"
 #include "platform/DebugOutput.h"
@@ -68,7 +67,7 @@ void CCubeWall::AddDriver(const CUBE_UNIT_PARAM& cube)
     if ((address.present & SERVICE_HAS_SYSTEM_ID) != 0)
         place.systemId = address.systemId;
     std::unique_ptr<CProjector> driver =
-        CreateCubeDriver(place, cube.cubeId, {cube.engine, cube.mcu, cube.fpga, cube.flash});
+        CreateWallCubeDriver(place, cube.cubeId, {cube.engine, cube.mcu, cube.fpga, cube.flash});
     if (!driver)
         return;
     if (place.linkKind == CubeLinkKind::Marrow) {
@@ -116,6 +115,7 @@ void CCubeWall::Destroy()
     for (const CUBE_WALL_DRIVER& entry : drivers_)
         RemoveWallFromCubeIndex(entry.driver->name, wallKey_);
     CloseSerialPort();
+    ClearBatches();
     drivers_.clear();
     tavikLink_.reset();
     marrowLink_.reset();

@@ -7,7 +7,7 @@
 #include "cubedrv/ProjectorWUD.h"
 #include "cubesdk/CubeSDKTavikClient.h"
 #include "cubesdk/CubeSdkStatus.h"
-#include "cubesdk/CubeWallLinks.h"
+#include "cubesdk/CubeWallFactories.h"
 #include "cubesdk/PortMap.h"
 #include "cubesdk/TimeActions.h"
 #include "platform/SerialHandleTable.h"

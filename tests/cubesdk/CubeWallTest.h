@@ -5,7 +5,9 @@
 #include "cubesdk/CubeIndex.h"
 #include "cubesdk/CubeLinkState.h"
 #include "cubesdk/CubeModelRegistry.h"
+#include "cubesdk/CubeOperationTable.h"
 #include "cubesdk/CubeSdkDriverHost.h"
+#include "cubesdk/SdkOptionTable.h"
 #include "cubesdk/CubeUnitParam.h"
 #include "cubesdk/CubeWallEntries.h"
 #include "cubesdk/CubeWallMap.h"
@@ -28,6 +30,8 @@ class CubeWallTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        BuildOperationTable();
+        CopyOperationTable();
         BuildCubeModelRegistry();
         InstallCubeSdkDriverHost();
         SetInnerClient(qov2::CreateInnerClient("127.0.0.1", 5962));
@@ -40,6 +44,7 @@ protected:
         ClearCubeIndex();
         AutoScreenProtectTable().clear();
         ForgetFirstCubeWallCreated();
+        ReplaceSdkOptions({});
         SetCubeDriverHost(nullptr);
     }
 
