@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/CubeRecords.h"
+
 #include <cstdint>
 #include <string>
 
@@ -9,9 +11,15 @@ struct CUBE_UNIT_PARAM {
     uint8_t row = 0;
     uint8_t column = 0;
     std::string model;
-    std::string serviceUrl; // "Tavik://127.0.0.1/COM=3&SETTING=9600,N,8,1" or "Marrow://host:port/SysId=7"
+    // The cube's service URL.
+    std::string url;
     std::string engine;
     std::string mcu;
     std::string fpga;
     std::string flash;
+
+    friend bool operator==(const CUBE_UNIT_PARAM&, const CUBE_UNIT_PARAM&) = default;
 };
+
+// The cube's row and column are the low bytes of its index's y and x.
+CUBE_UNIT_PARAM MakeCubeUnitParam(const CUBE_RESOURCE& cube);

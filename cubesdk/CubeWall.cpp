@@ -62,7 +62,7 @@ bool CCubeWall::Build(const std::string& wallKey, uint8_t rows, uint8_t columns,
 
 void CCubeWall::AddDriver(const CUBE_UNIT_PARAM& cube)
 {
-    const CUBE_SERVICE_ADDRESS address = MakeServiceAddress(cube.serviceUrl);
+    const CUBE_SERVICE_ADDRESS address = MakeServiceAddress(cube.url);
     CUBE_DRIVER_PLACE place{LinkKindOf(address), std::nullopt, cube.model, rows_, columns_, cube.row, cube.column};
     if ((address.present & SERVICE_HAS_SYSTEM_ID) != 0)
         place.systemId = address.systemId;

@@ -22,7 +22,7 @@ std::vector<CCubeWall::CUBE_LINK_GROUP> CCubeWall::GroupAt(const std::vector<int
 {
     std::set<CUBE_POSITION> positions;
     for (const int32_t value : cubes)
-        positions.insert(CubePositionOf(value));
+        positions.insert(CubePositionOfWord(value));
     return GroupByLink([&](const CProjector& cube) { return positions.contains({cube.row, cube.column}); });
 }
 

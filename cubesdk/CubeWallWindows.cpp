@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view kSetWndPosition = "SetWndPosition";
 constexpr uint32_t kAfterPositionFrameMs = 150;
 // The piece of a cube that a moved window leaves.
-constexpr CUBE_WND_PIECE kLeftCube{143, 0};
+constexpr CUBE_PIECE_INPUT kLeftCube{143, 0};
 
 RESULT_STATUS Sdk(uint32_t code)
 {
@@ -70,8 +70,8 @@ RESULT_STATUS CCubeWall::SetWndPosition(
         rect = {topLeft->column * width, topLeft->row * height, static_cast<int32_t>(columns.size()) * width,
             static_cast<int32_t>(rows.size()) * height};
 
-        const CUBE_WND_PIECE& piece = param.pieces.at({topLeft->row, topLeft->column});
-        CUBE_DRIVER_WND_RECORD window{static_cast<uint32_t>(param.windowHandle), static_cast<uint32_t>(piece.inputKey),
+        const CUBE_PIECE_INPUT& piece = param.pieces.at({topLeft->row, topLeft->column});
+        CUBE_DRIVER_WND_RECORD window{static_cast<uint32_t>(param.handle), static_cast<uint32_t>(piece.inputKey),
             {static_cast<int32_t>(rows.size()), static_cast<int32_t>(columns.size()), 0, 0},
             static_cast<uint32_t>(param.style), piece.inputFlag, static_cast<uint32_t>(param.passThrough)};
         DEVICE_CMD_RESULT item = MakeCubeResult(kSetWndPosition, first.name, Sdk(0));
@@ -99,6 +99,6 @@ RESULT_STATUS CCubeWall::MoveLspWnd(const CUBE_MOVE_WND_PARAM& param, WND_RECT& 
         moved.shownCubes.insert(position);
     // A cube the window leaves gets no close frame: the position frame tells it.
     for (const int32_t value : param.coveredBefore)
-        moved.pieces.try_emplace(CubePositionOf(value), kLeftCube);
+        moved.pieces.try_emplace(CubePositionOfWord(value), kLeftCube);
     return SetWndPosition(result, moved, rect);
 }

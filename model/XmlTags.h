@@ -10,6 +10,11 @@ inline constexpr char VData[] = "VData";
 inline constexpr char XmlParam[] = "XmlParam";
 inline constexpr char Response[] = "response";
 inline constexpr char Record[] = "record";
+inline constexpr char Request[] = "request";
+inline constexpr char Command[] = "command";
+inline constexpr char Start[] = "start";
+inline constexpr char End[] = "end";
+inline constexpr char ServerIp[] = "serverip";
 
 // Containers
 inline constexpr char Item[] = "item";
@@ -138,6 +143,7 @@ inline constexpr char Signal[] = "signal";
 
 // Scenes
 inline constexpr char WallId[] = "wallid";
+inline constexpr char Wall[] = "wall";
 inline constexpr char CloseDesktopType[] = "closeDesktopType";
 inline constexpr char DesktopMode[] = "desktopmode";
 inline constexpr char SlaveMode[] = "slave-mode";
@@ -184,8 +190,6 @@ inline constexpr char EndRow[] = "endrow";
 inline constexpr char EndCol[] = "endcol";
 
 // Change documents of the resource store
-inline constexpr char Request[] = "request";
-inline constexpr char Command[] = "command";
 inline constexpr char Xml[] = "xml";
 inline constexpr char Data[] = "data";
 inline constexpr char FileName[] = "filename";

@@ -59,7 +59,7 @@ protected:
     static CUBE_OPEN_WND_PARAM_SDK Window(const std::vector<CUBE_POSITION>& cubes, int32_t source = kSource)
     {
         CUBE_OPEN_WND_PARAM host;
-        host.windowHandle = 0x5001;
+        host.handle = 0x5001;
         host.rect = {10, 10, 100, 100};
         host.style = 33;
         for (const CUBE_POSITION cube : cubes)
@@ -121,7 +121,7 @@ TEST_F(CubeWallWindows, AMovedWindowTellsTheCubeItLeavesThroughThePositionFrame)
 {
     const CUBE_WALL_PTR wall = Wall(1, 3);
     CUBE_MOVE_WND_PARAM move;
-    move.windowHandle = 0x5001;
+    move.handle = 0x5001;
     move.pieces = {{{0, 1}, {kSource, 0}}, {{0, 2}, {kSource, 0}}};
     move.coveredBefore = {Packed(0, 0), Packed(0, 1)};
     EXPECT_EQ(wall->MoveLspWnd(move, rect_, result_), kDone);

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "wall/WallNeighbours.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+// In-memory neighbours of the walls. Each writes the calls that change something into one journal, so a test
+// sees their order across neighbours.
+using CALL_JOURNAL = std::vector<std::string>;
+
+// Records by (type, identifier), and the observers registered per type and kind of change.
+class CFakeResourceMgr : public IWallResourceMgr {
+public:
+    ZOLT_RESOURCE_PTR GetResource(int type, const std::string& oid) override;
+    void RegisterAddDelegate(int type, std::unique_ptr<IRESOURCEDELEGATE> observer) override;
+    void RegisterModifyDelegate(int type, std::unique_ptr<IRESOURCEDELEGATE> observer) override;
+    void RegisterDeleteDelegate(int type, std::unique_ptr<IRESOURCEDELEGATE> observer) override;
+
+    // Stores the record under its own type and identifier.
+    void Put(ZOLT_RESOURCE_PTR record);
+    // Calls the observers of the record's type, as the manager does after a change.
+    void Added(const ZOLT_RESOURCE_PTR& record) { Notify(addObservers, record); }
+    void Modified(const ZOLT_RESOURCE_PTR& record) { Notify(modifyObservers, record); }
+    void Deleted(const ZOLT_RESOURCE_PTR& record) { Notify(deleteObservers, record); }
+    // How many observers there are of every kind and type together.
+    size_t ObserverCount() const;
+
+    using OBSERVERS = std::map<int, std::vector<std::unique_ptr<IRESOURCEDELEGATE>>>;
+    std::map<std::pair<int, std::string>, ZOLT_RESOURCE_PTR> records;
+    OBSERVERS addObservers;
+    OBSERVERS modifyObservers;
+    OBSERVERS deleteObservers;
+
+private:
+    static void Notify(OBSERVERS& observers, const ZOLT_RESOURCE_PTR& record);
+};
+
+// Journal lines: "CreateWall <key> <rows> <columns> <master column> <master row> <cube ids...>",
+// "DestroyCubeWall <key>", "UninitCubeSDK <argument>".
+class CFakeCubeSDK : public IWallCubeSDK {
+public:
+    explicit CFakeCubeSDK(CALL_JOURNAL& journal) : journal_(journal) {}
+
+    RESULT_STATUS Init() override;
+    RESULT_STATUS CreateWall(const std::string& key, int rows, int columns, const GRID_INDEX& master,
+                             const CUBE_RESOURCE_LIST& cubes) override;
+    RESULT_STATUS DestroyCubeWall(const std::string& key) override;
+    void UninitCubeSDK(int argument) override;
+
+    RESULT_STATUS initStatus{MODULE_SERVER, 0};
+
+private:
+    CALL_JOURNAL& journal_;
+};
+
+// Fills the event map with its codes; journal line "UnloadProcessorDrivers".
+class CFakeProcessorMgr : public IWallProcessorMgr {
+public:
+    explicit CFakeProcessorMgr(CALL_JOURNAL& journal) : journal_(journal) {}
+
+    void FillProcessorEventHandlers(PROCESSOR_EVENT_MAP& handlers) override;
+    void UnloadProcessorDrivers() override;
+
+private:
+    CALL_JOURNAL& journal_;
+};
+
+// The three fakes over one journal, bound together.
+struct FakeWallNeighbours {
+    CALL_JOURNAL journal;
+    std::shared_ptr<CFakeResourceMgr> resources = std::make_shared<CFakeResourceMgr>();
+    std::shared_ptr<CFakeCubeSDK> cubeSdk = std::make_shared<CFakeCubeSDK>(journal);
+    std::shared_ptr<CFakeProcessorMgr> processors = std::make_shared<CFakeProcessorMgr>(journal);
+
+    WALL_NEIGHBOURS Bind() const { return {resources, cubeSdk, processors}; }
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "model/RoadRecords.h"
+#include "wall/WallWndMgr.h"
+
+#include <initializer_list>
+#include <string>
+
+// Small windows and roads for the wall tests.
+
+// A 100 x 100 window at 0, 0 with that id, owned by the client.
+WINDOW_PTR MakeWindow(int id, const std::string& client = "KOLM_CLIENT.admin");
+// A road from the source to a channel of the destination device, through the hops given.
+SPATH_ROAD MakeRoad(const std::string& source, const std::string& destination, int channel = 0,
+                    std::initializer_list<SPATH_ROUTING> hops = {});
+// A hop through the device whose output carries the signal type.
+SPATH_ROUTING MakeHop(const std::string& device, int outputSignalType = 0);
+
+// The ids of the windows in their order, as "1,2,3".
+std::string IdsOf(const WINDOW_REF_LIST& windows);
+std::string IdsOf(const OWNED_WINDOW_LIST& windows);

@@ -1,0 +1,106 @@
+#include "wall/MultiWall.h"
+
+#include "model/Vocabulary.h"
+
+#include <mutex>
+#include <utility>
+
+std::shared_ptr<CWall> CMultiWall::GetWall(const std::string& wallId)
+{
+    std::shared_lock guard(lock_);
+    const auto found = walls_.find(wallId);
+    return found == walls_.end() ? nullptr : found->second;
+}
+
+std::string CMultiWall::GetDeviceModel(const std::string& oid)
+{
+    std::shared_lock guard(lock_);
+    std::string model;
+    for (const auto& [id, wall] : walls_) {
+        if (wall->GetDeviceModel(oid, model))
+            return model;
+    }
+    // An identifier begins with the name of its resource table, which names its type.
+    const int type = static_cast<int>(GetResourceTypeByName(oid.substr(0, oid.find('.'))));
+    const auto device = std::dynamic_pointer_cast<BASE_DEVICE_RESOURCE>(neighbours_.resources->GetResource(type, oid));
+    return device ? device->model : std::string();
+}
+
+bool CMultiWall::CheckProcessorModel(const std::string& oid)
+{
+    std::shared_lock guard(lock_);
+    for (const auto& [id, wall] : walls_) {
+        bool inGroup = false;
+        if (wall->CheckProcessorModel(oid, inGroup))
+            return inGroup;
+    }
+    return false;
+}
+
+void CMultiWall::CollectWallsWithDevice(const std::string& oid, std::list<std::shared_ptr<CWall>>& walls)
+{
+    std::shared_lock guard(lock_);
+    for (const auto& [id, wall] : walls_) {
+        if (wall->FindDisplayDevice(oid))
+            walls.push_back(wall);
+    }
+}
+
+bool CMultiWall::IsDeviceFreeOnOtherWalls(const std::string& oid, const std::string& wallId, bool lock)
+{
+    std::shared_lock guard(lock_, std::defer_lock);
+    if (lock)
+        guard.lock();
+    for (const auto& [id, wall] : walls_) {
+        if (id == wallId)
+            continue;
+        std::shared_lock listGuard(wall->Windows().Lock());
+        if (wall->Windows().FindWindowByDevice(oid))
+            return false;
+    }
+    return true;
+}
+
+void CMultiWall::CaptureMode(MODE_RESOURCE& mode)
+{
+    std::unique_lock guard(lock_);
+    bool first = true;
+    for (const auto& [id, wall] : walls_) {
+        const std::string wallId = wall->GetWallResource() ? wall->GetWallResource()->oid : std::string();
+        if (std::exchange(first, false)) {
+            mode.wallid = wallId;
+            wall->CaptureWindows(mode);
+            continue;
+        }
+        MODE_SUBWALL& subwall = mode.slave_mode.emplace_back();
+        subwall.wallid = wallId;
+        wall->CaptureWindows(subwall);
+    }
+}
+
+void CMultiWall::ApplyMode(const MODE_RESOURCE& mode)
+{
+    std::shared_ptr<CWall> wall;
+    {
+        std::shared_lock guard(lock_);
+        const auto found = walls_.find(mode.wallid);
+        if (found != walls_.end())
+            wall = found->second;
+        else if (!walls_.empty())
+            wall = walls_.begin()->second;
+    }
+    if (!wall)
+        return;
+    std::shared_lock wallGuard(wall->Lock());
+    const INNER_ONLINE_USER_RESOURCE user(0);
+    WND_STATUSTREE_LIST results;
+    WND_STATUSTREE_LIST closedResults;
+    wall->ApplyMode(mode, user, results, closedResults);
+}
+
+RESULT_STATUS CMultiWall::ClearWalls()
+{
+    std::unique_lock guard(lock_);
+    walls_.clear();
+    return RESULT_STATUS(MODULE_SERVER, 0);
+}

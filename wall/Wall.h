@@ -1,0 +1,142 @@
+#pragma once
+
+#include "model/DeviceRecords.h"
+#include "model/SceneRecords.h"
+#include "model/UserRecords.h"
+#include "model/WallRecords.h"
+#include "model/WndOpResult.h"
+#include "platform/ResultStatus.h"
+#include "spath/SPathApi.h"
+#include "wall/WallNeighbours.h"
+#include "wall/WallWndMgr.h"
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <set>
+#include <shared_mutex>
+#include <string>
+#include <vector>
+
+class CMultiWall;
+
+// One video wall: its cells, the display devices that show them (cubes and processor outputs) and its windows.
+// Window operations hold the wall's lock shared; a set-up from a modify notice holds it exclusively.
+class CWall {
+public:
+    // A device that shows cells of the wall; processors built per output get one per output cell.
+    struct WallDisplayDev {
+        // The cell of a per-output device, 0 otherwise.
+        int column = 0;
+        int row = 0;
+        // Top-left corner in wall pixels.
+        int x = 0;
+        int y = 0;
+        int offsetx = 0;
+        int offsety = 0;
+        uint32_t width = 0;
+        uint32_t height = 0;
+        // A cube or processor record.
+        std::shared_ptr<BASE_DEVICE_RESOURCE> record;
+        std::string key;
+    };
+    using DISPLAY_DEV_PTR = std::shared_ptr<WallDisplayDev>;
+    // One entry per cell, row by row; empty where no device of the kind shows the cell.
+    using DISPLAY_CELLS = std::vector<DISPLAY_DEV_PTR>;
+
+    explicit CWall(CMultiWall& owner);
+    // Empties the window list, then deletes the cube wall in the SDK.
+    ~CWall();
+    CWall(const CWall&) = delete;
+    CWall& operator=(const CWall&) = delete;
+
+    std::shared_mutex& Lock() { return lock_; }
+    const std::shared_ptr<WALL_RESOURCE>& GetWallResource() const { return wall_; }
+    CWallWndMgr& Windows() { return *windows_; }
+
+    // Rebuilds the cells and devices from the resource and creates the cube wall in the SDK; the windows go when
+    // the geometry or the identifier changed.
+    void SetUp(const std::shared_ptr<WALL_RESOURCE>& wall);
+
+    // The cell arrays of the window types WT_LSP, WT_DSP, WT_DNP, WT_DAP and WT_DVP; none for other types.
+    const DISPLAY_CELLS& GetCells(int windowType) const;
+    // Keys of the per-output devices in the order they were made.
+    const std::list<std::string>& GetDisplayIds() const { return displayIds_; }
+
+    // The record of a display device: the cube map first, then the processor map.
+    std::shared_ptr<BASE_DEVICE_RESOURCE> FindDisplayDevice(const std::string& oid) const;
+    std::shared_ptr<BASE_DEVICE_RESOURCE> FindCubeDevice(const std::string& key) const;
+    std::shared_ptr<BASE_DEVICE_RESOURCE> FindProcessorDevice(const std::string& key) const;
+    bool GetDeviceModel(const std::string& oid, std::string& model) const;
+    // True when the processor is on this wall; the flag then tells whether its model is one of the
+    // Bex5000, Bex5800, Nuv and MR4500 group.
+    bool CheckProcessorModel(const std::string& oid, bool& flag) const;
+    bool IsWeskProcessor(const std::string& oid) const;
+
+    // Which display devices would show the window, and whether it may lie there: evens out the left edge and
+    // the width, then fills the keys of the devices it covers. The optional flag tells that the window lies on
+    // a processor built per output.
+    RESULT_STATUS CheckWindowCells(bool firstSource, int windowType, WND_RECT& rect, std::set<std::string>& keys,
+                                   bool* perOutputProcessor = nullptr) const;
+    // Moves and shrinks the rectangle into the wall.
+    void ClampWindowRect(WND_RECT& rect) const;
+    // The first and last cell (column, row) that the rectangle touches; 0x10001:0x3010 outside the wall.
+    RESULT_STATUS GetCubeCells(const WND_RECT& rect, GRID_INDEX& firstCell, GRID_INDEX& lastCell) const;
+    // Cuts the rectangle to the area of a processor of the wall and moves it inside.
+    bool FitRectToDevice(const std::string& deviceName, WND_RECT& rect) const;
+
+    // Closes every window of the wall (the set-up of a changed wall).
+    RESULT_STATUS ClearWindows(WND_STATUSTREE_LIST& results);
+    // Copies the wall's windows into a scene.
+    void CaptureWindows(MODE_WINDOW_SET& windows);
+    // Closes the windows whose roads use one of the deleted devices.
+    void DropWindowsOfResources(const std::list<ZOLT_RESOURCE_PTR>& resources);
+    RESULT_STATUS ApplyMode(const MODE_RESOURCE& mode, const INNER_ONLINE_USER_RESOURCE& user,
+                            WND_STATUSTREE_LIST& results, WND_STATUSTREE_LIST& closedResults);
+
+private:
+    // Null for a window type that has no cells.
+    DISPLAY_CELLS* CellsOf(int windowType);
+    void BuildCubeDevices(CUBE_RESOURCE_LIST& cubes);
+    void BuildProcessorDevices();
+    void BuildProcessorDevice(const WALL_PROC_AREA& area, const std::shared_ptr<PROCESSOR_RESOURCE>& processor);
+    bool IsCellInside(const GRID_INDEX& cell) const;
+    void PutInCells(unsigned windowTypes, const GRID_INDEX& cell, const DISPLAY_DEV_PTR& device);
+    // The cells of a rectangle, and the device of its top-left cell that the others are checked against.
+    struct CELL_RANGE {
+        GRID_INDEX first;
+        GRID_INDEX last;
+        DISPLAY_DEV_PTR reference;
+    };
+    RESULT_STATUS FindReferenceDevice(const DISPLAY_CELLS& cells, const WND_RECT& rect, CELL_RANGE& range) const;
+    // The entry of a cell inside the wall.
+    size_t CellIndex(const GRID_INDEX& cell) const;
+    RESULT_STATUS CheckCubeCells(const WND_RECT& rect, std::set<std::string>& keys) const;
+    RESULT_STATUS CheckProcessorCells(const DISPLAY_CELLS& cells, bool firstSource, int windowType, const WND_RECT& rect,
+                                      std::set<std::string>& keys, bool* perOutputProcessor) const;
+    // Visits the cells of the rectangle's range row by row; the keys are emptied on the first cell that fails.
+    template <class Match>
+    RESULT_STATUS WalkCells(const DISPLAY_CELLS& cells, const CELL_RANGE& range, std::set<std::string>& keys,
+                            Match match) const;
+
+    CMultiWall& owner_;
+    WALL_NEIGHBOURS neighbours_;
+    std::shared_mutex lock_;
+    std::shared_ptr<WALL_RESOURCE> wall_;
+    std::unique_ptr<CWallWndMgr> windows_ = std::make_unique<CWallWndMgr>();
+    DISPLAY_CELLS lspCells_;
+    DISPLAY_CELLS dspCells_;
+    DISPLAY_CELLS dnpCells_;
+    DISPLAY_CELLS dvpCells_;
+    DISPLAY_CELLS dapCells_;
+    std::list<std::string> displayIds_;
+    std::map<std::string, DISPLAY_DEV_PTR> cubeDevices_;
+    std::map<std::string, DISPLAY_DEV_PTR> processorDevices_;
+};
+
+// Takes every window off the wall, releasing its routes.
+void ReleaseAllWallWindows(CWall& wall);
+
+// True when the first source is a signal whose model is "@APP@M-APP".
+bool IsAppSignalSource(const std::list<SPATH_SOURCE>& sources, IWallResourceMgr& resources);

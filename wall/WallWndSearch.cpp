@@ -1,0 +1,122 @@
+#include "wall/WallWndMgr.h"
+
+#include "spath/graph/SignalTypes.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+bool IsOfKind(const INNER_ZOLT_WINDOW& window, unsigned int kind)
+{
+    return kind == ALL_DESKTOP_MODES || window.WallDesktopmode == kind;
+}
+
+// A hop counts unless a non-empty set names its output signal type.
+bool RoadUsesDevice(const SPATH_ROAD& road, const std::string& device, const std::set<int>* signalTypes)
+{
+    if (road.dest.oid == device || road.src.oid == device)
+        return true;
+    return std::any_of(road.routing.begin(), road.routing.end(), [&](const SPATH_ROUTING& hop) {
+        return hop.oid == device && (!signalTypes || !signalTypes->count(hop.outportoutput));
+    });
+}
+
+bool WindowUsesDevice(const INNER_ZOLT_WINDOW& window, const std::string& device, const std::set<int>* signalTypes)
+{
+    return std::any_of(window.spathroad.begin(), window.spathroad.end(),
+                       [&](const SPATH_ROAD& road) { return RoadUsesDevice(road, device, signalTypes); });
+}
+
+// Centre of a span, in unsigned 32-bit arithmetic as the wall canvas computes it.
+uint32_t Centre(int start, int size)
+{
+    return (2u * static_cast<uint32_t>(start) + static_cast<uint32_t>(size)) / 2u;
+}
+
+uint32_t Distance(uint32_t a, uint32_t b)
+{
+    return a > b ? a - b : b - a;
+}
+
+bool Overlaps(const WND_RECT& a, const WND_RECT& b)
+{
+    const uint32_t halfWidths = (static_cast<uint32_t>(a.width) + static_cast<uint32_t>(b.width)) / 2u;
+    const uint32_t halfHeights = (static_cast<uint32_t>(a.height) + static_cast<uint32_t>(b.height)) / 2u;
+    return Distance(Centre(a.left, a.width), Centre(b.left, b.width)) < halfWidths &&
+           Distance(Centre(a.top, a.height), Centre(b.top, b.height)) < halfHeights;
+}
+
+} // namespace
+
+void CWallWndMgr::OrderWindowsByClient(const std::string& client, WINDOW_REF_LIST& windows,
+                                       const std::set<int>* excluded)
+{
+    for (const WINDOW_PTR& window : windows_) {
+        if (excluded && excluded->count(window->id))
+            continue;
+        if (window->idtext == client)
+            windows.push_back(window.get());
+        else
+            windows.push_front(window.get());
+    }
+}
+
+INNER_ZOLT_WINDOW* CWallWndMgr::FindWindowByDevice(const std::string& device, const std::set<int>* signalTypes)
+{
+    const std::set<int>* filter = signalTypes && !signalTypes->empty() ? signalTypes : nullptr;
+    for (const WINDOW_PTR& window : windows_) {
+        if ((window->wndrect.width != 0 || window->wndrect.height != 0) && WindowUsesDevice(*window, device, filter))
+            return window.get();
+    }
+    return nullptr;
+}
+
+INNER_ZOLT_WINDOW* CWallWndMgr::FindWindowUsingDevice(const std::string& device)
+{
+    for (const WINDOW_PTR& window : windows_) {
+        if (WindowUsesDevice(*window, device, nullptr))
+            return window.get();
+    }
+    return nullptr;
+}
+
+void CWallWndMgr::CollectIdsOfTypes(unsigned int kind, const std::set<int>& types, std::set<int>& ids)
+{
+    for (const WINDOW_PTR& window : windows_) {
+        if (IsOfKind(*window, kind) && types.count(window->type))
+            ids.insert(window->id);
+    }
+}
+
+void CWallWndMgr::CollectIdsOverlapping(const std::list<WND_RECT>& rects, unsigned int kind, std::set<int>& ids)
+{
+    for (const WINDOW_PTR& window : windows_) {
+        if (IsOfKind(*window, kind) &&
+            std::any_of(rects.begin(), rects.end(), [&](const WND_RECT& rect) { return Overlaps(window->wndrect, rect); }))
+            ids.insert(window->id);
+    }
+}
+
+void CWallWndMgr::CollectIdsForModeClose(const std::set<int>& audioClose, const std::set<int>& videoClose,
+                                         std::set<int>& ids)
+{
+    const bool audio = !audioClose.empty() && *audioClose.begin() == -1;
+    const bool video = !videoClose.empty() && *videoClose.begin() == -1;
+    if (!audio && !video)
+        return;
+    for (const WINDOW_PTR& window : windows_) {
+        if (window->spathroad.empty())
+            continue;
+        const bool isAudio = window->spathroad.back().dest.channeloutput == ST_AUDIO;
+        if (isAudio ? audio : video)
+            ids.insert(window->id);
+    }
+}
+
+bool HasRoadToEndpoint(const INNER_ZOLT_WINDOW& window, const SPATH_ENDPOINT& endpoint)
+{
+    return std::any_of(window.spathroad.begin(), window.spathroad.end(), [&](const SPATH_ROAD& road) {
+        return road.dest.oid == endpoint.oid && (endpoint.channel == -1 || endpoint.channel == road.dest.channel);
+    });
+}
