@@ -3,6 +3,7 @@
 #include "core/ServerOptions.h"
 #include "core/ZOLTReqDispatcher.h"
 #include "devices/DeviceControllerMgr.h"
+#include "devices/FinderProcessorDrivers.h"
 #include "spath/graph/SPathFinder.h"
 #include "store/ResourceDatabaseCreator.h"
 #include "store/ZOLTResourceMgr.h"
@@ -10,9 +11,24 @@
 #include "wall/MDeviceWall.h"
 #include "wall/MultiWall.h"
 #include "wall/PreviewWall.h"
+#include "wall/ProcessorMgrNeighbour.h"
+
+namespace {
+
+// The finder and the walls reach the processor driver manager from the first step on; the manager itself is
+// built by its first caller.
+void BindProcessorDrivers()
+{
+    static CFinderProcessorDrivers finderDrivers;
+    SetSPathProcessorDrivers(&finderDrivers);
+    BoundWallNeighbours().processors = std::make_shared<CProcessorMgrNeighbour>();
+}
+
+} // namespace
 
 SERVER_CHAIN BuildServerChain()
 {
+    BindProcessorDrivers();
     SERVER_CHAIN chain;
     chain.initSteps = {
         {"CDeviceControllerMgr", [] { return CDeviceControllerMgr::GetInstance().Init(); }},
