@@ -1,18 +1,13 @@
 #include "core/DebugLog.h"
 
-#include <mutex>
+#include "platform/GuardedShared.h"
 
 namespace {
 
 // Replaced by the option DEBUG on one thread while others write to the log.
-struct LOG_HOLDER {
-    std::mutex mutex;
-    std::shared_ptr<CDebugLog> log;
-};
-
-LOG_HOLDER& Holder()
+CGuardedShared<CDebugLog>& Holder()
 {
-    static LOG_HOLDER holder;
+    static CGuardedShared<CDebugLog> holder;
     return holder;
 }
 
@@ -37,12 +32,10 @@ void CDebugLog::WriteTextA(std::string_view) {}
 
 std::shared_ptr<CDebugLog> GetDebugLog()
 {
-    std::lock_guard lock(Holder().mutex);
-    return Holder().log;
+    return Holder().Get();
 }
 
 void SetDebugLog(std::shared_ptr<CDebugLog> log)
 {
-    std::lock_guard lock(Holder().mutex);
-    Holder().log.swap(log);
+    Holder().Set(std::move(log));
 }

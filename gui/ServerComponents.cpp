@@ -4,6 +4,7 @@
 #include "core/ZOLTReqDispatcher.h"
 #include "cubesdk/SPathCubeSdkAdapter.h"
 #include "devices/DeviceControllerMgr.h"
+#include "devices/FinderProcessorDrivers.h"
 #include "spath/graph/SPathFinder.h"
 #include "store/ResourceDatabaseCreator.h"
 #include "store/ZOLTResourceMgr.h"
@@ -11,6 +12,20 @@
 #include "wall/MDeviceWall.h"
 #include "wall/MultiWall.h"
 #include "wall/PreviewWall.h"
+#include "wall/ProcessorMgrNeighbour.h"
+
+namespace {
+
+// The finder and the walls reach the processor driver manager from the first step on; the manager itself is
+// built by its first caller.
+void BindProcessorDrivers()
+{
+    static CFinderProcessorDrivers finderDrivers;
+    SetSPathProcessorDrivers(&finderDrivers);
+    BoundWallNeighbours().processors = std::make_shared<CProcessorMgrNeighbour>();
+}
+
+} // namespace
 
 namespace {
 
@@ -26,6 +41,7 @@ RESULT_STATUS StartSignalPathFinder()
 
 SERVER_CHAIN BuildServerChain()
 {
+    BindProcessorDrivers();
     SERVER_CHAIN chain;
     chain.initSteps = {
         {"CDeviceControllerMgr", [] { return CDeviceControllerMgr::GetInstance().Init(); }},

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "devices/ProcessorEventHandlers.h"
 #include "model/SceneRecords.h"
 #include "platform/ResultStatus.h"
 #include "platform/Singleton.h"
-#include "wall/ProcessorEventMap.h"
 #include "wall/Wall.h"
 #include "wall/WallNeighbours.h"
 #include "wall/WallOptions.h"

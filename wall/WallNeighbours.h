@@ -1,11 +1,11 @@
 #pragma once
 
+#include "devices/ProcessorEventHandlers.h"
 #include "model/CubeRecords.h"
 #include "model/ResourceRecords.h"
 #include "model/WallGeometry.h"
 #include "platform/ResultStatus.h"
 #include "store/ResourceDelegate.h"
-#include "wall/ProcessorEventMap.h"
 
 #include <list>
 #include <memory>

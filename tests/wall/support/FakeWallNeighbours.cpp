@@ -73,7 +73,7 @@ void CFakeCubeSDK::UninitCubeSDK(int argument)
 
 namespace {
 
-void IgnoreEvent(CWall&, const std::string&, CProSdkMsg&) {}
+void IgnoreEvent(const std::string&, CProSdkMsg&) {}
 
 } // namespace
 
