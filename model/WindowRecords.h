@@ -73,6 +73,8 @@ struct INNER_ZOLT_WINDOW : ZOLT_WINDOW {
     int devhandle = -1;
     // Shared, not copied, by the windows that show through one device window.
     std::shared_ptr<int> counter = std::make_shared<int>(0);
+    // The processor routing: views into this window's own roads, so a window that gets new roads gets new entries.
+    SPATH_ROAD_VIEW_LIST entries;
     CWindowLock lock;
     std::set<std::string> names;
 };

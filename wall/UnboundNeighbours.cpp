@@ -27,11 +27,33 @@ public:
     void UnloadProcessorDrivers() override {}
 };
 
+class CUnboundPathFinder : public IWallPathFinder {
+public:
+    bool IsInitialised() override { return false; }
+    RESULT_STATUS OccupyRoutes1(const std::list<SPATH_ROAD>&, SwitchPlan*, bool) override
+    {
+        return RESULT_STATUS(MODULE_SPATH, 0);
+    }
+    RESULT_STATUS OccupyRoutes2(const SPATH_ROAD_VIEW_LIST&, SwitchPlan*, bool) override
+    {
+        return RESULT_STATUS(MODULE_SPATH, 0);
+    }
+};
+
+class CUnboundParamLookup : public IWallParamLookup {
+public:
+    RESULT_STATUS LookupParamXml(const SPATH_ENDPOINT&, const PARAM_FILE_KEY&, const std::string&, PARAM_LIST&) override
+    {
+        return RESULT_STATUS(MODULE_RESDB, 0);
+    }
+};
+
 } // namespace
 
 WALL_NEIGHBOURS& BoundWallNeighbours()
 {
     static WALL_NEIGHBOURS neighbours{std::make_shared<CUnboundResourceMgr>(), std::make_shared<CUnboundCubeSDK>(),
-                                      std::make_shared<CUnboundProcessorMgr>()};
+                                      std::make_shared<CUnboundProcessorMgr>(), std::make_shared<CUnboundPathFinder>(),
+                                      std::make_shared<CUnboundParamLookup>()};
     return neighbours;
 }

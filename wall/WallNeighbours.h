@@ -3,7 +3,10 @@
 #include "model/CubeRecords.h"
 #include "model/ResourceRecords.h"
 #include "model/WallGeometry.h"
+#include "model/RoadRecords.h"
 #include "platform/ResultStatus.h"
+#include "spath/graph/SwitchPlan.h"
+#include "store/AuxiliaryData.h"
 #include "store/ResourceDelegate.h"
 #include "wall/ProcessorEventMap.h"
 
@@ -11,8 +14,9 @@
 #include <memory>
 #include <string>
 
-// The parts of the resource manager, the cube SDK adapter and the processor driver manager that the walls call,
-// by their own operation names. Production binds the real ones; tests bind fakes.
+// The parts of the resource manager and its provider, the signal-path finder, the cube SDK adapter and the
+// processor driver manager that the walls call, by their own operation names. Production binds the real ones;
+// tests bind fakes.
 
 class IWallResourceMgr {
 public:
@@ -48,12 +52,38 @@ public:
     virtual void UnloadProcessorDrivers() = 0;
 };
 
+// The occupation of a window's routes. The caller holds the finder's lock.
+class IWallPathFinder {
+public:
+    virtual ~IWallPathFinder() = default;
+    // False until the finder has started; nothing is searched, occupied or released before.
+    virtual bool IsInitialised() = 0;
+    // Occupies (release false) or releases the roads' device channels; with a record the devices note in its maps
+    // what they switched or freed.
+    virtual RESULT_STATUS OccupyRoutes1(const std::list<SPATH_ROAD>& roads, SwitchPlan* record, bool release) = 0;
+    // The same over the processor routing of a window.
+    virtual RESULT_STATUS OccupyRoutes2(const SPATH_ROAD_VIEW_LIST& entries, SwitchPlan* record, bool release) = 0;
+};
+
+// The provider's parameter-file lookup.
+class IWallParamLookup {
+public:
+    virtual ~IWallParamLookup() = default;
+    // Appends the parameters stored for the key; the owner's oid names the signal whose file applies when the
+    // file text is empty. The callers only look at whether the list grew.
+    virtual RESULT_STATUS LookupParamXml(const SPATH_ENDPOINT& owner, const PARAM_FILE_KEY& key,
+                                         const std::string& paramFile, PARAM_LIST& params) = 0;
+};
+
 struct WALL_NEIGHBOURS {
     std::shared_ptr<IWallResourceMgr> resources;
     std::shared_ptr<IWallCubeSDK> cubeSdk;
     std::shared_ptr<IWallProcessorMgr> processors;
+    std::shared_ptr<IWallPathFinder> finder;
+    std::shared_ptr<IWallParamLookup> paramLookup;
 };
 
 // The neighbours of the process-wide walls. Until the real ones are bound, resources are not found and
-// observers not kept, the cube SDK answers success without doing anything, and no processor driver exists.
+// observers not kept, the finder is not initialised, no parameter is stored, the cube SDK answers success without
+// doing anything, and no processor driver exists.
 WALL_NEIGHBOURS& BoundWallNeighbours();

@@ -1,5 +1,18 @@
 #include "wall/support/FakeWallNeighbours.h"
 
+#include "wall/support/FakePathFinder.h"
+#include "wall/support/ScriptedParamLookup.h"
+
+FakeWallNeighbours::FakeWallNeighbours()
+    : finder(std::make_shared<CFakePathFinder>(journal)), paramLookup(std::make_shared<CScriptedParamLookup>())
+{
+}
+
+WALL_NEIGHBOURS FakeWallNeighbours::Bind() const
+{
+    return {resources, cubeSdk, processors, finder, paramLookup};
+}
+
 ZOLT_RESOURCE_PTR CFakeResourceMgr::GetResource(int type, const std::string& oid)
 {
     const auto found = records.find({type, oid});

@@ -69,12 +69,19 @@ private:
     CALL_JOURNAL& journal_;
 };
 
-// The three fakes over one journal, bound together.
+class CFakePathFinder;
+class CScriptedParamLookup;
+
+// The fakes over one journal, bound together.
 struct FakeWallNeighbours {
+    FakeWallNeighbours();
+
     CALL_JOURNAL journal;
     std::shared_ptr<CFakeResourceMgr> resources = std::make_shared<CFakeResourceMgr>();
     std::shared_ptr<CFakeCubeSDK> cubeSdk = std::make_shared<CFakeCubeSDK>(journal);
     std::shared_ptr<CFakeProcessorMgr> processors = std::make_shared<CFakeProcessorMgr>(journal);
+    std::shared_ptr<CFakePathFinder> finder;
+    std::shared_ptr<CScriptedParamLookup> paramLookup;
 
-    WALL_NEIGHBOURS Bind() const { return {resources, cubeSdk, processors}; }
+    WALL_NEIGHBOURS Bind() const;
 };
