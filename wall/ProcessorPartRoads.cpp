@@ -27,19 +27,10 @@ std::string PartKey(const std::string& model, const std::string& processor)
     return model + "@" + processor;
 }
 
-SPATH_ENDPOINT Endpoint(const std::string& oid, int type, int channel)
-{
-    SPATH_ENDPOINT endpoint;
-    endpoint.oid = oid;
-    endpoint.type = type;
-    endpoint.channel = channel;
-    return endpoint;
-}
-
 // The road's source as a part source: any channel.
 SPATH_ENDPOINT RoadSource(const SPATH_ROAD& road)
 {
-    return Endpoint(road.src.oid, road.src.type, -1);
+    return MakeEndpoint(road.src.oid, road.src.type, -1);
 }
 
 // A further processor of the part, when the part already belongs to another processor.
@@ -105,7 +96,7 @@ void AddProcessorHop(CMultiWall& multiWall, const SPATH_ROAD& road, std::list<SP
     if (static_cast<uint32_t>(hop->outport) < kFirstPseudoOutport)
         part.outports.insert(hop->outport);
 
-    AddPartSource(signalChannels, road, feeder ? Endpoint(feeder->oid, feeder->type, feeder->inport) : RoadSource(road),
+    AddPartSource(signalChannels, road, feeder ? MakeEndpoint(feeder->oid, feeder->type, feeder->inport) : RoadSource(road),
                   part);
     if (!part.destination)
         part.destination = MatchUntypedId(road.dest.oid, part.processor);
@@ -130,7 +121,7 @@ void AddProcessorDestination(CMultiWall& multiWall, const SPATH_ROAD& road, PROC
         part.model = model;
     const SPATH_ENDPOINT source = road.routing.empty()
                                       ? RoadSource(road)
-                                      : Endpoint(road.routing.back().oid, road.routing.back().type, road.routing.back().inport);
+                                      : MakeEndpoint(road.routing.back().oid, road.routing.back().type, road.routing.back().inport);
     AddPartSource(signalChannels, road, source, part);
 }
 

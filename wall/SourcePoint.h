@@ -36,3 +36,13 @@ inline bool SameSource(const SPATH_ENDPOINT& a, const SPATH_ENDPOINT& b)
 {
     return a.oid == b.oid && a.channel == b.channel;
 }
+
+inline SPATH_ENDPOINT MakeEndpoint(const std::string& oid, int type, int channel, int channeloutput = 0)
+{
+    SPATH_ENDPOINT endpoint;
+    endpoint.oid = oid;
+    endpoint.type = type;
+    endpoint.channel = channel;
+    endpoint.channeloutput = channeloutput;
+    return endpoint;
+}

@@ -1,5 +1,7 @@
 #include "wall/WallNeighbours.h"
 
+#include "wall/DeviceResults.h"
+
 namespace {
 
 class CUnboundResourceMgr : public IWallResourceMgr {
@@ -19,12 +21,45 @@ public:
     }
     RESULT_STATUS DestroyCubeWall(const std::string&) override { return RESULT_STATUS(MODULE_SERVER, 0); }
     void UninitCubeSDK(int) override {}
+    RESULT_STATUS LoadChannelParam(const std::string&, const GRID_INDEX&, int, const PARAM_LIST&,
+                                   DEVICE_CMD_RESULT& result) override
+    {
+        return SucceedWithoutCall(result);
+    }
+    RESULT_STATUS SwitchInner(const std::string&, const GRID_INDEX&, int, int, int, DEVICE_CMD_RESULT& result) override
+    {
+        return SucceedWithoutCall(result);
+    }
+    RESULT_STATUS SwitchLoop(const std::string&, const GRID_INDEX&, int, int, DEVICE_CMD_RESULT& result) override
+    {
+        return SucceedWithoutCall(result);
+    }
+    RESULT_STATUS ReleaseInner(const std::string&, const GRID_INDEX&, int, int, DEVICE_CMD_RESULT& result) override
+    {
+        return SucceedWithoutCall(result);
+    }
+    RESULT_STATUS ReleaseLoop(const std::string&, const GRID_INDEX&, int, int, DEVICE_CMD_RESULT& result) override
+    {
+        return SucceedWithoutCall(result);
+    }
+    RESULT_STATUS GetSignalResolution(const std::string&, int, uint8_t, int&, uint8_t&) override
+    {
+        return RESULT_STATUS(MODULE_SERVER, 0);
+    }
 };
 
 class CUnboundProcessorMgr : public IWallProcessorMgr {
 public:
     void FillProcessorEventHandlers(PROCESSOR_EVENT_MAP&) override {}
     void UnloadProcessorDrivers() override {}
+    RESULT_STATUS SwitchChannel(const std::string&, int, const std::set<int>&, DEVICE_CMD_RESULT& result) override
+    {
+        return AnswerWithoutDriver(result);
+    }
+    RESULT_STATUS ReleaseChannel(const std::string&, int, const std::set<int>&, DEVICE_CMD_RESULT& result) override
+    {
+        return AnswerWithoutDriver(result);
+    }
 };
 
 class CUnboundPathFinder : public IWallPathFinder {

@@ -2,16 +2,19 @@
 
 #include "model/CubeRecords.h"
 #include "model/ResourceRecords.h"
-#include "model/WallGeometry.h"
 #include "model/RoadRecords.h"
+#include "model/WallGeometry.h"
+#include "model/WndOpResult.h"
 #include "platform/ResultStatus.h"
 #include "spath/graph/SwitchPlan.h"
 #include "store/AuxiliaryData.h"
 #include "store/ResourceDelegate.h"
 #include "wall/ProcessorEventMap.h"
 
+#include <cstdint>
 #include <list>
 #include <memory>
+#include <set>
 #include <string>
 
 // The parts of the resource manager and its provider, the signal-path finder, the cube SDK adapter and the
@@ -43,6 +46,28 @@ public:
     virtual RESULT_STATUS DestroyCubeWall(const std::string& key) = 0;
     // Entry-table slot 1, when the table holds it.
     virtual void UninitCubeSDK(int argument) = 0;
+
+    // Entry-table slots called directly by the window steps, without the off-line short-cut: each fills the result
+    // (code and class) and answers the same status. A cube is a point, x the column and y the row; the SDK keeps
+    // the low byte of each.
+    // Slot 17: loads a parameter list into a cube channel.
+    virtual RESULT_STATUS LoadChannelParam(const std::string& key, const GRID_INDEX& cube, int channel,
+                                           const PARAM_LIST& params, DEVICE_CMD_RESULT& result) = 0;
+    // Slot 22: switches the cube's inner key to the channel for the device window.
+    virtual RESULT_STATUS SwitchInner(const std::string& key, const GRID_INDEX& cube, int handle, int innerKey,
+                                      int channel, DEVICE_CMD_RESULT& result) = 0;
+    // Slot 23: switches the cube's loop input key to the inner key.
+    virtual RESULT_STATUS SwitchLoop(const std::string& key, const GRID_INDEX& cube, int inputKey, int innerKey,
+                                     DEVICE_CMD_RESULT& result) = 0;
+    // Slots 24 and 25: release an inner or loop switch; the SDK does not read the second value.
+    virtual RESULT_STATUS ReleaseInner(const std::string& key, const GRID_INDEX& cube, int innerKey, int unread,
+                                       DEVICE_CMD_RESULT& result) = 0;
+    virtual RESULT_STATUS ReleaseLoop(const std::string& key, const GRID_INDEX& cube, int inputKey, int unread,
+                                      DEVICE_CMD_RESULT& result) = 0;
+    // Slot 30: the resolution class and format of a cube's input; both stay as the caller preset them when the
+    // SDK does not know the cube.
+    virtual RESULT_STATUS GetSignalResolution(const std::string& cubeId, int inputSide, uint8_t typeCode,
+                                              int& resolutionClass, uint8_t& format) = 0;
 };
 
 class IWallProcessorMgr {
@@ -50,6 +75,13 @@ public:
     virtual ~IWallProcessorMgr() = default;
     virtual void FillProcessorEventHandlers(PROCESSOR_EVENT_MAP& handlers) = 0;
     virtual void UnloadProcessorDrivers() = 0;
+    // Sets what one processor channel shows: the outputs it feeds. Fills the result and answers the same status:
+    // 0x10001:0x1001 for a processor without a driver, 0x10001:0 without a call in offline-debug mode.
+    virtual RESULT_STATUS SwitchChannel(const std::string& processor, int channel, const std::set<int>& outputs,
+                                        DEVICE_CMD_RESULT& result) = 0;
+    // Releases what a switch put on the channel.
+    virtual RESULT_STATUS ReleaseChannel(const std::string& processor, int channel, const std::set<int>& values,
+                                         DEVICE_CMD_RESULT& result) = 0;
 };
 
 // The occupation of a window's routes. The caller holds the finder's lock.

@@ -41,16 +41,6 @@ SPATH_ROUTING MakeTypedHop(const std::string& device, int type, int inport, int 
     return hop;
 }
 
-SPATH_ENDPOINT MakeEndpoint(const std::string& oid, int type, int channel, int channeloutput)
-{
-    SPATH_ENDPOINT endpoint;
-    endpoint.oid = oid;
-    endpoint.type = type;
-    endpoint.channel = channel;
-    endpoint.channeloutput = channeloutput;
-    return endpoint;
-}
-
 SPATH_ROAD MakeTypedRoad(const SPATH_ENDPOINT& source, const SPATH_ENDPOINT& destination,
                          std::initializer_list<SPATH_ROUTING> hops)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/RoadRecords.h"
+#include "wall/SourcePoint.h"
 #include "wall/WallWndMgr.h"
 
 #include <initializer_list>
@@ -18,7 +19,6 @@ SPATH_ROUTING MakeHop(const std::string& device, int outputSignalType = 0);
 // A hop through a device of that resource type, from the input to the output port, with the signal types there.
 SPATH_ROUTING MakeTypedHop(const std::string& device, int type, int inport, int outport, int inportoutput = 0,
                            int outportoutput = 0);
-SPATH_ENDPOINT MakeEndpoint(const std::string& oid, int type, int channel, int channeloutput = 0);
 // A road between the two end points through the hops.
 SPATH_ROAD MakeTypedRoad(const SPATH_ENDPOINT& source, const SPATH_ENDPOINT& destination,
                          std::initializer_list<SPATH_ROUTING> hops = {});
