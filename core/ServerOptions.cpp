@@ -4,6 +4,18 @@
 #include "core/GroupOption.h"
 #include "core/SysOptMgr.h"
 
+namespace {
+
+const char* const TAVIK_DEFAULT = "Tavik://127.0.0.1:5962";
+const char* const MARROW_DEFAULT = "Marrow://127.0.0.1:5800/MsgPort=5801";
+
+std::string ValueOr(const std::shared_ptr<CLocalSysOpt>& option, const char* defaultValue)
+{
+    return option ? option->GetValue() : defaultValue;
+}
+
+} // namespace
+
 std::shared_ptr<CLocalSysOpt>& TavikOption()
 {
     static std::shared_ptr<CLocalSysOpt> option;
@@ -34,6 +46,22 @@ std::shared_ptr<C3RdSdkPath>& ThirdSdkPathOption()
     return option;
 }
 
+std::string TavikUrl()
+{
+    return ValueOr(TavikOption(), TAVIK_DEFAULT);
+}
+
+std::string MarrowUrl()
+{
+    return ValueOr(MarrowOption(), MARROW_DEFAULT);
+}
+
+bool OfflineDebugIsOn()
+{
+    const std::shared_ptr<CBoolOption>& option = OfflineDebugOption();
+    return option && option->GetFlag();
+}
+
 void CreateThirdSdkPathOption()
 {
     ThirdSdkPathOption() = std::make_shared<C3RdSdkPath>();
@@ -46,8 +74,8 @@ void RegisterDebugOption()
 
 void RegisterServerOptions()
 {
-    TavikOption() = std::make_shared<CLocalSysOpt>("TAVIK", "Tavik://127.0.0.1:5962");
-    MarrowOption() = std::make_shared<CLocalSysOpt>("MARROW", "Marrow://127.0.0.1:5800/MsgPort=5801");
+    TavikOption() = std::make_shared<CLocalSysOpt>("TAVIK", TAVIK_DEFAULT);
+    MarrowOption() = std::make_shared<CLocalSysOpt>("MARROW", MARROW_DEFAULT);
 
     CSysOptMgr& manager = CSysOptMgr::GetInstance();
     const auto group = std::make_shared<CGroupOption>();

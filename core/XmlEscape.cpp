@@ -1,6 +1,8 @@
 #include "core/XmlEscape.h"
 
-std::string EscapeXml(std::string_view text)
+namespace {
+
+std::string Escape(std::string_view text, bool quotes)
 {
     std::string escaped;
     escaped.reserve(text.size());
@@ -9,9 +11,21 @@ std::string EscapeXml(std::string_view text)
         case '&': escaped += "&amp;"; break;
         case '<': escaped += "&lt;"; break;
         case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
+        case '"': escaped += quotes ? "&quot;" : "\""; break;
         default: escaped += c; break;
         }
     }
     return escaped;
+}
+
+} // namespace
+
+std::string EscapeXml(std::string_view text)
+{
+    return Escape(text, true);
+}
+
+std::string EscapeXmlText(std::string_view text)
+{
+    return Escape(text, false);
 }

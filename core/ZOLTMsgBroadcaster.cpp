@@ -6,7 +6,7 @@
 CZOLTMsgBroadcaster::CZOLTMsgBroadcaster() : CZOLTMsgBroadcaster(std::make_shared<CBroadcastQueue>()) {}
 
 CZOLTMsgBroadcaster::CZOLTMsgBroadcaster(std::shared_ptr<CBroadcastQueue> queue)
-    : CMyThread(queue), queue_(std::move(queue))
+    : CNetServer(nullptr), CMyThread(queue), queue_(std::move(queue))
 {
 }
 

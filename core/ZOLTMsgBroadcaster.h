@@ -2,14 +2,16 @@
 
 #include "core/BroadcastQueue.h"
 #include "core/MyThread.h"
+#include "core/NetServer.h"
 #include "platform/Singleton.h"
 
 #include <memory>
 
 // The process-wide message broadcaster: producers on any thread queue messages, and its worker thread hands
 // them in queue order to the installed sink. While the worker is not running every post is refused and the
-// producer keeps its message.
-class CZOLTMsgBroadcaster : public CSingleton<CZOLTMsgBroadcaster>, protected CMyThread {
+// producer keeps its message. Its server is the request server's event port, whose connections get no
+// messages.
+class CZOLTMsgBroadcaster : public CSingleton<CZOLTMsgBroadcaster>, public CNetServer, protected CMyThread {
 public:
     CZOLTMsgBroadcaster();
     // Stops the worker; messages still queued are deleted.

@@ -1,7 +1,13 @@
 #include "core/ZOLTReqDispatcher.h"
 
+#include "core/DebugLog.h"
+#include "core/ServerEndpoints.h"
 #include "core/SysOptMgr.h"
 #include "core/ZOLTMsgBroadcaster.h"
+#include "core/ZOLTSnapshotMgr.h"
+#include "model/TimeText.h"
+
+#include <utility>
 
 RESULT_STATUS CZOLTReqDispatcher::Init()
 {
@@ -15,5 +21,36 @@ RESULT_STATUS CZOLTReqDispatcher::Init()
 void CZOLTReqDispatcher::Uninit()
 {
     initialised_ = false;
-    CZOLTMsgBroadcaster::GetInstance().Stop();
+    CZOLTMsgBroadcaster& broadcaster = CZOLTMsgBroadcaster::GetInstance();
+    broadcaster.Stop();
+    broadcaster.CNetServer::Stop();
+}
+
+void CZOLTReqDispatcher::StartListening()
+{
+    auto log = std::make_unique<std::ostringstream>();
+    for (const SERVER_ENDPOINT& endpoint : ReadServerEndpoints()) {
+        Listen(endpoint.host, endpoint.port, *log);
+        CZOLTMsgBroadcaster::GetInstance().Listen(endpoint.host, endpoint.port + 1, *log);
+    }
+    if (const std::shared_ptr<CDebugLog> debugLog = GetDebugLog())
+        debugLog->WriteStreamA(log);
+}
+
+void CZOLTReqDispatcher::RegisterHandler(uint32_t code, REQUEST_HANDLER handler)
+{
+    handlers_[code] = std::move(handler);
+}
+
+std::string CZOLTReqDispatcher::StampEndTime()
+{
+    std::string now;
+    GetUtcDateTimeText(now);
+    std::lock_guard lock(endTimeLock_);
+    return now + "." + std::to_string(endTimeSequence_++);
+}
+
+CZOLTSnapshotMgr& CZOLTReqDispatcher::Snapshot()
+{
+    return snapshot_ ? *snapshot_ : CZOLTSnapshotMgr::GetInstance();
 }

@@ -1,6 +1,6 @@
 #include "cubedrv/CubeDriverChoice.h"
 
-#include "cubedrv/CubeDriverHost.h"
+#include "cubedrv/CubeModelFamily.h"
 #include "cubedrv/Projector08LCD.h"
 #include "cubedrv/ProjectorQOV2.h"
 #include "cubedrv/ProjectorQOV3.h"
@@ -9,17 +9,6 @@
 
 namespace {
 
-bool IsCube08LCD(const std::string& model)
-{
-    return model == "QK7140" || model == "L-764";
-}
-
-bool IsRegisteredAs(const std::string& model, std::string_view type)
-{
-    const std::optional<CUBE_MODEL_RECORD> record = CubeDriverHost().FindCubeModel(model);
-    return record && record->type == type;
-}
-
 uint16_t BusAddress(const CUBE_DRIVER_PLACE& place)
 {
     return static_cast<uint8_t>((place.row << 5) | place.column);
@@ -27,14 +16,14 @@ uint16_t BusAddress(const CUBE_DRIVER_PLACE& place)
 
 CUBE_DRIVER_CHOICE ChooseSerialBridgeDriver(const CUBE_DRIVER_PLACE& place)
 {
-    if (IsRegisteredAs(place.model, "LCD") && !IsCube08LCD(place.model))
+    if (IsCubeQYRLCD(place.model))
         return {CubeDriverFamily::QYRLCD, BusAddress(place), 0};
     if (IsCube08LCD(place.model)) {
         // The row is multiplied by the row count, as the panels were addressed from the start.
         return {CubeDriverFamily::LCD08, static_cast<uint16_t>(place.row * place.wallRows + place.column + 1),
             static_cast<uint8_t>(place.wallRows | (place.wallColumns << 4))};
     }
-    if (IsRegisteredAs(place.model, "WUD"))
+    if (IsCubeWUD(place.model))
         return {CubeDriverFamily::WUD, 0, 0};
     return {CubeDriverFamily::QOV2, BusAddress(place), 0};
 }

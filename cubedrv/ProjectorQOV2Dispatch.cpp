@@ -1,10 +1,6 @@
 #include "cubedrv/ProjectorQOV2.h"
 
-#include "cubedrv/CubeDriverHost.h"
-#include "model/DecimalInt.h"
-#include "platform/Clock.h"
-
-#include <algorithm>
+#include "cubedrv/ConfiguredDelay.h"
 
 namespace {
 
@@ -31,14 +27,6 @@ RESULT_STATUS DriverStatus(uint32_t code)
 RESULT_STATUS Refusal(bool built, uint32_t code)
 {
     return DriverStatus(built ? 0 : code);
-}
-
-// "SendCmdDelay" in units of 100 ms, 1 when it is not set. A negative value waits nothing.
-void WaitSendCmdDelay()
-{
-    const std::optional<std::string> text = CubeDriverHost().ConfigValue("SendCmdDelay");
-    const int64_t units = text ? std::max(DecimalToInt32(*text), 0) : 1;
-    SleepMs(static_cast<uint32_t>(std::min<int64_t>(units * 100, UINT32_MAX)));
 }
 
 } // namespace
@@ -112,7 +100,7 @@ RESULT_STATUS CProjectorQOV2::BuildOperationQuery(uint32_t code, const CubeAddre
         return DriverStatus(QUERY_NOT_SERVED);
     if (!built)
         return DriverStatus(BUILDER_REFUSED);
-    WaitSendCmdDelay();
+    WaitConfiguredDelay("SendCmdDelay", 1);
     return status;
 }
 

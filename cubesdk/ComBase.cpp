@@ -21,12 +21,12 @@ RESULT_STATUS CComBase::MarrowCubeRequest(uint32_t, uint16_t, const std::vector<
     return RESULT_STATUS();
 }
 
-RESULT_STATUS CComBase::MarrowSystemRequest(uint32_t, const std::vector<uint8_t>&, std::vector<uint8_t>&, uint32_t)
+RESULT_STATUS CComBase::MarrowSystemRequest(uint32_t, const std::vector<uint8_t>&, CubeReplyMap&, uint32_t)
 {
     return RESULT_STATUS();
 }
 
-RESULT_STATUS CComBase::MarrowBatchRequest(uint32_t, const std::vector<uint8_t>&, std::vector<uint8_t>&, uint32_t)
+RESULT_STATUS CComBase::MarrowBatchRequest(uint32_t, const std::vector<uint8_t>&, CubeKeyedReplyMap&, uint32_t)
 {
     return RESULT_STATUS();
 }

@@ -7,6 +7,7 @@ namespace {
 struct CUBE_LINK_STATE {
     std::mutex mutex;
     std::unique_ptr<qov2::CInnerClient> innerClient;
+    TAVIK_SERVICE_ADDRESS tavik;
     MARROW_SERVICE_ADDRESS marrow;
 };
 
@@ -28,6 +29,18 @@ bool HasInnerClient()
 {
     std::lock_guard lock(State().mutex);
     return State().innerClient != nullptr;
+}
+
+TAVIK_SERVICE_ADDRESS TavikServiceAddress()
+{
+    std::lock_guard lock(State().mutex);
+    return State().tavik;
+}
+
+void SetTavikServiceAddress(const TAVIK_SERVICE_ADDRESS& address)
+{
+    std::lock_guard lock(State().mutex);
+    State().tavik = address;
 }
 
 MARROW_SERVICE_ADDRESS MarrowServiceAddress()

@@ -13,6 +13,14 @@
 void SetInnerClient(std::unique_ptr<qov2::CInnerClient> client);
 bool HasInnerClient();
 
+// Where the Tavik serial-bridge service listens; its client is made from it.
+struct TAVIK_SERVICE_ADDRESS {
+    std::string host = "127.0.0.1";
+    int32_t port = 5962;
+};
+TAVIK_SERVICE_ADDRESS TavikServiceAddress();
+void SetTavikServiceAddress(const TAVIK_SERVICE_ADDRESS& address);
+
 // Where the Marrow cube-management service takes messages.
 struct MARROW_SERVICE_ADDRESS {
     std::string host = "127.0.0.1";

@@ -3,7 +3,19 @@
 #include <cstdint>
 
 // Codes of the cube SDK (module MODULE_CUBESDK).
-inline constexpr uint32_t CUBESDK_NOT_ALL_SAVED = 1; // a settings file could not be written
+inline constexpr uint32_t CUBESDK_NOT_ALL_SAVED = 1;            // a settings file could not be written
+inline constexpr uint32_t CUBESDK_PARTLY_FAILED = 1;            // a window operation failed on some cube
+inline constexpr uint32_t CUBESDK_WALL_NOT_BUILT = 0x1008;
 inline constexpr uint32_t CUBESDK_NO_MARROW_LINK = 0x100B;
+inline constexpr uint32_t CUBESDK_NO_BATCH = 0x100D;
+inline constexpr uint32_t CUBESDK_BATCH_OPEN = 0x100E;
+inline constexpr uint32_t CUBESDK_CUBE_NOT_IN_REPLY = 0x1011;
+inline constexpr uint32_t CUBESDK_UNKNOWN_OPERATION = 0x1012;
+inline constexpr uint32_t CUBESDK_REPLY_NOT_READ = 0x1018;
+inline constexpr uint32_t CUBESDK_NOT_SUPPORTED_BY_CUBE = 0x1025; // the cube's family does not take the frame
 inline constexpr uint32_t CUBESDK_NO_TAVIK_CLIENT = 0x1028;
+inline constexpr uint32_t CUBESDK_NO_WINDOW_FRAME = 0x102A;     // the driver cannot build the window's frame
+inline constexpr uint32_t CUBESDK_MODEL_NOT_REGISTERED = 0x1035;
+inline constexpr uint32_t CUBESDK_WINDOWS_NOT_SUPPORTED = 0x1036;
 inline constexpr uint32_t CUBESDK_NO_SDK_CONFIG = 0x1039; // "LCDSDKConfig.xml" missing, not XML or not written
+inline constexpr uint32_t CUBESDK_CUBE_FAILED_IN_REPLY = 0x103A;

@@ -14,12 +14,12 @@ RESULT_STATUS CMarrowClient::MarrowCubeRequest(
     return kNoMarrowLink;
 }
 
-RESULT_STATUS CMarrowClient::MarrowSystemRequest(uint32_t, const std::vector<uint8_t>&, std::vector<uint8_t>&, uint32_t)
+RESULT_STATUS CMarrowClient::MarrowSystemRequest(uint32_t, const std::vector<uint8_t>&, CubeReplyMap&, uint32_t)
 {
     return kNoMarrowLink;
 }
 
-RESULT_STATUS CMarrowClient::MarrowBatchRequest(uint32_t, const std::vector<uint8_t>&, std::vector<uint8_t>&, uint32_t)
+RESULT_STATUS CMarrowClient::MarrowBatchRequest(uint32_t, const std::vector<uint8_t>&, CubeKeyedReplyMap&, uint32_t)
 {
     return kNoMarrowLink;
 }

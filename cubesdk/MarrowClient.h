@@ -9,7 +9,7 @@ public:
     RESULT_STATUS MarrowCubeRequest(uint32_t systemId, uint16_t cubeAddress, const std::vector<uint8_t>& request,
         std::vector<uint8_t>& reply, uint32_t timeoutMs) override;
     RESULT_STATUS MarrowSystemRequest(
-        uint32_t systemId, const std::vector<uint8_t>& request, std::vector<uint8_t>& reply, uint32_t value) override;
+        uint32_t systemId, const std::vector<uint8_t>& request, CubeReplyMap& replies, uint32_t value) override;
     RESULT_STATUS MarrowBatchRequest(
-        uint32_t systemId, const std::vector<uint8_t>& request, std::vector<uint8_t>& reply, uint32_t value) override;
+        uint32_t systemId, const std::vector<uint8_t>& request, CubeKeyedReplyMap& replies, uint32_t value) override;
 };

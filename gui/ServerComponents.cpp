@@ -21,7 +21,7 @@ SERVER_CHAIN BuildServerChain()
         {"CPreviewWall", [] { return CPreviewWall::GetInstance().Init(); }},
         {"CMultiWall", [] { return CMultiWall::GetInstance().Init(); }},
         {"CBexDRW7100Mgr", [] { return CBexDRW7100Mgr::GetInstance().Init(); }},
-        {"CZOLTResourceMgr", [] { return CZOLTResourceMgr::GetInstance().InitForServer(); }},
+        {"CZOLTResourceMgr", [] { return CZOLTResourceMgr::GetInstance().Init(); }},
         {"CZOLTReqDispatcher", [] { return CZOLTReqDispatcher::GetInstance().Init(); }},
     };
     chain.shutdownSteps = {

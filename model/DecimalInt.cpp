@@ -36,3 +36,12 @@ int32_t DecimalToInt32(std::string_view text)
     }
     return number.magnitude >= kLimit ? std::numeric_limits<int32_t>::max() : static_cast<int32_t>(number.magnitude);
 }
+
+uint32_t DecimalToUInt32(std::string_view text)
+{
+    const LEADING_DECIMAL number = ReadLeadingDecimal(text);
+    if (number.magnitude > std::numeric_limits<uint32_t>::max())
+        return std::numeric_limits<uint32_t>::max();
+    const auto value = static_cast<uint32_t>(number.magnitude);
+    return number.negative ? 0u - value : value;
+}

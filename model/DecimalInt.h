@@ -15,3 +15,7 @@ LEADING_DECIMAL ReadLeadingDecimal(std::string_view text);
 // A decimal integer as the Windows run time reads it (_wtoi, wcstol base 10): 0 when there are no digits,
 // clamped to the 32-bit range on overflow.
 int32_t DecimalToInt32(std::string_view text);
+
+// An unsigned decimal as the Windows run time reads it (wcstoul base 10): 0 when there are no digits, a minus
+// negates modulo 2^32, a value beyond 32 bits reads as 0xFFFFFFFF.
+uint32_t DecimalToUInt32(std::string_view text);

@@ -3,7 +3,6 @@
 #include "model/DecimalInt.h"
 #include "platform/Text.h"
 
-#include <limits>
 #include <locale>
 #include <sstream>
 #include <string>
@@ -21,15 +20,6 @@ uint32_t ParseHex(std::string_view digits)
         value = (value << 4) | static_cast<uint32_t>(digit);
     }
     return value;
-}
-
-uint32_t ParseDecimal(std::string_view text)
-{
-    const LEADING_DECIMAL number = ReadLeadingDecimal(text);
-    if (number.magnitude > std::numeric_limits<uint32_t>::max())
-        return std::numeric_limits<uint32_t>::max();
-    const auto value = static_cast<uint32_t>(number.magnitude);
-    return number.negative ? 0u - value : value;
 }
 
 // The reads of a default-state stream, into a temporary so that a failed read leaves the target alone.
@@ -51,7 +41,7 @@ uint32_t ParseXmlNumber(std::string_view text)
 {
     if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
         return ParseHex(text.substr(2));
-    return ParseDecimal(text);
+    return DecimalToUInt32(text);
 }
 
 bool ParseXmlStreamNumber(std::string_view text, int32_t& value)

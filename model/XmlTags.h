@@ -12,6 +12,9 @@ inline constexpr char Response[] = "response";
 inline constexpr char Record[] = "record";
 inline constexpr char Request[] = "request";
 inline constexpr char Command[] = "command";
+inline constexpr char Start[] = "start";
+inline constexpr char End[] = "end";
+inline constexpr char ServerIp[] = "serverip";
 
 // Containers
 inline constexpr char Item[] = "item";

@@ -19,6 +19,8 @@ int RunApp(const std::string& executablePath, const SERVER_CHAIN& chain)
     std::setlocale(LC_ALL, "");
     InitWorkPath(executablePath);
     CreateThirdSdkPathOption();
+    if (chain.ioLayerInit().Failed())
+        return 0;
     BuildSignalPairTable();
     RegisterDebugOption();
     FillBuiltinOperator();
@@ -31,5 +33,7 @@ int RunApp(const std::string& executablePath, const SERVER_CHAIN& chain)
     frame.showMaximized();
     const int result = QApplication::exec();
     SetDebugLog(nullptr);
+    // Before the process-wide servers go at exit, so no connection is served while they are destroyed.
+    IoLayerShutdown();
     return result;
 }

@@ -15,3 +15,6 @@ void BuildLabelBoxNode(const ZOLT_RESOURCE_PTR& resource, SPathNodeList& nodes);
 void BuildSignalNode(const ZOLT_RESOURCE_PTR& resource, SPathNodeList& nodes);
 void BuildCubeNodes(const ZOLT_RESOURCE_PTR& resource, SPathNodeList& nodes);
 void BuildProcessorNodes(const ZOLT_RESOURCE_PTR& resource, SPathNodeList& nodes);
+
+// The output mode of distributors: 2.
+int OutputModeTwo(const std::string& name, int channel);

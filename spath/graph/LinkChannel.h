@@ -2,8 +2,15 @@
 
 #include "spath/graph/SPathNode.h"
 
+#include <cstdint>
 #include <map>
 #include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+
+// (device sequence, channel) pairs seen by a walk along the current switches; a pair seen again stops it.
+using SPathSeenChannels = std::set<std::pair<uint64_t, int>>;
 
 // A channel of a route-graph device.
 struct link_channel {
@@ -20,6 +27,11 @@ struct link_channel {
 // An input and every upstream source that can feed it.
 struct inport_link_channel : link_channel {
     std::set<SPATH_NODE> sources;
+
+    // Whether the current switches bring the signal's audio to the input: the first live source device
+    // decides; a signal of that name before it answers yes.
+    bool FindAudioSource(std::string_view audio, const std::string& signalName);
+    bool FindAudioSource(std::string_view audio, const std::string& signalName, SPathSeenChannels& seen);
 };
 
 struct outport_link_channel : link_channel {

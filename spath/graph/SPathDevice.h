@@ -4,6 +4,8 @@
 #include "platform/ResultStatus.h"
 #include "spath/graph/LinkChannel.h"
 #include "spath/graph/SPathNodes.h"
+#include "spath/graph/SPathSets.h"
+#include "spath/graph/SourceCandidates.h"
 
 #include <cstdint>
 #include <list>
@@ -22,6 +24,8 @@ struct SPATH_UPSTREAM;
 
 // Output channels with their links, in channel order.
 using SPATH_OUTPUT_LIST = std::list<std::pair<int, std::shared_ptr<dynamic_outport_link>>>;
+// Channels of a device per signal type.
+using SPATH_CHANNEL_TABLE = std::map<int, std::set<int>>;
 
 // One device of the route graph, always held by a shared pointer. Path nodes refer to it weakly, so a device
 // that the visitor drops leaves the graph at once.
@@ -78,6 +82,35 @@ public:
                               const SPATH_UPSTREAM& upstream, IGenSPathHeadwater* generator,
                               std::shared_ptr<CSPathDevice>* blamed);
 
+    // The live upstream sources of one input (-1: every input), in the order in which a walk tries them.
+    void CollectSourceCandidates(int input, bool preferDirect, const SPATH_DEVICE_SET& reachable,
+                                 const SPATH_DEVICE_SET& avoided, const SPATH_DEVICE_SET& used,
+                                 SPATH_CANDIDATE_LIST& candidates);
+    // Sorts the sources of one input (-1: every input, in channel order) into the priority buckets; an input
+    // the device lacks gives nothing. Dead sources are pruned on the way.
+    void ClassifyInputs(int input, const SPATH_CLASSIFY_CONTEXT& context, SPATH_BUCKET_LIST& buckets);
+    void ClassifyInput(int input, inport_link_channel& link, const SPATH_CLASSIFY_CONTEXT& context,
+                       SPATH_BUCKET_LIST& buckets);
+    // Cube interfaces: whether a LOOP input that the output may take is fed from a reachable or used device.
+    // loopSeen and wide tell of the last input examined.
+    bool CheckLoopInputs(const SPATH_DEVICE_SET* reachable, const SPATH_DEVICE_SET* used, bool& loopSeen, bool& wide,
+                         const dynamic_outport_link& output);
+    // Adds the devices from which a processor of the scope can be reached.
+    void CollectReachable(const SPATH_KEY_SET& scopeKeys, SPATH_DEVICE_SET& visited, SPATH_DEVICE_SET& reached);
+    // Records the channels (or the whole device) that cannot carry that many streams at once.
+    void ExcludeUnfitChannels(int streams, SPATH_DEVICE_SET& excludedDevices, SPATH_PORT_SET& excludedOutputs,
+                              SPATH_PORT_SET& excludedInputs);
+    // Decoders always; other devices name their first input that may carry several streams, recording the
+    // inputs that may not.
+    bool FindMultiStreamInput(SPATH_PORT_SET& excludedInputs, int& input, int& signalType);
+    // The channels at which the named signal arrives directly, per signal type (AUDIO for audio inputs).
+    bool FindSignalInput(const std::string& signalName, int signalType, SPATH_CHANNEL_TABLE& channels);
+    // An output (only `channel` unless it is -1) in use whose current input leads back to the signal; audio
+    // outputs only unless the audio text names this device. output is the last output examined.
+    bool FindAudioOutput(std::string_view audio, const std::string& signalName, int channel, int& output);
+    bool FindAudioOutput(std::string_view audio, const std::string& signalName, int channel, int& output,
+                         SPathSeenChannels& seen);
+
     // Rebuilds the device's links from a node of its resource.
     void BuildLinks(const SPathDevice& node);
     void BuildSignalLinks(const SPathDevice& node);
@@ -115,7 +148,10 @@ private:
     void SetNameKey();
 
     // The visited (device, channel) pairs stop a walk that comes round again.
-    using Visited = std::set<std::pair<uint64_t, int>>;
+    using Visited = SPathSeenChannels;
+    // False when the source's device is in the streamer set: the input's remaining sources are not sorted.
+    bool ClassifySource(int input, inport_link_channel& link, const SPATH_NODE& source, int sourceCount,
+                        const SPATH_CLASSIFY_CONTEXT& context, SPATH_BUCKET_LIST& buckets);
     void TraceInput(int input, std::list<SPATH_ROAD>& roads, Visited& visited);
     void TraceOutput(int output, std::list<SPATH_ROAD>& roads, Visited& visited);
     bool FindFeedingSignal(int input, std::string& signalName, Visited& visited);

@@ -101,7 +101,7 @@ int SPATH_NODE::GetSourceType() const
 std::string SPATH_NODE::GetSourceName() const
 {
     if (sourceType == RT_SIGNAL)
-        return name;
+        return matchedName.empty() ? name : matchedName;
     const std::shared_ptr<CSPathDevice> found = GetDevice();
     return found ? found->name : std::string();
 }

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "spath/graph/SPathSets.h"
+
 #include <memory>
 #include <string>
+#include <vector>
 
 class CSPathDevice;
 struct dynamic_outport_link;
+struct SPATH_CANDIDATE;
+struct SPATH_CLASSIFY_CONTEXT;
+struct SPATH_PORT_KEY;
 
 // One source of signal in the route graph: an output of a device, a signal, or a virtual source. Nodes sit in
 // ordered sets by (name, channel); the fields that they fill on first use are mutable, and never change that
@@ -24,6 +30,9 @@ struct SPATH_NODE {
     mutable int channel = -1;
     // The output link of (device, channel), looked up again when it has gone stale.
     mutable std::shared_ptr<dynamic_outport_link> link;
+    // The signal that a virtual source last matched; the source's name while set. The name itself never changes,
+    // since it orders the node among an input's sources.
+    mutable std::string matchedName;
 
     SPATH_NODE() = default;
     // The device must be present.
@@ -46,6 +55,11 @@ struct SPATH_NODE {
     // No link, an output in use, or an output restricted to some inputs.
     bool IsLinkBusy() const;
 
+    // Cube interfaces: whether a LOOP input that the node's output may take is fed from a reachable or used
+    // device; false for other nodes.
+    bool CheckCubeInput(const SPATH_DEVICE_SET* reachable, const SPATH_DEVICE_SET* used, bool& loopSeen,
+                        bool& wide) const;
+
     int GetSignalType() const;
     // 0 for a node without device whose type is not known.
     int GetSourceType() const;
@@ -56,6 +70,15 @@ struct SPATH_NODE {
     // nodes without device or output.
     void HoldInput(int input) const;
     void ReleaseInput(int input) const;
+
+    // Whether the node stands for the signal: a virtual source by the signal's type (it then answers the
+    // signal's name), a plain node by its name ignoring case.
+    bool MatchSignal(const std::string& signalName) const;
+    SPATH_PORT_KEY CopyWithPort(int port) const;
+    // Appends the sources that may feed the node's output, in the order a walk tries them. The streamer set of
+    // the context counts only while a fan-out sub-walk runs.
+    void CollectCandidates(SPATH_CLASSIFY_CONTEXT context, bool subWalk,
+                           std::vector<SPATH_CANDIDATE>& candidates) const;
 };
 
 // A virtual source: a signal without name or channel that the walks match by its signal type.

@@ -1,18 +1,12 @@
 #pragma once
 
 #include "spath/graph/SPathNode.h"
+#include "spath/graph/SourceCandidates.h"
 
 #include <memory>
 #include <set>
 
 class CSPathDevice;
-
-// A source of one input as the searches list them: the input, its first signal type and the source node.
-struct SPATH_CANDIDATE {
-    int input = -1;
-    int signalType = 0;
-    const SPATH_NODE* source = nullptr;
-};
 
 // Lets a search start at one input of a device as if a signal were plugged into it: while the probe lives,
 // that input's only source is a temporary signal, and afterwards it has its own sources again.

@@ -1,5 +1,7 @@
 #include "spath/graph/SPathResourceStore.h"
 
+#include "spath/graph/InstalledService.h"
+
 namespace {
 
 class CNoResourceStore : public ISPathResourceStore {
@@ -11,17 +13,16 @@ public:
     ZOLT_RESOURCE_PTR GetResourceByProvider(int, const std::string&) override { return nullptr; }
 };
 
-CNoResourceStore noStore;
-ISPathResourceStore* installed = &noStore;
+using InstalledStore = InstalledService<ISPathResourceStore, CNoResourceStore>;
 
 } // namespace
 
 ISPathResourceStore& SPathResourceStore()
 {
-    return *installed;
+    return InstalledStore::Get();
 }
 
 void SetSPathResourceStore(ISPathResourceStore* store)
 {
-    installed = store ? store : &noStore;
+    InstalledStore::Install(store);
 }

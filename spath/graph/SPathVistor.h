@@ -15,7 +15,16 @@
 class CSPathDeviceRule;
 class IGenSPathHeadwater;
 class ISPathHeadwater;
+struct SPATH_DRIVE;
 struct SPATH_ROAD_VIEW;
+struct SPATH_SUBWALK_CONTEXT;
+struct SPATH_WALK_STATE;
+struct SPathDecoderTarget;
+struct SPathLabelBoxTarget;
+struct SPathNodeTarget;
+struct SPathPortTarget;
+struct SPathSiblingTarget;
+struct SPathSignalTarget;
 struct SwitchPlan;
 
 // Route-graph devices by name, compared byte-wise (case-sensitive).
@@ -72,6 +81,57 @@ public:
                          int output);
     int RetractDeviceRule(ISPathHeadwater& upstream, const std::string& deviceName, int deviceType, int input,
                           int output);
+
+    // Upstream walks from a device output (the node) to what counts as the sought source: a free label box output,
+    // a decoder or multi-stream input, a given output, a sibling output of a fan-out, a device channel, or a
+    // signal. They write one hop per real device into the roads and hold the outputs of the path in the steps.
+    // The B walks run the fan-out sub-walk of walks started at a node.
+    RESULT_STATUS WalkToLabelBox(const SPathLabelBoxTarget& target, const SPATH_SUBWALK_CONTEXT& context,
+                                 const SPATH_NODE& node, const SPATH_WALK_STATE& state);
+    RESULT_STATUS WalkToDecoder(const SPathDecoderTarget& target, const SPATH_SUBWALK_CONTEXT& context,
+                                const SPATH_NODE& node, const SPATH_WALK_STATE& state);
+    RESULT_STATUS WalkToNode(const SPathNodeTarget& target, const SPATH_SUBWALK_CONTEXT& context,
+                             const SPATH_NODE& node, const SPATH_WALK_STATE& state);
+    RESULT_STATUS WalkToNodeB(const SPathNodeTarget& target, const SPATH_SUBWALK_CONTEXT& context,
+                              const SPATH_NODE& node, const SPATH_WALK_STATE& state);
+    RESULT_STATUS WalkToNodeChannel(const SPathSiblingTarget& target, const SPATH_SUBWALK_CONTEXT& context,
+                                    const SPATH_NODE& node, const SPATH_WALK_STATE& state);
+    RESULT_STATUS WalkToNodeChannelB(const SPathSiblingTarget& target, const SPATH_SUBWALK_CONTEXT& context,
+                                     const SPATH_NODE& node, const SPATH_WALK_STATE& state);
+    RESULT_STATUS WalkToDeviceChannel(const SPathPortTarget& target, const SPATH_SUBWALK_CONTEXT& context,
+                                      const SPATH_NODE& node, const SPATH_WALK_STATE& state);
+    RESULT_STATUS WalkToSignal(const SPathSignalTarget& target, const SPATH_SUBWALK_CONTEXT& context,
+                               const SPATH_NODE& node, const SPATH_WALK_STATE& state);
+    RESULT_STATUS WalkToSignalB(const SPathSignalTarget& target, const SPATH_SUBWALK_CONTEXT& context,
+                                const SPATH_NODE& node, const SPATH_WALK_STATE& state);
+
+    // Walk drivers: the roads into one input (AtInput) or any input of the start device, each walked from the
+    // input's candidates in priority order and put to the start device's rules; the first candidate whose roads
+    // all pass ends the driver. On success the steps move to the caller's list.
+    RESULT_STATUS SeekLabelBoxRoadsAtInput(const SPathLabelBoxTarget& target, const SPATH_DRIVE& drive);
+    RESULT_STATUS SeekLabelBoxRoads(const SPathLabelBoxTarget& target, const SPATH_DRIVE& drive);
+    RESULT_STATUS SeekDecoderRoadsAtInput(const SPathDecoderTarget& target, const SPATH_DRIVE& drive);
+    RESULT_STATUS SeekDecoderRoads(const SPathDecoderTarget& target, const SPATH_DRIVE& drive);
+    RESULT_STATUS SeekNodeRoadsAtInput(const SPathNodeTarget& target, const SPATH_DRIVE& drive);
+    RESULT_STATUS SeekNodeRoads(const SPathNodeTarget& target, const SPATH_DRIVE& drive);
+    RESULT_STATUS SeekSignalRoadsAtInput(const SPATH_DRIVE& drive, const SPathSignalTarget& target);
+    RESULT_STATUS SeekSignalRoads(const SPATH_DRIVE& drive, const SPathSignalTarget& target);
+    RESULT_STATUS SeekNodeChannelRoads(const SPATH_DRIVE& drive, const SPathSiblingTarget& target);
+    // Without preferDirect.
+    RESULT_STATUS SeekDeviceChannelRoads(const SPATH_DRIVE& drive, const SPathPortTarget& target);
+
+    // Fan-out sub-walks: `count` further outputs of the node's device that its input feeds must each reach the
+    // start device through an input of their own. The level's state gives the containers: its roads receive the
+    // extra roads, its steps their holds. 0x80001:0 when all were found, else 0x80001:0x1003 with nothing held.
+    RESULT_STATUS SeekFanoutRoads(const SPATH_SUBWALK_CONTEXT& context, const SPATH_NODE& node, int input, int count,
+                                  const SPATH_WALK_STATE& level);
+    RESULT_STATUS SeekFanoutRoadsB(const SPATH_SUBWALK_CONTEXT& context, const SPATH_NODE& node, int input,
+                                   int count, const SPATH_WALK_STATE& level);
+
+    // Walks started at one output of a device (no candidates, no dest, no rule check at the start).
+    RESULT_STATUS SeekNodeRoadsB(const SPathNodeTarget& target, const SPATH_DRIVE& drive);
+    RESULT_STATUS SeekSignalRoadsB(const SPATH_DRIVE& drive, const SPathSignalTarget& target);
+    RESULT_STATUS SeekNodeChannelRoadsB(const SPATH_DRIVE& drive, const SPathSiblingTarget& target);
 
     // The signal that the current switches bring to that input of the device.
     bool GetFeedingSignal(const std::string& deviceName, int input, std::string& signalName) const;

@@ -158,10 +158,14 @@ TEST(MarrowClient, RefusesMarrowRequestsAndCarriesNoSerialTraffic)
     CMarrowClient link;
     const RESULT_STATUS noLink(MODULE_CUBESDK, CUBESDK_NO_MARROW_LINK);
     std::vector<uint8_t> reply{7, 7};
+    CubeReplyMap replies{{101, {7}}};
+    CubeKeyedReplyMap keyedReplies{{{0, 101}, {7}}};
     EXPECT_EQ(link.MarrowCubeRequest(7, 101, {}, reply, 1000), noLink);
-    EXPECT_EQ(link.MarrowSystemRequest(7, {1, 2}, reply, 0), noLink);
-    EXPECT_EQ(link.MarrowBatchRequest(7, {1, 2}, reply, 0), noLink);
+    EXPECT_EQ(link.MarrowSystemRequest(7, {1, 2}, replies, 0), noLink);
+    EXPECT_EQ(link.MarrowBatchRequest(7, {1, 2}, keyedReplies, 0), noLink);
     EXPECT_EQ(reply, (std::vector<uint8_t>{7, 7}));
+    EXPECT_EQ(replies, (CubeReplyMap{{101, {7}}}));
+    EXPECT_EQ(keyedReplies, (CubeKeyedReplyMap{{{0, 101}, {7}}}));
 
     EXPECT_EQ(link.Send(3, kCubeFrame, "115200,N,8,1"), RESULT_STATUS());
     EXPECT_EQ(link.Receive(3, reply, "115200,N,8,1", 50), RESULT_STATUS());
@@ -173,10 +177,14 @@ TEST(TavikClient, AnswersZeroToMarrowRequests)
 {
     CCubeSDKTavikClient link;
     std::vector<uint8_t> reply{7};
+    CubeReplyMap replies;
+    CubeKeyedReplyMap keyedReplies;
     EXPECT_EQ(link.MarrowCubeRequest(7, 101, {1}, reply, 1000), RESULT_STATUS());
-    EXPECT_EQ(link.MarrowSystemRequest(7, {1}, reply, 0), RESULT_STATUS());
-    EXPECT_EQ(link.MarrowBatchRequest(7, {1}, reply, 0), RESULT_STATUS());
+    EXPECT_EQ(link.MarrowSystemRequest(7, {1}, replies, 0), RESULT_STATUS());
+    EXPECT_EQ(link.MarrowBatchRequest(7, {1}, keyedReplies, 0), RESULT_STATUS());
     EXPECT_EQ(reply, std::vector<uint8_t>{7});
+    EXPECT_TRUE(replies.empty());
+    EXPECT_TRUE(keyedReplies.empty());
 }
 
 } // namespace

@@ -81,6 +81,26 @@ TEST(RunApp, WindowStillOpensWhenAStepFails)
     EXPECT_NE(debug.Text().find("\nCSPathFinder init failed(0x1000100001003)."), std::string::npos);
 }
 
+TEST(RunApp, AnIoLayerThatCannotStartEndsTheRunWithZeroBeforeTheServerInitAndTheWindow)
+{
+    TempDir dir;
+    bool initRan = false;
+    SERVER_CHAIN chain;
+    chain.ioLayerInit = [] { return RESULT_STATUS(MODULE_IO_SYSTEM, 11); };
+    chain.initSteps = {{"CDeviceControllerMgr", [&] {
+                           initRan = true;
+                           return RESULT_STATUS(MODULE_SERVER, 0);
+                       }}};
+    // Closes a window that should not have come up, so a failure cannot hang the test.
+    FrameCloser closer;
+    closer.Arm();
+
+    EXPECT_EQ(RunApp(dir.File("korvanel"), chain), 0);
+    EXPECT_FALSE(initRan);
+    QApplication::processEvents();
+    EXPECT_TRUE(closer.title.isEmpty());
+}
+
 TEST(RunApp, ApSignalOutputMapIsFilledBeforeTheServerInit)
 {
     TempDir dir;

@@ -27,4 +27,13 @@ TEST(DecimalInt, ReadsLeadingDigitsAndClampsAtTheThirtyTwoBitEdges)
         EXPECT_EQ(DecimalToInt32(c.text), c.expected) << c.text;
 }
 
+TEST(DecimalInt, UnsignedReadsNegateModuloTwoToThe32AndSaturateBeyondIt)
+{
+    EXPECT_EQ(DecimalToUInt32(""), 0u);
+    EXPECT_EQ(DecimalToUInt32(" 4000000000,"), 4000000000u);
+    EXPECT_EQ(DecimalToUInt32("-2"), 4294967294u);
+    EXPECT_EQ(DecimalToUInt32("4294967296"), 4294967295u);
+    EXPECT_EQ(DecimalToUInt32("-4294967296"), 4294967295u);
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "spath/graph/SPathHeadwater.h"
 #include "spath/rules/InportRule.h"
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,13 +28,25 @@ public:
         Log("release", inport, inportSignal, outport, outportSignal, source);
         return releaseAnswer;
     }
-    int GetSourceLimit(int, const std::set<int>&) override { return sourceLimit; }
+    int GetSourceLimit(int port, const std::set<int>&) override
+    {
+        const auto found = sourceLimits.find(port);
+        return found == sourceLimits.end() ? sourceLimit : found->second;
+    }
+    int GetSourceCount(int port) override
+    {
+        const auto found = sourceCounts.find(port);
+        return found == sourceCounts.end() ? 0 : found->second;
+    }
     bool IsMatrixEnabled() override { return matrixEnabled; }
     bool AcceptsModel(const std::string& model) override { return acceptedModels.count(model) > 0; }
 
     std::string configuredName;
     int inputLimit = 0;
     int sourceLimit = 0;
+    // Per input, in place of sourceLimit.
+    std::map<int, int> sourceLimits;
+    std::map<int, int> sourceCounts;
     bool matrixEnabled = true;
     std::set<std::string> acceptedModels;
     RESULT_STATUS checkAnswer{MODULE_SERVER, 0};
@@ -51,4 +64,17 @@ private:
                         source.GetRecord() + ' ' + std::to_string(source.GetOutport()) + '/' +
                         std::to_string(source.GetInport()));
     }
+};
+
+// Refuses its first checks with one answer, then allows.
+class CRefusingInportRule : public CFakeInportRule {
+public:
+    RESULT_STATUS Check(int inport, int inportSignal, int outport, int outportSignal, ISPathHeadwater& source) override
+    {
+        CFakeInportRule::Check(inport, inportSignal, outport, outportSignal, source);
+        return calls.size() <= refusals ? answer : RESULT_STATUS(MODULE_SERVER, 0);
+    }
+
+    size_t refusals = 1;
+    RESULT_STATUS answer{MODULE_SPATH, 0x1005};
 };

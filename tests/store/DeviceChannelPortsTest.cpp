@@ -1,4 +1,4 @@
-#include "DeviceChannels.h"
+#include "support/DeviceChannels.h"
 #include "ResourceDbFixture.h"
 #include "TableCalls.h"
 #include "model/ResourceTypes.h"

@@ -1,4 +1,4 @@
-#include "DeviceChannels.h"
+#include "support/DeviceChannels.h"
 
 namespace {
 

@@ -1,0 +1,41 @@
+#include "cubesdk/CubeWall.h"
+#include "cubesdk/MarrowItems.h"
+
+#include <algorithm>
+
+std::vector<CCubeWall::CUBE_LINK_GROUP> CCubeWall::GroupByLink(const std::function<bool(const CProjector&)>& filter)
+{
+    std::vector<CUBE_LINK_GROUP> groups;
+    for (CComBase* link : {tavikLink_.get(), marrowLink_.get()}) {
+        CUBE_LINK_GROUP group{link, {}};
+        for (CUBE_WALL_DRIVER& entry : drivers_) {
+            if (entry.link == link && filter(*entry.driver))
+                group.cubes.push_back(&entry);
+        }
+        if (!group.cubes.empty())
+            groups.push_back(std::move(group));
+    }
+    return groups;
+}
+
+std::vector<CCubeWall::CUBE_LINK_GROUP> CCubeWall::GroupAt(const std::vector<int32_t>& cubes)
+{
+    std::set<CUBE_POSITION> positions;
+    for (const int32_t value : cubes)
+        positions.insert(CubePositionOfWord(value));
+    return GroupByLink([&](const CProjector& cube) { return positions.contains({cube.row, cube.column}); });
+}
+
+CUBE_WALL_DRIVER* CCubeWall::DriverAt(CUBE_POSITION position)
+{
+    const auto found = std::ranges::find_if(drivers_, [&](const CUBE_WALL_DRIVER& entry) {
+        return entry.driver->row == position.row && entry.driver->column == position.column;
+    });
+    return found == drivers_.end() ? nullptr : &*found;
+}
+
+std::string CCubeWall::CubeIdAtMarrowAddress(uint16_t address)
+{
+    const CUBE_WALL_DRIVER* cube = DriverAt(MarrowCubePosition(address));
+    return cube ? cube->driver->name : std::string();
+}

@@ -1,0 +1,12 @@
+#include "cubesdk/OfflineShortCut.h"
+
+#include "core/ServerOptions.h"
+
+bool TakeOfflineShortCut(DEVICE_CMD_RESULT* result)
+{
+    if (!OfflineDebugIsOn())
+        return false;
+    if (result)
+        result->status = OFFLINE_SUCCESS;
+    return true;
+}

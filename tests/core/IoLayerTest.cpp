@@ -1,0 +1,86 @@
+#include "core/IoLayer.h"
+#include "LoopbackClient.h"
+#include "RecordingSocket.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class IoLayer : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(IoLayerInit(), IoStatus(0));
+        port = FreeLoopbackPort();
+        ASSERT_EQ(SocketListen(*listener, port, "127.0.0.1"), IoStatus(0));
+    }
+    void TearDown() override { listener->Context().CloseHandle(); }
+
+    CRefPtr<CRecordingListener> listener = CRefPtr<CRecordingListener>::Adopt(new CRecordingListener);
+    uint16_t port = 0;
+};
+
+} // namespace
+
+TEST(IoLayerInit, ASecondCallAnswersSuccessToo)
+{
+    EXPECT_EQ(IoLayerInit().Value(), 1688854155231232u);
+    EXPECT_EQ(IoLayerInit().Value(), 1688854155231232u);
+}
+
+TEST_F(IoLayer, UnconsumedBytesAreCarriedIntoTheNextBuffer)
+{
+    CLoopbackClient client(port);
+    ASSERT_TRUE(client.Connected());
+    const CRefPtr<CRecordingConnection> connection = listener->WaitForConnection();
+    ASSERT_TRUE(connection);
+    ASSERT_TRUE(client.Send("0123456789"));
+    ASSERT_TRUE(connection->WaitUntil([&] { return connection->reads.size() == 1; }));
+    ASSERT_TRUE(client.Send("A"));
+    ASSERT_TRUE(connection->WaitUntil([&] { return connection->reads.size() == 2; }));
+
+    std::lock_guard lock(connection->mutex);
+    EXPECT_EQ(connection->reads[0].bytes, "0123456789");
+    EXPECT_EQ(connection->reads[0].capacity, 4096u);
+    EXPECT_EQ(connection->reads[1].bytes, "0123456789A");
+    EXPECT_EQ(connection->reads[1].capacity, 4106u);
+    EXPECT_EQ(connection->connected, 1);
+}
+
+TEST_F(IoLayer, APeerThatClosesEndsTheConnectionOnceWithoutAnotherRead)
+{
+    CLoopbackClient client(port);
+    const CRefPtr<CRecordingConnection> connection = listener->WaitForConnection();
+    ASSERT_TRUE(connection);
+    ASSERT_TRUE(client.Send("bytes"));
+    ASSERT_TRUE(connection->WaitUntil([&] { return connection->reads.size() == 1; }));
+    client.Close();
+    ASSERT_TRUE(connection->WaitUntil([&] { return connection->closed == 1; }));
+
+    // A second close of the connection reports nothing more.
+    connection->Close();
+    std::lock_guard lock(connection->mutex);
+    EXPECT_EQ(connection->closed, 1);
+    EXPECT_EQ(connection->reads.size(), 1u);
+    EXPECT_FALSE(connection->Context().IsOpen());
+}
+
+TEST_F(IoLayer, AConnectReadsFromItsPeerAndARefusedOneEndsAfterItsAttempts)
+{
+    const auto connecting = CRefPtr<CRecordingConnection>::Adopt(new CRecordingConnection);
+    ASSERT_EQ(PostConnect(*connecting, {asio::ip::make_address_v4("127.0.0.1"), port}), IoStatus(0));
+    ASSERT_TRUE(connecting->WaitUntil([&] { return connecting->connected == 1; }));
+    const CRefPtr<CRecordingConnection> accepted = listener->WaitForConnection();
+    ASSERT_TRUE(accepted);
+    ASSERT_EQ(accepted->Context().Write(CHeartBuffer::Instance()), IoStatus(0));
+    ASSERT_TRUE(connecting->WaitUntil([&] { return connecting->reads.size() == 1; }));
+    EXPECT_EQ(connecting->reads[0].bytes.size(), 32u);
+    connecting->Close();
+
+    const auto refused = CRefPtr<CRecordingConnection>::Adopt(new CRecordingConnection);
+    ASSERT_EQ(PostConnect(*refused, {asio::ip::make_address_v4("127.0.0.1"), FreeLoopbackPort()},
+                  CONNECT_RETRY{3, std::chrono::milliseconds(1)}),
+        IoStatus(0));
+    ASSERT_TRUE(refused->WaitUntil([&] { return refused->closed == 1; }));
+    EXPECT_EQ(refused->connected, 0);
+}
