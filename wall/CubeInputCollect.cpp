@@ -44,7 +44,7 @@ public:
     // current road's first hop.
     void LoadParams(const SPATH_ROAD& road, const SPATH_ROUTING& hop, CUBE_INPUT& own)
     {
-        const GRID_INDEX cube = CubeCellOfInput(static_cast<uint32_t>(hop.inport));
+        const CUBE_POSITION cube = CubePositionOfInput(static_cast<uint32_t>(hop.inport));
         const auto [entry, made] = paramMap_.try_emplace(cube);
         if (made)
             entry->second = CHANNEL_PARAM_ENTRY{InputCode(hop.inport), hop.inportoutput, {}};
@@ -67,12 +67,10 @@ public:
         if (IsOfflineDebug()) {
             resolutionClass = kPlainResolutionClass;
         } else {
-            int answered = 0;
-            uint8_t format = 1;
+            SIGNAL_RESOLUTION_INFO info;
             multiWall_.Neighbours().cubeSdk->GetSignalResolution(std::string(SplitTypedName(hop.oid)), 1,
-                                                                 static_cast<uint8_t>(InputCode(hop.inport)), answered,
-                                                                 format);
-            resolutionClass = answered;
+                                                                 static_cast<uint8_t>(InputCode(hop.inport)), info);
+            resolutionClass = info.resolutionClass;
         }
         int format3D = 0;
         if (resolutionClass == k3DResolutionClass && GetSignal3DFormat(multiWall_, roads_, format3D))
@@ -95,21 +93,21 @@ private:
 void CollectCubeInputs(CMultiWall& multiWall, CUBE_INPUT_LIST& cubeInputs, int& resolutionClass,
                        const std::list<SPATH_ROAD>& roads, const std::string& paramKey, CHANNEL_PARAM_MAP& paramMap,
                        std::map<std::string, int>& paramCounts, const CUBE_ALLOWED_INPUTS* allowedInputs,
-                       std::list<GRID_INDEX>& cubePositions, const CUBE_CELL_SET* excludedCubes)
+                       std::list<CUBE_POSITION>& cubePositions, const CUBE_POSITION_SET* excludedCubes)
 {
     CCubeInputCollector collector(multiWall, roads, paramKey, paramMap, paramCounts);
-    CUBE_CELL_SET seen;
+    CUBE_POSITION_SET seen;
     for (const SPATH_ROAD& road : roads) {
         if (road.src.type != 0)
             collector.SetOwner(&road.src);
-        const GRID_INDEX cube = CubeCellOfInput(static_cast<uint32_t>(road.dest.channel));
+        const CUBE_POSITION cube = CubePositionOfInput(static_cast<uint32_t>(road.dest.channel));
         if (!seen.insert(cube).second)
             continue;
         CUBE_INPUT& own = cubeInputs.emplace_back(CUBE_INPUT{cube, InputCode(road.dest.channel), false});
         for (const SPATH_ROUTING& hop : road.routing) {
             if (hop.type != RT_UNITINTERFACE && hop.type != RT_UNITNDECOLLATOR)
                 continue;
-            const GRID_INDEX inputCube = CubeCellOfInput(static_cast<uint32_t>(hop.inport));
+            const CUBE_POSITION inputCube = CubePositionOfInput(static_cast<uint32_t>(hop.inport));
             const bool excluded = excludedCubes && excludedCubes->count(inputCube);
             if (!excluded && IsAllowed(allowedInputs, hop.oid, hop.inport))
                 collector.LoadParams(road, hop, own);

@@ -24,7 +24,7 @@ void ForEachCubeItem(std::list<DEVICE_CMD_RESULT>& results, const SPATH_SWITCH_M
                 if (offline)
                     SucceedWithoutCall(result);
                 else
-                    step(CubeCellOfInput(static_cast<uint32_t>(input)), LowByte(input), LowByte(key), result);
+                    step(CubePositionOfInput(static_cast<uint32_t>(input)), LowByte(input), LowByte(key), result);
             }
         }
     }
@@ -37,7 +37,7 @@ void SwitchCubeInners(CMultiWall& multiWall, int deviceWindowHandle, std::list<D
 {
     IWallCubeSDK& sdk = *multiWall.Neighbours().cubeSdk;
     ForEachCubeItem(results, innerSwitches,
-                    [&](const GRID_INDEX& cube, int innerKey, int channel, DEVICE_CMD_RESULT& result) {
+                    [&](const CUBE_POSITION& cube, int innerKey, int channel, DEVICE_CMD_RESULT& result) {
                         sdk.SwitchInner(wallKey, cube, deviceWindowHandle, innerKey, channel, result);
                     });
 }
@@ -47,7 +47,7 @@ void SwitchCubeLoops(CMultiWall& multiWall, std::list<DEVICE_CMD_RESULT>& result
 {
     IWallCubeSDK& sdk = *multiWall.Neighbours().cubeSdk;
     ForEachCubeItem(results, loopSwitches,
-                    [&](const GRID_INDEX& cube, int inputKey, int innerKey, DEVICE_CMD_RESULT& result) {
+                    [&](const CUBE_POSITION& cube, int inputKey, int innerKey, DEVICE_CMD_RESULT& result) {
                         sdk.SwitchLoop(wallKey, cube, inputKey, innerKey, result);
                     });
 }
@@ -56,7 +56,7 @@ void ReleaseCubeInners(CMultiWall& multiWall, std::list<DEVICE_CMD_RESULT>& resu
                        const SPATH_SWITCH_MAP& innerReleases)
 {
     IWallCubeSDK& sdk = *multiWall.Neighbours().cubeSdk;
-    ForEachCubeItem(results, innerReleases, [&](const GRID_INDEX& cube, int input, int key, DEVICE_CMD_RESULT& result) {
+    ForEachCubeItem(results, innerReleases, [&](const CUBE_POSITION& cube, int input, int key, DEVICE_CMD_RESULT& result) {
         sdk.ReleaseInner(wallKey, cube, input, key, result);
     });
 }
@@ -65,7 +65,7 @@ void ReleaseCubeLoops(CMultiWall& multiWall, std::list<DEVICE_CMD_RESULT>& resul
                       const SPATH_SWITCH_MAP& loopReleases)
 {
     IWallCubeSDK& sdk = *multiWall.Neighbours().cubeSdk;
-    ForEachCubeItem(results, loopReleases, [&](const GRID_INDEX& cube, int input, int key, DEVICE_CMD_RESULT& result) {
+    ForEachCubeItem(results, loopReleases, [&](const CUBE_POSITION& cube, int input, int key, DEVICE_CMD_RESULT& result) {
         sdk.ReleaseLoop(wallKey, cube, input, key, result);
     });
 }

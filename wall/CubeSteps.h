@@ -32,7 +32,6 @@ void ApplyQuarterPicMode(const SPATH_SWITCH_MAP& quarterPictures, int& rowScreen
 
 // Inputs that a cube interface may load parameters for: device -> key -> packed cube inputs.
 using CUBE_ALLOWED_INPUTS = SPATH_SWITCH_MAP;
-using CUBE_CELL_SET = std::set<GRID_INDEX, CUBE_CELL_LESS>;
 
 // The cubes and inputs that a window's roads reach, once per cube: the channel parameters of their cube
 // interfaces (only for allowed inputs, while the device's count lasts; none for excluded cubes) and the
@@ -40,6 +39,6 @@ using CUBE_CELL_SET = std::set<GRID_INDEX, CUBE_CELL_LESS>;
 void CollectCubeInputs(CMultiWall& multiWall, CUBE_INPUT_LIST& cubeInputs, int& resolutionClass,
                        const std::list<SPATH_ROAD>& roads, const std::string& paramKey, CHANNEL_PARAM_MAP& paramMap,
                        std::map<std::string, int>& paramCounts, const CUBE_ALLOWED_INPUTS* allowedInputs,
-                       std::list<GRID_INDEX>& cubePositions, const CUBE_CELL_SET* excludedCubes);
+                       std::list<CUBE_POSITION>& cubePositions, const CUBE_POSITION_SET* excludedCubes);
 // The 3D format of the signal of the first road, from the signal's model; false when it names none.
 bool GetSignal3DFormat(CMultiWall& multiWall, const std::list<SPATH_ROAD>& roads, int& format);

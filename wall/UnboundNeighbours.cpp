@@ -21,28 +21,28 @@ public:
     }
     RESULT_STATUS DestroyCubeWall(const std::string&) override { return RESULT_STATUS(MODULE_SERVER, 0); }
     void UninitCubeSDK(int) override {}
-    RESULT_STATUS LoadChannelParam(const std::string&, const GRID_INDEX&, int, const PARAM_LIST&,
+    RESULT_STATUS LoadChannelParam(const std::string&, const CUBE_POSITION&, int, const PARAM_LIST&,
                                    DEVICE_CMD_RESULT& result) override
     {
         return SucceedWithoutCall(result);
     }
-    RESULT_STATUS SwitchInner(const std::string&, const GRID_INDEX&, int, int, int, DEVICE_CMD_RESULT& result) override
+    RESULT_STATUS SwitchInner(const std::string&, const CUBE_POSITION&, int, int, int, DEVICE_CMD_RESULT& result) override
     {
         return SucceedWithoutCall(result);
     }
-    RESULT_STATUS SwitchLoop(const std::string&, const GRID_INDEX&, int, int, DEVICE_CMD_RESULT& result) override
+    RESULT_STATUS SwitchLoop(const std::string&, const CUBE_POSITION&, int, int, DEVICE_CMD_RESULT& result) override
     {
         return SucceedWithoutCall(result);
     }
-    RESULT_STATUS ReleaseInner(const std::string&, const GRID_INDEX&, int, int, DEVICE_CMD_RESULT& result) override
+    RESULT_STATUS ReleaseInner(const std::string&, const CUBE_POSITION&, int, int, DEVICE_CMD_RESULT& result) override
     {
         return SucceedWithoutCall(result);
     }
-    RESULT_STATUS ReleaseLoop(const std::string&, const GRID_INDEX&, int, int, DEVICE_CMD_RESULT& result) override
+    RESULT_STATUS ReleaseLoop(const std::string&, const CUBE_POSITION&, int, int, DEVICE_CMD_RESULT& result) override
     {
         return SucceedWithoutCall(result);
     }
-    RESULT_STATUS GetSignalResolution(const std::string&, int, uint8_t, int&, uint8_t&) override
+    RESULT_STATUS GetSignalResolution(const std::string&, int, uint8_t, SIGNAL_RESOLUTION_INFO&) override
     {
         return RESULT_STATUS(MODULE_SERVER, 0);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cubesdk/CubePosition.h"
+#include "cubesdk/CubeWndParams.h"
 #include "model/CubeRecords.h"
 #include "model/ResourceRecords.h"
 #include "model/RoadRecords.h"
@@ -48,26 +50,25 @@ public:
     virtual void UninitCubeSDK(int argument) = 0;
 
     // Entry-table slots called directly by the window steps, without the off-line short-cut: each fills the result
-    // (code and class) and answers the same status. A cube is a point, x the column and y the row; the SDK keeps
-    // the low byte of each.
+    // (code and class) and answers the same status.
     // Slot 17: loads a parameter list into a cube channel.
-    virtual RESULT_STATUS LoadChannelParam(const std::string& key, const GRID_INDEX& cube, int channel,
+    virtual RESULT_STATUS LoadChannelParam(const std::string& key, const CUBE_POSITION& cube, int channel,
                                            const PARAM_LIST& params, DEVICE_CMD_RESULT& result) = 0;
     // Slot 22: switches the cube's inner key to the channel for the device window.
-    virtual RESULT_STATUS SwitchInner(const std::string& key, const GRID_INDEX& cube, int handle, int innerKey,
+    virtual RESULT_STATUS SwitchInner(const std::string& key, const CUBE_POSITION& cube, int handle, int innerKey,
                                       int channel, DEVICE_CMD_RESULT& result) = 0;
     // Slot 23: switches the cube's loop input key to the inner key.
-    virtual RESULT_STATUS SwitchLoop(const std::string& key, const GRID_INDEX& cube, int inputKey, int innerKey,
+    virtual RESULT_STATUS SwitchLoop(const std::string& key, const CUBE_POSITION& cube, int inputKey, int innerKey,
                                      DEVICE_CMD_RESULT& result) = 0;
     // Slots 24 and 25: release an inner or loop switch; the SDK does not read the second value.
-    virtual RESULT_STATUS ReleaseInner(const std::string& key, const GRID_INDEX& cube, int innerKey, int unread,
+    virtual RESULT_STATUS ReleaseInner(const std::string& key, const CUBE_POSITION& cube, int innerKey, int unread,
                                        DEVICE_CMD_RESULT& result) = 0;
-    virtual RESULT_STATUS ReleaseLoop(const std::string& key, const GRID_INDEX& cube, int inputKey, int unread,
+    virtual RESULT_STATUS ReleaseLoop(const std::string& key, const CUBE_POSITION& cube, int inputKey, int unread,
                                       DEVICE_CMD_RESULT& result) = 0;
-    // Slot 30: the resolution class and format of a cube's input; both stay as the caller preset them when the
-    // SDK does not know the cube.
+    // Slot 30: the resolution class and format of a cube's input; the record stays as the caller preset it when
+    // the SDK does not know the cube.
     virtual RESULT_STATUS GetSignalResolution(const std::string& cubeId, int inputSide, uint8_t typeCode,
-                                              int& resolutionClass, uint8_t& format) = 0;
+                                              SIGNAL_RESOLUTION_INFO& info) = 0;
 };
 
 class IWallProcessorMgr {

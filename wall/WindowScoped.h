@@ -28,7 +28,7 @@ struct INNER_ZOLT_WINDOW_SCOPED {
     // Results of the per-window steps, gathered until the result is completed.
     std::list<DEVICE_CMD_RESULT> deviceResults;
     // The cubes that the window's roads reach.
-    std::list<GRID_INDEX> cubePositions;
+    std::list<CUBE_POSITION> cubePositions;
     // Handed to the cube SDK's window placement.
     int resolutionClass = 0;
     bool imageStopped = false;

@@ -28,7 +28,7 @@ std::string InputsText(const CUBE_INPUT_LIST& inputs)
 {
     std::string text;
     for (const CUBE_INPUT& input : inputs)
-        text += (text.empty() ? "" : " ") + std::to_string(input.cube.y) + "," + std::to_string(input.cube.x) + ":" +
+        text += (text.empty() ? "" : " ") + std::to_string(input.cube.row) + "," + std::to_string(input.cube.column) + ":" +
                 std::to_string(input.inputCode) + (input.hasParams ? "+" : "");
     return text;
 }
@@ -45,7 +45,7 @@ protected:
     }
 
     void Collect(const std::list<SPATH_ROAD>& roads, const CUBE_ALLOWED_INPUTS* allowed = nullptr,
-                 const CUBE_CELL_SET* excluded = nullptr)
+                 const CUBE_POSITION_SET* excluded = nullptr)
     {
         CollectCubeInputs(bed_.multiWall, inputs_, resolutionClass_, roads, "wall.xml", params_, counts_, allowed,
                           positions_, excluded);
@@ -59,7 +59,7 @@ protected:
     int resolutionClass_ = -1;
     CHANNEL_PARAM_MAP params_;
     std::map<std::string, int> counts_;
-    std::list<GRID_INDEX> positions_;
+    std::list<CUBE_POSITION> positions_;
 };
 
 TEST_F(CubeInputsTest, EachCubeCountsOnceAndLoadsParametersForAllowedInputsWhileItsCountLasts)
@@ -74,17 +74,17 @@ TEST_F(CubeInputsTest, EachCubeCountsOnceAndLoadsParametersForAllowedInputsWhile
 
     // The second road reaches a cube already seen and is skipped entirely.
     EXPECT_EQ(InputsText(inputs_), "1,2:129+ 1,3:129 2,1:129");
-    EXPECT_THAT(positions_, ElementsAre(GRID_INDEX{2, 1}, GRID_INDEX{3, 1}, GRID_INDEX{1, 2}));
+    EXPECT_THAT(positions_, ElementsAre(CUBE_POSITION{1, 2}, CUBE_POSITION{1, 3}, CUBE_POSITION{2, 1}));
     EXPECT_THAT(lookup_.calls,
                 ElementsAre(kSignal + "|wall.xml|(" + kFirstInterface + ", 61442, 129, 9, 0, 0, )"));
     EXPECT_EQ(counts_.at(kFirstInterface), 0);
     EXPECT_EQ(counts_.at(kSecondInterface), 3);
     // The allowed input past the count has an entry without parameters; the input not allowed has none.
     ASSERT_EQ(params_.size(), 2u);
-    EXPECT_THAT(params_.at(GRID_INDEX{2, 1}).params, ElementsAre(XML_OID_VALUE{"gamma", "2"}));
-    EXPECT_EQ(params_.at(GRID_INDEX{2, 1}).inputCode, 0x81);
-    EXPECT_EQ(params_.at(GRID_INDEX{2, 1}).signalType, 9);
-    EXPECT_TRUE(params_.at(GRID_INDEX{3, 1}).params.empty());
+    EXPECT_THAT(params_.at(CUBE_POSITION{1, 2}).params, ElementsAre(XML_OID_VALUE{"gamma", "2"}));
+    EXPECT_EQ(params_.at(CUBE_POSITION{1, 2}).inputCode, 0x81);
+    EXPECT_EQ(params_.at(CUBE_POSITION{1, 2}).signalType, 9);
+    EXPECT_TRUE(params_.at(CUBE_POSITION{1, 3}).params.empty());
     EXPECT_THAT(journal_,
                 ElementsAre("GetSignalResolution KOLM_UNIT.c1 1 129", "GetSignalResolution KOLM_UNIT.c1 1 129",
                             "GetSignalResolution KOLM_UNIT.c2 1 129"));
@@ -94,11 +94,11 @@ TEST_F(CubeInputsTest, EachCubeCountsOnceAndLoadsParametersForAllowedInputsWhile
 TEST_F(CubeInputsTest, ExcludedCubesAndAnEmptyAllowanceLoadNoParameters)
 {
     counts_ = {{kFirstInterface, 5}};
-    const CUBE_CELL_SET excluded{GRID_INDEX{2, 1}};
+    const CUBE_POSITION_SET excluded{CUBE_POSITION{1, 2}};
     Collect({CubeRoad(kFirstInterface, 0x01020081), CubeRoad(kFirstInterface, 0x01030081)}, nullptr, &excluded);
     EXPECT_EQ(lookup_.calls.size(), 1u);
     EXPECT_EQ(params_.size(), 1u);
-    EXPECT_EQ(params_.count(GRID_INDEX{3, 1}), 1u);
+    EXPECT_EQ(params_.count(CUBE_POSITION{1, 3}), 1u);
 
     const CUBE_ALLOWED_INPUTS none;
     Collect({CubeRoad(kFirstInterface, 0x04040081)}, &none);

@@ -34,7 +34,7 @@ TEST_F(CubeStepsTest, OfflineDebugMakesNoCallAndReportsTheServersSuccess)
     results_.emplace_back();
     SwitchCubeInners(multiWall_, 10000, results_, "w1", {{"I", {{3, {0x01020081, 0x01030081}}}}});
     ReleaseCubeLoops(multiWall_, results_, "w1", {{"L", {{5, {0x01020001}}}}});
-    LoadCubeChannelParams(multiWall_, "w1", {{GRID_INDEX{2, 1}, CHANNEL_PARAM_ENTRY{3, 0, {{"a", "1"}}}}}, results_);
+    LoadCubeChannelParams(multiWall_, "w1", {{CUBE_POSITION{1, 2}, CHANNEL_PARAM_ENTRY{3, 0, {{"a", "1"}}}}}, results_);
     EXPECT_THAT(journal_, IsEmpty());
     ASSERT_EQ(results_.size(), 5u);
     for (auto result = std::next(results_.begin()); result != results_.end(); ++result)
@@ -59,9 +59,9 @@ TEST_F(CubeStepsTest, StepsWalkDevicesKeysAndInputsInMapOrderAndKeepEveryResult)
 
 TEST_F(CubeStepsTest, ChannelParametersLoadOnlyWhereThereAreSome)
 {
-    const CHANNEL_PARAM_MAP params{{GRID_INDEX{2, 1}, CHANNEL_PARAM_ENTRY{0x183, 5, {{"a", "1"}, {"b", "2"}}}},
-                                   {GRID_INDEX{0, 1}, CHANNEL_PARAM_ENTRY{4, 5, {}}},
-                                   {GRID_INDEX{1, 0}, CHANNEL_PARAM_ENTRY{6, 5, {{"c", "3"}}}}};
+    const CHANNEL_PARAM_MAP params{{CUBE_POSITION{1, 2}, CHANNEL_PARAM_ENTRY{0x183, 5, {{"a", "1"}, {"b", "2"}}}},
+                                   {CUBE_POSITION{1, 0}, CHANNEL_PARAM_ENTRY{4, 5, {}}},
+                                   {CUBE_POSITION{0, 1}, CHANNEL_PARAM_ENTRY{6, 5, {{"c", "3"}}}}};
     LoadCubeChannelParams(multiWall_, "w1", params, results_);
     EXPECT_THAT(journal_, ElementsAre("LoadChannelParam w1 0,1 6 c=3;", "LoadChannelParam w1 1,2 131 a=1;b=2;"));
     EXPECT_EQ(results_.size(), 2u);

@@ -87,14 +87,14 @@ void CFakeCubeSDK::UninitCubeSDK(int argument)
 
 namespace {
 
-std::string CubeText(const GRID_INDEX& cube)
+std::string CubeText(const CUBE_POSITION& cube)
 {
-    return std::to_string(cube.y) + "," + std::to_string(cube.x);
+    return std::to_string(cube.row) + "," + std::to_string(cube.column);
 }
 
 } // namespace
 
-RESULT_STATUS CFakeCubeSDK::LoadChannelParam(const std::string& key, const GRID_INDEX& cube, int channel,
+RESULT_STATUS CFakeCubeSDK::LoadChannelParam(const std::string& key, const CUBE_POSITION& cube, int channel,
                                              const PARAM_LIST& params, DEVICE_CMD_RESULT& result)
 {
     std::string list;
@@ -103,7 +103,7 @@ RESULT_STATUS CFakeCubeSDK::LoadChannelParam(const std::string& key, const GRID_
     return Answer("LoadChannelParam " + key + " " + CubeText(cube) + " " + std::to_string(channel) + " " + list, result);
 }
 
-RESULT_STATUS CFakeCubeSDK::SwitchInner(const std::string& key, const GRID_INDEX& cube, int handle, int innerKey,
+RESULT_STATUS CFakeCubeSDK::SwitchInner(const std::string& key, const CUBE_POSITION& cube, int handle, int innerKey,
                                         int channel, DEVICE_CMD_RESULT& result)
 {
     return Answer("SwitchInner " + key + " " + CubeText(cube) + " " + std::to_string(handle) + " " +
@@ -111,7 +111,7 @@ RESULT_STATUS CFakeCubeSDK::SwitchInner(const std::string& key, const GRID_INDEX
                   result);
 }
 
-RESULT_STATUS CFakeCubeSDK::SwitchLoop(const std::string& key, const GRID_INDEX& cube, int inputKey, int innerKey,
+RESULT_STATUS CFakeCubeSDK::SwitchLoop(const std::string& key, const CUBE_POSITION& cube, int inputKey, int innerKey,
                                        DEVICE_CMD_RESULT& result)
 {
     return Answer("SwitchLoop " + key + " " + CubeText(cube) + " " + std::to_string(inputKey) + " " +
@@ -119,7 +119,7 @@ RESULT_STATUS CFakeCubeSDK::SwitchLoop(const std::string& key, const GRID_INDEX&
                   result);
 }
 
-RESULT_STATUS CFakeCubeSDK::ReleaseInner(const std::string& key, const GRID_INDEX& cube, int innerKey, int unread,
+RESULT_STATUS CFakeCubeSDK::ReleaseInner(const std::string& key, const CUBE_POSITION& cube, int innerKey, int unread,
                                          DEVICE_CMD_RESULT& result)
 {
     return Answer("ReleaseInner " + key + " " + CubeText(cube) + " " + std::to_string(innerKey) + " " +
@@ -127,7 +127,7 @@ RESULT_STATUS CFakeCubeSDK::ReleaseInner(const std::string& key, const GRID_INDE
                   result);
 }
 
-RESULT_STATUS CFakeCubeSDK::ReleaseLoop(const std::string& key, const GRID_INDEX& cube, int inputKey, int unread,
+RESULT_STATUS CFakeCubeSDK::ReleaseLoop(const std::string& key, const CUBE_POSITION& cube, int inputKey, int unread,
                                         DEVICE_CMD_RESULT& result)
 {
     return Answer("ReleaseLoop " + key + " " + CubeText(cube) + " " + std::to_string(inputKey) + " " +
@@ -136,14 +136,14 @@ RESULT_STATUS CFakeCubeSDK::ReleaseLoop(const std::string& key, const GRID_INDEX
 }
 
 RESULT_STATUS CFakeCubeSDK::GetSignalResolution(const std::string& cubeId, int inputSide, uint8_t typeCode,
-                                                int& resolutionClass, uint8_t&)
+                                                SIGNAL_RESOLUTION_INFO& info)
 {
     journal_.push_back("GetSignalResolution " + cubeId + " " + std::to_string(inputSide) + " " +
                        std::to_string(typeCode));
     const auto found = resolutionClasses.find(cubeId);
     if (found == resolutionClasses.end())
         return RESULT_STATUS(MODULE_CUBESDK, 0x100C);
-    resolutionClass = found->second;
+    info.resolutionClass = found->second;
     return RESULT_STATUS(MODULE_CUBESDK, 0);
 }
 

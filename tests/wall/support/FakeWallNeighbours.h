@@ -52,19 +52,19 @@ public:
                              const CUBE_RESOURCE_LIST& cubes) override;
     RESULT_STATUS DestroyCubeWall(const std::string& key) override;
     void UninitCubeSDK(int argument) override;
-    RESULT_STATUS LoadChannelParam(const std::string& key, const GRID_INDEX& cube, int channel, const PARAM_LIST& params,
+    RESULT_STATUS LoadChannelParam(const std::string& key, const CUBE_POSITION& cube, int channel, const PARAM_LIST& params,
                                    DEVICE_CMD_RESULT& result) override;
-    RESULT_STATUS SwitchInner(const std::string& key, const GRID_INDEX& cube, int handle, int innerKey, int channel,
+    RESULT_STATUS SwitchInner(const std::string& key, const CUBE_POSITION& cube, int handle, int innerKey, int channel,
                               DEVICE_CMD_RESULT& result) override;
-    RESULT_STATUS SwitchLoop(const std::string& key, const GRID_INDEX& cube, int inputKey, int innerKey,
+    RESULT_STATUS SwitchLoop(const std::string& key, const CUBE_POSITION& cube, int inputKey, int innerKey,
                              DEVICE_CMD_RESULT& result) override;
-    RESULT_STATUS ReleaseInner(const std::string& key, const GRID_INDEX& cube, int innerKey, int unread,
+    RESULT_STATUS ReleaseInner(const std::string& key, const CUBE_POSITION& cube, int innerKey, int unread,
                                DEVICE_CMD_RESULT& result) override;
-    RESULT_STATUS ReleaseLoop(const std::string& key, const GRID_INDEX& cube, int inputKey, int unread,
+    RESULT_STATUS ReleaseLoop(const std::string& key, const CUBE_POSITION& cube, int inputKey, int unread,
                               DEVICE_CMD_RESULT& result) override;
     // A cube without a scripted class is unknown: 0x30001:0x100C, the values left as preset.
-    RESULT_STATUS GetSignalResolution(const std::string& cubeId, int inputSide, uint8_t typeCode, int& resolutionClass,
-                                      uint8_t& format) override;
+    RESULT_STATUS GetSignalResolution(const std::string& cubeId, int inputSide, uint8_t typeCode,
+                                      SIGNAL_RESOLUTION_INFO& info) override;
 
     RESULT_STATUS initStatus{MODULE_SERVER, 0};
     // What every window-step slot answers, also written into its result with the cube target type.
