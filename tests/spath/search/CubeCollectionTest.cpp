@@ -10,7 +10,7 @@ constexpr int kSignalChannel = 0x121;
 
 class CubeCollectionTest : public CollectionGraphTest {
 protected:
-    // U1 shows S on two windows through an interface input that takes two units.
+    // U1 shows S on its windows through an interface input that takes two units.
     void AddTwoUnitCube(int windows = 2)
     {
         Import(&BuildCubeNodes, CubeRecord("U1", {SignalInput(0x0B, {kHdmi})}, windows));
@@ -56,11 +56,15 @@ TEST_F(CubeCollectionTest, OnlyAnInterfaceInputFeedingSeveralOutputsAsksForFurth
         int fanout;
         std::string roads;
     };
-    for (const Case& test : std::vector<Case>{
-             {"two units", 2, U1Road(2) + U1Road(1)}, {"one unit", 1, U1Road(1)}, {"no output", 0, U1Road(1)}}) {
+    // With three outputs the second further road would take the hop before the interface, the first hop: none.
+    const std::string third = "S > " + HopText("LOOP|U1", kSignalChannel, 3) + " > U1:3\n";
+    for (const Case& test : std::vector<Case>{{"two units", 2, U1Road(2) + U1Road(1)},
+                                              {"three outputs", 3, U1Road(2) + third + U1Road(1)},
+                                              {"one unit", 1, U1Road(1)},
+                                              {"no output", 0, U1Road(1)}}) {
         SCOPED_TRACE(test.name);
         ResetGraph();
-        AddTwoUnitCube();
+        AddTwoUnitCube(3);
         if (test.fanout != 2)
             Device("INTERFACE|U1")->fanout = [&test](const std::string&, int) { return test.fanout; };
         EXPECT_EQ(CollectScope({"U1"}), kFound);

@@ -3,6 +3,7 @@
 #include "spath/graph/SPathProbe.h"
 #include "spath/graph/SPathVistor.h"
 #include "spath/graph/SignalTypes.h"
+#include "spath/search/Collectors.h"
 
 namespace {
 
@@ -79,6 +80,49 @@ TEST_F(ProcessorCollectionTest, AJoinedRoadEntersWhereTheFirstRoadEnteredAProces
     EXPECT_EQ(Uses(), "P0:1<-1 x1 P1:11<-1 x1 P1:12<-1 x1 ") << "the joined road holds only what it adds";
     steps.clear();
     EXPECT_EQ(Uses(), "");
+}
+
+TEST_F(ProcessorCollectionTest, ARoadEntersItsProcessorAtTheDestWithoutAProcessorHopThatPutsOutNoIpVideo)
+{
+    Add(SwitchNode("P", RT_PROCESSOR, {Input(4, {kHdmi})}, {}));
+    struct Case {
+        const char* name;
+        SPATH_ROAD road;
+        std::string entry;
+        int channel;
+        int signalType;
+        bool fallback;
+        // Of the entry hop; the number of hops for none.
+        long position;
+    };
+    const SPATH_ROUTING ipVideoHop{"Q", RT_PROCESSOR, 1, kHdmi, 2, ST_IPVIDEO, ""};
+    const SPATH_ROUTING entryHop{"P", RT_PROCESSOR, 4, kArgb, 5, kHdmi, ""};
+    const std::vector<Case> cases = {
+        {"processor hop", Road(Endpoint("S", RT_SIGNAL, -1, kHdmi), {ipVideoHop, entryHop}, Endpoint("A", 0, 9, kHdmi)),
+         "P", 4, kArgb, false, 1},
+        {"dest", Road(Endpoint("S", RT_SIGNAL, -1, kHdmi), {ipVideoHop}, Endpoint("P", RT_PROCESSOR, 4, ST_APP)), "P",
+         4, ST_APP, true, 1},
+        {"unknown", Road(Endpoint("V", RT_SIGNAL, -1, ST_VLINK), {}, Endpoint("X", RT_PROCESSOR, 7, ST_VLINK)), "", 7,
+         ST_VLINK, true, 0},
+    };
+    std::shared_ptr<CSPathDevice> entry = Device("P");
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        bool fallback = false;
+        int channel = -1;
+        int signalType = 0;
+        std::list<SPATH_ROUTING>::const_iterator hop;
+        LocateRoadProcessorInput(fallback, visitor, test.road, entry, channel, signalType, hop);
+        EXPECT_EQ(entry ? entry->name : "", test.entry);
+        EXPECT_EQ(channel, test.channel);
+        EXPECT_EQ(signalType, test.signalType);
+        EXPECT_EQ(fallback, test.fallback);
+        EXPECT_EQ(std::distance(test.road.routing.begin(), hop), test.position);
+    }
+    SPATH_ROAD_LIST further;
+    EXPECT_EQ(visitor.CollectFurtherProcessorRoads(further, avoided, nullptr, 7, {Device("P")}, reachable, steps, used),
+              kNoRoad)
+        << "no probe without an entry device";
 }
 
 TEST_F(ProcessorCollectionTest, AFailedJoinAfterAVlinkRoadWalksEveryProcessorOnItsOwn)
