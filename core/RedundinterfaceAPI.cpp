@@ -22,6 +22,11 @@ CRedundinterfaceAPI::CRedundinterfaceAPI(std::string layoutFolder, std::shared_p
 {
 }
 
+CRedundinterfaceAPI::~CRedundinterfaceAPI()
+{
+    Stop();
+}
+
 uint64_t CRedundinterfaceAPI::RegisterRecvFunc(void* function) const
 {
     return module_ && module_->registerRecv ? module_->registerRecv(function) : kNoModule;

@@ -39,6 +39,8 @@ public:
     // Layout files go to the folder "layout/" of the work path.
     CRedundinterfaceAPI();
     explicit CRedundinterfaceAPI(std::string layoutFolder);
+    // Stops a worker that was started.
+    ~CRedundinterfaceAPI() override;
 
     uint64_t RegisterRecvFunc(void* function) const;
     uint64_t RegisterSendFunc(void* function) const;

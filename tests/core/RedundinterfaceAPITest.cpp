@@ -19,7 +19,6 @@ namespace fs = std::filesystem;
 class CBridgeSeam : public CRedundinterfaceAPI {
 public:
     using CRedundinterfaceAPI::CRedundinterfaceAPI;
-    ~CBridgeSeam() { Stop(); }
 
     CRyxLayoutWork& Layouts() { return *layouts_; }
     using CMyThread::SignalWork;
