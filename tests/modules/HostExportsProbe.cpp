@@ -38,7 +38,9 @@ extern "C" void ProbeHostExports(const std::string& storedSignalId, HOST_EXPORTS
     auto& getData = Find<GetDataFromResouceFunc>(kGetDataFromResouceExport);
     probe.emptyKeysStatus = getData("SCRIPT_MATRIX", {}, probe.emptyKeysValue).Value();
     probe.nullKeyStatus = getData("SCRIPT_MATRIX", {nullptr}, probe.nullKeyValue).Value();
-    probe.scriptStatus = Find<GetDataFromResDBFunc>(kGetDataFromResDBExport)("SCRIPT_MATRIX", "AD", probe.script).Value();
+    auto& getScript = Find<GetDataFromResDBFunc>(kGetDataFromResDBExport);
+    probe.scriptStatus = getScript("SCRIPT_MATRIX", "AD", probe.script).Value();
+    probe.noScriptStatus = getScript("SCRIPT_MATRIX", "NO-SUCH-MODEL", probe.noScriptValue).Value();
 
     auto& convert = Find<ZOLTConvertAPSignalOutFunc>(kZOLTConvertAPSignalOutExport);
     convert(&probe.fromFive);

@@ -25,6 +25,8 @@ struct HOST_EXPORTS_PROBE {
     std::string nullKeyValue = "untouched";
     uint64_t scriptStatus = 1;
     std::string script;
+    uint64_t noScriptStatus = 1;
+    std::string noScriptValue = "untouched";
 
     uint32_t fromFive = 5;
     uint32_t fromTwo = 2;

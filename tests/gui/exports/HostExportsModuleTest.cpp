@@ -87,6 +87,8 @@ TEST(HostExportsModule, AModuleFindsEveryExportByNameAndGetsTheServersAnswers)
     EXPECT_EQ(probe.nullKeyValue, "untouched");
     EXPECT_EQ(RESULT_STATUS::FromValue(probe.scriptStatus).code, 0u);
     EXPECT_EQ(probe.script, RawColumn(database.Path(), "SELECT SCRIPT FROM MATRIX_SCRIPT WHERE MODEL = 'AD';").at(0));
+    EXPECT_EQ(RESULT_STATUS::FromValue(probe.noScriptStatus).code, 0u) << "a model without a script is no failure";
+    EXPECT_EQ(probe.noScriptValue, "untouched");
 
     EXPECT_EQ(probe.fromFive, 2u);
     EXPECT_EQ(probe.fromTwo, 2u);
