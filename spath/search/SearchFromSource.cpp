@@ -10,7 +10,7 @@ namespace {
 // One source against the window's targets: mode 1 walks from the device's input, mode 0 collects the roads to
 // the source's device or signal. The holds go with the state.
 template <class Form>
-RESULT_STATUS SearchFrom(CSPathVistor& visitor, const SPATH_SOURCE& source, const typename Form::Targets& targets,
+RESULT_STATUS SearchOnce(CSPathVistor& visitor, const SPATH_SOURCE& source, const typename Form::Targets& targets,
                          SPATH_ROAD_LIST& roads)
 {
     const SPathSearchEntry search;
@@ -28,6 +28,17 @@ RESULT_STATUS SearchFrom(CSPathVistor& visitor, const SPATH_SOURCE& source, cons
     if (device)
         state.passThrough.insert({device.get(), source.channel});
     return Form::CollectSignals(visitor, {device.get(), &source}, roads, targets, state.Sets());
+}
+
+// A failure leaves no road, whichever layer answered.
+template <class Form>
+RESULT_STATUS SearchFrom(CSPathVistor& visitor, const SPATH_SOURCE& source, const typename Form::Targets& targets,
+                         SPATH_ROAD_LIST& roads)
+{
+    const RESULT_STATUS status = SearchOnce<Form>(visitor, source, targets, roads);
+    if (status.Failed())
+        roads.clear();
+    return status;
 }
 
 } // namespace
