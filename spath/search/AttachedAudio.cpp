@@ -25,8 +25,10 @@ public:
     // Releases the roads and hands them over.
     SPATH_ROAD_LIST Release()
     {
-        CSPathVistor::OccupyRoutes1(visitor_, roads_, nullptr, true);
-        return std::move(roads_);
+        SPATH_ROAD_LIST roads;
+        roads.swap(roads_);
+        CSPathVistor::OccupyRoutes1(visitor_, roads, nullptr, true);
+        return roads;
     }
 
 private:

@@ -20,6 +20,7 @@ struct SPATH_START_KEY {
             return name < other.name;
         return static_cast<uint32_t>(channel) < static_cast<uint32_t>(other.channel);
     }
+    bool operator==(const SPATH_START_KEY&) const = default;
 };
 using SPATH_START_KEY_SET = std::set<SPATH_START_KEY>;
 // First-pass roads by the key of their start; roads of one key keep the order in which they were indexed.

@@ -2,6 +2,7 @@
 #include "spath/CollectionGraph.h"
 #include "spath/builders/NodeBuilders.h"
 #include "spath/graph/SPathVistor.h"
+#include "spath/search/SearchState.h"
 
 namespace {
 
@@ -127,6 +128,34 @@ TEST_F(LabelBoxRoutesTest, AMarkedWindowIsJoinedFromTheLabelBoxBackToItsSource)
     EXPECT_EQ(SPathFindRoutesAlt({{"MTX.m1", 1, 1, 0}}, fromDevice, {{"DISP", 1}}, 1, 0), kFound);
     EXPECT_EQ(Text(fromDevice), " > MTX.m1 1>1 > LB 1>1 > DISP:1\n")
         << "a road from a device's input starts where its source is joined";
+}
+
+TEST_F(LabelBoxRoutesTest, TheSecondPassWalksFromEachOutputKeyBackToTheSource)
+{
+    SPATH_SEARCH_STATE state;
+    const SPATH_SOURCE fromInput{"MTX.m1", 1, 1, 0};
+    EXPECT_EQ(fromInput.LinkOutputTargets(visitor, {}, roads, state.Sets()), kNoRoad) << "no output key";
+    EXPECT_TRUE(roads.empty());
+
+    EXPECT_EQ(fromInput.LinkOutputTargets(visitor, {{"LB", 1}}, roads, state.Sets()), kFound);
+    ASSERT_EQ(roads.size(), 1u);
+    EXPECT_EQ(roads.front().src, (SPATH_ENDPOINT{"", 0, -1, 0, roads.front().src.model})) << "a probed start";
+    EXPECT_EQ(Text(roads), " > MTX.m1 1>1 > LB 1>1 > \n");
+    EXPECT_FALSE(state.steps.empty()) << "the holds go to the search";
+    state.steps.clear();
+
+    roads.clear();
+    const SPATH_SOURCE other{"SIG.other", -1, 0, RT_SIGNAL};
+    EXPECT_EQ(other.LinkOutputTargets(visitor, {{"LB", 1}}, roads, state.Sets()), kNoRoad);
+    EXPECT_EQ(state.passThrough.size(), 1u) << "a key that found nothing is excluded";
+    EXPECT_EQ(SPATH_SOURCE({"SIG.s1", -1, 0, RT_SIGNAL}).LinkOutputTargets(visitor, {{"LB", 1}}, roads, state.Sets()),
+              kNoDisplay)
+        << "an excluded key is no start";
+    EXPECT_EQ(SPATH_SOURCE({"SIG.s1", -1, 0, RT_SIGNAL}).LinkOutputTargets(visitor, {{"NONE", 1}}, roads, state.Sets()),
+              kNoDisplay);
+    EXPECT_TRUE(roads.empty());
+    EXPECT_TRUE(state.steps.empty());
+    EXPECT_EQ(Uses(), "");
 }
 
 } // namespace
