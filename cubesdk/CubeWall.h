@@ -5,6 +5,7 @@
 #include "cubesdk/ComBase.h"
 #include "cubesdk/CubeBatch.h"
 #include "cubesdk/CubeOpenWndParamSdk.h"
+#include "cubesdk/CubeOperationRecords.h"
 #include "cubesdk/CubePosition.h"
 #include "cubesdk/CubeUnitParam.h"
 #include "cubesdk/WallScreenProtect.h"
@@ -89,6 +90,26 @@ public:
     // "rr-cc", or "255-255" without a synchronisation cube.
     std::string GetSyncCubeName() const;
 
+    // Named cube operations and queries: the operation lookup gives the code; "QOV3_SynchronizeMode", which
+    // it does not hold, sets or names the synchronisation cube. 0x30001:0x1012 for any other unknown name,
+    // 0x30001:0x100C for a cube id without a driver.
+
+    // Runs the operation on the cube, or with an empty id on the wall: only the 08LCD panels take one frame
+    // for all cubes of their model. The outcome per cube goes into results; 0x30001:0 once attempted.
+    RESULT_STATUS RunOperation(const std::string& cubeId, const CUBE_OPERATION_ITEM& operation, CUBE_RESULT_MAP& results);
+    // One result per cube and operation; the summary of them (3 when nothing ran).
+    RESULT_STATUS RunOperationList(
+        const std::string& cubeId, const std::vector<CUBE_OPERATION_ITEM>& operations, DEVICE_CMD_RESULT_LIST& results);
+    // Asks the cube (empty id: every cube) for the operation's value: each answering cube's main value goes into
+    // the query under its name, its further named values into value records, one result per cube into results.
+    // A single cube whose query cannot be built or sent answers that status; otherwise 0x30001:0.
+    RESULT_STATUS QueryOperation(CUBE_OPERATION_QUERY& operation, const std::string& cubeId,
+        DEVICE_CMD_RESULT_LIST& results, std::vector<CUBE_VALUE_RECORD>& values);
+    // Queries the names of the caller's value records once each, in name order, and replaces their values with
+    // what the cube reports; the summary of the results (3 when no record has a name).
+    RESULT_STATUS QueryOperationList(
+        const std::string& cubeId, DEVICE_CMD_RESULT_LIST& results, std::vector<CUBE_VALUE_RECORD>& values);
+
     WALL_SCREEN_PROTECT& ScreenProtect() { return screenProtect_; }
     std::recursive_mutex& OperationLock() { return operationLock_; }
     // In the order of the caller's cubes.
@@ -109,8 +130,24 @@ private:
         std::vector<CUBE_WALL_DRIVER*> cubes;
     };
 
+    // An operation's code and the item code of its Marrow query.
+    struct CUBE_QUERY_CODES {
+        uint32_t code = 0;
+        uint16_t itemCode = 0;
+    };
+
     // The drivers that pass the filter, by link (the serial link's first), each group in driver order.
     std::vector<CUBE_LINK_GROUP> GroupByLink(const std::function<bool(const CProjector&)>& filter);
+    // Every driver by link, then by model; each group ordered by cube id, row and column.
+    std::vector<CUBE_LINK_GROUP> GroupByModel();
+    CUBE_WALL_DRIVER* DriverNamed(const std::string& cubeId);
+    void RunOperationOnWall(uint32_t code, const std::string& value, CUBE_RESULT_MAP& results);
+    // Builds the cube's query and exchanges it on the cube's link.
+    RESULT_STATUS ExchangeQuery(const CUBE_WALL_DRIVER& cube, uint32_t code, CubeBytes& reply);
+    void QueryWall(CUBE_QUERY_CODES codes, CUBE_OPERATION_QUERY& operation, DEVICE_CMD_RESULT_LIST& results,
+        std::vector<CUBE_VALUE_RECORD>& values);
+    void QueryMarrowGroup(const CUBE_LINK_GROUP& group, CUBE_QUERY_CODES codes, CUBE_OPERATION_QUERY& operation,
+        DEVICE_CMD_RESULT_LIST& results);
     // The drivers at the positions (values with a CUBE_POSITION in their first two bytes), by link.
     std::vector<CUBE_LINK_GROUP> GroupAt(const std::vector<int32_t>& cubes);
     // Sends a close frame and reports it for the cube as "CloseLspWnd".
