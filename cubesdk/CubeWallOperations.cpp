@@ -9,12 +9,6 @@
 namespace {
 
 constexpr std::string_view kSynchronizeMode = "QOV3_SynchronizeMode";
-constexpr uint32_t kOperationTimeoutMs = 10000;
-
-RESULT_STATUS Sdk(uint32_t code)
-{
-    return RESULT_STATUS(MODULE_CUBESDK, code);
-}
 
 } // namespace
 
@@ -25,7 +19,7 @@ RESULT_STATUS CCubeWall::RunOperation(
     const auto found = CubeOperationLookup().find(operation.name);
     if (found == CubeOperationLookup().end()) {
         if (operation.name != kSynchronizeMode)
-            return Sdk(CUBESDK_UNKNOWN_OPERATION);
+            return SdkStatus(CUBESDK_UNKNOWN_OPERATION);
         const RESULT_STATUS status = SetSyncCube(operation.value);
         results[cubeId] = status;
         return status;
@@ -33,32 +27,33 @@ RESULT_STATUS CCubeWall::RunOperation(
     const uint32_t code = found->second;
     if (cubeId.empty()) {
         RunOperationOnWall(code, operation.value, results);
-        return Sdk(0);
+        return SdkStatus(0);
     }
     CUBE_WALL_DRIVER* entry = DriverNamed(cubeId);
     if (!entry || !entry->link)
-        return Sdk(CUBESDK_NO_SUCH_CUBE);
+        return SdkStatus(CUBESDK_NO_SUCH_CUBE);
     CProjector& cube = *entry->driver;
     if (cube.linkKind != CubeLinkKind::Tavik) {
         // No Marrow link carries cube operations: success would report an operation that never happened.
-        results[cubeId] = Sdk(CUBESDK_NO_MARROW_LINK);
-        return Sdk(0);
+        results[cubeId] = SdkStatus(CUBESDK_NO_MARROW_LINK);
+        return SdkStatus(0);
     }
     CubeBytes frame;
-    uint32_t timeoutMs = kOperationTimeoutMs;
+    uint32_t timeoutMs = CUBE_REPLY_TIMEOUT_MS;
     RESULT_STATUS status = cube.RunOperation(code, {cube.address}, operation.value, 0, frame, timeoutMs);
     if (status.Succeeded()) {
         // The panels and the WUD cubes do not answer their operations.
         const uint8_t replyCount = IsCube08LCD(cube.model) || IsCubeWUD(cube.model) ? 0 : 1;
         CubeBytes reply;
-        status = entry->link->SendAndReceive(portNumber_, frame, replyCount, reply, portSettings_, kOperationTimeoutMs);
+        status =
+            entry->link->SendAndReceive(portNumber_, frame, replyCount, reply, portSettings_, CUBE_REPLY_TIMEOUT_MS);
         if (status.Succeeded() && !reply.empty()) {
-            status = Sdk(0);
+            status = SdkStatus(0);
             cube.CheckReply(OperationReplyCode(code), reply, status);
         }
     }
     results[cubeId] = status;
-    return Sdk(0);
+    return SdkStatus(0);
 }
 
 void CCubeWall::RunOperationOnWall(uint32_t code, const std::string& value, CUBE_RESULT_MAP& results)
@@ -69,11 +64,11 @@ void CCubeWall::RunOperationOnWall(uint32_t code, const std::string& value, CUBE
         if (!Is08LCDCube(first))
             continue;
         CubeBytes frame;
-        uint32_t timeoutMs = kOperationTimeoutMs;
+        uint32_t timeoutMs = CUBE_REPLY_TIMEOUT_MS;
         RESULT_STATUS status = first.RunOperation(code, {}, value, 1, frame, timeoutMs);
         if (status.Succeeded()) {
             CubeBytes reply;
-            status = group.link->SendAndReceive(portNumber_, frame, 0, reply, portSettings_, kOperationTimeoutMs);
+            status = group.link->SendAndReceive(portNumber_, frame, 0, reply, portSettings_, CUBE_REPLY_TIMEOUT_MS);
         }
         results[first.name] = status;
     }

@@ -11,17 +11,11 @@
 namespace {
 
 constexpr std::string_view kSynchronizeMode = "QOV3_SynchronizeMode";
-constexpr uint32_t kQueryTimeoutMs = 10000;
 constexpr uint8_t kNoCube = 255;
-
-RESULT_STATUS Sdk(uint32_t code)
-{
-    return RESULT_STATUS(MODULE_CUBESDK, code);
-}
 
 // The driver's reading of a query's reply: a main text and further named values, stored only when it is 0.
 struct QUERY_ANSWER {
-    RESULT_STATUS status = Sdk(0);
+    RESULT_STATUS status = SdkStatus(0);
     std::string text;
     CHANNEL_PARAM_LIST values;
 };
@@ -54,18 +48,18 @@ RESULT_STATUS CCubeWall::QueryOperation(CUBE_OPERATION_QUERY& operation, const s
     const auto found = CubeOperationLookup().find(operation.name);
     if (found == CubeOperationLookup().end()) {
         if (operation.name != kSynchronizeMode)
-            return Sdk(CUBESDK_UNKNOWN_OPERATION);
+            return SdkStatus(CUBESDK_UNKNOWN_OPERATION);
         operation.values[cubeName] = GetSyncCubeName();
-        return Sdk(0);
+        return SdkStatus(0);
     }
     const CUBE_QUERY_CODES codes{found->second, MarrowItemCode(found->second)};
     if (cubeId.empty()) {
         QueryWall(codes, operation, results, values);
-        return Sdk(0);
+        return SdkStatus(0);
     }
     const CUBE_WALL_DRIVER* entry = DriverNamed(cubeId);
     if (!entry || !entry->link)
-        return Sdk(CUBESDK_NO_SUCH_CUBE);
+        return SdkStatus(CUBESDK_NO_SUCH_CUBE);
     CubeBytes reply;
     const RESULT_STATUS sent = ExchangeQuery(*entry, codes.code, reply);
     if (sent.Failed()) {
@@ -79,7 +73,7 @@ RESULT_STATUS CCubeWall::QueryOperation(CUBE_OPERATION_QUERY& operation, const s
             values.push_back({name, {{cubeName, value}}});
     }
     results.push_back(MakeCubeResult(operation.name, cubeId, answer.status));
-    return Sdk(0);
+    return SdkStatus(0);
 }
 
 RESULT_STATUS CCubeWall::ExchangeQuery(const CUBE_WALL_DRIVER& entry, uint32_t code, CubeBytes& reply)
@@ -91,13 +85,13 @@ RESULT_STATUS CCubeWall::ExchangeQuery(const CUBE_WALL_DRIVER& entry, uint32_t c
         if (built.Failed())
             return built;
         return entry.link->MarrowCubeRequest(static_cast<uint32_t>(systemId_), cube.address, request, reply,
-            kQueryTimeoutMs);
+            CUBE_REPLY_TIMEOUT_MS);
     }
     const RESULT_STATUS built = cube.BuildOperationQuery(code, {}, 0, request);
     if (built.Failed())
         return built;
     return entry.link->SendAndReceive(
-        portNumber_, request, ReplyCountForOperation(cube.model, code), reply, portSettings_, kQueryTimeoutMs);
+        portNumber_, request, ReplyCountForOperation(cube.model, code), reply, portSettings_, CUBE_REPLY_TIMEOUT_MS);
 }
 
 void CCubeWall::QueryWall(CUBE_QUERY_CODES codes, CUBE_OPERATION_QUERY& operation, DEVICE_CMD_RESULT_LIST& results,

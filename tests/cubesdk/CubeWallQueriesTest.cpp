@@ -36,7 +36,8 @@ protected:
 TEST_F(CubeWallQueries, TheSynchronizeModeIsTheSynchronisationCubesName)
 {
     BuildWall(2, 2, Grid(2, 2, "QK7140", kCom3));
-    EXPECT_EQ(Query("QOV3_SynchronizeMode", "00-01").values, (std::map<std::string, std::string>{{"00-01", "255-255"}}));
+    EXPECT_EQ(
+        Query("QOV3_SynchronizeMode", "00-01").values, (std::map<std::string, std::string>{{"00-01", "255-255"}}));
     EXPECT_EQ(answer_, kDone);
     ASSERT_EQ(wall_.SetSyncCube("01-00"), kDone);
     EXPECT_EQ(Query("QOV3_SynchronizeMode", "unknown").values,

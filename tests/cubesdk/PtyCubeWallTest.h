@@ -22,10 +22,11 @@ protected:
         return FindCubeWall("W");
     }
 
-    // The frames on the line once it fell silent.
+    // The frames on the line once it fell silent for 100 ms (bytes may arrive in pieces).
     Frames LineFrames() const
     {
-        peer_.StaysSilent(std::chrono::milliseconds(100));
+        for (int wait = 0; wait < 50 && !peer_.StaysSilent(std::chrono::milliseconds(100)); ++wait) {
+        }
         return peer_.Frames();
     }
 
