@@ -201,6 +201,8 @@ private:
     // Sends a close frame and reports it for the cube as "CloseLspWnd".
     void SendCloseFrame(CComBase& link, const CProjector& cube, const CubeBytes& frame, DEVICE_CMD_RESULT& result);
     CUBE_WALL_DRIVER* DriverAt(CUBE_POSITION position);
+    // The driver at the position when it has a link to its cube.
+    CUBE_WALL_DRIVER* LinkedDriverAt(CUBE_POSITION position);
     // The cube id at row = address / 100, column = address % 100; empty when the wall has no cube there.
     std::string CubeIdAtMarrowAddress(uint16_t address);
     bool RunSerialStagePass(std::list<CUBE_BATCH_ITEM>& items, std::set<CUBE_POSITION>& cubes, std::string_view stage);

@@ -16,8 +16,8 @@ RESULT_STATUS CCubeWall::LoadChannelParam(
     CUBE_POSITION position, int32_t channel, const CHANNEL_PARAM_LIST& params, DEVICE_CMD_RESULT& result)
 {
     std::lock_guard lock(operationLock_);
-    CUBE_WALL_DRIVER* entry = DriverAt(position);
-    if (!entry || !entry->link)
+    CUBE_WALL_DRIVER* entry = LinkedDriverAt(position);
+    if (!entry)
         return SdkStatus(CUBESDK_NO_SUCH_CUBE);
     result.oid = entry->driver->name;
     result.type = RT_UNIT;
@@ -75,8 +75,8 @@ RESULT_STATUS CCubeWall::SetChannelParam(
     CUBE_POSITION position, int32_t channel, const CHANNEL_PARAM_LIST& params, std::string& detail)
 {
     std::lock_guard lock(operationLock_);
-    CUBE_WALL_DRIVER* entry = DriverAt(position);
-    if (!entry || !entry->link)
+    CUBE_WALL_DRIVER* entry = LinkedDriverAt(position);
+    if (!entry)
         return SdkStatus(CUBESDK_NO_SUCH_CUBE);
     CProjector& cube = *entry->driver;
     detail = cube.name;

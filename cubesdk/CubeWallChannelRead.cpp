@@ -19,8 +19,8 @@ RESULT_STATUS CCubeWall::GetChannelParam(CUBE_POSITION position, int32_t channel
     std::string& document, CHANNEL_PARAM_LIST& values, std::string& detail)
 {
     std::lock_guard lock(operationLock_);
-    const CUBE_WALL_DRIVER* entry = DriverAt(position);
-    if (!entry || !entry->link)
+    const CUBE_WALL_DRIVER* entry = LinkedDriverAt(position);
+    if (!entry)
         return SdkStatus(CUBESDK_NO_SUCH_CUBE);
     CProjector& cube = *entry->driver;
     detail = cube.name;

@@ -51,8 +51,8 @@ std::map<int32_t, SPATH_OUTPUT_STATIC> OutputTable(const std::vector<PANEL_OUTPU
 RESULT_STATUS CCubeWall::GetCubeChannels(CUBE_POSITION position, CUBE_CHANNEL_DESC& channels)
 {
     std::lock_guard lock(operationLock_);
-    const CUBE_WALL_DRIVER* entry = DriverAt(position);
-    if (!entry || !entry->link)
+    const CUBE_WALL_DRIVER* entry = LinkedDriverAt(position);
+    if (!entry)
         return RESULT_STATUS(MODULE_CUBESDK, CUBESDK_NO_SUCH_CUBE);
     const CProjector& cube = *entry->driver;
     if (!Is08LCDCube(cube))

@@ -67,8 +67,8 @@ RESULT_STATUS CCubeWall::GetSignalResolution(
     CUBE_POSITION position, uint8_t inputSide, int32_t signalType, SIGNAL_RESOLUTION_INFO& info)
 {
     std::lock_guard lock(operationLock_);
-    CUBE_WALL_DRIVER* entry = DriverAt(position);
-    if (!entry || !entry->link)
+    CUBE_WALL_DRIVER* entry = LinkedDriverAt(position);
+    if (!entry)
         return SdkStatus(CUBESDK_NO_SUCH_CUBE);
     info.format = 1;
     info.resolutionClass = 0;

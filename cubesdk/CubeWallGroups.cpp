@@ -56,6 +56,12 @@ CUBE_WALL_DRIVER* CCubeWall::DriverAt(CUBE_POSITION position)
     return found == drivers_.end() ? nullptr : &*found;
 }
 
+CUBE_WALL_DRIVER* CCubeWall::LinkedDriverAt(CUBE_POSITION position)
+{
+    CUBE_WALL_DRIVER* entry = DriverAt(position);
+    return entry && entry->link ? entry : nullptr;
+}
+
 CUBE_WALL_DRIVER* CCubeWall::DriverNamed(const std::string& cubeId)
 {
     const auto found = std::ranges::find_if(

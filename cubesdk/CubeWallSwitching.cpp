@@ -17,8 +17,8 @@ RESULT_STATUS CCubeWall::SwitchInner(
     CUBE_POSITION position, int32_t windowHandle, int32_t innerKey, int32_t channel, DEVICE_CMD_RESULT& result)
 {
     std::lock_guard lock(operationLock_);
-    CUBE_WALL_DRIVER* entry = DriverAt(position);
-    if (!entry || !entry->link)
+    CUBE_WALL_DRIVER* entry = LinkedDriverAt(position);
+    if (!entry)
         return SdkStatus(CUBESDK_NO_SUCH_CUBE);
     CProjector& cube = *entry->driver;
     result.oid = cube.name;
@@ -37,12 +37,12 @@ RESULT_STATUS CCubeWall::SwitchInner(
     return ExchangeChecked(*entry, frame, reply);
 }
 
-RESULT_STATUS CCubeWall::SwitchLoop(
-    CUBE_POSITION position, int32_t inputKey, int32_t innerKey, DEVICE_CMD_RESULT& result)
+RESULT_STATUS CCubeWall::SwitchLoop(CUBE_POSITION position, int32_t inputKey, int32_t innerKey,
+    DEVICE_CMD_RESULT& result)
 {
     std::lock_guard lock(operationLock_);
-    CUBE_WALL_DRIVER* entry = DriverAt(position);
-    if (!entry || !entry->link)
+    CUBE_WALL_DRIVER* entry = LinkedDriverAt(position);
+    if (!entry)
         return SdkStatus(CUBESDK_NO_SUCH_CUBE);
     CProjector& cube = *entry->driver;
     result.action = "SwitchLoop";
@@ -67,8 +67,8 @@ RESULT_STATUS CCubeWall::SwitchLoop(
 RESULT_STATUS CCubeWall::ReleaseLoop(CUBE_POSITION position, int32_t inputKey)
 {
     std::lock_guard lock(operationLock_);
-    CUBE_WALL_DRIVER* entry = DriverAt(position);
-    if (!entry || !entry->link)
+    CUBE_WALL_DRIVER* entry = LinkedDriverAt(position);
+    if (!entry)
         return SdkStatus(CUBESDK_NO_SUCH_CUBE);
     const auto key = static_cast<uint32_t>(inputKey);
     if ((key & kLoopKeyOnly) != 0)
@@ -79,8 +79,8 @@ RESULT_STATUS CCubeWall::ReleaseLoop(CUBE_POSITION position, int32_t inputKey)
 RESULT_STATUS CCubeWall::ReleaseInner(CUBE_POSITION position, int32_t innerKey)
 {
     std::lock_guard lock(operationLock_);
-    CUBE_WALL_DRIVER* entry = DriverAt(position);
-    if (!entry || !entry->link)
+    CUBE_WALL_DRIVER* entry = LinkedDriverAt(position);
+    if (!entry)
         return SdkStatus(CUBESDK_NO_SUCH_CUBE);
     if (Is08LCDCube(*entry->driver))
         entry->driver->inputChannelMap.erase(static_cast<uint32_t>(innerKey));
