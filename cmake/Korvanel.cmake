@@ -1,6 +1,6 @@
 # One static library per source folder; every .cpp in the folder belongs to it.
 function(korvanel_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<BOOL:${KORVANEL_WERROR}>:-Werror>)
 endfunction()
 
 function(korvanel_library name)

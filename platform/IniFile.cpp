@@ -133,7 +133,7 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
     }
     if (!written && value) {
         if (sectionEnd == std::string::npos) {
-            lines.push_back("[" + std::string(section) + "]");
+            lines.push_back(std::string("[").append(section).append("]"));
             lines.push_back(newLine);
         } else {
             lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(sectionEnd), newLine);
