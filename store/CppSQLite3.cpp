@@ -1,6 +1,7 @@
 #include "store/CppSQLite3.h"
 
 #include "platform/Text.h"
+#include "store/StatementCache.h"
 
 #include <sqlite3.h>
 
@@ -152,7 +153,8 @@ void CppSQLite3Query::checkField(int field) const
 
 // ---- CppSQLite3Statement ----
 
-CppSQLite3Statement::CppSQLite3Statement(sqlite3* db, sqlite3_stmt* statement) : db_(db), statement_(statement)
+CppSQLite3Statement::CppSQLite3Statement(sqlite3* db, sqlite3_stmt* statement, std::shared_ptr<CStatementCache> cache)
+    : db_(db), statement_(statement), cache_(std::move(cache))
 {
 }
 
@@ -162,7 +164,9 @@ CppSQLite3Statement::~CppSQLite3Statement()
 }
 
 CppSQLite3Statement::CppSQLite3Statement(CppSQLite3Statement&& other) noexcept
-    : db_(std::exchange(other.db_, nullptr)), statement_(std::exchange(other.statement_, nullptr))
+    : db_(std::exchange(other.db_, nullptr)),
+      statement_(std::exchange(other.statement_, nullptr)),
+      cache_(std::move(other.cache_))
 {
 }
 
@@ -172,6 +176,7 @@ CppSQLite3Statement& CppSQLite3Statement::operator=(CppSQLite3Statement&& other)
         finalize();
         db_ = std::exchange(other.db_, nullptr);
         statement_ = std::exchange(other.statement_, nullptr);
+        cache_ = std::move(other.cache_);
     }
     return *this;
 }
@@ -220,9 +225,12 @@ CppSQLite3Query CppSQLite3Statement::execQuery()
 
 void CppSQLite3Statement::finalize()
 {
-    if (statement_)
+    if (statement_ && cache_)
+        cache_->Give(statement_);
+    else if (statement_)
         sqlite3_finalize(statement_);
     statement_ = nullptr;
+    cache_.reset();
 }
 
 void CppSQLite3Statement::checkStatement() const
@@ -273,6 +281,7 @@ void CppSQLite3DB::open(const std::string& file)
         throw error;
     }
     db_ = db;
+    statements_ = std::make_shared<CStatementCache>();
     setBusyTimeout(busyTimeoutMs_);
 }
 
@@ -280,6 +289,9 @@ void CppSQLite3DB::close()
 {
     if (!db_)
         return;
+    // Statements still in use are finalized when their owners let them go.
+    statements_->Close();
+    statements_.reset();
     // The _v2 close defers the release until the last statement of the connection is finalised.
     const int result = sqlite3_close_v2(db_);
     db_ = nullptr;
@@ -290,6 +302,8 @@ void CppSQLite3DB::close()
 int CppSQLite3DB::execDML(const std::string& sql)
 {
     checkDB();
+    if (sqlite3_stmt* single = singleStatement(sql))
+        return CppSQLite3Statement(db_, single, statements_).execDML();
     char* errorText = nullptr;
     const int result = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &errorText);
     if (result == SQLITE_OK)
@@ -308,7 +322,9 @@ CppSQLite3Query CppSQLite3DB::execQuery(const std::string& sql)
 
 CppSQLite3Statement CppSQLite3DB::compileStatement(const std::string& sql)
 {
-    return CppSQLite3Statement(db_, compile(sql));
+    checkDB();
+    sqlite3_stmt* statement = statements_->Take(sql);
+    return CppSQLite3Statement(db_, statement ? statement : compile(sql), statements_);
 }
 
 void CppSQLite3DB::setBusyTimeout(int milliseconds)
@@ -356,11 +372,30 @@ sqlite3_stmt* CppSQLite3DB::compile(const std::string& sql)
 {
     checkDB();
     sqlite3_stmt* statement = nullptr;
-    const int result = sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr);
+    const int result = sqlite3_prepare_v3(
+        db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
     if (result != SQLITE_OK)
         ThrowLastError(db_, result);
     if (!statement)
         throw CppSQLite3Exception(CPPSQLITE_ERROR, "Null Virtual Machine pointer");
+    return statement;
+}
+
+sqlite3_stmt* CppSQLite3DB::singleStatement(const std::string& sql)
+{
+    if (sqlite3_stmt* kept = statements_->Take(sql))
+        return kept;
+    sqlite3_stmt* statement = nullptr;
+    const char* tail = nullptr;
+    // A text that does not compile, or holds more than one statement, runs as a batch with the batch's errors.
+    if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
+            &tail)
+        != SQLITE_OK)
+        return nullptr;
+    if (!statement || std::string_view(tail).find_first_not_of(" \t\r\n;") != std::string_view::npos) {
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
     return statement;
 }
 
