@@ -1,7 +1,11 @@
 // The main of every benchmark program: registers both sides of each row at each size, runs them with the
 // medians of 5 repetitions in random order, so that both sides see the same load, and prints the row lines.
+// Times are the process's CPU time (user and system), so that other programs on a shared machine do not
+// count; a baseline that states its time itself (a device's delay) keeps that time.
 #include "bench/support/BenchLines.h"
 #include "bench/support/BenchRow.h"
+
+#include <malloc.h>
 
 #include <exception>
 #include <iostream>
@@ -25,7 +29,8 @@ public:
             if (run.error_occurred) {
                 std::cerr << key << ": " << run.error_message << '\n';
             } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                medians_[key] = run.GetAdjustedRealTime();
+                const bool manual = run.run_name.time_type == "manual_time";
+                medians_[key] = manual ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
                 std::cerr << key << ": " << medians_[key] << " ns\n";
             }
         }
@@ -67,14 +72,17 @@ void Register(const std::string& name, const BENCH_FUNCTION& function, const std
     benchmark->Unit(benchmark::kNanosecond);
     if (manual)
         benchmark->UseManualTime();
-    else
-        benchmark->UseRealTime();
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // Freed memory stays with the process, as in a server that has run for a while: otherwise every large
+    // document or list pays the kernel again for the pages the previous iteration gave back.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+
     // Defaults first, so that options on the command line (a --benchmark_filter, say) still override them.
     std::vector<char*> args{argv[0]};
     std::string defaults[] = {"--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true",
