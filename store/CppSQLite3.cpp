@@ -280,6 +280,10 @@ void CppSQLite3DB::open(const std::string& file)
         sqlite3_close_v2(db);
         throw error;
     }
+    // Whole resource lists and their sorts stay in memory: with SQLite's default 2 MB a list of 10,000 detailed
+    // rows spills its pages and sorts to temporary files and takes more than ten times as long as 1,000 rows.
+    // The cache grows only as far as it is used.
+    sqlite3_exec(db, "PRAGMA cache_size = -65536; PRAGMA temp_store = MEMORY;", nullptr, nullptr, nullptr);
     db_ = db;
     statements_ = std::make_shared<CStatementCache>();
     setBusyTimeout(busyTimeoutMs_);
