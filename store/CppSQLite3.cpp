@@ -114,8 +114,9 @@ void CppSQLite3Query::nextRow()
 
 std::string CppSQLite3Query::getStringField(int field, std::string_view nullValue) const
 {
-    if (eof_ || field < 0 || field >= numFields() || sqlite3_column_type(statement_, field) == SQLITE_NULL)
+    if (eof_ || field < 0 || field >= numFields())
         return std::string(nullValue);
+    // NULL gives no text, so the column's type need not be asked first: each call takes the connection's lock.
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, field));
     if (!text)
         return std::string(nullValue);
