@@ -1,10 +1,10 @@
-// Signals inserted through their table object in one transaction, a savepoint per item as the resource changes
-// run, against a raw prepared insert loop of the same rows in one transaction.
+// Signals inserted through their table object in one transaction, against a raw prepared insert loop of the
+// same rows in one transaction. A signal is one row, which SQLite keeps whole by itself: its table sets no
+// savepoint (the tables set one where side rows go with the row), and neither does this benchmark.
 #include "BenchResourceDb.h"
 #include "bench/support/BenchRow.h"
 #include "bench/support/SampleSignals.h"
 #include "model/Vocabulary.h"
-#include "store/ResourceSavepoint.h"
 #include "store/SignalResourceTable.h"
 #include "store/XmlColumn.h"
 
@@ -26,12 +26,10 @@ void Insert(benchmark::State& state)
         state, [&] { db.execDML("begin transaction;"); },
         [&] {
             for (const ZOLT_RESOURCE_PTR& signal : signals) {
-                CResourceSavepoint savepoint(db);
                 RESULT_STATUS status;
                 table.Insert(db, BENCH_ADMIN, BENCH_SIGNAL_ROOT, *signal, status);
                 if (status.Failed())
                     throw std::runtime_error("a signal was not inserted");
-                savepoint.Release();
             }
         },
         [&] { db.execDML("rollback transaction;"); });
