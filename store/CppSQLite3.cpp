@@ -167,7 +167,8 @@ CppSQLite3Statement::~CppSQLite3Statement()
 CppSQLite3Statement::CppSQLite3Statement(CppSQLite3Statement&& other) noexcept
     : db_(std::exchange(other.db_, nullptr)),
       statement_(std::exchange(other.statement_, nullptr)),
-      cache_(std::move(other.cache_))
+      cache_(std::move(other.cache_)),
+      run_(std::exchange(other.run_, false))
 {
 }
 
@@ -178,6 +179,7 @@ CppSQLite3Statement& CppSQLite3Statement::operator=(CppSQLite3Statement&& other)
         db_ = std::exchange(other.db_, nullptr);
         statement_ = std::exchange(other.statement_, nullptr);
         cache_ = std::move(other.cache_);
+        run_ = std::exchange(other.run_, false);
     }
     return *this;
 }
@@ -202,11 +204,11 @@ void CppSQLite3Statement::bindNull(int param)
     checkBind(sqlite3_bind_null(statement_, param));
 }
 
-// Every run and every bind starts with a reset, so a run that failed or stopped half-way is no hindrance.
+// Every run, and every bind after a run, starts with a reset, so a run that failed or stopped half-way is no
+// hindrance.
 int CppSQLite3Statement::execDML()
 {
-    checkStatement();
-    sqlite3_reset(statement_);
+    prepareRun();
     int result = sqlite3_step(statement_);
     while (result == SQLITE_ROW)
         result = sqlite3_step(statement_);
@@ -217,8 +219,7 @@ int CppSQLite3Statement::execDML()
 
 CppSQLite3Query CppSQLite3Statement::execQuery()
 {
-    checkStatement();
-    sqlite3_reset(statement_);
+    prepareRun();
     CppSQLite3Query query(db_, statement_, true, false);
     query.nextRow();
     return query;
@@ -232,6 +233,7 @@ void CppSQLite3Statement::finalize()
         sqlite3_finalize(statement_);
     statement_ = nullptr;
     cache_.reset();
+    run_ = false;
 }
 
 void CppSQLite3Statement::checkStatement() const
@@ -243,8 +245,18 @@ void CppSQLite3Statement::checkStatement() const
 void CppSQLite3Statement::prepareBind()
 {
     checkStatement();
-    // SQLite binds only to a statement in its reset state.
-    sqlite3_reset(statement_);
+    // SQLite binds only to a statement in its reset state, which a new or kept statement is in.
+    if (run_)
+        sqlite3_reset(statement_);
+    run_ = false;
+}
+
+void CppSQLite3Statement::prepareRun()
+{
+    checkStatement();
+    if (run_)
+        sqlite3_reset(statement_);
+    run_ = true;
 }
 
 void CppSQLite3Statement::checkBind(int result) const

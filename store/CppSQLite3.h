@@ -92,11 +92,14 @@ public:
 private:
     void checkStatement() const;
     void prepareBind();
+    void prepareRun();
     void checkBind(int result) const;
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* statement_ = nullptr;
     std::shared_ptr<CStatementCache> cache_;
+    // Run since its last reset, so that the next bind resets it first.
+    bool run_ = false;
 };
 
 // A connection. Every open registers the "StrCmpLogical" collation and sets the busy time-out.

@@ -12,11 +12,11 @@ CStatementCache::~CStatementCache()
 sqlite3_stmt* CStatementCache::Take(std::string_view sql)
 {
     const std::lock_guard lock(mutex_);
-    const auto found = std::find_if(idle_.begin(), idle_.end(), [sql](const auto& entry) { return entry.first == sql; });
-    if (found == idle_.end())
+    const auto found = std::find_if(idle_.rbegin(), idle_.rend(), [sql](const auto& entry) { return entry.first == sql; });
+    if (found == idle_.rend())
         return nullptr;
     sqlite3_stmt* statement = found->second;
-    idle_.erase(found);
+    idle_.erase(std::next(found).base());
     return statement;
 }
 
@@ -29,10 +29,10 @@ void CStatementCache::Give(sqlite3_stmt* statement)
         sqlite3_finalize(statement);
         return;
     }
-    idle_.emplace_front(sqlite3_sql(statement), statement);
+    idle_.emplace_back(sqlite3_sql(statement), statement);
     if (idle_.size() > kCapacity) {
-        sqlite3_finalize(idle_.back().second);
-        idle_.pop_back();
+        sqlite3_finalize(idle_.front().second);
+        idle_.erase(idle_.begin());
     }
 }
 

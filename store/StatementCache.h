@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstddef>
-#include <list>
 #include <mutex>
-#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 struct sqlite3_stmt;
 
@@ -31,7 +30,7 @@ public:
 
 private:
     std::mutex mutex_;
-    // Most recently given first.
-    std::list<std::pair<std::string, sqlite3_stmt*>> idle_;
+    // Each statement under its own text, which SQLite keeps as long as the statement; most recently given last.
+    std::vector<std::pair<std::string_view, sqlite3_stmt*>> idle_;
     bool open_ = true;
 };
