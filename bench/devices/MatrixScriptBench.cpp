@@ -1,12 +1,9 @@
 // Each seeded matrix script, compiled once, making the bytes of switches of one input to four outputs, beside
 // the model's own command delay: the engine must never be the slower part. A model that states no delay is
 // held to 1 ms, the smallest delay a script can state.
+#include "bench/support/BenchResourceDb.h"
 #include "bench/support/BenchRow.h"
 #include "devices/MatrixScriptRunner.h"
-#include "resources/SqlResource.h"
-#include "store/CppSQLite3.h"
-#include "store/ResourceDatabaseCreator.h"
-#include "support/TempDir.h"
 
 #include <algorithm>
 #include <map>
@@ -18,15 +15,9 @@ namespace {
 
 std::map<std::string, std::string> SeededScripts()
 {
-    TempDir folder;
-    const std::string path = folder.File("Resource.db");
-    std::string script;
-    if (!LoadSqlResource(script) || !CreateResourceDatabase(path, script))
-        throw std::runtime_error("Resource.db was not created");
-    CppSQLite3DB db;
-    db.open(path);
+    CBenchResourceDb fixture;
     std::map<std::string, std::string> byModel;
-    for (CppSQLite3Query query = db.execQuery("SELECT MODEL, SCRIPT FROM MATRIX_SCRIPT;"); !query.eof();
+    for (CppSQLite3Query query = fixture.Db().execQuery("SELECT MODEL, SCRIPT FROM MATRIX_SCRIPT;"); !query.eof();
          query.nextRow())
         byModel[query.getStringField(0)] = query.getStringField(1);
     return byModel;

@@ -1,6 +1,6 @@
 // The group tree: deleting a subtree with all its member signals against a set-based raw delete, and the cycle
 // check of a move at the bottom of a long chain of groups against a raw walk up the chain.
-#include "BenchResourceDb.h"
+#include "bench/support/BenchResourceDb.h"
 #include "bench/support/BenchRow.h"
 #include "bench/support/SampleSignals.h"
 #include "model/ResourceTypes.h"
@@ -32,7 +32,6 @@ void InsertGroup(CppSQLite3DB& db, const std::string& oid, const std::string& pa
 void AddSubtree(CBenchResourceDb& fixture, int64_t members)
 {
     CppSQLite3DB& db = fixture.Db();
-    db.execDML("begin transaction;");
     std::vector<std::string> groups{SUBTREE_TOP};
     InsertGroup(db, SUBTREE_TOP, BENCH_SIGNAL_ROOT);
     for (int child = 0; child < 3; ++child) {
@@ -50,17 +49,11 @@ void AddSubtree(CBenchResourceDb& fixture, int64_t members)
         RESULT_STATUS status;
         signals.Insert(db, BENCH_ADMIN, groups[next++ % groups.size()], *signal, status);
     }
-    db.execDML("commit transaction;");
-}
-
-CBenchResourceDb& SubtreeDb(int64_t members)
-{
-    return SharedBenchDb("subtree", members, AddSubtree);
 }
 
 void DeleteSubtree(benchmark::State& state)
 {
-    CppSQLite3DB& db = SubtreeDb(state.range(0)).Db();
+    CppSQLite3DB& db = SharedBenchDb("subtree", state.range(0), AddSubtree).Db();
     CGroupResourceTable table;
     const ZOLT_RESOURCE top(SUBTREE_TOP, RT_GROUP, SUBTREE_TOP);
     TimeUndoneChanges(
@@ -118,7 +111,7 @@ void DeleteSubtreeRaw(sqlite3* db, size_t expectedMembers)
 
 void DeleteSubtreeBaseline(benchmark::State& state)
 {
-    sqlite3* db = SubtreeDb(state.range(0)).Raw();
+    sqlite3* db = SharedBenchDb("subtree", state.range(0), AddSubtree).Raw();
     TimeUndoneChanges(
         state, [&] { RawExec(db, "begin transaction;"); },
         [&] { DeleteSubtreeRaw(db, static_cast<size_t>(state.range(0))); },
@@ -133,24 +126,17 @@ std::string ChainGroup(int64_t depth)
 void AddChain(CBenchResourceDb& fixture, int64_t depth)
 {
     CppSQLite3DB& db = fixture.Db();
-    db.execDML("begin transaction;");
     std::string parent = BENCH_SIGNAL_ROOT;
     for (int64_t level = 0; level < depth; ++level) {
         InsertGroup(db, ChainGroup(level), parent);
         parent = ChainGroup(level);
     }
-    db.execDML("commit transaction;");
-}
-
-CBenchResourceDb& ChainDb(int64_t depth)
-{
-    return SharedBenchDb("chain", depth, AddChain);
 }
 
 // Moving the top of the chain under its bottom walks the whole chain before the cycle shows.
 void CheckCycle(benchmark::State& state)
 {
-    CppSQLite3DB& db = ChainDb(state.range(0)).Db();
+    CppSQLite3DB& db = SharedBenchDb("chain", state.range(0), AddChain).Db();
     CGroupResourceTable table;
     const ZOLT_RESOURCE top(ChainGroup(0), RT_GROUP, ChainGroup(0));
     const std::string bottom = ChainGroup(state.range(0) - 1);
@@ -165,7 +151,7 @@ void CheckCycle(benchmark::State& state)
 
 void CheckCycleBaseline(benchmark::State& state)
 {
-    sqlite3* db = ChainDb(state.range(0)).Raw();
+    sqlite3* db = SharedBenchDb("chain", state.range(0), AddChain).Raw();
     const std::string top = ChainGroup(0);
     const std::string bottom = ChainGroup(state.range(0) - 1);
     const RAW_STATEMENT parentOf = RawPrepare(db, "SELECT GROUPID FROM KOLM_GROUP WHERE OID = ?;");

@@ -1,7 +1,7 @@
 // Signals inserted through their table object in one transaction, against a raw prepared insert loop of the
 // same rows in one transaction. A signal is one row, which SQLite keeps whole by itself: its table sets no
 // savepoint (the tables set one where side rows go with the row), and neither does this benchmark.
-#include "BenchResourceDb.h"
+#include "bench/support/BenchResourceDb.h"
 #include "bench/support/BenchRow.h"
 #include "bench/support/SampleSignals.h"
 #include "model/Vocabulary.h"

@@ -1,6 +1,6 @@
 // Whole signal lists, brief and detailed, for the administrator and for an operator who is granted every
 // signal, against a raw loop running the same SELECT and reading the same columns.
-#include "BenchResourceDb.h"
+#include "bench/support/BenchResourceDb.h"
 #include "bench/support/BenchRow.h"
 #include "bench/support/SampleSignals.h"
 #include "model/ResourceTypes.h"
@@ -16,7 +16,6 @@ namespace {
 void AddSignalsAndOperator(CBenchResourceDb& fixture, int64_t count)
 {
     CppSQLite3DB& db = fixture.Db();
-    db.execDML("begin transaction;");
     CSignalResourceTable signals;
     auto granted = std::make_shared<RESOURCE_RIGHT>();
     granted->type = RT_SIGNAL;
@@ -33,18 +32,12 @@ void AddSignalsAndOperator(CBenchResourceDb& fixture, int64_t count)
     CUserResourceTable().Insert(db, BENCH_ADMIN, "KOLM_CLIENT.ROOT.ID", account, status);
     if (status.Failed() || CUserRightTable().SetRights(db, BENCH_OPERATOR, {granted}, {}).Failed())
         throw std::runtime_error("the operator and his grants were not written");
-    db.execDML("commit transaction;");
-}
-
-CBenchResourceDb& SignalsDb(int64_t count)
-{
-    return SharedBenchDb("signals", count, AddSignalsAndOperator);
 }
 
 template <bool Detail, bool Admin>
 void List(benchmark::State& state)
 {
-    CppSQLite3DB& db = SignalsDb(state.range(0)).Db();
+    CppSQLite3DB& db = SharedBenchDb("signals", state.range(0), AddSignalsAndOperator).Db();
     CSignalResourceTable table;
     for (auto _ : state) {
         ZOLT_RESOURCE_LIST signals;
@@ -79,7 +72,7 @@ std::string ListSql(bool detail, bool admin)
 template <bool Detail, bool Admin>
 void ListBaseline(benchmark::State& state)
 {
-    sqlite3* db = SignalsDb(state.range(0)).Raw();
+    sqlite3* db = SharedBenchDb("signals", state.range(0), AddSignalsAndOperator).Raw();
     const std::string sql = ListSql(Detail, Admin);
     for (auto _ : state) {
         const RAW_STATEMENT select = RawPrepare(db, sql);

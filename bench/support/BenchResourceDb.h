@@ -34,8 +34,8 @@ private:
     sqlite3* raw_ = nullptr;
 };
 
-// The program's one fixture of each kind and size, filled by fill when first asked for. Benchmarks that change
-// it undo their changes.
+// The program's one fixture of each kind and size, filled by fill in one transaction when first asked for.
+// Benchmarks that change it undo their changes.
 using BENCH_DB_FILL = std::function<void(CBenchResourceDb& fixture, int64_t size)>;
 CBenchResourceDb& SharedBenchDb(const std::string& kind, int64_t size, const BENCH_DB_FILL& fill);
 

@@ -1,4 +1,4 @@
-#include "BenchResourceDb.h"
+#include "bench/support/BenchResourceDb.h"
 
 #include "resources/SqlResource.h"
 #include "store/ResourceDatabaseCreator.h"
@@ -39,7 +39,9 @@ CBenchResourceDb& SharedBenchDb(const std::string& kind, int64_t size, const BEN
     std::unique_ptr<CBenchResourceDb>& fixture = fixtures[{kind, size}];
     if (!fixture) {
         auto made = std::make_unique<CBenchResourceDb>();
+        made->Db().execDML("begin transaction;");
         fill(*made, size);
+        made->Db().execDML("commit transaction;");
         fixture = std::move(made);
     }
     return *fixture;
