@@ -1,11 +1,22 @@
-# One static library per source folder; every .cpp in the folder belongs to it.
+# One static library per source folder; every .cpp in the folder belongs to it, and with RECURSE every .cpp
+# of its subfolders too.
 function(korvanel_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<BOOL:${KORVANEL_WERROR}>:-Werror>)
 endfunction()
 
+# The .cpp files of the current folder, and of its subfolders when recurse is set.
+function(korvanel_glob_sources out recurse)
+  if(recurse)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
 function(korvanel_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "RECURSE" "" "DEPS" ${ARGN})
+  korvanel_glob_sources(sources ${ARG_RECURSE})
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
@@ -18,9 +29,10 @@ function(korvanel_library name)
   endif()
 endfunction()
 
-# An executable of every .cpp in the current folder, linked to the libraries given; none for a folder without one.
-function(korvanel_folder_program name)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+# An executable of the current folder's .cpp files (with recurse, of its subfolders' too), linked to the libraries
+# given; none for a folder without sources.
+function(korvanel_folder_program name recurse)
+  korvanel_glob_sources(sources ${recurse})
   if(sources)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARGN})
@@ -30,8 +42,8 @@ endfunction()
 
 # One test program per tested folder, each test case a CTest test.
 function(korvanel_test_program name)
-  cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
-  korvanel_folder_program(${name} ${ARG_DEPS} korvanel_testsupport GTest::gmock)
+  cmake_parse_arguments(ARG "QT;RECURSE" "" "DEPS" ${ARGN})
+  korvanel_folder_program(${name} "${ARG_RECURSE}" ${ARG_DEPS} korvanel_testsupport GTest::gmock)
   if(NOT TARGET ${name})
     return()
   endif()
@@ -64,5 +76,5 @@ endfunction()
 # One benchmark program per benchmarked folder; its rows join the table of scripts/bench (see bench/support/BenchRow.h).
 function(korvanel_bench_program name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  korvanel_folder_program(${name} ${ARG_DEPS} korvanel_benchsupport)
+  korvanel_folder_program(${name} FALSE ${ARG_DEPS} korvanel_benchsupport)
 endfunction()

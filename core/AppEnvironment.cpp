@@ -1,18 +1,9 @@
 #include "core/AppEnvironment.h"
 
+#include "core/AdminPassword.h"
 #include "core/ServerConfigPath.h"
 #include "platform/IniFile.h"
-#include "platform/PasswordHash.h"
-#include "platform/Text.h"
 #include "platform/WorkPath.h"
-
-namespace {
-
-// The original read the password into 16 characters; a stored hash is never cut.
-constexpr size_t kPlainPasswordBuffer = 16;
-constexpr size_t kLargeBuffer = 4096;
-
-} // namespace
 
 APP_ENVIRONMENT& AppEnvironment()
 {
@@ -26,9 +17,7 @@ bool InitAppEnvironment(const std::string& executablePath, const DatabaseCreator
     env.workPath = WorkPathOf(executablePath);
     env.configIniPath = ResolvePathNoCase(env.workPath, "Config.INI");
 
-    // No password is built into the program: the installed Config.INI carries the initial one as a hash.
-    const std::string stored = GetPrivateProfileString("ADMIN", "LoginPwd", "", kLargeBuffer, env.configIniPath);
-    env.adminPassword = IsPasswordHash(stored) ? stored : TruncateUtf16(stored, kPlainPasswordBuffer - 1);
+    env.adminPassword = ReadAdminPassword(env.configIniPath);
 
     env.languageCode = "eng";
     env.layoutCode = "UI1";

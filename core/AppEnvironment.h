@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PasswordHash.h"
+
 #include <functional>
 #include <string>
 
@@ -8,7 +10,7 @@ struct APP_ENVIRONMENT {
     std::string workPath;       // the executable's folder with a trailing '/', empty when unknown
     std::string optionWorkPath; // the same folder, "./" when unknown
     std::string configIniPath;  // workPath + "Config.INI" (found ignoring case)
-    std::string adminPassword;  // the stored salted hash, or a plain value from an older file
+    CStoredPassword adminPassword; // from Config.INI: a salted hash, or a plain value of an older file
     std::string languageCode;   // "eng"; "chs" would select the second set of texts
     std::string layoutCode;     // "UI1"
     std::string databasePath;   // workPath + "Resource.db"

@@ -13,8 +13,9 @@ CBoolOption::CBoolOption(std::string name, std::string defaultValue)
 
 RESULT_STATUS CBoolOption::Validate(const std::string& value)
 {
-    flag_ = EqualsNoCase(value, "true");
-    OnChanged(flag_);
+    const bool flag = EqualsNoCase(value, "true");
+    flag_ = flag;
+    OnChanged(flag);
     return RESULT_STATUS(MODULE_SERVER, 0);
 }
 

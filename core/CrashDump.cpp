@@ -1,5 +1,7 @@
 #include "core/CrashDump.h"
 
+#include "platform/ReplaceFile.h"
+#include "platform/SignalStack.h"
 #include "platform/Text.h"
 #include "platform/Version.h"
 #include "platform/WriteAll.h"
@@ -191,21 +193,20 @@ void WriteCrashRecord(const char* cause, const void* faultAddress)
     if (path.Overflowed())
         return;
 
-    const int fd = open(path.Text(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
+    // A record that could not be written whole is never left behind.
+    CFileReplacement file(path.Text(), 0644);
+    if (file.Fd() < 0)
         return;
-    RecordWriter record(fd);
+    RecordWriter record(file.Fd());
     record << "Korvanel crash record\nexecutable: " << g_target.executable.Text() << "\nversion: "
            << g_target.version.Text() << "\ncause: " << cause << "\nfault address: 0x";
     record.Hex(reinterpret_cast<uintptr_t>(faultAddress)) << "\ndump type: 0x";
     record.Hex(ReadDumpType()) << "\nback-trace:\n";
-    if (record.Ok()) {
-        void* frames[kMaxFrames];
-        backtrace_symbols_fd(frames, backtrace(frames, kMaxFrames), fd);
-    }
-    close(fd);
     if (!record.Ok())
-        unlink(path.Text());
+        return;
+    void* frames[kMaxFrames];
+    backtrace_symbols_fd(frames, backtrace(frames, kMaxFrames), file.Fd());
+    file.Commit();
 }
 
 void OnFatalSignal(int signal, siginfo_t* info, void*)
@@ -265,19 +266,6 @@ void PrepareTarget(const std::string& executablePath)
     g_target.ready = !g_target.namePrefix.Overflowed() && !g_target.crashTxt.Overflowed();
 }
 
-// The handlers run on an alternate stack, so a stack overflow is recorded too; one already set is kept.
-void EnsureAlternateStack()
-{
-    stack_t current{};
-    if (sigaltstack(nullptr, &current) != 0 || !(current.ss_flags & SS_DISABLE))
-        return;
-    const size_t size = 64 * 1024 + static_cast<size_t>(SIGSTKSZ);
-    stack_t stack{};
-    stack.ss_sp = new char[size]; // lives as long as the process
-    stack.ss_size = size;
-    sigaltstack(&stack, nullptr);
-}
-
 } // namespace
 
 void InstallCrashFilter(const std::string& executablePath)
@@ -289,7 +277,8 @@ void InstallCrashFilter(const std::string& executablePath)
     // The first back-trace loads its library; done here, not in a handler.
     void* frame = nullptr;
     backtrace(&frame, 1);
-    EnsureAlternateStack();
+    // The handlers run on an alternate stack, so a stack overflow is recorded too.
+    EnsureThreadSignalStack();
 
     struct sigaction action {};
     action.sa_sigaction = OnFatalSignal;

@@ -7,5 +7,6 @@
 // into the folder "dmp" beside the executable, named "<file>_ver<version>_<UTC y_m_d_h_m_s>_P<pid>_T<tid>.dmp"
 // (ids in upper-case hexadecimal), then takes the default action. The dump type is the hexadecimal number in
 // "crash.txt" beside the executable (0 when missing). The record is a text, not a Windows minidump.
-// The alternate stack serves the installing thread; other threads' crashes use their own stacks.
+// The installing thread gets an alternate stack here; every thread the program starts gets its own
+// (platform/SignalStack.h), so a stack overflow on a worker thread is recorded too.
 void InstallCrashFilter(const std::string& executablePath);

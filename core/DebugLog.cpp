@@ -1,10 +1,18 @@
 #include "core/DebugLog.h"
 
+#include <mutex>
+
 namespace {
 
-std::shared_ptr<CDebugLog>& Holder()
+// Replaced by the option DEBUG on one thread while others write to the log.
+struct LOG_HOLDER {
+    std::mutex mutex;
+    std::shared_ptr<CDebugLog> log;
+};
+
+LOG_HOLDER& Holder()
 {
-    static std::shared_ptr<CDebugLog> holder;
+    static LOG_HOLDER holder;
     return holder;
 }
 
@@ -29,10 +37,12 @@ void CDebugLog::WriteTextA(std::string_view) {}
 
 std::shared_ptr<CDebugLog> GetDebugLog()
 {
-    return Holder();
+    std::lock_guard lock(Holder().mutex);
+    return Holder().log;
 }
 
 void SetDebugLog(std::shared_ptr<CDebugLog> log)
 {
-    Holder() = std::move(log);
+    std::lock_guard lock(Holder().mutex);
+    Holder().log.swap(log);
 }

@@ -2,6 +2,7 @@
 
 #include "core/LocalSysOpt.h"
 
+#include <atomic>
 #include <cstdint>
 
 // An option whose value is read as a decimal integer (0 when it holds no digits).
@@ -10,8 +11,8 @@ public:
     CIntOption(std::string name, std::string defaultValue);
 
     RESULT_STATUS Validate(const std::string& value) override;
-    int32_t GetInt() const { return number_; }
+    int32_t GetInt() const { return number_.load(); }
 
 private:
-    int32_t number_ = 0;
+    std::atomic<int32_t> number_{0};
 };

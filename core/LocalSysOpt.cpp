@@ -17,8 +17,15 @@ std::string CLocalSysOpt::GetName() const
 
 void CLocalSysOpt::WriteUiHead(std::ostream& out, const char* type, const char* ui) const
 {
-    out << "<item oid=\"" << EscapeXml(name_) << "\" type=\"" << type << "\" value=\"" << EscapeXml(value_)
-        << "\" ui=\"" << ui << "\"><default>" << EscapeXml(default_) << "</default>";
+    std::string value;
+    std::string defaultValue;
+    {
+        std::lock_guard lock(valueLock_);
+        value = value_;
+        defaultValue = default_;
+    }
+    out << "<item oid=\"" << EscapeXml(name_) << "\" type=\"" << type << "\" value=\"" << EscapeXml(value)
+        << "\" ui=\"" << ui << "\"><default>" << EscapeXml(defaultValue) << "</default>";
 }
 
 std::ostream& CLocalSysOpt::GetUiXml(std::ostream& out) const
@@ -29,15 +36,20 @@ std::ostream& CLocalSysOpt::GetUiXml(std::ostream& out) const
 
 RESULT_STATUS CLocalSysOpt::SetValue(const std::string& value)
 {
+    std::lock_guard change(changeLock_);
     const RESULT_STATUS status = Validate(value);
     if (status.Failed())
         return status;
-    value_ = value;
-    return SetServerConfigValue(name_, value_);
+    {
+        std::lock_guard lock(valueLock_);
+        value_ = value;
+    }
+    return SetServerConfigValue(name_, value);
 }
 
 std::string CLocalSysOpt::GetValue() const
 {
+    std::lock_guard lock(valueLock_);
     return value_;
 }
 
@@ -48,19 +60,23 @@ RESULT_STATUS CLocalSysOpt::Validate(const std::string&)
 
 RESULT_STATUS CLocalSysOpt::SetDefault(const std::string& defaultValue)
 {
-    default_ = defaultValue;
-    std::string candidate = default_;
+    std::lock_guard change(changeLock_);
+    {
+        std::lock_guard lock(valueLock_);
+        default_ = defaultValue;
+    }
+    std::string candidate = defaultValue;
     GetServerConfigString(name_, "value", candidate);
-    return ApplyLoadedValue(candidate);
+    return ApplyLoadedValue(candidate, defaultValue);
 }
 
-RESULT_STATUS CLocalSysOpt::ApplyLoadedValue(const std::string& candidate)
+RESULT_STATUS CLocalSysOpt::ApplyLoadedValue(const std::string& candidate, const std::string& defaultValue)
 {
-    const RESULT_STATUS status = Validate(candidate);
-    if (status.Succeeded()) {
-        value_ = candidate;
-        return status;
-    }
-    value_ = default_;
-    return Validate(default_);
+    RESULT_STATUS status = Validate(candidate);
+    const bool accepted = status.Succeeded();
+    if (!accepted)
+        status = Validate(defaultValue);
+    std::lock_guard lock(valueLock_);
+    value_ = accepted ? candidate : defaultValue;
+    return status;
 }

@@ -2,10 +2,11 @@
 
 #include "core/SysOpt.h"
 
+#include <mutex>
 #include <string>
 
 // A value option kept in SERVERCONFIG.xml under its name. Its value is loaded when the default is set
-// and written to the file only through SetValue.
+// and written to the file only through SetValue. Any thread may read the value while another sets it.
 class CLocalSysOpt : public ISysOptValue {
 public:
     // Name only: nothing is read.
@@ -29,9 +30,14 @@ protected:
     void WriteUiHead(std::ostream& out, const char* type, const char* ui) const;
 
 private:
-    RESULT_STATUS ApplyLoadedValue(const std::string& candidate);
+    // Callers hold the change lock.
+    RESULT_STATUS ApplyLoadedValue(const std::string& candidate, const std::string& defaultValue);
 
     std::string name_;
+    // One change at a time: validating, keeping and writing the value go together.
+    std::mutex changeLock_;
+    // Guards value_ and default_; held only to copy them.
+    mutable std::mutex valueLock_;
     std::string value_;
     std::string default_;
 };

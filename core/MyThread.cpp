@@ -1,6 +1,7 @@
 #include "core/MyThread.h"
 
 #include "platform/DebugOutput.h"
+#include "platform/SignalStack.h"
 
 #include <string>
 #include <system_error>
@@ -16,8 +17,8 @@ struct CMyThread::WORKER {
     CEvent ended{true, false};
 };
 
-CMyThread::CMyThread(uint32_t stopTimeoutMs)
-    : stopTimeoutMs_(stopTimeoutMs), work_(std::make_shared<CEvent>(false, false))
+CMyThread::CMyThread(std::shared_ptr<CThreadWork> work, uint32_t stopTimeoutMs)
+    : stopTimeoutMs_(stopTimeoutMs), work_(std::move(work)), workEvent_(std::make_shared<CEvent>(false, false))
 {
 }
 
@@ -32,7 +33,7 @@ CMyThread::~CMyThread()
 
 void CMyThread::SignalWork()
 {
-    work_->Set();
+    workEvent_->Set();
 }
 
 void CMyThread::Start()
@@ -40,7 +41,7 @@ void CMyThread::Start()
     Stop();
     auto worker = std::make_shared<WORKER>();
     try {
-        thread_ = std::thread(&CMyThread::ThreadProc, this, worker, work_);
+        thread_ = std::thread(&CMyThread::ThreadProc, worker, work_, workEvent_);
         worker_ = std::move(worker);
     } catch (const std::system_error& error) {
         OutputDebugString(std::string("worker thread not started: ") + error.what() + "\n");
@@ -62,12 +63,14 @@ void CMyThread::Stop()
     worker_.reset();
 }
 
-void CMyThread::ThreadProc(CMyThread* owner, std::shared_ptr<WORKER> worker, std::shared_ptr<CEvent> work)
+void CMyThread::ThreadProc(std::shared_ptr<WORKER> worker, std::shared_ptr<CThreadWork> work,
+    std::shared_ptr<CEvent> workEvent)
 {
+    EnsureThreadSignalStack();
     for (;;) {
-        const int signalled = CEvent::WaitForMultiple({&worker->stop, work.get()}, false, kWaitMs);
+        const int signalled = CEvent::WaitForMultiple({&worker->stop, workEvent.get()}, false, kWaitMs);
         if (signalled == 1)
-            owner->Run();
+            work->Run();
         else if (signalled != WAIT_TIMED_OUT)
             break;
     }

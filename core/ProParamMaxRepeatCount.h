@@ -2,6 +2,7 @@
 
 #include "core/LocalSysOpt.h"
 
+#include <atomic>
 #include <cstdint>
 
 // The option "PPARAM.MAX": a repeat count of at least 1; the editor shows 1 to 10000, no upper limit applies.
@@ -11,8 +12,8 @@ public:
 
     std::ostream& GetUiXml(std::ostream& out) const override;
     RESULT_STATUS Validate(const std::string& value) override;
-    int32_t GetCount() const { return count_; }
+    int32_t GetCount() const { return count_.load(); }
 
 private:
-    int32_t count_ = 1;
+    std::atomic<int32_t> count_{1};
 };

@@ -2,6 +2,7 @@
 
 #include "core/ComboxOption.h"
 
+#include <atomic>
 #include <cstdint>
 
 // The option "Resource-Match-Mode": how a resource search matches names.
@@ -11,8 +12,8 @@ public:
     CResMatchMode();
 
     RESULT_STATUS Validate(const std::string& value) override;
-    int32_t GetMode() const { return mode_; }
+    int32_t GetMode() const { return mode_.load(); }
 
 private:
-    int32_t mode_ = 1;
+    std::atomic<int32_t> mode_{1};
 };

@@ -1,7 +1,9 @@
 #include "core/ServerInit.h"
 
+#include "core/AppEnvironment.h"
 #include "core/DebugLog.h"
 #include "core/ElapsedTimer.h"
+#include "core/LogStores.h"
 #include "core/ServerOptions.h"
 #include "platform/DebugOutput.h"
 
@@ -14,6 +16,7 @@ std::string InitServer(const std::vector<SERVER_INIT_STEP>& steps)
     std::ostringstream totalText;
     CElapsedTimer total(totalText, "\nserver init");
     RegisterServerOptions();
+    OpenLogStores(AppEnvironment().optionWorkPath);
     bool failed = false;
     for (const SERVER_INIT_STEP& step : steps) {
         *startupText << '\n' << std::flush;

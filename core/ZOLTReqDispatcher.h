@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ResMatchMode.h"
+#include "core/UserLogManager.h"
 #include "platform/ResultStatus.h"
 #include "platform/Singleton.h"
 
@@ -17,4 +18,6 @@ public:
 private:
     bool initialised_ = false;
     std::shared_ptr<CResMatchMode> matchMode_;
+    // Owned here as the request records will be; it stays closed.
+    CUserLogManager userLog_;
 };

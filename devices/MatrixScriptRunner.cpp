@@ -56,7 +56,7 @@ void CMatrixScriptRunner::CreateScriptEngine()
     engine_.reset(asCreateScriptEngine());
     if (!engine_)
         return;
-    if (!RegisterMatrixScriptFunctions(engine_.get())) {
+    if (!RegisterMatrixScriptFunctions(engine_.get()) || !CMatrixScriptLimits::SetEngineLimits(*engine_)) {
         engine_.reset();
         return;
     }
@@ -150,7 +150,12 @@ bool CMatrixScriptRunner::MakeCode(const SWITCH_PLAN& plan, std::string& code)
     context_->SetArgAddress(0, inputs_.get());
     context_->SetArgAddress(1, outputs_.get());
     context_->SetArgAddress(2, &produced);
+    limits_.Watch(*context_, produced);
     const int result = context_->Execute();
+    if (const auto limit = limits_.Exceeded(result, *context_); limit != CMatrixScriptLimits::LIMIT::None) {
+        OutputDebugString(CMatrixScriptLimits::Describe(limit));
+        return false;
+    }
     if (result != asEXECUTION_FINISHED) {
         ReportUnfinished(result);
         return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devices/MatrixScriptLimits.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -32,8 +34,8 @@ public:
     // reason on the debugger output. After a failure nothing runs until the next successful compile.
     bool Compile(std::string_view script);
 
-    // Runs make_code with the plan's inputs and output lists; false when the script did not finish, with the
-    // reason on the debugger output.
+    // Runs make_code with the plan's inputs and output lists; false when the script did not finish or went past
+    // one of its limits (MatrixScriptLimits.h), with the reason on the debugger output; the code is then untouched.
     bool MakeCode(const SWITCH_PLAN& plan, std::string& code);
 
     // The script's globals "sp", "nCmdDelay", "nSwitchDelay" and "nRepeat", or their defaults.
@@ -69,6 +71,7 @@ private:
     std::unique_ptr<AngelScript::asIScriptContext, ContextRelease> context_;
     ArrayPtr outputs_;
     ArrayPtr inputs_;
+    CMatrixScriptLimits limits_;
     AngelScript::asIScriptFunction* entry_ = nullptr;
     AngelScript::asITypeInfo* inputsType_ = nullptr;
     AngelScript::asITypeInfo* outputsType_ = nullptr;

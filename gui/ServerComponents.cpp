@@ -3,7 +3,7 @@
 #include "core/ServerOptions.h"
 #include "core/ZOLTReqDispatcher.h"
 #include "devices/DeviceControllerMgr.h"
-#include "spath/SPathFinder.h"
+#include "spath/graph/SPathFinder.h"
 #include "store/ResourceDatabaseCreator.h"
 #include "store/ZOLTResourceMgr.h"
 #include "wall/BexDRW7100Mgr.h"

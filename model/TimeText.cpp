@@ -95,6 +95,13 @@ private:
     size_t pos_ = 0;
 };
 
+void WriteDateTimeFields(std::ostream& stream, const DATE_TIME_FIELDS& f)
+{
+    stream.fill('0');
+    stream << std::setw(4) << f.year << '-' << std::setw(2) << f.month << '-' << std::setw(2) << f.day << ' '
+           << std::setw(2) << f.hour << ':' << std::setw(2) << f.minute << ':' << std::setw(2) << f.second;
+}
+
 } // namespace
 
 void FormatUtcDateTime(std::ostream& stream)
@@ -104,10 +111,15 @@ void FormatUtcDateTime(std::ostream& stream)
 
 void FormatUtcDateTime(std::ostream& stream, std::time_t when)
 {
-    const DATE_TIME_FIELDS f = UtcFieldsOf(when);
-    stream.fill('0');
-    stream << std::setw(4) << f.year << '-' << std::setw(2) << f.month << '-' << std::setw(2) << f.day << ' '
-           << std::setw(2) << f.hour << ':' << std::setw(2) << f.minute << ':' << std::setw(2) << f.second;
+    WriteDateTimeFields(stream, UtcFieldsOf(when));
+}
+
+std::string DateTimeText(const std::tm& time)
+{
+    std::ostringstream stream;
+    WriteDateTimeFields(stream, {time.tm_year + 1900, time.tm_mon + 1, time.tm_mday, time.tm_hour, time.tm_min,
+                                    time.tm_sec});
+    return stream.str();
 }
 
 void GetUtcDateTimeText(std::string& text)

@@ -8,6 +8,8 @@
 // Writes the UTC time as "2018-06-03 08:05:09". Leaves the stream's fill character at '0'.
 void FormatUtcDateTime(std::ostream& stream);
 void FormatUtcDateTime(std::ostream& stream, std::time_t when);
+// A broken-down time in the same form; a zeroed one reads "1900-01-00 00:00:00".
+std::string DateTimeText(const std::tm& time);
 // The current UTC time in the form of FormatUtcDateTime.
 void GetUtcDateTimeText(std::string& text);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ResourceRecords.h"
+#include "platform/PasswordHash.h"
 
 #include <cstdint>
 #include <map>
@@ -21,7 +22,10 @@ struct BASE_USER_RESOURCE : ZOLT_RESOURCE {
 };
 
 struct USER_RESOURCE : BASE_USER_RESOURCE {
-    std::string password;
+    // A new password as the caller sends it; empty keeps the stored one.
+    CPasswordText password;
+    // The password as stored, filled by detail reads; writes never take it from the record.
+    CStoredPassword storedPassword;
 };
 
 // A logged-in operator; type 2 once filled.

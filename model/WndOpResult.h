@@ -32,6 +32,11 @@ struct STATUS_NODE {
     std::list<STATUS_NODE> subroutine;
 };
 
+// The result of one device command on one target, as the cube SDK and the device drivers report it:
+// command = action, target = note, (code class, code) = status, detail = oid, target type = type,
+// items = subroutine.
+using DEVICE_CMD_RESULT = STATUS_NODE;
+
 struct WND_OPRESULT_WINDOW_STATUSTREE : WND_OPRESULT_INDEX {
     std::list<STATUS_NODE> statustree;
     // The window as it was requested.

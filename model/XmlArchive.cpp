@@ -1,19 +1,10 @@
 #include "model/XmlArchive.h"
 
+#include "platform/ReplaceFile.h"
+#include "model/XmlNodeToString.h"
 #include "platform/Text.h"
 
-#include <fstream>
-
 namespace {
-
-class StringWriter : public pugi::xml_writer {
-public:
-    explicit StringWriter(std::string& out) : out_(out) {}
-    void write(const void* data, size_t size) override { out_.append(static_cast<const char*>(data), size); }
-
-private:
-    std::string& out_;
-};
 
 constexpr std::string_view kDeclaration = "<?xml version=\"1.0\"?>";
 
@@ -40,10 +31,7 @@ size_t CXmlArchive::ChildNodeCount() const
 std::string CXmlArchive::ToString() const
 {
     std::string text;
-    if (!node_)
-        return text;
-    StringWriter writer(text);
-    node_.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
+    XmlNodeToString(node_, text);
     return text;
 }
 
@@ -54,12 +42,7 @@ std::u16string CXmlArchive::ToUtf16String() const
 
 bool CXmlArchive::SaveFile(const std::string& path) const
 {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file)
-        return false;
-    file << kDeclaration << ToString();
-    file.close();
-    return !file.fail();
+    return ReplaceFile(path, std::string(kDeclaration) + ToString());
 }
 
 void LoadXmlArchiveText(std::string_view bytes, CXmlArchive& archive)

@@ -75,8 +75,8 @@ public:
     // The archive's element with everything below it, raw (no indentation, no line breaks), no declaration.
     std::string ToString() const;
     std::u16string ToUtf16String() const;
-    // UTF-8 file, no byte-order mark: "<?xml version="1.0"?>" directly followed by the element, raw.
-    // False when the file cannot be created or written.
+    // UTF-8 file, no byte-order mark: "<?xml version="1.0"?>" directly followed by the element, raw. The file
+    // is replaced in one step (platform/ReplaceFile.h); false when it cannot be.
     bool SaveFile(const std::string& path) const;
 
 private:

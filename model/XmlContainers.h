@@ -17,6 +17,8 @@
 struct XML_OID_VALUE {
     std::string oid;
     std::string value;
+
+    friend bool operator==(const XML_OID_VALUE&, const XML_OID_VALUE&) = default;
 };
 
 void SaveXmlOidValue(CXmlArchive& archive, const XML_OID_VALUE& entry);

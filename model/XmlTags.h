@@ -8,6 +8,8 @@ inline constexpr char Version[] = "version";
 inline constexpr char VResource[] = "VResource";
 inline constexpr char VData[] = "VData";
 inline constexpr char XmlParam[] = "XmlParam";
+inline constexpr char Response[] = "response";
+inline constexpr char Record[] = "record";
 
 // Containers
 inline constexpr char Item[] = "item";
@@ -168,5 +170,14 @@ inline constexpr char StartRow[] = "startrow";
 inline constexpr char StartCol[] = "startcol";
 inline constexpr char EndRow[] = "endrow";
 inline constexpr char EndCol[] = "endcol";
+
+// Change documents of the resource store
+inline constexpr char Request[] = "request";
+inline constexpr char Command[] = "command";
+inline constexpr char Xml[] = "xml";
+inline constexpr char Data[] = "data";
+inline constexpr char FileName[] = "filename";
+inline constexpr char ParamList[] = "param_list";
+inline constexpr char DeviceId[] = "deviceid";
 
 } // namespace XmlTag

@@ -1,51 +1,37 @@
 #include "platform/Event.h"
 
+#include <algorithm>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 
-namespace {
+// A wait on several events: it registers with each of them, so a Set of any one wakes it.
+struct CEvent::WAITER {
+    std::mutex mutex;
+    std::condition_variable condition;
+    bool woken = false;
 
-// All events share one lock and one condition, which makes waiting on several simple.
-std::mutex& EventMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::condition_variable& EventCondition()
-{
-    static std::condition_variable condition;
-    return condition;
-}
-
-// Waits until ready() holds or the time-out passes; ready() runs under the event lock.
-template <class Ready>
-bool WaitUntil(std::unique_lock<std::mutex>& lock, uint32_t timeoutMs, Ready ready)
-{
-    if (timeoutMs == INFINITE_WAIT) {
-        EventCondition().wait(lock, ready);
-        return true;
+    void Wake()
+    {
+        std::lock_guard lock(mutex);
+        woken = true;
+        condition.notify_all();
     }
-    return EventCondition().wait_for(lock, std::chrono::milliseconds(timeoutMs), ready);
-}
-
-} // namespace
+};
 
 CEvent::CEvent(bool manualReset, bool initiallySet) : manualReset_(manualReset), signalled_(initiallySet) {}
 
 void CEvent::Set()
 {
-    {
-        std::lock_guard lock(EventMutex());
-        signalled_ = true;
-    }
-    EventCondition().notify_all();
+    std::lock_guard lock(mutex_);
+    signalled_ = true;
+    // Notified under the lock: a waiter that wakes may destroy the event as soon as it has it.
+    condition_.notify_all();
+    for (WAITER* waiter : waiters_)
+        waiter->Wake();
 }
 
 void CEvent::Reset()
 {
-    std::lock_guard lock(EventMutex());
+    std::lock_guard lock(mutex_);
     signalled_ = false;
 }
 
@@ -60,32 +46,73 @@ bool CEvent::TryTake()
 
 bool CEvent::Wait(uint32_t timeoutMs)
 {
-    std::unique_lock lock(EventMutex());
-    return WaitUntil(lock, timeoutMs, [this] { return TryTake(); });
+    std::unique_lock lock(mutex_);
+    auto ready = [this] { return TryTake(); };
+    if (timeoutMs == INFINITE_WAIT) {
+        condition_.wait(lock, ready);
+        return true;
+    }
+    return condition_.wait_for(lock, std::chrono::milliseconds(timeoutMs), ready);
+}
+
+int CEvent::TryTakeAny(const std::vector<CEvent*>& events)
+{
+    for (size_t i = 0; i < events.size(); ++i) {
+        std::lock_guard lock(events[i]->mutex_);
+        if (events[i]->TryTake())
+            return static_cast<int>(i);
+    }
+    return WAIT_TIMED_OUT;
+}
+
+int CEvent::TryTakeAll(const std::vector<CEvent*>& events)
+{
+    // All at once or none: every event is locked, always in the same order.
+    std::vector<CEvent*> distinct = events;
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    std::vector<std::unique_lock<std::mutex>> locks;
+    for (CEvent* event : distinct)
+        locks.emplace_back(event->mutex_);
+    if (!std::all_of(distinct.begin(), distinct.end(), [](CEvent* event) { return event->signalled_; }))
+        return WAIT_TIMED_OUT;
+    for (CEvent* event : distinct)
+        event->TryTake();
+    return 0;
 }
 
 int CEvent::WaitForMultiple(const std::vector<CEvent*>& events, bool waitAll, uint32_t timeoutMs)
 {
-    std::unique_lock lock(EventMutex());
-    int index = WAIT_TIMED_OUT;
-    auto ready = [&] {
-        if (waitAll) {
-            for (CEvent* event : events) {
-                if (!event->signalled_)
-                    return false;
-            }
-            for (CEvent* event : events)
-                event->TryTake();
-            index = 0;
-            return true;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    auto tryTake = [&] { return waitAll ? TryTakeAll(events) : TryTakeAny(events); };
+    // Registered before the first look, so that no Set between a look and the wait is missed.
+    WAITER waiter;
+    for (CEvent* event : events) {
+        std::lock_guard lock(event->mutex_);
+        event->waiters_.push_back(&waiter);
+    }
+    int result = WAIT_TIMED_OUT;
+    for (;;) {
+        {
+            std::lock_guard lock(waiter.mutex);
+            waiter.woken = false;
         }
-        for (size_t i = 0; i < events.size(); ++i) {
-            if (events[i]->TryTake()) {
-                index = static_cast<int>(i);
-                return true;
-            }
+        result = tryTake();
+        if (result != WAIT_TIMED_OUT)
+            break;
+        std::unique_lock lock(waiter.mutex);
+        auto woken = [&] { return waiter.woken; };
+        if (timeoutMs == INFINITE_WAIT) {
+            waiter.condition.wait(lock, woken);
+        } else if (!waiter.condition.wait_until(lock, deadline, woken)) {
+            lock.unlock();
+            result = tryTake();
+            break;
         }
-        return false;
-    };
-    return WaitUntil(lock, timeoutMs, ready) ? index : WAIT_TIMED_OUT;
+    }
+    for (CEvent* event : events) {
+        std::lock_guard lock(event->mutex_);
+        std::erase(event->waiters_, &waiter);
+    }
+    return result;
 }

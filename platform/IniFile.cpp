@@ -1,21 +1,47 @@
 #include "platform/IniFile.h"
 
+#include "platform/FileLock.h"
 #include "platform/ReplaceFile.h"
 #include "platform/Text.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
-std::vector<std::string> ReadLines(const std::string& path)
+// The file's bytes: empty for a missing file, nothing for a file that is there but cannot be read.
+std::optional<std::string> ReadBytes(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    std::string content = buffer.str();
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? std::optional<std::string>(std::string()) : std::nullopt;
+    std::string bytes;
+    char buffer[4096];
+    ssize_t count = 0;
+    while ((count = read(fd, buffer, sizeof(buffer))) != 0) {
+        if (count > 0)
+            bytes.append(buffer, static_cast<size_t>(count));
+        else if (errno != EINTR)
+            break;
+    }
+    close(fd);
+    if (count < 0)
+        return std::nullopt;
+    return bytes;
+}
+
+// The lines of the file's text (UTF-16 or UTF-8, with or without a byte-order mark); nothing when the file is
+// there but cannot be read.
+std::optional<std::vector<std::string>> ReadLines(const std::string& path)
+{
+    std::optional<std::string> bytes = ReadBytes(path);
+    if (!bytes)
+        return std::nullopt;
+    std::string& content = *bytes;
     if (content.size() >= 2 && static_cast<unsigned char>(content[0]) == 0xFF
         && static_cast<unsigned char>(content[1]) == 0xFE) {
         std::u16string wide;
@@ -80,7 +106,8 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
 {
     if (bufferSize == 0)
         return {};
-    std::string value = FindValue(ReadLines(path), section, key).value_or(std::string(Trim(defaultValue)));
+    std::string value = FindValue(ReadLines(path).value_or(std::vector<std::string>()), section, key)
+                            .value_or(std::string(Trim(defaultValue)));
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = value.substr(1, value.size() - 2);
     return TruncateUtf16(value, bufferSize - 1);
@@ -88,7 +115,7 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
 
 int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue, const std::string& path)
 {
-    const auto value = FindValue(ReadLines(path), section, key);
+    const auto value = FindValue(ReadLines(path).value_or(std::vector<std::string>()), section, key);
     if (!value)
         return defaultValue;
     // Leading decimal digits with an optional sign, like the Windows reader; nothing numeric gives 0.
@@ -105,7 +132,17 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::optional<std::string_view> value,
     const std::string& path)
 {
-    std::vector<std::string> lines = ReadLines(path);
+    // Each write reads, changes and replaces the whole file: one writer at a time, here and in other processes,
+    // locked beside the file that the path leads to.
+    const std::string target = ResolveFileLinks(path);
+    if (target.empty())
+        return false;
+    const CFileLock lock(target + ".lock");
+    // A file that cannot be read is never rewritten as if it were empty.
+    std::optional<std::vector<std::string>> read = lock.Locked() ? ReadLines(target) : std::nullopt;
+    if (!read)
+        return false;
+    std::vector<std::string> lines = std::move(*read);
     const std::string newLine = value ? std::string(key) + "=" + std::string(*value) : std::string();
     bool inSection = false;
     bool written = false;
@@ -143,7 +180,8 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
     std::string text;
     for (const std::string& line : lines)
         text += line + "\r\n";
-    return ReplaceFile(path, text);
+    // Config.INI holds the administrator's password hash: a new file is for its owner only.
+    return ReplaceFile(target, text, kSecretFileMode);
 }
 
 std::string ResolvePathNoCase(const std::string& folder, std::string_view name)

@@ -11,7 +11,9 @@
 std::string GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
     size_t bufferSize, const std::string& path);
 int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue, const std::string& path);
-// Creates the file, section and key as needed; a null value deletes the key. False when the file cannot be written.
+// Creates the file (for its owner only), section and key as needed; a null value deletes the key. Writes to one
+// file are serialised, in this process and across processes, by a lock file beside it ("<file>.lock"). False,
+// with the file left as it was, when the file is there but cannot be read, or cannot be written.
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::optional<std::string_view> value,
     const std::string& path);
 

@@ -33,9 +33,21 @@ bool IsPasswordHash(std::string_view stored)
 
 bool VerifyPassword(std::string_view stored, std::string_view plain)
 {
+    if (plain.empty())
+        return false;
     if (!IsPasswordHash(stored))
         return stored == plain;
     EnsureSodium();
     const std::string hash(stored);
     return crypto_pwhash_str_verify(hash.c_str(), plain.data(), plain.size()) == 0;
+}
+
+CStoredPassword CStoredPassword::FromStore(std::string text)
+{
+    return CStoredPassword(std::move(text));
+}
+
+CStoredPassword CStoredPassword::HashOf(const CPasswordText& password)
+{
+    return CStoredPassword(HashPassword(password.Plain()));
 }

@@ -2,6 +2,7 @@
 
 #include "model/ResourceTypes.h"
 #include "store/AdminAccount.h"
+#include "store/ResDbStatus.h"
 #include "store/UserRightTable.h"
 
 #include <list>
@@ -19,11 +20,12 @@ std::list<USER_RIGHT_PTR> RightList(int type, const std::set<std::string>& ids)
 
 } // namespace
 
-void GrantCreatorRight(CppSQLite3DB& db, std::string_view userId, int type, const std::set<std::string>& ids)
+RESULT_STATUS GrantCreatorRight(CppSQLite3DB& db, std::string_view userId, int type, const std::set<std::string>& ids)
 {
     // Wall rights are areas, not ids: a grant of that kind would replace every wall area of the operator.
-    if (!IsAdministrator(userId) && type != RT_VWALL)
-        CUserRightTable().SetRights(db, userId, RightList(type, ids), {});
+    if (IsAdministrator(userId) || type == RT_VWALL)
+        return ResDbStatus(RESDB_OK);
+    return CUserRightTable().SetRights(db, userId, RightList(type, ids), {});
 }
 
 void WithdrawDeleterRight(CppSQLite3DB& db, std::string_view userId, int type, const std::set<std::string>& ids)

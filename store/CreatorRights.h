@@ -1,6 +1,7 @@
 #pragma once
 
-#include "store/CppSQLite3.h"
+#include "platform/CppSQLite3.h"
+#include "platform/ResultStatus.h"
 
 #include <set>
 #include <string>
@@ -8,8 +9,8 @@
 
 // Rights bookkeeping of groups, scenes and schemes: an operator other than the built-in administrator is
 // granted what he creates and loses his right on what he deletes; the administrator's operations write no
-// rights rows. Type 1 grants groups, any other type resources of that kind. Rights errors never fail the
-// change they go with (the rights table reports them on the debugger output). Wall groups get no wall
+// rights rows. Type 1 grants groups, any other type resources of that kind. The rights table reports errors on
+// the debugger output; a grant answers its status, which a change may take for its own. Wall groups get no wall
 // right: wall rights are areas of walls.
-void GrantCreatorRight(CppSQLite3DB& db, std::string_view userId, int type, const std::set<std::string>& ids);
+RESULT_STATUS GrantCreatorRight(CppSQLite3DB& db, std::string_view userId, int type, const std::set<std::string>& ids);
 void WithdrawDeleterRight(CppSQLite3DB& db, std::string_view userId, int type, const std::set<std::string>& ids);

@@ -59,6 +59,11 @@ RESULT_STATUS DeleteGroupMembers(CppSQLite3DB& db, std::string_view userId, int 
         ids.insert(member->oid);
     WithdrawDeleterRight(db, userId, RT_GROUP, ids);
     WithdrawDeleterRight(db, userId, leafType, ids);
+    // A member whose table handed back its stored record (a processor) is listed once, by that record.
+    std::set<std::string> handedBack;
+    for (const ZOLT_RESOURCE_PTR& resource : further)
+        handedBack.insert(resource->oid);
+    listed.remove_if([&](const ZOLT_RESOURCE_PTR& member) { return handedBack.count(member->oid) > 0; });
     members.splice(members.end(), listed);
     members.splice(members.end(), further);
     return ResDbStatus(RESDB_OK);

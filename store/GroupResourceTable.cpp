@@ -2,7 +2,7 @@
 
 #include "model/ResourceTypes.h"
 #include "model/Vocabulary.h"
-#include "store/BoundStatement.h"
+#include "platform/BoundStatement.h"
 #include "store/CreatorRights.h"
 #include "store/GroupMembers.h"
 #include "store/GroupTree.h"
@@ -62,9 +62,22 @@ std::optional<GROUP_RESOURCE> CGroupResourceTable::WriteGroupRow(CppSQLite3DB& d
 void CGroupResourceTable::Insert(CppSQLite3DB& db, std::string_view userId, std::string_view groupId,
     const ZOLT_RESOURCE& resource, RESULT_STATUS& status)
 {
-    if (const std::optional<GROUP_RESOURCE> group = WriteGroupRow(db, "INSERT", groupId, resource, status)) {
-        GrantCreatorRight(db, userId, RT_GROUP, {group->oid});
-        GrantCreatorRight(db, userId, group->leaf, {group->oid});
+    try {
+        // The group and its creator's grants go in together or not at all.
+        CResourceSavepoint savepoint(db);
+        const std::optional<GROUP_RESOURCE> group = WriteGroupRow(db, "INSERT", groupId, resource, status);
+        if (!group)
+            return;
+        for (const int type : {RT_GROUP, group->leaf}) {
+            const RESULT_STATUS granted = GrantCreatorRight(db, userId, type, {group->oid});
+            if (granted.Failed()) {
+                status = granted;
+                return;
+            }
+        }
+        savepoint.Release();
+    } catch (const std::exception& error) {
+        status = OperationFailure(error);
     }
 }
 
@@ -102,6 +115,11 @@ void CGroupResourceTable::Delete(CppSQLite3DB& db, std::string_view userId, cons
     ReadLeafAndParent(db, resource.oid, leaf, group);
     ZOLT_RESOURCE_LIST members;
     try {
+        // An empty identifier would collect every root group, and a root holds a whole kind: neither goes.
+        if (resource.oid.empty() || IsRootGroup(db, resource.oid)) {
+            status = ResDbStatus(RESDB_NOT_CHANGED);
+            return;
+        }
         CResourceSavepoint savepoint(db);
         std::vector<std::string> subgroups;
         if (!CollectSubgroups(db, {resource.oid}, subgroups))

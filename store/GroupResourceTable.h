@@ -16,11 +16,12 @@ public:
     // Renames the group; its parent and member kind stay.
     void Update(CppSQLite3DB& db, const ZOLT_RESOURCE& resource, RESULT_STATUS& status, std::string& currentGroup) override;
     // A plain record of type 1 takes the member kind of its parent; without one nothing is written (0x1001).
+    // An operator's grants on the new group go with it: when they fail, the group is not created either.
     void Insert(CppSQLite3DB& db, std::string_view userId, std::string_view groupId, const ZOLT_RESOURCE& resource,
         RESULT_STATUS& status) override;
     void Replace(CppSQLite3DB& db, std::string_view groupId, const ZOLT_RESOURCE& resource, RESULT_STATUS& status) override;
     // Deletes the group, every group below it and all their members (appended to furtherDeleted), all or nothing;
-    // group receives the deleted group's parent.
+    // group receives the deleted group's parent. A root group or an empty identifier is refused (0x1001).
     void Delete(CppSQLite3DB& db, std::string_view userId, const ZOLT_RESOURCE& resource, RESULT_STATUS& status,
         std::string& group, ZOLT_RESOURCE_LIST* furtherDeleted) override;
     // 0x1007 when the new parent is the group itself or lies below it.

@@ -2,8 +2,8 @@
 
 #include "model/ResourceTypes.h"
 #include "model/Vocabulary.h"
+#include "platform/BoundStatement.h"
 #include "platform/Text.h"
-#include "store/BoundStatement.h"
 #include "store/ParameterChunks.h"
 #include "store/ResDbStatus.h"
 #include "store/TableErrors.h"
@@ -70,6 +70,12 @@ void ReadLeafAndParent(CppSQLite3DB& db, const std::string& groupId, std::string
     } catch (const CppSQLite3Exception& error) {
         ReportDatabaseError(error);
     }
+}
+
+bool IsRootGroup(CppSQLite3DB& db, const std::string& groupId)
+{
+    const std::optional<std::string> parent = ReadParentGroup(db, groupId);
+    return parent && parent->empty();
 }
 
 std::map<int, std::vector<std::string>> GroupIdsByLeaf(CppSQLite3DB& db, const std::vector<std::string>& ids)

@@ -19,6 +19,9 @@ bool CollectSubgroups(CppSQLite3DB& db, const std::vector<std::string>& ids, std
 // leaf is empty and the parent is the group table's root; a NULL parent also reads as that root.
 void ReadLeafAndParent(CppSQLite3DB& db, const std::string& groupId, std::string& leaf, std::string& parent);
 
+// True when the group has a row without a parent: the root of a whole resource kind. Errors pass on.
+bool IsRootGroup(CppSQLite3DB& db, const std::string& groupId);
+
 // The given groups by their member type (the code of their LEAF); groups without a row, or whose LEAF names no
 // resource type, are left out. Errors pass on.
 std::map<int, std::vector<std::string>> GroupIdsByLeaf(CppSQLite3DB& db, const std::vector<std::string>& ids);

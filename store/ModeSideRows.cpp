@@ -1,7 +1,7 @@
 #include "store/ModeSideRows.h"
 
 #include "model/Vocabulary.h"
-#include "store/BoundStatement.h"
+#include "platform/BoundStatement.h"
 #include "store/ResourceTextLists.h"
 #include "store/SceneAreaList.h"
 #include "store/SceneXmlColumns.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/SceneRecords.h"
-#include "store/CppSQLite3.h"
+#include "platform/CppSQLite3.h"
 
 #include <list>
 #include <map>

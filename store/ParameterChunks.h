@@ -1,12 +1,13 @@
 #pragma once
 
-#include "store/CppSQLite3.h"
+#include "platform/CppSQLite3.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Statements over long lists of values, each within SQLite's limit of 999 host parameters.
@@ -27,3 +28,8 @@ void ForEachChunk(const std::vector<std::string>& values, size_t fixedParameters
 // chunk's bound statement. An empty list runs nothing. Errors of the wrapper reach the caller.
 void ForEachIdListStatement(CppSQLite3DB& db, std::string_view head, std::string_view term,
     const std::vector<std::string>& ids, const std::function<void(CppSQLite3Statement&)>& run);
+// The same over terms of two values each (head "... WHERE (MODEL = ? AND TYPE = ?)"), each pair bound first then
+// second.
+void ForEachPairListStatement(CppSQLite3DB& db, std::string_view head, std::string_view term,
+    const std::vector<std::pair<std::string, std::string>>& pairs,
+    const std::function<void(CppSQLite3Statement&)>& run);

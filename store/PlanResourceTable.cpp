@@ -2,7 +2,7 @@
 
 #include "model/ResourceTypes.h"
 #include "model/Vocabulary.h"
-#include "store/BoundStatement.h"
+#include "platform/BoundStatement.h"
 #include "store/CreatorRights.h"
 #include "store/ResDbStatus.h"
 #include "store/ResourceTextLists.h"

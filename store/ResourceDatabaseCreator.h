@@ -2,11 +2,12 @@
 
 #include <string>
 
-// Start-up preparation of Resource.db: a missing file is created from the embedded script; an existing file
-// that cannot be opened is reported on the debugger output and left as it is.
+// Start-up preparation of Resource.db: a missing or empty file is created from the embedded script; an existing
+// file that cannot be opened is reported on the debugger output and left as it is.
 void PrepareResourceDatabase(const std::string& databasePath);
 
 // Runs the script in one transaction on a new file beside databasePath, writes the hash of the initial
-// administrator password, commits and moves the file into place. On any failure nothing is left behind,
-// the error goes to the debugger output and the answer is false, so the next start tries again.
+// administrator password, commits and moves the file into place, never over a Resource.db that another process
+// created meanwhile (that one is kept and this one dropped). On any failure nothing is left behind, the error
+// goes to the debugger output and the answer is false, so the next start tries again.
 bool CreateResourceDatabase(const std::string& databasePath, const std::string& script);

@@ -1,7 +1,7 @@
 #include "store/ResourceSavepoint.h"
 
+#include "platform/CppSQLite3.h"
 #include "platform/DebugOutput.h"
-#include "store/CppSQLite3.h"
 
 CResourceSavepoint::CResourceSavepoint(CppSQLite3DB& db) : db_(db)
 {

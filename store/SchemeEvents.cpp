@@ -1,7 +1,7 @@
 #include "store/SchemeEvents.h"
 
 #include "model/Vocabulary.h"
-#include "store/BoundStatement.h"
+#include "platform/BoundStatement.h"
 #include "store/TableErrors.h"
 
 void ReadSchemeEvents(CppSQLite3DB& db, const std::string& planId, std::list<PLAN_STEP>& steps)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/PlanRecords.h"
-#include "store/CppSQLite3.h"
+#include "platform/CppSQLite3.h"
 
 #include <list>
 #include <string>

@@ -1,7 +1,7 @@
 #include "store/SignalPoolResourceTable.h"
 
 #include "model/ResourceTypes.h"
-#include "store/BoundStatement.h"
+#include "platform/BoundStatement.h"
 #include "store/ResDbStatus.h"
 #include "store/SignalPoolSignals.h"
 #include "store/WholeResourceChange.h"

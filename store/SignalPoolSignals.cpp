@@ -1,6 +1,6 @@
 #include "store/SignalPoolSignals.h"
 
-#include "store/BoundStatement.h"
+#include "platform/BoundStatement.h"
 #include "store/TableErrors.h"
 
 void ReadPoolSignals(CppSQLite3DB& db, const std::string& poolId, std::list<std::string>& signals)

@@ -1,8 +1,8 @@
 #include "store/TableErrors.h"
 
+#include "platform/CppSQLite3.h"
 #include "platform/DebugOutput.h"
 #include "store/ConstraintError.h"
-#include "store/CppSQLite3.h"
 #include "store/ResDbStatus.h"
 
 void ReportDatabaseError(const std::exception& error)

@@ -7,14 +7,15 @@
 #include "store/ResDbStatus.h"
 #include "store/TableErrors.h"
 #include "store/UserRightsCleanup.h"
+#include "store/WholeResourceChange.h"
 #include "store/XmlColumn.h"
 
 namespace {
 
-// A record read back in detail carries the stored hash, which is written back as it is.
-std::string StoredPassword(const std::string& password)
+// The column text for a password that a caller sent: always its hash, empty when none was sent.
+std::string PasswordColumn(const CPasswordText& password)
 {
-    return IsPasswordHash(password) ? password : HashPassword(password);
+    return password.Empty() ? std::string() : CStoredPassword::HashOf(password).Text();
 }
 
 // Each account option with the resource type whose grants it governs.
@@ -39,6 +40,16 @@ void ClearRightsOfOptions(CppSQLite3DB& db, const BASE_USER_RESOURCE& user)
         if (value == 0 || value == 2)
             ClearUserKindRights(db, user.oid, kind.type);
     }
+}
+
+// Whether a delete would remove the administrator's row: by identifier, or by name for a record without one.
+bool DeletesAdministrator(CppSQLite3DB& db, const ZOLT_RESOURCE& resource)
+{
+    if (!resource.oid.empty())
+        return IsAdministrator(resource.oid);
+    CppSQLite3Statement statement = CompileBound(db, "SELECT OID FROM KOLM_CLIENT WHERE NAME = ?;", resource.name);
+    CppSQLite3Query query = statement.execQuery();
+    return !query.eof() && IsAdministrator(query.getStringField(0));
 }
 
 } // namespace
@@ -76,7 +87,7 @@ ZOLT_RESOURCE_PTR CUserResourceTable::ReadDetail(CppSQLite3DB&, CppSQLite3Query&
 {
     auto record = NewRecord<USER_RESOURCE>(row);
     ReadUserColumns(row, *record);
-    record->password = row.getStringField(2);
+    record->storedPassword = CStoredPassword::FromStore(row.getStringField(2));
     return record;
 }
 
@@ -88,25 +99,21 @@ void CUserResourceTable::Update(CppSQLite3DB& db, const ZOLT_RESOURCE& resource,
     if (!user)
         return;
     ReadCurrentGroup(db, user->oid, currentGroup);
-    GuardChange(status, [&] {
-        CompileBound(db,
-            "UPDATE KOLM_CLIENT SET NAME = ?, \t\t\t\tPASSWORD = ?, PRIORITY = ?, ALLOWREPEAT = ?, PERMISSIONS = ?, "
-            "EXTRA = ?, GROUPID = ?, \t\t\t\tWALLOPTION = ?, SIGNALOPTION = ?, MODEOPTION = ?, PLANOPTION = ?, "
-            "MDEVICEOPTION = ? WHERE OID = ?;",
-            user->name, StoredPassword(user->password), IsAdministrator(user->oid) ? -1 : user->priority,
-            GetBoolName(user->allowrepeat), WriteXmlColumn(user->permission), WriteXmlColumn(user->extra), currentGroup,
-            user->walloption, user->signaloption, user->modeoption, user->planoption, user->mdeviceoption, user->oid)
-            .execDML();
-    });
-    if (status.Failed())
-        return;
-    try {
-        ClearRightsOfOptions(db, *user);
-    } catch (const std::exception& error) {
-        // Grants that should be gone may still be there: not a success.
-        ReportDatabaseError(error);
-        status = ResDbStatus(RESDB_FAILED);
-    }
+    // The account and the clean-up of the grants that its options drop change together or not at all.
+    status = ChangeWithSideRows(
+        db,
+        [&] {
+            return CompileBound(db,
+                "UPDATE KOLM_CLIENT SET NAME = ?, \t\t\t\tPASSWORD = coalesce(nullif(?, ''), PASSWORD), "
+                "PRIORITY = ?, ALLOWREPEAT = ?, PERMISSIONS = ?, EXTRA = ?, GROUPID = ?, \t\t\t\tWALLOPTION = ?, "
+                "SIGNALOPTION = ?, MODEOPTION = ?, PLANOPTION = ?, MDEVICEOPTION = ? WHERE OID = ?;",
+                user->name, PasswordColumn(user->password), IsAdministrator(user->oid) ? -1 : user->priority,
+                GetBoolName(user->allowrepeat), WriteXmlColumn(user->permission), WriteXmlColumn(user->extra),
+                currentGroup, user->walloption, user->signaloption, user->modeoption, user->planoption,
+                user->mdeviceoption, user->oid)
+                .execDML();
+        },
+        [&] { ClearRightsOfOptions(db, *user); });
 }
 
 void CUserResourceTable::Insert(CppSQLite3DB& db, std::string_view, std::string_view groupId,
@@ -121,7 +128,7 @@ void CUserResourceTable::Insert(CppSQLite3DB& db, std::string_view, std::string_
             "INSERT INTO KOLM_CLIENT \t\t\t\t(OID, NAME, PASSWORD, PRIORITY, ALLOWREPEAT, PERMISSIONS, EXTRA, GROUPID, "
             "WALLOPTION, SIGNALOPTION, MODEOPTION, PLANOPTION, MDEVICEOPTION) VALUES \t\t\t\t"
             "( ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? );",
-            user->oid, user->name, StoredPassword(user->password), user->priority, GetBoolName(user->allowrepeat),
+            user->oid, user->name, PasswordColumn(user->password), user->priority, GetBoolName(user->allowrepeat),
             WriteXmlColumn(user->permission), WriteXmlColumn(user->extra), groupId, user->walloption,
             user->signaloption, user->modeoption, user->planoption, user->mdeviceoption)
             .execDML();
@@ -131,13 +138,19 @@ void CUserResourceTable::Insert(CppSQLite3DB& db, std::string_view, std::string_
 void CUserResourceTable::Delete(CppSQLite3DB& db, std::string_view userId, const ZOLT_RESOURCE& resource,
     RESULT_STATUS& status, std::string& group, ZOLT_RESOURCE_LIST* furtherDeleted)
 {
-    // Each removal on its own, so that the account row goes in any case.
-    for (auto deleteRights : {DeleteUserResourceRights, DeleteUserWallRights, DeleteUserGroupRights}) {
-        try {
-            deleteRights(db, resource.oid);
-        } catch (const std::exception& error) {
-            ReportDatabaseError(error);
-        }
+    // The built-in administrator is the account that can always log in: it is never deleted.
+    bool administrator = true;
+    status = TryOperation([&] { administrator = DeletesAdministrator(db, resource); });
+    if (status.Failed())
+        return;
+    if (administrator) {
+        status = ResDbStatus(RESDB_NOT_CHANGED);
+        return;
     }
-    CZOLTResourceTable::Delete(db, userId, resource, status, group, furtherDeleted);
+    // The account and all its rights rows go together or not at all.
+    DeleteWithSideRows(*this, db, userId, resource, status, group, furtherDeleted, [&] {
+        DeleteUserResourceRights(db, resource.oid);
+        DeleteUserWallRights(db, resource.oid);
+        DeleteUserGroupRights(db, resource.oid);
+    });
 }

@@ -3,9 +3,10 @@
 #include "model/UserRecords.h"
 #include "store/ZOLTResourceTable.h"
 
-// Operator accounts (type 2, KOLM_CLIENT). The administrator's priority stays -1; an option set to 0 or 2
-// drops the account's grants of that kind; deleting an account deletes all its rights rows. Passwords are
-// stored as salted hashes: detail reads carry the stored hash, brief reads no password.
+// Operator accounts (type 2, KOLM_CLIENT). The administrator's priority stays -1 and its account is never
+// deleted (0x1001); an option set to 0 or 2 drops the account's grants of that kind; deleting an account
+// deletes all its rights rows. Passwords are stored as salted hashes of what callers send, never as sent:
+// detail reads carry the stored form, brief reads no password, and an update without one keeps the stored one.
 class CUserResourceTable : public CZOLTResourceTable {
 public:
     CUserResourceTable();

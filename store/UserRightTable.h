@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/UserRights.h"
+#include "platform/CppSQLite3.h"
 #include "platform/ResultStatus.h"
-#include "store/CppSQLite3.h"
 
 #include <list>
 #include <string_view>

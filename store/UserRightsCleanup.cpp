@@ -2,7 +2,7 @@
 
 #include "model/ResourceTypes.h"
 #include "model/Vocabulary.h"
-#include "store/BoundStatement.h"
+#include "platform/BoundStatement.h"
 
 #include <string>
 #include <vector>

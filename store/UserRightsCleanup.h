@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/CppSQLite3.h"
+#include "platform/CppSQLite3.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/CppSQLite3.h"
 #include "platform/ResultStatus.h"
-#include "store/CppSQLite3.h"
 #include "store/ResDbStatus.h"
 #include "store/ResourceSavepoint.h"
 #include "store/TableErrors.h"

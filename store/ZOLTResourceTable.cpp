@@ -1,8 +1,8 @@
 #include "store/ZOLTResourceTable.h"
 
 #include "model/Vocabulary.h"
-#include "store/BoundStatement.h"
-#include "store/CppSQLite3.h"
+#include "platform/BoundStatement.h"
+#include "platform/CppSQLite3.h"
 #include "store/ResDbStatus.h"
 #include "store/TableErrors.h"
 

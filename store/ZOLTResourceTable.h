@@ -1,9 +1,9 @@
 #pragma once
 
 #include "model/ResourceRecords.h"
+#include "platform/BoundStatement.h"
+#include "platform/CppSQLite3.h"
 #include "platform/ResultStatus.h"
-#include "store/BoundStatement.h"
-#include "store/CppSQLite3.h"
 
 #include <functional>
 #include <list>

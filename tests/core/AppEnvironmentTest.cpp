@@ -18,21 +18,19 @@ TEST(AppEnvironment, ReadsConfigAndSetsTheInterfaceCodes)
     const APP_ENVIRONMENT& env = AppEnvironment();
     EXPECT_EQ(env.workPath, dir.Folder());
     EXPECT_EQ(env.configIniPath, dir.File("config.ini"));
-    EXPECT_EQ(env.adminPassword, hash);
-    EXPECT_TRUE(VerifyPassword(env.adminPassword, "730582"));
+    EXPECT_EQ(env.adminPassword.Text(), hash);
+    EXPECT_TRUE(env.adminPassword.Verify("730582"));
     EXPECT_EQ(env.languageCode, "eng");
     EXPECT_EQ(env.layoutCode, "UI1");
     EXPECT_EQ(env.databasePath, dir.File("Resource.db"));
 }
 
-TEST(AppEnvironment, PlainPasswordIsCutTo15CharactersAndMissingOneIsEmpty)
+TEST(AppEnvironment, PlainPasswordIsCutTo15Characters)
 {
     TempDir dir;
-    InitAppEnvironment(dir.File("korvanel"), {});
-    EXPECT_EQ(AppEnvironment().adminPassword, "");
     WriteFileBytes(dir.File("Config.INI"), "[ADMIN]\nLoginPwd=12345678901234567890\n");
     InitAppEnvironment(dir.File("korvanel"), {});
-    EXPECT_EQ(AppEnvironment().adminPassword, "123456789012345");
+    EXPECT_EQ(AppEnvironment().adminPassword.Text(), "123456789012345");
 }
 
 // Whether the file is missing or cannot be opened is the store's decision, so the hook runs at every start.

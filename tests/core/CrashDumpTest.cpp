@@ -1,9 +1,11 @@
 #include "core/CrashDump.h"
+#include "core/MyThread.h"
 #include "platform/Version.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -117,6 +119,44 @@ TEST(CrashDumpTest, AnUncaughtExceptionLeavesOneRecordWithItsTextAndAborts)
     EXPECT_EQ(result.signal, SIGABRT);
     ASSERT_EQ(result.records.size(), 1u);
     EXPECT_NE(ReadFileBytes(result.records[0].string()).find("cause: terminate: options lost"), std::string::npos);
+}
+
+// Deep enough to overflow any thread's stack; each frame keeps its buffer.
+int Recurse(int depth)
+{
+    volatile char frame[4096];
+    frame[0] = static_cast<char>(depth);
+    return depth < INT_MAX ? Recurse(depth + 1) + frame[0] : 0;
+}
+
+class COverflowingWork : public CThreadWork {
+public:
+    void Run() override { Recurse(0); }
+};
+
+class COverflowingThread : public CMyThread {
+public:
+    COverflowingThread() : CMyThread(std::make_shared<COverflowingWork>()) {}
+    using CMyThread::SignalWork;
+};
+
+TEST(CrashDumpTest, AStackOverflowOnAWorkerThreadLeavesARecordNamedAfterThatThread)
+{
+    TempDir folder;
+    const CRASH_RESULT result = RunCrashingChild(folder, [] {
+        COverflowingThread thread;
+        thread.Start();
+        thread.SignalWork();
+        // The worker's crash ends the process.
+        for (;;)
+            pause();
+    });
+
+    EXPECT_EQ(result.signal, SIGSEGV);
+    ASSERT_EQ(result.records.size(), 1u);
+    const std::string name = result.records[0].filename().string();
+    EXPECT_EQ(name.find("_T" + Hex(result.pid) + ".dmp"), std::string::npos) << name << ": not the main thread";
+    EXPECT_NE(ReadFileBytes(result.records[0].string()).find("cause: signal 11 (SIGSEGV)"), std::string::npos);
 }
 
 TEST(CrashDumpTest, AnExecutableWithoutAFolderWritesNoRecordButStillDies)

@@ -5,26 +5,66 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <memory>
 #include <mutex>
-#include <set>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
-// Counts the worker threads alive: each pass marks its thread, which is unmarked when the thread ends.
-std::atomic<int> g_liveWorkers{0};
-
-struct WORKER_MARK {
-    WORKER_MARK() { ++g_liveWorkers; }
-    ~WORKER_MARK() { --g_liveWorkers; }
+// Counts the worker threads alive: each pass marks its thread, which is unmarked when the thread ends. Never
+// destroyed, since a detached worker may end while the process exits.
+struct LIVE_WORKERS {
+    std::mutex mutex;
+    std::condition_variable ended;
+    int count = 0;
 };
 
-class CCountingThread : public CMyThread {
-public:
-    explicit CCountingThread(uint32_t stopTimeoutMs = kStopTimeoutMs) : CMyThread(stopTimeoutMs) {}
-    ~CCountingThread() override { Stop(); }
+LIVE_WORKERS& Live()
+{
+    static LIVE_WORKERS* live = new LIVE_WORKERS;
+    return *live;
+}
 
-    using CMyThread::SignalWork;
+int LiveWorkers()
+{
+    std::lock_guard lock(Live().mutex);
+    return Live().count;
+}
+
+struct WORKER_MARK {
+    WORKER_MARK()
+    {
+        std::lock_guard lock(Live().mutex);
+        ++Live().count;
+    }
+    ~WORKER_MARK()
+    {
+        std::lock_guard lock(Live().mutex);
+        --Live().count;
+        Live().ended.notify_all();
+    }
+};
+
+// True once every worker thread that made a pass has ended, detached ones too.
+bool WaitForWorkersToEnd()
+{
+    std::unique_lock lock(Live().mutex);
+    return Live().ended.wait_for(lock, std::chrono::seconds(10), [] { return Live().count == 0; });
+}
+
+class CCountingWork : public CThreadWork {
+public:
+    void Run() override
+    {
+        thread_local WORKER_MARK mark;
+        entered.Set();
+        release.Wait();
+        ++passes_;
+        passDone.Set();
+    }
 
     // Waits until the worker has made the given number of passes.
     bool WaitForPasses(int passes)
@@ -42,18 +82,27 @@ public:
     CEvent release{true, true};
     CEvent entered{true, false};
 
-protected:
-    void Run() override
-    {
-        thread_local WORKER_MARK mark;
-        entered.Set();
-        release.Wait();
-        ++passes_;
-        passDone.Set();
-    }
-
 private:
     std::atomic<int> passes_{0};
+};
+
+class CCountingThread : public CMyThread {
+public:
+    explicit CCountingThread(uint32_t stopTimeoutMs = kStopTimeoutMs)
+        : CCountingThread(std::make_shared<CCountingWork>(), stopTimeoutMs)
+    {
+    }
+    ~CCountingThread() override { Stop(); }
+
+    using CMyThread::SignalWork;
+
+    const std::shared_ptr<CCountingWork> work;
+
+private:
+    CCountingThread(std::shared_ptr<CCountingWork> counting, uint32_t stopTimeoutMs)
+        : CMyThread(counting, stopTimeoutMs), work(std::move(counting))
+    {
+    }
 };
 
 TEST(MyThreadTest, StopBeforeStartReturnsAtOnceAndALaterStartRuns)
@@ -65,7 +114,7 @@ TEST(MyThreadTest, StopBeforeStartReturnsAtOnceAndALaterStartRuns)
 
     thread.Start();
     thread.SignalWork();
-    EXPECT_TRUE(thread.WaitForPasses(1));
+    EXPECT_TRUE(thread.work->WaitForPasses(1));
 }
 
 TEST(MyThreadTest, StartTwiceLeavesExactlyOneWorker)
@@ -74,15 +123,15 @@ TEST(MyThreadTest, StartTwiceLeavesExactlyOneWorker)
         CCountingThread thread;
         thread.Start();
         thread.SignalWork();
-        ASSERT_TRUE(thread.WaitForPasses(1));
-        EXPECT_EQ(g_liveWorkers.load(), 1);
+        ASSERT_TRUE(thread.work->WaitForPasses(1));
+        EXPECT_EQ(LiveWorkers(), 1);
 
         thread.Start();
         thread.SignalWork();
-        ASSERT_TRUE(thread.WaitForPasses(2));
-        EXPECT_EQ(g_liveWorkers.load(), 1) << "the first worker ended before the second began";
+        ASSERT_TRUE(thread.work->WaitForPasses(2));
+        EXPECT_EQ(LiveWorkers(), 1) << "the first worker ended before the second began";
     }
-    EXPECT_EQ(g_liveWorkers.load(), 0);
+    EXPECT_EQ(LiveWorkers(), 0);
 }
 
 TEST(MyThreadTest, SignalsGivenBeforeStartGiveExactlyOnePass)
@@ -92,41 +141,95 @@ TEST(MyThreadTest, SignalsGivenBeforeStartGiveExactlyOnePass)
     thread.SignalWork();
     thread.SignalWork();
     thread.Start();
-    ASSERT_TRUE(thread.WaitForPasses(1));
+    ASSERT_TRUE(thread.work->WaitForPasses(1));
     thread.Stop();
-    EXPECT_EQ(thread.Passes(), 1);
+    EXPECT_EQ(thread.work->Passes(), 1);
 }
 
 TEST(MyThreadTest, SignalsDuringAPassLeadToOneFurtherPass)
 {
     CCountingThread thread;
-    thread.release.Reset();
+    thread.work->release.Reset();
     thread.Start();
     thread.SignalWork();
-    ASSERT_TRUE(thread.entered.Wait(10000));
+    ASSERT_TRUE(thread.work->entered.Wait(10000));
     thread.SignalWork();
     thread.SignalWork();
-    thread.release.Set();
-    ASSERT_TRUE(thread.WaitForPasses(2));
+    thread.work->release.Set();
+    ASSERT_TRUE(thread.work->WaitForPasses(2));
     thread.Stop();
-    EXPECT_EQ(thread.Passes(), 2);
+    EXPECT_EQ(thread.work->Passes(), 2);
 }
 
 TEST(MyThreadTest, AWorkerThatDoesNotFinishIsLoggedAndDetachedNeverKilled)
 {
     CapturedDebugOutput output;
     CCountingThread thread(1);
-    thread.release.Reset();
+    thread.work->release.Reset();
     thread.Start();
     thread.SignalWork();
-    ASSERT_TRUE(thread.entered.Wait(10000));
+    ASSERT_TRUE(thread.work->entered.Wait(10000));
 
     thread.Stop();
     EXPECT_NE(output.Text().find("did not stop within 1 ms; it is detached"), std::string::npos);
-    EXPECT_EQ(thread.Passes(), 0) << "the pass is still running";
+    EXPECT_EQ(thread.work->Passes(), 0) << "the pass is still running";
 
-    thread.release.Set();
-    ASSERT_TRUE(thread.WaitForPasses(1)) << "the detached worker finishes its pass";
+    thread.work->release.Set();
+    ASSERT_TRUE(thread.work->WaitForPasses(1)) << "the detached worker finishes its pass";
+    EXPECT_TRUE(WaitForWorkersToEnd()) << "and then its thread ends";
+}
+
+// A pass that waits for the test and then writes into the work's own memory.
+class CLingeringWork : public CThreadWork {
+public:
+    struct SIGNALS {
+        CEvent entered{true, false};
+        CEvent release{true, false};
+        CEvent done{true, false};
+    };
+
+    explicit CLingeringWork(std::shared_ptr<SIGNALS> signals) : signals_(std::move(signals)) {}
+
+    void Run() override
+    {
+        thread_local WORKER_MARK mark;
+        signals_->entered.Set();
+        signals_->release.Wait();
+        trail_.assign(4096, 'x');
+        signals_->done.Set();
+    }
+
+private:
+    std::shared_ptr<SIGNALS> signals_;
+    std::vector<char> trail_;
+};
+
+class CPlainThread : public CMyThread {
+public:
+    using CMyThread::CMyThread;
+    using CMyThread::SignalWork;
+};
+
+TEST(MyThreadTest, AWorkerDetachedAfterItsTimeOutOutlivesItsOwnerSafely)
+{
+    CapturedDebugOutput output;
+    auto signals = std::make_shared<CLingeringWork::SIGNALS>();
+    std::weak_ptr<CThreadWork> work;
+    {
+        auto lingering = std::make_shared<CLingeringWork>(signals);
+        work = lingering;
+        CPlainThread thread(std::move(lingering), 1);
+        thread.Start();
+        thread.SignalWork();
+        ASSERT_TRUE(signals->entered.Wait(10000));
+        thread.Stop();
+    }
+    // The owner is gone; the pass goes on with the work that the worker shares.
+    EXPECT_FALSE(work.expired());
+    signals->release.Set();
+    EXPECT_TRUE(signals->done.Wait(10000));
+    EXPECT_TRUE(WaitForWorkersToEnd());
+    EXPECT_TRUE(work.expired()) << "the work goes with the last worker that shared it";
 }
 
 } // namespace

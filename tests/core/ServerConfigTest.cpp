@@ -72,6 +72,21 @@ TEST_F(ServerConfigTest, WhenTheFileCannotBeWritten_ThenTheWriteIsReportedAsFail
     EXPECT_NE(output.Text().find("not written"), std::string::npos);
 }
 
+TEST_F(ServerConfigTest, WhenTheFileIsALink_ThenItsTargetIsUpdatedAndTheLinkStays)
+{
+    const std::string target = scope.Folder().File("shared.xml");
+    WriteFileBytes(target, FixtureBytes("SERVERCONFIG-one-option.xml"));
+    std::filesystem::create_symlink("shared.xml", scope.File());
+
+    EXPECT_EQ(SetServerConfigValue("TAVIK", "Tavik://10.4.4.4:5962"), kSuccess);
+
+    EXPECT_TRUE(std::filesystem::is_symlink(scope.File()));
+    std::string value;
+    GetServerConfigString("TAVIK", "value", value);
+    EXPECT_EQ(value, "Tavik://10.4.4.4:5962");
+    EXPECT_NE(ReadFileBytes(target).find("Tavik://10.4.4.4:5962"), std::string::npos);
+}
+
 TEST_F(ServerConfigTest, WhenAnUnknownNameIsAskedFor_ThenTheStatusIsCodeOneAndNothingChanges)
 {
     WriteFileBytes(scope.File(), FixtureBytes("SERVERCONFIG-one-option.xml"));

@@ -1,7 +1,9 @@
 #include "core/ServerInit.h"
 
+#include "core/EventManager.h"
 #include "core/ServerOptions.h"
 #include "core/SysOptMgr.h"
+#include "core/WarnManager.h"
 #include "RecordingLog.h"
 #include "ServerConfigScope.h"
 #include "support/CapturedDebugOutput.h"
@@ -9,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 
 namespace {
@@ -33,6 +36,7 @@ std::vector<SERVER_INIT_STEP> Steps(std::vector<std::string>& ran, int failingIn
 
 TEST(ServerInit, NormalStartWritesEveryStepInOrderThenTotalAndPrompt)
 {
+    ServerConfigScope scope;
     FakeClock clock;
     std::vector<std::string> ran;
     const std::string text = InitServer(Steps(ran, -1, {}));
@@ -46,6 +50,7 @@ TEST(ServerInit, NormalStartWritesEveryStepInOrderThenTotalAndPrompt)
 
 TEST(ServerInit, FirstFailureIsTheOnlyOneAndStopsTheChain)
 {
+    ServerConfigScope scope;
     std::vector<std::string> ran;
     // Steps 7 and 8 would both fail; only the first is run and reported.
     auto steps = Steps(ran, 6, RESULT_STATUS(MODULE_SERVER, 0x1000));
@@ -70,6 +75,7 @@ TEST(ServerInit, FirstFailureIsTheOnlyOneAndStopsTheChain)
 
 TEST(ServerInit, ElapsedTimesHaveSixSignificantDigits)
 {
+    ServerConfigScope scope;
     FakeClock clock;
     std::vector<std::string> ran;
     auto steps = Steps(ran, -1, {});
@@ -89,20 +95,26 @@ TEST(ServerInit, ShutdownRunsItsStepsInOrder)
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }
 
-TEST(ServerInit, RegistersTheServerOptionsFirstAndHandsTheStartupTextToTheDebugLog)
+TEST(ServerInit, RegistersTheServerOptionsAndOpensTheLogsFirstAndHandsTheStartupTextToTheDebugLog)
 {
     ServerConfigScope scope;
     auto log = std::make_shared<CRecordingLog>();
     SetDebugLog(log);
     CapturedDebugOutput debug;
     bool optionsBeforeFirstStep = false;
+    bool logsBeforeFirstStep = false;
 
     const std::string text = InitServer({{"CDeviceControllerMgr", [&] {
                                               optionsBeforeFirstStep = TavikOption() != nullptr;
+                                              logsBeforeFirstStep = CWarnManager::GetInstance().IsOpened()
+                                                  && CEventManager::GetInstance().IsOpened();
                                               return RESULT_STATUS(MODULE_SERVER, 0);
                                           }}});
 
     EXPECT_TRUE(optionsBeforeFirstStep);
+    EXPECT_TRUE(logsBeforeFirstStep);
+    EXPECT_TRUE(std::filesystem::exists(scope.Folder().File("warn.sql")));
+    EXPECT_TRUE(std::filesystem::exists(scope.Folder().File("event.sql")));
     EXPECT_TRUE(CSysOptMgr::GetInstance().FindGroup("@Develop-Debug"));
     EXPECT_EQ(log->calls, std::vector<std::string>{"stream:" + text});
     // Also on the debugger output, so a failing step stays visible while the installed log is silent.

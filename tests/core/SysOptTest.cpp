@@ -14,7 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <climits>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -143,6 +146,41 @@ TEST_F(SysOptTest, DebugOptionInstallsTheSameSilentLoggerForEveryValue)
     ASSERT_TRUE(second);
     EXPECT_NE(second, first);
     EXPECT_FALSE(second->IsEnabled());
+    SetDebugLog(nullptr);
+}
+
+// Options are read from any thread while the options dialog sets them (clean under ThreadSanitizer too).
+TEST_F(SysOptTest, AValueReadWhileAnotherThreadSetsItIsAlwaysAWholeValue)
+{
+    CIntOption number("NUMBER", "1");
+    CBoolOption flag("FLAG", "false");
+    CDebugLogOpt debug;
+    // Installed before the reader starts looking, so only a swap can make it disappear.
+    debug.SetValue("DEBUG_NONE");
+    const std::string values[] = {"1", std::string(300, '7')};
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        for (int i = 0; i < 40; ++i) {
+            number.SetValue(values[i % 2]);
+            flag.SetValue(i % 2 == 0 ? "false" : "true");
+            debug.SetValue("DEBUG_NONE");
+        }
+        done = true;
+    });
+    bool whole = true;
+    while (!done.load()) {
+        const std::string value = number.GetValue();
+        whole = whole && (value == values[0] || value == values[1]);
+        const std::string xml = UiXml(number);
+        whole = whole && (xml.find(values[0]) != std::string::npos || xml.find(values[1]) != std::string::npos);
+        whole = whole && (number.GetInt() == 1 || number.GetInt() == INT32_MAX);
+        flag.GetFlag();
+        whole = whole && GetDebugLog() != nullptr;
+    }
+    writer.join();
+    EXPECT_TRUE(whole);
+    EXPECT_EQ(number.GetValue(), values[1]);
+    EXPECT_TRUE(flag.GetFlag());
     SetDebugLog(nullptr);
 }
 

@@ -1,5 +1,6 @@
 #include "devices/MatrixScriptRunner.h"
 #include "support/CapturedDebugOutput.h"
+#include "support/FakeClock.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -116,5 +117,61 @@ TEST(MatrixScriptRunner, AScriptExceptionIsReportedWithItsPlace)
     EXPECT_THAT(output.Text(), testing::StartsWith("The script ended with an exception.\nfunc: void make_code("));
     EXPECT_THAT(output.Text(), testing::EndsWith(")\nmodl: \nsect: script\nline: 3\ndesc: Index out of bounds\n"));
 }
+
+struct RUNAWAY_CASE {
+    const char* name;
+    const char* script; // after the entry's head
+    CMatrixScriptLimits::LIMIT limit;
+};
+
+void PrintTo(const RUNAWAY_CASE& runaway, std::ostream* out)
+{
+    *out << runaway.name;
+}
+
+class RunawayMatrixScript : public testing::TestWithParam<RUNAWAY_CASE> {};
+
+// Each runaway ends at its limit with the runner's failure, a line that names the limit and no bytes; the time
+// is the injected clock's, which moves on at every look.
+TEST_P(RunawayMatrixScript, EndsAtItsLimitWithinTheDeadlineAndProducesNothing)
+{
+    FakeClock clock;
+    clock.AdvanceOnEachRead(std::chrono::microseconds(50));
+    CMatrixScriptRunner runner;
+    ASSERT_TRUE(runner.Compile(
+        std::string("string grown = 'x';\nvoid deeper(uint n) { deeper(n + 1); }\n") + kHead + GetParam().script));
+    CapturedDebugOutput output;
+    std::string code = "untouched";
+    const auto start = GetClock().Now();
+
+    EXPECT_FALSE(runner.MakeCode({{1, {2}}}, code));
+
+    const auto elapsed = GetClock().Now() - start;
+    EXPECT_EQ(code, "untouched");
+    EXPECT_EQ(output.Text(), CMatrixScriptLimits::Describe(GetParam().limit));
+    EXPECT_LE(elapsed, CMatrixScriptLimits::kDeadline + std::chrono::milliseconds(1));
+    if (GetParam().limit == CMatrixScriptLimits::LIMIT::Deadline) {
+        EXPECT_GE(elapsed, CMatrixScriptLimits::kDeadline);
+    }
+
+    // The runner is ready for the next request.
+    ASSERT_TRUE(runner.Compile(ScriptProducing("'ok'")));
+    EXPECT_TRUE(runner.MakeCode({}, code));
+    EXPECT_EQ(code, "ok");
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, RunawayMatrixScript,
+    testing::Values(RUNAWAY_CASE{"EndlessLoop", " { while (true) {} }", CMatrixScriptLimits::LIMIT::Deadline},
+        RUNAWAY_CASE{"EndlessRecursion", " { deeper(0); }", CMatrixScriptLimits::LIMIT::CallDepth},
+        RUNAWAY_CASE{"GrowingCommandText",
+            " { while (true) code += '0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef'; }",
+            CMatrixScriptLimits::LIMIT::TextSize},
+        RUNAWAY_CASE{"DoublingLocalText", " { string s = 'x'; while (true) s += s; }",
+            CMatrixScriptLimits::LIMIT::TextSize},
+        RUNAWAY_CASE{"DoublingGlobalText", " { while (true) grown += grown; }", CMatrixScriptLimits::LIMIT::TextSize},
+        RUNAWAY_CASE{"HugeTextInOneStatement",
+            " { string s = 'x'; for (int i = 0; i < 17; ++i) s += s; code = s + s; }",
+            CMatrixScriptLimits::LIMIT::TextSize}),
+    [](const testing::TestParamInfo<RUNAWAY_CASE>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,8 +1,8 @@
 // Every seeded matrix script compiles with the host functions and produces its model's command bytes.
 #include "devices/MatrixScriptRunner.h"
 #include "devices/MatrixScriptTemplate.h"
+#include "platform/CppSQLite3.h"
 #include "resources/SqlResource.h"
-#include "store/CppSQLite3.h"
 #include "store/ResourceDatabaseCreator.h"
 #include "support/TempDir.h"
 

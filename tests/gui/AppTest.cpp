@@ -8,6 +8,7 @@
 #include "model/SignalPairTable.h"
 
 #include "support/CapturedDebugOutput.h"
+#include "support/RawSqlite.h"
 #include "support/TempDir.h"
 
 #include <QApplication>
@@ -157,4 +158,29 @@ TEST(RunApp, TheLastShutdownStepUnregistersTheServerOptions)
     BuildServerChain().shutdownSteps.back()();
     EXPECT_FALSE(TavikOption());
     EXPECT_FALSE(CSysOptMgr::GetInstance().FindGroup("@Develop-Debug"));
+}
+
+TEST(RunApp, TheWarningAndEventLogsAreInTheWorkPathWithTheirColumns)
+{
+    TempDir dir;
+    FrameCloser closer;
+    closer.Arm();
+    RunApp(dir.File("korvanel"), SERVER_CHAIN{});
+
+    auto columns = [](const std::string& file, const std::string& table) {
+        std::vector<std::string> namesAndTypes;
+        for (const auto& row : RawQuery(file, "PRAGMA table_info(" + table + ");"))
+            namesAndTypes.push_back(row.at(1) + " " + row.at(2));
+        return namesAndTypes;
+    };
+    EXPECT_EQ(columns(dir.File("warn.sql"), "warnTable"),
+        (std::vector<std::string>{"MsgTime varchar", "DeviceName varchar", "DeviceType unsigned char",
+            "Slot unsigned int", "MsgId unsigned int", "MsgCode unsigned int", "MsgDescb varchar",
+            "ExtContent varchar", "MsgLevel unsigned int", "MsgType unsigned int", "MsgStatus unsigned int",
+            "UserType unsigned int", "RecIndex INTEGER"}));
+    EXPECT_EQ(columns(dir.File("event.sql"), "eventTable"),
+        (std::vector<std::string>{"MsgTime varchar", "DeviceName varchar", "DeviceType unsigned char",
+            "Slot unsigned int", "MsgCode unsigned int", "MsgId unsigned int", "ExptType unsigned int",
+            "MsgDescb varchar", "ExtContent varchar", "RecIndex INTEGER"}));
+    UnregisterServerOptions();
 }

@@ -81,7 +81,7 @@ TEST(ResourceItemForms, EachSchemeStepWritesOnlyWhatItsActionUses)
 TEST(ResourceItemForms, TheDetailedAccountFormCarriesNoPassword)
 {
     auto user = SampleUser();
-    user->password = "$argon2id$v=19$m=65536,t=2,p=1$c2FsdA$aGFzaA";
+    user->storedPassword = CStoredPassword::FromStore("$argon2id$v=19$m=65536,t=2,p=1$c2FsdA$aGFzaA");
 
     const std::string text = WriteList(RT_CLIENT, true, {user});
 

@@ -46,7 +46,7 @@ inline std::shared_ptr<USER_RESOURCE> SampleUser()
     user->mdeviceoption = -1;
     user->permission = {"OpenWindow", "ApplyMode"};
     user->extra = {{"phone", "12"}};
-    user->password = "secret-password";
+    user->password = CPasswordText("secret-password");
     return user;
 }
 

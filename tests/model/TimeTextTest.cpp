@@ -77,6 +77,12 @@ TEST(TimeText, UtcTextHasFixedWidthFields)
     EXPECT_EQ(Formatted(0), "1970-01-01 00:00:00");
 }
 
+TEST(TimeText, BrokenDownTimeTextIsZeroFilledAndAZeroedTimeReadsDayZeroOf1900)
+{
+    EXPECT_EQ(DateTimeText(std::tm{}), "1900-01-00 00:00:00");
+    EXPECT_EQ(DateTimeText(Untouched()), "1901-03-03 04:05:06");
+}
+
 TEST(TimeText, StreamKeepsTheZeroFillAfterwards)
 {
     std::ostringstream stream;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <thread>
 
 TEST(Event, UnsignalledWaitTimesOut)
@@ -46,4 +47,43 @@ TEST(Event, SetFromAnotherThreadWakesAnInfiniteWait)
     std::thread setter([&] { event.Set(); });
     EXPECT_TRUE(event.Wait());
     setter.join();
+}
+
+TEST(Event, ASetFromAnotherThreadWakesAWaitOnSeveral)
+{
+    CEvent stop(true);
+    CEvent work;
+    std::thread setter([&] { work.Set(); });
+    EXPECT_EQ(CEvent::WaitForMultiple({&stop, &work}, false, INFINITE_WAIT), 1);
+    setter.join();
+
+    CEvent first;
+    CEvent second;
+    std::thread setters([&] {
+        first.Set();
+        second.Set();
+    });
+    EXPECT_EQ(CEvent::WaitForMultiple({&first, &second}, true, INFINITE_WAIT), 0);
+    setters.join();
+    EXPECT_FALSE(first.Wait(0));
+    EXPECT_FALSE(second.Wait(0));
+}
+
+// Each event owns its lock and condition: once a wait has returned, the setter touches the event no more,
+// so the waiter may destroy it at once.
+TEST(Event, AnEventMayGoAsSoonAsItsWaitReturns)
+{
+    for (int round = 0; round < 200; ++round) {
+        auto event = std::make_unique<CEvent>();
+        auto several = std::make_unique<CEvent>();
+        std::thread setter([single = event.get(), multi = several.get()] {
+            single->Set();
+            multi->Set();
+        });
+        EXPECT_TRUE(event->Wait(10000));
+        event.reset();
+        EXPECT_EQ(CEvent::WaitForMultiple({several.get()}, false, 10000), 0);
+        several.reset();
+        setter.join();
+    }
 }

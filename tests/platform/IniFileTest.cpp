@@ -4,8 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <functional>
 #include <iterator>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 TEST(IniFile, MissingFileOrKeyGivesTheDefault)
 {
@@ -67,7 +74,93 @@ TEST(IniFile, AWriteKeepsTheFilePermissionsAndLeavesNoTemporaryFile)
     ASSERT_TRUE(WritePrivateProfileString("ADMIN", "LoginPwd", "b", path));
     EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
         std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 1);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Config.INI", "Config.INI.lock"}));
+}
+
+// Runs the call as a user who may not read a file of mode 0200 (root may read every file): in a child
+// process that drops to "nobody" when the test runs as root.
+bool CallWithoutReadRights(const std::function<bool()>& call)
+{
+    if (geteuid() != 0)
+        return call();
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(2);
+        _exit(call() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 2) << "could not drop to an unprivileged user";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+}
+
+TEST(IniFile, AFileThatCannotBeReadIsNeverRewrittenAsIfEmpty)
+{
+    TempDir dir;
+    const std::string path = dir.File("Config.INI");
+    const std::string bytes = "[ADMIN]\r\nLoginPwd=$argon2id$hash\r\n";
+    WriteFileBytes(path, bytes);
+    // Everybody may write into the folder; the writer may write the file but not read it: mode 0200 for its
+    // owner, and for the unprivileged child of root, who is one of the others, 0202.
+    std::filesystem::permissions(dir.Path(), std::filesystem::perms::all);
+    std::filesystem::permissions(path, geteuid() == 0
+            ? std::filesystem::perms::owner_write | std::filesystem::perms::others_write
+            : std::filesystem::perms::owner_write);
+
+    EXPECT_FALSE(CallWithoutReadRights([&] { return WritePrivateProfileString("LOOP", "Origin", "1", path); }));
+    EXPECT_EQ(ReadFileBytes(path), bytes);
+}
+
+// Each write reads and replaces the whole file: without one writer at a time, keys of other writers get lost.
+TEST(IniFile, WritesOfManyThreadsAndProcessesKeepEveryKey)
+{
+    TempDir dir;
+    const std::string path = dir.File("Config.INI");
+    auto writeKeys = [&](const std::string& writer) {
+        bool ok = true;
+        for (int key = 0; key < 20; ++key)
+            ok = WritePrivateProfileString("KEYS", writer + "_" + std::to_string(key), "v", path) && ok;
+        return ok;
+    };
+    std::vector<std::thread> threads;
+    std::atomic<int> failures{0};
+    for (int thread = 0; thread < 8; ++thread)
+        threads.emplace_back([&, thread] { failures += writeKeys("T" + std::to_string(thread)) ? 0 : 1; });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(failures.load(), 0);
+
+    std::vector<pid_t> children;
+    for (int process = 0; process < 4; ++process) {
+        const pid_t child = fork();
+        if (child == 0)
+            _exit(writeKeys("P" + std::to_string(process)) ? 0 : 1);
+        children.push_back(child);
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    const std::string text = ReadFileBytes(path);
+    EXPECT_EQ(static_cast<size_t>(std::count(text.begin(), text.end(), '=')), 8u * 20u + 4u * 20u);
+    EXPECT_EQ(GetPrivateProfileString("KEYS", "T7_19", "", 8, path), "v");
+    EXPECT_EQ(GetPrivateProfileString("KEYS", "P3_19", "", 8, path), "v");
+}
+
+TEST(IniFile, ANewFileIsForItsOwnerOnly)
+{
+    TempDir dir;
+    const std::string path = dir.File("Config.INI");
+    ASSERT_TRUE(WritePrivateProfileString("ADMIN", "LoginPwd", "hash", path));
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST(IniFile, FileNameIsFoundIgnoringCase)

@@ -77,3 +77,19 @@ TEST(PasswordHash, HashIsSaltedAndVerifiesPlainLegacyValuesToo)
     EXPECT_TRUE(VerifyPassword("730582", "730582"));
     EXPECT_FALSE(VerifyPassword("730582", "x"));
 }
+
+TEST(PasswordHash, AnEmptyPasswordNeverVerifies)
+{
+    for (const std::string& stored : {std::string(), HashPassword(""), std::string(" ")})
+        EXPECT_FALSE(CStoredPassword::FromStore(stored).Verify("")) << stored;
+}
+
+TEST(PasswordHash, APasswordTextIsHashedWhateverItLooksLike)
+{
+    const CPasswordText sent("$argon2id$v=19$m=65536,t=2,p=1$c2FsdA$aGFzaA");
+    const CStoredPassword stored = CStoredPassword::HashOf(sent);
+    EXPECT_NE(stored.Text(), sent.Plain());
+    EXPECT_FALSE(stored.NeedsRehash());
+    EXPECT_TRUE(stored.Verify(sent.Plain()));
+    EXPECT_TRUE(CStoredPassword::FromStore("old plain").NeedsRehash());
+}

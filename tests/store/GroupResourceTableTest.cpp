@@ -135,6 +135,15 @@ TEST_F(GroupTable, AnOperatorIsGrantedTheGroupHeCreatesAndTheAdministratorNothin
         ElementsAre(ElementsAre(OPERATOR, "KOLM_GROUP.mine", "KOLM_SCENE")));
 }
 
+TEST_F(GroupTable, AGroupWhoseCreatorCannotBeGrantedItIsNotCreated)
+{
+    Exec("DROP TABLE CLIENT_OPERABLE_RES;");
+    const auto before = AllRows();
+    CapturedDebugOutput output;
+    EXPECT_EQ(Insert(*Group("KOLM_GROUP.1", RT_SCENE), SCENE_ROOT, OPERATOR), ResDbStatus(RESDB_FAILED));
+    EXPECT_EQ(AllRows(), before) << "neither the group nor its first grant stays";
+}
+
 TEST_F(GroupTable, CreatingAWallGroupKeepsTheOperatorsWallAreas)
 {
     Exec("INSERT INTO CLIENT_VWALL_RES VALUES ('KOLM_CLIENT.op', 'KOLM_VWALL.1', 0, 0, 3, 3);");
@@ -304,6 +313,26 @@ TEST_F(GroupTable, DeletingAGroupWithoutARowDeletesNothing)
     EXPECT_EQ(result.group, "KOLM_GROUP.ROOT.ID");
     EXPECT_THAT(result.furtherDeleted, IsEmpty());
     EXPECT_EQ(Count("KOLM_GROUP"), before);
+}
+
+// An empty identifier would collect every root group, and a root holds a whole resource kind.
+TEST_F(GroupTable, EmptyAndRootIdentifiersAreRefusedAndChangeNoRow)
+{
+    AddSignal("KOLM_SIGNAL.1", "camera");
+    AddGroup("KOLM_GROUP.1", SCENE_ROOT);
+    AddScene("KOLM_SCENE.1", "KOLM_GROUP.1");
+    Exec("UPDATE KOLM_CLIENT SET GROUPID = 'KOLM_CLIENT.ROOT.ID';");
+    std::vector<std::string> refused = RawValues("SELECT OID FROM KOLM_GROUP WHERE GROUPID = '';");
+    ASSERT_EQ(refused.size(), 25u);
+    refused.insert(refused.end(), {"", "kolm_signal.root.id"});
+    const auto before = AllRows();
+
+    for (const std::string& oid : refused) {
+        const DELETE_RESULT result = Delete(oid);
+        EXPECT_EQ(result.status, ResDbStatus(RESDB_NOT_CHANGED)) << oid;
+        EXPECT_THAT(result.furtherDeleted, IsEmpty()) << oid;
+        EXPECT_EQ(AllRows(), before) << oid;
+    }
 }
 
 TEST_F(GroupTable, ASubtreeBeyondTheParameterLimitIsDeletedWhole)

@@ -1,10 +1,11 @@
 #include "store/ResourceDatabaseCreator.h"
 
-#include "RawSqlite.h"
 #include "core/AppEnvironment.h"
 #include "platform/PasswordHash.h"
-#include "store/DefaultAdminPassword.h"
+#include "resources/SqlResource.h"
+#include "platform/DefaultAdminPassword.h"
 #include "support/CapturedDebugOutput.h"
+#include "support/RawSqlite.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -152,6 +153,36 @@ TEST_F(ResourceDatabaseCreation, AnExistingFileThatIsNoDatabaseIsReportedAndLeft
     Start();
     EXPECT_EQ(ReadFileBytes(Database()), "this is not a database, but somebody's file");
     EXPECT_THAT(output.Text(), HasSubstr(Database() + " cannot be opened: SQLITE_NOTADB[26]"));
+}
+
+TEST_F(ResourceDatabaseCreation, AnEmptyFileLeftByABrokenCreationIsCreatedAnew)
+{
+    WriteFileBytes(Database(), "");
+    Start();
+    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"Resource.db"});
+    EXPECT_EQ(RawColumn(Database(), "SELECT count(*) FROM KOLM_GROUP;"), std::vector<std::string>{"25"});
+    EXPECT_EQ(RawColumn(Database(), "SELECT NAME FROM KOLM_CLIENT;"), std::vector<std::string>{"admin"});
+}
+
+// The file appears between the start's look and the end of the creation, as when another process made it.
+TEST_F(ResourceDatabaseCreation, ADatabaseThatAnotherProcessCreatedMeanwhileIsNeverReplaced)
+{
+    std::string script;
+    ASSERT_TRUE(LoadSqlResource(script));
+    {
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(Database().c_str(), &other), SQLITE_OK);
+        sqlite3_exec(other, "CREATE TABLE THEIRS (X); INSERT INTO THEIRS VALUES ('kept');", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    }
+    const std::string theirs = ReadFileBytes(Database());
+    CapturedDebugOutput output;
+
+    EXPECT_TRUE(CreateResourceDatabase(Database(), script));
+
+    EXPECT_EQ(ReadFileBytes(Database()), theirs);
+    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"Resource.db"});
+    EXPECT_THAT(output.Text(), HasSubstr("was created by another process meanwhile"));
 }
 
 TEST_F(ResourceDatabaseCreation, ALeftoverOfAnInterruptedCreationIsReplaced)

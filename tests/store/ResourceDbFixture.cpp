@@ -1,8 +1,10 @@
 #include "ResourceDbFixture.h"
 
+#include "platform/BoundStatement.h"
 #include "resources/SqlResource.h"
-#include "store/BoundStatement.h"
 #include "store/ResourceDatabaseCreator.h"
+
+#include <algorithm>
 
 std::vector<std::string> Names(const ZOLT_RESOURCE_LIST& list)
 {
@@ -19,6 +21,25 @@ void ResourceDbTest::SetUp()
     ASSERT_TRUE(CreateResourceDatabase(Path(), script));
     ASSERT_TRUE(db.OpenLogical(Path()));
     log.Clear();
+}
+
+std::map<std::string, RAW_ROWS> ResourceDbTest::AllRows() const
+{
+    std::map<std::string, RAW_ROWS> rows;
+    for (const std::string& table : RawValues("SELECT name FROM sqlite_master WHERE type = 'table';"))
+        rows[table] = Raw("SELECT * FROM " + table + " ORDER BY rowid;");
+    return rows;
+}
+
+RAW_ROWS ResourceDbTest::RawTables(std::initializer_list<std::string> tables, const std::string& condition) const
+{
+    RAW_ROWS all;
+    for (const std::string& table : tables) {
+        RAW_ROWS rows = Raw("SELECT * FROM " + table + (condition.empty() ? "" : " WHERE " + condition) + ";");
+        std::sort(rows.begin(), rows.end());
+        all.insert(all.end(), rows.begin(), rows.end());
+    }
+    return all;
 }
 
 void ResourceDbTest::AddAccount(const std::string& oid, int signalOption, int modeOption, int planOption,

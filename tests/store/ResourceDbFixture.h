@@ -1,13 +1,15 @@
 #pragma once
 
-#include "RawSqlite.h"
 #include "SqlStatementLog.h"
-#include "store/CppSQLite3.h"
+#include "platform/CppSQLite3.h"
 #include "store/ZOLTResourceTable.h"
+#include "support/RawSqlite.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <map>
 #include <string>
 
 // The built-in administrator and an operator whom the rights rules apply to.
@@ -27,6 +29,11 @@ protected:
     void Exec(const std::string& sql) { db.execDML(sql); }
     RAW_ROWS Raw(const std::string& sql) const { return RawQuery(Path(), sql); }
     std::vector<std::string> RawValues(const std::string& sql) const { return RawColumn(Path(), sql); }
+    // Every row of every table by table name, to show that an operation changed nothing.
+    std::map<std::string, RAW_ROWS> AllRows() const;
+    // The rows of each table in turn, sorted within a table, and only those meeting the condition when one is given:
+    // a resource's state across its main and side tables.
+    RAW_ROWS RawTables(std::initializer_list<std::string> tables, const std::string& condition = "") const;
     // An account with the given option values (signal, scene, scheme, managed device) and no password.
     void AddAccount(const std::string& oid, int signalOption, int modeOption = 0, int planOption = 0,
         int mdeviceOption = 0);

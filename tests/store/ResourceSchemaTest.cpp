@@ -1,6 +1,6 @@
 // The constraints of the schema that the table code relies on.
+#include "platform/CppSQLite3.h"
 #include "resources/SqlResource.h"
-#include "store/CppSQLite3.h"
 #include "store/ResourceDatabaseCreator.h"
 #include "support/TempDir.h"
 

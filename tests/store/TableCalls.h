@@ -28,6 +28,19 @@ inline RESULT_STATUS UpdateResource(CZOLTResourceTable& table, CppSQLite3DB& db,
     return status;
 }
 
+// A modify's status and the group it reports for the resource.
+struct UPDATE_RESULT {
+    RESULT_STATUS status;
+    std::string group;
+};
+
+inline UPDATE_RESULT UpdateResourceInGroup(CZOLTResourceTable& table, CppSQLite3DB& db, const ZOLT_RESOURCE& resource)
+{
+    UPDATE_RESULT result;
+    table.Update(db, resource, result.status, result.group);
+    return result;
+}
+
 inline DELETE_RESULT DeleteResource(CZOLTResourceTable& table, CppSQLite3DB& db, std::string_view userId,
     const ZOLT_RESOURCE& resource)
 {

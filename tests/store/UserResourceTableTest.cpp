@@ -1,8 +1,11 @@
 #include "ResourceDbFixture.h"
+#include "TableCalls.h"
 #include "model/ResourceTypes.h"
 #include "platform/PasswordHash.h"
-#include "store/DefaultAdminPassword.h"
+#include "platform/DefaultAdminPassword.h"
+#include "store/GroupResourceTable.h"
 #include "store/ResDbStatus.h"
+#include "store/UserPassword.h"
 #include "store/UserResourceTable.h"
 
 #include <gmock/gmock.h>
@@ -17,7 +20,7 @@ std::shared_ptr<USER_RESOURCE> Account(const std::string& oid, const std::string
     user->oid = oid;
     user->type = RT_CLIENT;
     user->name = name;
-    user->password = "secret 1";
+    user->password = CPasswordText("secret 1");
     user->priority = 5;
     user->allowrepeat = true;
     user->permission = {"login", "wall"};
@@ -68,7 +71,7 @@ TEST_F(UserTable, AnAccountRoundTripsWithItsPasswordStoredAsAHash)
     ASSERT_TRUE(read);
     EXPECT_EQ(read->type, RT_CLIENT);
     EXPECT_EQ(read->name, "Operator");
-    EXPECT_EQ(read->password, stored) << "a detail read carries the stored hash";
+    EXPECT_EQ(read->storedPassword.Text(), stored) << "a detail read carries the stored hash";
     EXPECT_EQ(read->priority, 5) << "an insert keeps the priority";
     EXPECT_TRUE(read->allowrepeat);
     EXPECT_EQ(read->permission, written->permission);
@@ -76,15 +79,45 @@ TEST_F(UserTable, AnAccountRoundTripsWithItsPasswordStoredAsAHash)
     EXPECT_EQ(read->signaloption, 1);
     EXPECT_EQ(RawValues("SELECT GROUPID FROM KOLM_CLIENT WHERE OID = 'KOLM_CLIENT.op';").at(0), "KOLM_CLIENT.ROOT.ID");
 
-    // Written back as read, the hash stays the same hash.
+    // Written back as read, with no new password, the hash stays the same hash.
     ASSERT_EQ(Update(*read), ResDbStatus(RESDB_OK));
     EXPECT_EQ(RawValues("SELECT PASSWORD FROM KOLM_CLIENT WHERE OID = 'KOLM_CLIENT.op';").at(0), stored);
+    EXPECT_TRUE(CheckAccountPassword(db, "KOLM_CLIENT.op", "secret 1"));
+    EXPECT_FALSE(CheckAccountPassword(db, "KOLM_CLIENT.op", ""));
+}
+
+// A caller never puts a hash of its choosing in place: whatever it sends is the password itself.
+TEST_F(UserTable, APasswordThatLooksLikeAHashIsHashedLikeAnyOther)
+{
+    const std::string text = "$argon2id$v=19$m=65536,t=2,p=1$c2FsdA$aGFzaA";
+    auto user = Account("KOLM_CLIENT.op", "Operator");
+    user->password = CPasswordText(text);
+    ASSERT_EQ(Insert(*user), ResDbStatus(RESDB_OK));
+    const std::string stored = RawValues("SELECT PASSWORD FROM KOLM_CLIENT WHERE OID = 'KOLM_CLIENT.op';").at(0);
+    EXPECT_NE(stored, text);
+    EXPECT_TRUE(IsPasswordHash(stored));
+    EXPECT_TRUE(CheckAccountPassword(db, "KOLM_CLIENT.op", text));
+}
+
+TEST_F(UserTable, APlainPasswordOfAnOlderVersionVerifiesAndIsThenReplacedByItsHash)
+{
+    ASSERT_EQ(Insert(*Account("KOLM_CLIENT.op", "Operator")), ResDbStatus(RESDB_OK));
+    Exec("UPDATE KOLM_CLIENT SET PASSWORD = 'old plain' WHERE OID = 'KOLM_CLIENT.op';");
+    EXPECT_FALSE(CheckAccountPassword(db, "KOLM_CLIENT.op", "wrong"));
+    EXPECT_EQ(RawValues("SELECT PASSWORD FROM KOLM_CLIENT WHERE OID = 'KOLM_CLIENT.op';").at(0), "old plain");
+
+    EXPECT_TRUE(CheckAccountPassword(db, "KOLM_CLIENT.op", "old plain"));
+    const std::string stored = RawValues("SELECT PASSWORD FROM KOLM_CLIENT WHERE OID = 'KOLM_CLIENT.op';").at(0);
+    EXPECT_TRUE(IsPasswordHash(stored));
+    EXPECT_TRUE(VerifyPassword(stored, "old plain"));
+    EXPECT_TRUE(CheckAccountPassword(db, "KOLM_CLIENT.op", "old plain"));
+    EXPECT_FALSE(CheckAccountPassword(db, "KOLM_CLIENT.missing", "old plain"));
 }
 
 TEST_F(UserTable, AfterAnUpdateThePasswordColumnHoldsAHashNeverThePlainText)
 {
     auto admin = Account("KOLM_CLIENT.admin", "admin");
-    admin->password = "new admin password";
+    admin->password = CPasswordText("new admin password");
     ASSERT_EQ(Update(*admin), ResDbStatus(RESDB_OK));
     const std::string stored = RawValues("SELECT PASSWORD FROM KOLM_CLIENT WHERE OID = 'KOLM_CLIENT.admin';").at(0);
     EXPECT_NE(stored, "new admin password");
@@ -134,6 +167,32 @@ TEST_F(UserTable, ChangesThatDoNotFitAreRefused)
     EXPECT_EQ(Insert(*Account("KOLM_CLIENT.other", "operator")), ResDbStatus(RESDB_NAME_NOT_UNIQUE));
     EXPECT_EQ(Insert(*Account("kolm_client.OP", "Another")), ResDbStatus(RESDB_OID_NOT_UNIQUE));
     EXPECT_EQ(RawValues("SELECT NAME FROM KOLM_CLIENT ORDER BY NAME;"), (std::vector<std::string>{"admin", "Operator"}));
+}
+
+TEST_F(UserTable, TheAdministratorSurvivesEveryDeleteRequest)
+{
+    // After an update the administrator's row names the root group of accounts.
+    ASSERT_EQ(Update(*Account("KOLM_CLIENT.admin", "admin")), ResDbStatus(RESDB_OK));
+    const RAW_ROWS administrator = Raw("SELECT * FROM KOLM_CLIENT WHERE OID = 'KOLM_CLIENT.admin';");
+    CGroupResourceTable groups;
+    auto deleteGroup = [&](const std::string& oid) {
+        return DeleteResource(groups, db, ADMIN, ZOLT_RESOURCE(oid, RT_GROUP, "staff")).status;
+    };
+
+    for (const ZOLT_RESOURCE& request : {ZOLT_RESOURCE("KOLM_CLIENT.admin", RT_CLIENT, "admin"),
+             ZOLT_RESOURCE("kolm_client.ADMIN", RT_CLIENT, "x"), ZOLT_RESOURCE("", RT_CLIENT, "ADMIN")}) {
+        EXPECT_EQ(DeleteResource(users, db, ADMIN, request).status, ResDbStatus(RESDB_NOT_CHANGED)) << request.oid;
+    }
+    EXPECT_EQ(deleteGroup("KOLM_CLIENT.ROOT.ID"), ResDbStatus(RESDB_NOT_CHANGED));
+    EXPECT_EQ(Raw("SELECT * FROM KOLM_CLIENT WHERE OID = 'KOLM_CLIENT.admin';"), administrator);
+
+    // Moved into a group of accounts, it keeps that group too.
+    Exec("INSERT INTO KOLM_GROUP VALUES ('KOLM_GROUP.staff', 'staff', 'KOLM_CLIENT', 'KOLM_CLIENT.ROOT.ID');");
+    Exec("UPDATE KOLM_CLIENT SET GROUPID = 'KOLM_GROUP.staff';");
+    EXPECT_TRUE(deleteGroup("KOLM_GROUP.staff").Failed());
+    EXPECT_EQ(RawValues("SELECT OID FROM KOLM_CLIENT WHERE GROUPID = 'KOLM_GROUP.staff';"),
+        std::vector<std::string>{"KOLM_CLIENT.admin"});
+    EXPECT_EQ(RawValues("SELECT NAME FROM KOLM_GROUP WHERE OID = 'KOLM_GROUP.staff';"), std::vector<std::string>{"staff"});
 }
 
 class UserTableRights : public UserTable {
@@ -201,12 +260,24 @@ TEST_F(UserTableRights, DeletingAnAccountDeletesAllItsRightsRows)
     EXPECT_EQ(RawValues("SELECT USERID FROM CLIENT_OPERABLE_GROUP;"), std::vector<std::string>{"KOLM_CLIENT.other"});
 }
 
-TEST_F(UserTableRights, AFailedRightsCleanUpIsNoSuccess)
+TEST_F(UserTableRights, AFailedRightsCleanUpLeavesTheAccountAsItWas)
 {
     Exec("DROP TABLE CLIENT_OPERABLE_RES;");
+    const auto before = AllRows();
     auto user = Account("KOLM_CLIENT.op", "Renamed");
     user->signaloption = 2;
+    user->modeoption = 0;
     EXPECT_EQ(Update(*user), ResDbStatus(RESDB_FAILED));
+    EXPECT_EQ(AllRows(), before);
+}
+
+TEST_F(UserTableRights, AnAccountWhoseRightsCannotBeDeletedStaysWithThem)
+{
+    Exec("DROP TABLE CLIENT_VWALL_RES;");
+    const auto before = AllRows();
+    EXPECT_EQ(DeleteResource(users, db, ADMIN, ZOLT_RESOURCE("KOLM_CLIENT.op", RT_CLIENT, "Operator")).status,
+        ResDbStatus(RESDB_FAILED));
+    EXPECT_EQ(AllRows(), before);
 }
 
 } // namespace

@@ -10,6 +10,7 @@ FakeClock::~FakeClock()
 std::chrono::steady_clock::time_point FakeClock::Now()
 {
     std::lock_guard lock(mutex_);
+    now_ += readStep_;
     return now_;
 }
 
@@ -24,6 +25,12 @@ void FakeClock::Advance(std::chrono::steady_clock::duration duration)
 {
     std::lock_guard lock(mutex_);
     now_ += duration;
+}
+
+void FakeClock::AdvanceOnEachRead(std::chrono::steady_clock::duration step)
+{
+    std::lock_guard lock(mutex_);
+    readStep_ = step;
 }
 
 std::vector<std::chrono::milliseconds> FakeClock::Sleeps() const

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/SerialSettings.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace qov2 {
+
+// Answers of the port's writes and reads.
+enum SERIAL_ANSWER : uint32_t { SERIAL_DONE = 0, SERIAL_FAILED = 1, SERIAL_NOT_OPEN = 2, SERIAL_TIMED_OUT = 3 };
+
+// How long the port's reads and writes may wait, in milliseconds: a total of multiplier x bytes + constant.
+struct SERIAL_TIMEOUTS {
+    uint32_t readInterval = 0;
+    uint32_t readTotalMultiplier = 0;
+    uint32_t readTotalConstant = 0;
+    uint32_t writeTotalMultiplier = 0;
+    uint32_t writeTotalConstant = 0;
+
+    friend bool operator==(const SERIAL_TIMEOUTS&, const SERIAL_TIMEOUTS&) = default;
+};
+
+// One local serial port of the cube SDK. The descriptor is shared through the process's serial handle table,
+// whose lock every operation holds; line settings and time-outs are remembered, so unchanged ones are not applied.
+class CSerialPort {
+public:
+    explicit CSerialPort(uint16_t portNumber) : portNumber_(portNumber) {}
+    CSerialPort(const CSerialPort&) = delete;
+    CSerialPort& operator=(const CSerialPort&) = delete;
+
+    // Takes one use of the port's descriptor, opening the device when nobody holds it.
+    bool Open();
+    // Applies a settings text such as "115200,N,8,1"; an empty text keeps the line as it is.
+    bool Configure(std::string_view settings);
+    // Sets the read interval, the read total and the write total to the time-out.
+    bool SetTimeouts(uint32_t timeoutMs);
+    // Discards both queues, then writes: SERIAL_DONE, SERIAL_FAILED (the port is released) or SERIAL_NOT_OPEN.
+    uint32_t Write(const std::vector<uint8_t>& frame);
+    // An empty buffer takes up to 1024 bytes in one read; a sized one is filled. SERIAL_DONE, SERIAL_FAILED or
+    // SERIAL_TIMED_OUT (what a sized read got so far stays in the buffer).
+    uint32_t Read(uint32_t timeoutMs, std::vector<uint8_t>& buffer);
+    // Drops one use; true when that closed the device.
+    bool Close();
+
+    uint16_t PortNumber() const { return portNumber_; }
+    int Handle() const;
+    SERIAL_TIMEOUTS Timeouts() const;
+    SERIAL_SETTINGS LineSettings() const;
+
+private:
+    const uint16_t portNumber_;
+    SERIAL_TIMEOUTS timeouts_;
+    SERIAL_SETTINGS lineSettings_;
+    int handle_ = -1;
+};
+
+} // namespace qov2

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// A device port: carries the command bytes of a matrix script to the device that a URL addresses.
+class CCommBase {
+public:
+    virtual ~CCommBase() = default;
+    virtual bool Open(std::string_view url) = 0;
+    virtual bool Send(const uint8_t* bytes, size_t length) = 0;
+    virtual std::string Address() const = 0;
+
+protected:
+    CCommBase() = default;
+    CCommBase(const CCommBase&) = delete;
+    CCommBase& operator=(const CCommBase&) = delete;
+};

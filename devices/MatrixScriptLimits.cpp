@@ -1,0 +1,90 @@
+#include "devices/MatrixScriptLimits.h"
+
+#include "platform/Clock.h"
+
+#include <angelscript.h>
+
+#include <cstring>
+
+using namespace AngelScript;
+
+bool CMatrixScriptLimits::SetEngineLimits(asIScriptEngine& engine)
+{
+    return engine.SetEngineProperty(asEP_MAX_CALL_STACK_SIZE, kMaxCallDepth) >= 0;
+}
+
+void CMatrixScriptLimits::Watch(asIScriptContext& context, const std::string& produced)
+{
+    deadline_ = GetClock().Now() + kDeadline;
+    produced_ = &produced;
+    stringTypeId_ = context.GetEngine()->GetTypeIdByDecl("string");
+    hit_ = LIMIT::None;
+    context.SetLineCallback(asMETHOD(CMatrixScriptLimits, OnLine), this, asCALL_THISCALL);
+}
+
+void CMatrixScriptLimits::OnLine(asIScriptContext* context)
+{
+    if (GetClock().Now() >= deadline_)
+        hit_ = LIMIT::Deadline;
+    else if (TextTooLong(*context))
+        hit_ = LIMIT::TextSize;
+    if (hit_ != LIMIT::None)
+        context->Abort();
+}
+
+// The command text, the script's global strings and every string variable that its calls hold at this moment.
+bool CMatrixScriptLimits::TextTooLong(asIScriptContext& context) const
+{
+    if (produced_ && produced_->size() > kMaxTextBytes)
+        return true;
+    const asIScriptFunction* entry = context.GetFunction(context.GetCallstackSize() - 1);
+    if (asIScriptModule* module = entry ? entry->GetModule() : nullptr) {
+        for (asUINT var = 0; var < module->GetGlobalVarCount(); ++var) {
+            int typeId = 0;
+            if (module->GetGlobalVar(var, nullptr, nullptr, &typeId) < 0 || typeId != stringTypeId_)
+                continue;
+            const auto* text = static_cast<const std::string*>(module->GetAddressOfGlobalVar(var));
+            if (text && text->size() > kMaxTextBytes)
+                return true;
+        }
+    }
+    for (asUINT level = 0; level < context.GetCallstackSize(); ++level) {
+        const int count = context.GetVarCount(level);
+        for (int var = 0; var < count; ++var) {
+            if (context.GetVarTypeId(static_cast<asUINT>(var), level) != stringTypeId_
+                || !context.IsVarInScope(static_cast<asUINT>(var), level))
+                continue;
+            // Null for a variable that is not made yet.
+            const auto* text = static_cast<const std::string*>(context.GetAddressOfVar(static_cast<asUINT>(var), level));
+            if (text && text->size() > kMaxTextBytes)
+                return true;
+        }
+    }
+    return false;
+}
+
+CMatrixScriptLimits::LIMIT CMatrixScriptLimits::Exceeded(int result, asIScriptContext& context) const
+{
+    if (hit_ != LIMIT::None)
+        return hit_;
+    if (result == asEXECUTION_EXCEPTION && std::strcmp(context.GetExceptionString(), "Stack overflow") == 0)
+        return LIMIT::CallDepth;
+    if (result == asEXECUTION_FINISHED && produced_ && produced_->size() > kMaxTextBytes)
+        return LIMIT::TextSize;
+    return LIMIT::None;
+}
+
+std::string CMatrixScriptLimits::Describe(LIMIT limit)
+{
+    switch (limit) {
+    case LIMIT::Deadline:
+        return "The script was stopped: it ran longer than " + std::to_string(kDeadline.count()) + " ms.\n";
+    case LIMIT::TextSize:
+        return "The script was stopped: a text it made grew past " + std::to_string(kMaxTextBytes) + " bytes.\n";
+    case LIMIT::CallDepth:
+        return "The script was stopped: its calls nested deeper than " + std::to_string(kMaxCallDepth) + ".\n";
+    case LIMIT::None:
+        break;
+    }
+    return {};
+}

@@ -1,0 +1,28 @@
+#include "platform/FileLock.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+CFileLock::CFileLock(const std::string& lockPath)
+{
+    const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    int result = 0;
+    do {
+        result = flock(fd, LOCK_EX);
+    } while (result != 0 && errno == EINTR);
+    if (result != 0) {
+        close(fd);
+        return;
+    }
+    fd_ = fd;
+}
+
+CFileLock::~CFileLock()
+{
+    if (fd_ >= 0)
+        close(fd_);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "spath/FakeHost.h"
+#include "spath/graph/SPathVistor.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+// A fresh route graph per test, as at the start of the process, with host functions over a fake store.
+class RouteGraphTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Imports the nodes as one resource change.
+    template <class... Node>
+    void Add(std::unique_ptr<Node>... nodes)
+    {
+        SPathNodeList list;
+        (list.push_back(std::move(nodes)), ...);
+        visitor.AddNodes(list);
+    }
+    void Update(std::unique_ptr<SPathDevice> node);
+    std::shared_ptr<CSPathDevice> Device(const std::string& name) const;
+    // The (name, channel) pairs of an input's sources.
+    std::vector<std::pair<std::string, int>> Sources(const std::string& device, int input) const;
+
+    CSPathVistor& visitor = CSPathVistor::GetInstance();
+    CFakeResourceStore store;
+    std::unique_ptr<CFakeHost> host = std::make_unique<CFakeHost>(store);
+};
+
+SPATH_INPUT_DYNAMIC Input(int channel, std::set<int> support, std::list<SPATH_HEADWATER> headwater = {});
+SPATH_OUTPUT_STATIC Output(int channel, std::set<int> support, std::set<int> availableInputs = {});
+// A matrix node over its own channels.
+std::unique_ptr<MySPathDevice<SPathMatrix>> MatrixNode(const std::string& oid,
+                                                       std::vector<SPATH_INPUT_DYNAMIC> inputs,
+                                                       std::vector<SPATH_OUTPUT_STATIC> outputs);
+std::unique_ptr<MySPathDevice<SPathSwitchDevice>> SwitchNode(const std::string& oid, int type,
+                                                             std::vector<SPATH_INPUT_DYNAMIC> inputs,
+                                                             std::vector<SPATH_OUTPUT_STATIC> outputs);
