@@ -2,6 +2,15 @@
 # of its subfolders too.
 function(korvanel_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<BOOL:${KORVANEL_WERROR}>:-Werror>)
+  # GCC 12 in optimised builds takes copies inside std::string and std::vector (an assignment, a concatenation,
+  # a resize, an insert) for overlapping or out-of-bounds ones (GCC bugs 105329, 105651, 107852); these warnings
+  # fire all over such builds and never on a real fault here. The unoptimised test build, which CI runs, keeps
+  # them.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    set(falsePositives -Wno-restrict -Wno-array-bounds -Wno-stringop-overread -Wno-stringop-overflow)
+    target_compile_options(${target} PRIVATE "$<$<NOT:$<CONFIG:Debug>>:${falsePositives}>")
+  endif()
 endfunction()
 
 # The .cpp files of the current folder, and of its subfolders when recurse is set.
