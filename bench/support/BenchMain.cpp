@@ -16,7 +16,7 @@
 
 namespace {
 
-// Keeps the real-time median of every benchmark, by "name/size"; shows progress on standard error.
+// Keeps the median time of every benchmark, by "name/size"; shows progress on standard error.
 class MedianCollector : public benchmark::BenchmarkReporter {
 public:
     bool ReportContext(const Context&) override { return true; }
@@ -26,12 +26,16 @@ public:
         for (const Run& run : runs) {
             const std::string key = run.run_name.function_name + "/" + run.run_name.args;
             ran_.insert(run.run_name.function_name);
+            const bool manual = run.run_name.time_type == "manual_time";
+            const double time = manual ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
             if (run.error_occurred) {
                 std::cerr << key << ": " << run.error_message << '\n';
             } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                const bool manual = run.run_name.time_type == "manual_time";
-                medians_[key] = manual ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
-                std::cerr << key << ": " << medians_[key] << " ns\n";
+                medians_[key] = time;
+                std::cerr << key << ": " << time << " ns\n";
+            } else if (run.run_type == Run::RT_Iteration) {
+                // A single repetition has no median of its own.
+                medians_.try_emplace(key, time);
             }
         }
     }

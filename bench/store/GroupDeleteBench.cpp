@@ -1,46 +1,33 @@
-// The group tree: deleting a subtree with all its member signals against a set-based raw delete, and the cycle
-// check of a move at the bottom of a long chain of groups against a raw walk up the chain.
+// Deleting a group subtree with all its member signals, against a set-based raw delete of the same rows.
+#include "BenchGroups.h"
 #include "bench/support/BenchResourceDb.h"
 #include "bench/support/BenchRow.h"
 #include "bench/support/SampleSignals.h"
 #include "model/ResourceTypes.h"
 #include "store/GroupResourceTable.h"
-#include "store/ResDbStatus.h"
 #include "store/SignalResourceTable.h"
 
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr const char* SUBTREE_TOP = "KOLM_GROUP.bench-top";
 
-void InsertGroup(CppSQLite3DB& db, const std::string& oid, const std::string& parent)
-{
-    GROUP_RESOURCE group;
-    group.oid = oid;
-    group.type = RT_GROUP;
-    group.name = oid;
-    group.leaf = RT_SIGNAL;
-    RESULT_STATUS status;
-    CGroupResourceTable().Insert(db, BENCH_ADMIN, parent, group, status);
-    if (status.Failed())
-        throw std::runtime_error("the group " + oid + " was not written");
-}
-
 // A signal group with three subgroups of three subgroups each; the signals are dealt out over all thirteen.
 void AddSubtree(CBenchResourceDb& fixture, int64_t members)
 {
     CppSQLite3DB& db = fixture.Db();
     std::vector<std::string> groups{SUBTREE_TOP};
-    InsertGroup(db, SUBTREE_TOP, BENCH_SIGNAL_ROOT);
+    InsertSignalGroup(db, SUBTREE_TOP, BENCH_SIGNAL_ROOT);
     for (int child = 0; child < 3; ++child) {
         const std::string childId = std::string(SUBTREE_TOP) + "." + std::to_string(child);
-        InsertGroup(db, childId, SUBTREE_TOP);
+        InsertSignalGroup(db, childId, SUBTREE_TOP);
         groups.push_back(childId);
         for (int grandchild = 0; grandchild < 3; ++grandchild) {
             groups.push_back(childId + "." + std::to_string(grandchild));
-            InsertGroup(db, groups.back(), childId);
+            InsertSignalGroup(db, groups.back(), childId);
         }
     }
     CSignalResourceTable signals;
@@ -118,60 +105,7 @@ void DeleteSubtreeBaseline(benchmark::State& state)
         [&] { RawExec(db, "rollback transaction;"); });
 }
 
-std::string ChainGroup(int64_t depth)
-{
-    return "KOLM_GROUP.bench-chain-" + std::to_string(depth);
-}
-
-void AddChain(CBenchResourceDb& fixture, int64_t depth)
-{
-    CppSQLite3DB& db = fixture.Db();
-    std::string parent = BENCH_SIGNAL_ROOT;
-    for (int64_t level = 0; level < depth; ++level) {
-        InsertGroup(db, ChainGroup(level), parent);
-        parent = ChainGroup(level);
-    }
-}
-
-// Moving the top of the chain under its bottom walks the whole chain before the cycle shows.
-void CheckCycle(benchmark::State& state)
-{
-    CppSQLite3DB& db = SharedBenchDb("chain", state.range(0), AddChain).Db();
-    CGroupResourceTable table;
-    const ZOLT_RESOURCE top(ChainGroup(0), RT_GROUP, ChainGroup(0));
-    const std::string bottom = ChainGroup(state.range(0) - 1);
-    for (auto _ : state) {
-        RESULT_STATUS status;
-        std::string former;
-        table.MoveToGroup(db, bottom, top, status, former);
-        if (status != ResDbStatus(RESDB_GROUP_CYCLE))
-            throw std::runtime_error("the cycle was not found");
-    }
-}
-
-void CheckCycleBaseline(benchmark::State& state)
-{
-    sqlite3* db = SharedBenchDb("chain", state.range(0), AddChain).Raw();
-    const std::string top = ChainGroup(0);
-    const std::string bottom = ChainGroup(state.range(0) - 1);
-    const RAW_STATEMENT parentOf = RawPrepare(db, "SELECT GROUPID FROM KOLM_GROUP WHERE OID = ?;");
-    for (auto _ : state) {
-        std::string group = bottom;
-        while (!group.empty() && group != top) {
-            RawBindText(parentOf.get(), 1, group);
-            group = sqlite3_step(parentOf.get()) == SQLITE_ROW
-                ? reinterpret_cast<const char*>(sqlite3_column_text(parentOf.get(), 0))
-                : "";
-            sqlite3_reset(parentOf.get());
-        }
-        if (group != top)
-            throw std::runtime_error("the raw walk missed the cycle");
-    }
-}
-
 } // namespace
 
 KORVANEL_BENCH_ROW({.name = "group delete subtree", .project = DeleteSubtree, .baseline = DeleteSubtreeBaseline,
     .minRatio = 0.7, .maxGrowth = 12});
-KORVANEL_BENCH_ROW({.name = "group cycle check, chain depth", .project = CheckCycle, .baseline = CheckCycleBaseline,
-    .maxGrowth = 12});
