@@ -16,8 +16,10 @@
 // A line is "ok" when its ratio reaches minRatio and, on the last size, the growth stays within maxGrowth.
 // Rows known only at run time (one per seeded script, say) come from a generator: KORVANEL_BENCH_ROWS(Fn),
 // Fn answering a std::vector<BENCH_ROW>. Each bench/<folder>/ builds one program (korvanel_bench_program in
-// bench/CMakeLists.txt) whose main is the shared one: it runs every row, the median of 5 runs per side and
-// size, and prints a line per row and size for scripts/bench to put in its table and results.json.
+// bench/CMakeLists.txt) whose main is the shared one: it runs every row, keeps the median CPU time of 5 runs
+// per side and size, and prints a line per row and size for scripts/bench to put in its table and results.json.
+// Store fixtures: bench/support/BenchResourceDb.h (a Resource.db made by the store's creation function, shared
+// per kind and size, and changes timed inside a transaction that is rolled back untimed).
 
 #include <benchmark/benchmark.h>
 
