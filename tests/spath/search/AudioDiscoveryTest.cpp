@@ -61,4 +61,33 @@ TEST_F(AudioDiscoveryTest, AFreeAudioInputIsNumberedAbove0xFF08AndFedByAnOutputN
     EXPECT_FALSE(Device("D")->FindFreeAudioInput(input, source));
 }
 
+TEST_F(AudioDiscoveryTest, AudioRoadsFollowTheCurrentSwitchesBackToTheAudioDevice)
+{
+    // Audio|P output 0xF109 and output 5 (below the limit) both reach M, whose output 2 feeds D.
+    Add(SwitchNode("Audio|P", RT_MATRIX, {Input(1, {ST_AUDIO})}, {Output(0xF109, {ST_AUDIO}), Output(5, {ST_AUDIO})}),
+        SwitchNode("M", RT_MATRIX,
+                   {Input(1, {ST_AUDIO}, {{"Audio|P", RT_MATRIX, 5}, {"Audio|P", RT_MATRIX, 0xF109}})},
+                   {Output(2, {ST_AUDIO})}),
+        SwitchNode("D", RT_MATRIX, {Input(3, {ST_AUDIO}, {{"M", RT_MATRIX, 2}})}, {Output(4, {ST_AUDIO})}));
+    const auto use = [this](const std::string& device, int output, int input) {
+        const std::shared_ptr<dynamic_outport_link> link = Device(device)->GetOutportLink(output);
+        link->useCount = 1;
+        link->currentInput = input;
+    };
+
+    SPATH_ROAD_LIST roads;
+    visitor.BuildAudioRoads(roads, "D", 4, "audio|p", 0xF109);
+    EXPECT_TRUE(roads.empty()) << "an output not in use leads nowhere";
+
+    use("D", 4, 3);
+    use("M", 2, 1);
+    use("Audio|P", 0xF109, 1);
+    visitor.BuildAudioRoads(roads, "D", 4, "audio|p", 0xF109);
+    ASSERT_EQ(roads.size(), 1u);
+    const std::list<SPATH_ROUTING> hops{{"Audio|P", RT_MATRIX, 1, ST_AUDIO, 0xF109, ST_AUDIO, ""},
+                                        {"M", RT_MATRIX, 1, ST_AUDIO, 2, ST_AUDIO, ""},
+                                        {"D", RT_MATRIX, 3, ST_AUDIO, 4, ST_AUDIO, ""}};
+    EXPECT_EQ(roads.front().routing, hops) << "output 5 is below the limit and in use by nothing";
+}
+
 } // namespace
