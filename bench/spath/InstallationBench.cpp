@@ -19,6 +19,16 @@ namespace {
 const std::vector<int64_t> kScales{50, 100, 200};
 constexpr int kMostRounds = 4;
 
+// Each cube of the walls with the next signal of the list from the given one on, wall by wall.
+template <class Visit>
+void ForEachWindow(const std::vector<std::vector<std::string>>& walls, const std::vector<std::string>& signals,
+                   const Visit& visit, size_t next = 0)
+{
+    for (const std::vector<std::string>& wall : walls)
+        for (const std::string& cube : wall)
+            visit(cube, signals[next++ % signals.size()]);
+}
+
 // One search, timed and counted in walk levels.
 RESULT_STATUS TimedSearch(const std::string& row, int64_t scale, const std::string& signal,
                           const SPATH_SCOPE_SET& scope, SPATH_ROAD_LIST& roads)
@@ -60,20 +70,21 @@ void SingleCubeWindows(benchmark::State& state)
     const std::vector<std::string>& signals = installation.ConnectedSignals();
     for (auto _ : state) {
         SPATH_ROAD_LIST occupied;
-        size_t next = 0;
+        size_t searches = 0;
         for (int round = 0, found = 1; round < kMostRounds && found > 0; ++round) {
             found = 0;
-            for (const std::vector<std::string>& wall : installation.Walls())
-                for (const std::string& cube : wall) {
+            ForEachWindow(
+                installation.Walls(), signals,
+                [&](const std::string& cube, const std::string& signal) {
+                    ++searches;
                     SPATH_ROAD_LIST roads;
-                    if (TimedSearch("single-cube window (us)", state.range(0), signals[next++ % signals.size()], {cube},
-                                    roads)
-                            .Failed())
-                        continue;
+                    if (TimedSearch("single-cube window (us)", state.range(0), signal, {cube}, roads).Failed())
+                        return;
                     ++found;
                     CSPathVistor::OccupyRoutes1(visitor, roads, nullptr, false);
                     occupied.splice(occupied.end(), roads);
-                }
+                },
+                searches);
         }
         state.PauseTiming();
         CSPathVistor::OccupyRoutes1(visitor, occupied, nullptr, true);
@@ -86,12 +97,10 @@ void SingleCubeWindowsRaw(benchmark::State& state)
     const CInstallation installation(static_cast<int>(state.range(0)));
     const RAW_UPSTREAM upstream = BuildRawUpstream(installation.Records());
     const std::vector<std::string>& signals = installation.ConnectedSignals();
-    for (auto _ : state) {
-        size_t next = 0;
-        for (const std::vector<std::string>& wall : installation.Walls())
-            for (const std::string& cube : wall)
-                benchmark::DoNotOptimize(FindRawPath(upstream, cube, signals[next++ % signals.size()]));
-    }
+    for (auto _ : state)
+        ForEachWindow(installation.Walls(), signals, [&](const std::string& cube, const std::string& signal) {
+            benchmark::DoNotOptimize(FindRawPath(upstream, cube, signal));
+        });
 }
 
 // Signals that reach no matrix, one window on each cube of the first wall.
@@ -99,26 +108,23 @@ void FailingSearches(benchmark::State& state)
 {
     const CInstallation installation(static_cast<int>(state.range(0)));
     installation.BuildGraph();
-    const std::vector<std::string>& loose = installation.LooseSignals();
-    for (auto _ : state) {
-        size_t next = 0;
-        for (const std::string& cube : installation.Walls().front()) {
-            SPATH_ROAD_LIST roads;
-            TimedSearch("failing search (us)", state.range(0), loose[next++ % loose.size()], {cube}, roads);
-        }
-    }
+    for (auto _ : state)
+        ForEachWindow({installation.Walls().front()}, installation.LooseSignals(),
+                      [&](const std::string& cube, const std::string& signal) {
+                          SPATH_ROAD_LIST roads;
+                          TimedSearch("failing search (us)", state.range(0), signal, {cube}, roads);
+                      });
 }
 
 void FailingSearchesRaw(benchmark::State& state)
 {
     const CInstallation installation(static_cast<int>(state.range(0)));
     const RAW_UPSTREAM upstream = BuildRawUpstream(installation.Records());
-    const std::vector<std::string>& loose = installation.LooseSignals();
-    for (auto _ : state) {
-        size_t next = 0;
-        for (const std::string& cube : installation.Walls().front())
-            benchmark::DoNotOptimize(FindRawPath(upstream, cube, loose[next++ % loose.size()]));
-    }
+    for (auto _ : state)
+        ForEachWindow({installation.Walls().front()}, installation.LooseSignals(),
+                      [&](const std::string& cube, const std::string& signal) {
+                          benchmark::DoNotOptimize(FindRawPath(upstream, cube, signal));
+                      });
 }
 
 // One window over every cube of a wall, for each wall; nothing is occupied.
@@ -156,14 +162,12 @@ void WholeWallWindowsRaw(benchmark::State& state)
 SPATH_ROAD_LIST WindowRoads(const CInstallation& installation)
 {
     SPATH_ROAD_LIST all;
-    size_t next = 0;
-    for (const std::vector<std::string>& wall : installation.Walls())
-        for (const std::string& cube : wall) {
-            SPATH_ROAD_LIST roads;
-            const std::string& signal = installation.ConnectedSignals()[next++ % installation.ConnectedSignals().size()];
-            if (SPathFindRoutes({{signal, -1, 0, RT_SIGNAL}}, roads, {cube}, 0, 0).Succeeded())
-                all.splice(all.end(), roads);
-        }
+    ForEachWindow(installation.Walls(), installation.ConnectedSignals(),
+                  [&](const std::string& cube, const std::string& signal) {
+                      SPATH_ROAD_LIST roads;
+                      if (SPathFindRoutes({{signal, -1, 0, RT_SIGNAL}}, roads, {cube}, 0, 0).Succeeded())
+                          all.splice(all.end(), roads);
+                  });
     return all;
 }
 

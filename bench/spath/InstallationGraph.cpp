@@ -31,20 +31,25 @@ int Scaled(int count, int percent)
     return std::max(1, count * percent / 100);
 }
 
+template <class Channel>
+Channel MakeChannel(int channel, int signalType)
+{
+    Channel made;
+    made.logicno = channel;
+    made.support = {signalType};
+    return made;
+}
+
 SPATH_INPUT_DYNAMIC In(int channel, int signalType, std::list<SPATH_HEADWATER> sources = {})
 {
-    SPATH_INPUT_DYNAMIC input;
-    input.logicno = channel;
-    input.support = {signalType};
+    auto input = MakeChannel<SPATH_INPUT_DYNAMIC>(channel, signalType);
     input.headwater = std::move(sources);
     return input;
 }
 
 SPATH_OUTPUT_STATIC Out(int channel, int signalType, std::set<int> availableInputs = {})
 {
-    SPATH_OUTPUT_STATIC output;
-    output.logicno = channel;
-    output.support = {signalType};
+    auto output = MakeChannel<SPATH_OUTPUT_STATIC>(channel, signalType);
     output.availableinput = std::move(availableInputs);
     return output;
 }
