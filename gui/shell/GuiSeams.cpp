@@ -3,11 +3,12 @@
 #include "gui/shell/EngineWallOperations.h"
 #include "gui/shell/QtUserPrompts.h"
 #include "gui/shell/SdkCubeOperations.h"
+#include "store/ZOLTResourceMgr.h"
 
 GUI_SEAMS& GuiSeams()
 {
     static GUI_SEAMS seams{std::make_shared<CQtUserPrompts>(), std::make_shared<CSdkCubeOperations>(),
-        std::make_shared<CEngineWallOperations>(), nullptr};
+        std::make_shared<CEngineWallOperations>(), nullptr, nullptr};
     return seams;
 }
 
@@ -29,4 +30,9 @@ IWallOperations& WallOperations()
 IAdminDialogs* AdminDialogs()
 {
     return GuiSeams().dialogs.get();
+}
+
+CZOLTResourceMgr& ResourceMgr()
+{
+    return GuiSeams().resources ? *GuiSeams().resources : CZOLTResourceMgr::GetInstance();
 }

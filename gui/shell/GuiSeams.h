@@ -7,15 +7,20 @@
 
 #include <memory>
 
-// The seams between the window and what it drives: the operator's prompts, the cube SDK, the walls and the
-// administration dialogs. They start as the program's own (Qt prompts, the SDK adapter, the multi-wall manager)
-// with no dialogs; the program installs the dialogs at start-up and tests install fakes. Installed before any
-// thread of the window runs.
+class CZOLTResourceMgr;
+
+// The seams between the window and what it drives: the operator's prompts, the cube SDK, the walls, the
+// administration dialogs and the resource manager. They start as the program's own (Qt prompts, the SDK adapter,
+// the multi-wall manager, the process's resource manager) with no dialogs; the program installs the dialogs at
+// start-up and tests install fakes, or a resource manager of their own. Installed before any thread of the
+// window runs.
 struct GUI_SEAMS {
     std::shared_ptr<IUserPrompts> prompts;
     std::shared_ptr<ICubeOperations> cubes;
     std::shared_ptr<IWallOperations> walls;
     std::shared_ptr<IAdminDialogs> dialogs;
+    // Null: the process's resource manager.
+    CZOLTResourceMgr* resources = nullptr;
 };
 
 GUI_SEAMS& GuiSeams();
@@ -25,3 +30,5 @@ ICubeOperations& CubeOperations();
 IWallOperations& WallOperations();
 // Null until installed.
 IAdminDialogs* AdminDialogs();
+// The resource manager that the views read and delete through.
+CZOLTResourceMgr& ResourceMgr();

@@ -2,7 +2,7 @@
 
 CScopedGuiSeams::CScopedGuiSeams() : previous_(GuiSeams())
 {
-    GuiSeams() = GUI_SEAMS{prompts, cubes, walls, dialogs};
+    GuiSeams() = GUI_SEAMS{prompts, cubes, walls, dialogs, previous_.resources};
 }
 
 CScopedGuiSeams::~CScopedGuiSeams()

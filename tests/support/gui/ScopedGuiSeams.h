@@ -8,7 +8,8 @@
 
 #include <memory>
 
-// Installs fresh fakes of the four seams while it lives, then puts back what was installed before.
+// Installs fresh fakes of the prompts, the cube SDK, the walls and the dialogs while it lives (the resource manager
+// stays), then puts back what was installed before.
 class CScopedGuiSeams {
 public:
     CScopedGuiSeams();
