@@ -1,6 +1,7 @@
 #include "gui/dialogs/AdminDialogFactory.h"
 
 #include "gui/dialogs/KOLMAdminLoginDlg.h"
+#include "gui/dialogs/KOLMEdigSignal.h"
 
 namespace {
 
@@ -26,7 +27,10 @@ public:
     std::unique_ptr<IKOLMEditResource> CreateEditMode() override { return nullptr; }
     std::unique_ptr<IKOLMEditResource> CreateEditPlan() override { return nullptr; }
     std::unique_ptr<IKOLMEditResource> CreateEditDevice() override { return nullptr; }
-    std::unique_ptr<IKOLMEditResource> CreateEdigSignal(QWidget*) override { return nullptr; }
+    std::unique_ptr<IKOLMEditResource> CreateEdigSignal(QWidget* signalView) override
+    {
+        return std::make_unique<CKOLMEdigSignal>(signalView);
+    }
 };
 
 } // namespace
