@@ -1,7 +1,5 @@
 #include "core/DebugLogAgent.h"
 
-#include <new>
-
 namespace {
 
 // Calls the current logger when there is one; the agent's copy keeps it alive during the call.
@@ -49,9 +47,4 @@ void CDebugLogAgent::WriteText(std::string_view text)
 void CDebugLogAgent::WriteTextA(std::string_view text)
 {
     Forward([&](CDebugLog& log) { log.WriteTextA(text); });
-}
-
-CDebugLogAgent* CreateDebugLog()
-{
-    return new (std::nothrow) CDebugLogAgent;
 }

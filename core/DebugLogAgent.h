@@ -13,6 +13,3 @@ public:
     void WriteText(std::string_view text) override;
     void WriteTextA(std::string_view text) override;
 };
-
-// A new agent, owned by the caller; null when memory runs out.
-CDebugLogAgent* CreateDebugLog();

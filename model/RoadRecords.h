@@ -35,3 +35,13 @@ struct SPATH_ROAD {
 
     friend bool operator==(const SPATH_ROAD&, const SPATH_ROAD&) = default;
 };
+
+// A road seen through pointers into another road: its source, its destination (null for none) and some or all
+// of its hops. A wall window keeps a list of these into its own roads; occupation walks them like roads.
+struct SPATH_ROAD_VIEW {
+    const SPATH_ENDPOINT* src = nullptr;
+    const SPATH_ENDPOINT* dest = nullptr;
+    std::list<const SPATH_ROUTING*> routing;
+};
+
+using SPATH_ROAD_VIEW_LIST = std::list<SPATH_ROAD_VIEW>;

@@ -65,14 +65,29 @@ private:
     std::mutex mutex_;
 };
 
-// The wall engine's own window.
+// The wall engine's own window. A copy's processor routing looks into the copy's own roads.
 struct INNER_ZOLT_WINDOW : ZOLT_WINDOW {
+    INNER_ZOLT_WINDOW() = default;
+    INNER_ZOLT_WINDOW(const INNER_ZOLT_WINDOW& other);
+    INNER_ZOLT_WINDOW& operator=(const INNER_ZOLT_WINDOW& other);
+
     bool flagA = true;
     bool flagB = true;
     bool enable_mark = false;
     int devhandle = -1;
     // Shared, not copied, by the windows that show through one device window.
     std::shared_ptr<int> counter = std::make_shared<int>(0);
+    // The processor routing: views into this window's own roads, so a window that gets new roads gets new entries.
+    SPATH_ROAD_VIEW_LIST entries;
     CWindowLock lock;
     std::set<std::string> names;
+
+private:
+    // Every field of this level but the lock (a new field goes here too).
+    void CopyEngineFields(const INNER_ZOLT_WINDOW& other);
 };
+
+// The same views, pointing into the roads `to` where they pointed into the alike roads `from`; a view that does
+// not point into `from` is left out.
+SPATH_ROAD_VIEW_LIST RebaseRoadViews(const SPATH_ROAD_VIEW_LIST& views, const std::list<SPATH_ROAD>& from,
+                                     const std::list<SPATH_ROAD>& to);

@@ -2,7 +2,8 @@
 
 #include "wall/WallNeighbours.h"
 
-// The walls' neighbour over the process's cube SDK adapter.
+// The walls' neighbour over the process's cube SDK adapter. The window steps' slots are called directly; each
+// writes its status into the result as well, also when the SDK's table does not hold the slot yet.
 class CCubeSdkNeighbour : public IWallCubeSDK {
 public:
     RESULT_STATUS Init() override;
@@ -10,4 +11,16 @@ public:
                              const CUBE_RESOURCE_LIST& cubes) override;
     RESULT_STATUS DestroyCubeWall(const std::string& key) override;
     void UninitCubeSDK(int argument) override;
+    RESULT_STATUS LoadChannelParam(const std::string& key, const CUBE_POSITION& cube, int channel,
+                                   const PARAM_LIST& params, DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS SwitchInner(const std::string& key, const CUBE_POSITION& cube, int handle, int innerKey,
+                              int channel, DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS SwitchLoop(const std::string& key, const CUBE_POSITION& cube, int inputKey, int innerKey,
+                             DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS ReleaseInner(const std::string& key, const CUBE_POSITION& cube, int innerKey, int unread,
+                               DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS ReleaseLoop(const std::string& key, const CUBE_POSITION& cube, int inputKey, int unread,
+                              DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS GetSignalResolution(const std::string& cubeId, int inputSide, uint8_t typeCode,
+                                      SIGNAL_RESOLUTION_INFO& info) override;
 };

@@ -1,5 +1,7 @@
 #include "wall/WallNeighbours.h"
 
+#include "wall/DeviceResults.h"
+
 namespace {
 
 class CUnboundResourceMgr : public IWallResourceMgr {
@@ -19,12 +21,66 @@ public:
     }
     RESULT_STATUS DestroyCubeWall(const std::string&) override { return RESULT_STATUS(MODULE_SERVER, 0); }
     void UninitCubeSDK(int) override {}
+    RESULT_STATUS LoadChannelParam(const std::string&, const CUBE_POSITION&, int, const PARAM_LIST&,
+                                   DEVICE_CMD_RESULT& result) override
+    {
+        return SucceedWithoutCall(result);
+    }
+    RESULT_STATUS SwitchInner(const std::string&, const CUBE_POSITION&, int, int, int, DEVICE_CMD_RESULT& result) override
+    {
+        return SucceedWithoutCall(result);
+    }
+    RESULT_STATUS SwitchLoop(const std::string&, const CUBE_POSITION&, int, int, DEVICE_CMD_RESULT& result) override
+    {
+        return SucceedWithoutCall(result);
+    }
+    RESULT_STATUS ReleaseInner(const std::string&, const CUBE_POSITION&, int, int, DEVICE_CMD_RESULT& result) override
+    {
+        return SucceedWithoutCall(result);
+    }
+    RESULT_STATUS ReleaseLoop(const std::string&, const CUBE_POSITION&, int, int, DEVICE_CMD_RESULT& result) override
+    {
+        return SucceedWithoutCall(result);
+    }
+    RESULT_STATUS GetSignalResolution(const std::string&, int, uint8_t, SIGNAL_RESOLUTION_INFO&) override
+    {
+        return RESULT_STATUS(MODULE_SERVER, 0);
+    }
 };
 
 class CUnboundProcessorMgr : public IWallProcessorMgr {
 public:
     void FillProcessorEventHandlers(PROCESSOR_EVENT_MAP&) override {}
     void UnloadProcessorDrivers() override {}
+    RESULT_STATUS SwitchChannel(const std::string&, int, const std::set<int>&, DEVICE_CMD_RESULT& result) override
+    {
+        return AnswerWithoutDriver(result);
+    }
+    RESULT_STATUS ReleaseChannel(const std::string&, int, const std::set<int>&, DEVICE_CMD_RESULT& result) override
+    {
+        return AnswerWithoutDriver(result);
+    }
+};
+
+class CUnboundPathFinder : public IWallPathFinder {
+public:
+    bool IsInitialised() override { return false; }
+    RESULT_STATUS OccupyRoutes1(const std::list<SPATH_ROAD>&, SwitchPlan*, bool) override
+    {
+        return RESULT_STATUS(MODULE_SPATH, 0);
+    }
+    RESULT_STATUS OccupyRoutes2(const SPATH_ROAD_VIEW_LIST&, SwitchPlan*, bool) override
+    {
+        return RESULT_STATUS(MODULE_SPATH, 0);
+    }
+};
+
+class CUnboundParamLookup : public IWallParamLookup {
+public:
+    RESULT_STATUS LookupParamXml(const SPATH_ENDPOINT&, const PARAM_FILE_KEY&, const std::string&, PARAM_LIST&) override
+    {
+        return RESULT_STATUS(MODULE_RESDB, 0);
+    }
 };
 
 } // namespace
@@ -32,6 +88,7 @@ public:
 WALL_NEIGHBOURS& BoundWallNeighbours()
 {
     static WALL_NEIGHBOURS neighbours{std::make_shared<CUnboundResourceMgr>(), std::make_shared<CUnboundCubeSDK>(),
-                                      std::make_shared<CUnboundProcessorMgr>()};
+                                      std::make_shared<CUnboundProcessorMgr>(), std::make_shared<CUnboundPathFinder>(),
+                                      std::make_shared<CUnboundParamLookup>()};
     return neighbours;
 }

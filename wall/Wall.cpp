@@ -56,12 +56,6 @@ CWall::DISPLAY_CELLS* CWall::CellsOf(int windowType)
 
 namespace {
 
-std::shared_ptr<BASE_DEVICE_RESOURCE> RecordOf(const std::map<std::string, CWall::DISPLAY_DEV_PTR>& devices,
-                                               const std::string& key)
-{
-    const auto found = devices.find(key);
-    return found == devices.end() ? nullptr : found->second->record;
-}
 
 bool ModelContains(const std::shared_ptr<BASE_DEVICE_RESOURCE>& record, std::string_view model)
 {
@@ -72,12 +66,20 @@ bool ModelContains(const std::shared_ptr<BASE_DEVICE_RESOURCE>& record, std::str
 
 std::shared_ptr<BASE_DEVICE_RESOURCE> CWall::FindCubeDevice(const std::string& key) const
 {
-    return RecordOf(cubeDevices_, key);
+    const auto found = cubeDevices_.find(key);
+    return found == cubeDevices_.end() ? nullptr : found->second->record;
 }
 
 std::shared_ptr<BASE_DEVICE_RESOURCE> CWall::FindProcessorDevice(const std::string& key) const
 {
-    return RecordOf(processorDevices_, key);
+    const DISPLAY_DEV_PTR device = FindProcessorDisplay(key);
+    return device ? device->record : nullptr;
+}
+
+CWall::DISPLAY_DEV_PTR CWall::FindProcessorDisplay(const std::string& key) const
+{
+    const auto found = processorDevices_.find(key);
+    return found == processorDevices_.end() ? nullptr : found->second;
 }
 
 std::shared_ptr<BASE_DEVICE_RESOURCE> CWall::FindDisplayDevice(const std::string& oid) const

@@ -68,6 +68,8 @@ public:
     std::shared_ptr<BASE_DEVICE_RESOURCE> FindDisplayDevice(const std::string& oid) const;
     std::shared_ptr<BASE_DEVICE_RESOURCE> FindCubeDevice(const std::string& key) const;
     std::shared_ptr<BASE_DEVICE_RESOURCE> FindProcessorDevice(const std::string& key) const;
+    // The processor device (a whole area, or one output cell) filed under the key; null when none.
+    DISPLAY_DEV_PTR FindProcessorDisplay(const std::string& key) const;
     bool GetDeviceModel(const std::string& oid, std::string& model) const;
     // True when the processor is on this wall; the flag then tells whether its model is one of the
     // Bex5000, Bex5800, Nuv and MR4500 group.

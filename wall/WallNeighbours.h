@@ -1,18 +1,27 @@
 #pragma once
 
 #include "devices/ProcessorEventHandlers.h"
+#include "cubesdk/CubePosition.h"
+#include "cubesdk/CubeWndParams.h"
 #include "model/CubeRecords.h"
 #include "model/ResourceRecords.h"
+#include "model/RoadRecords.h"
 #include "model/WallGeometry.h"
+#include "model/WndOpResult.h"
 #include "platform/ResultStatus.h"
+#include "spath/graph/SwitchPlan.h"
+#include "store/AuxiliaryData.h"
 #include "store/ResourceDelegate.h"
 
+#include <cstdint>
 #include <list>
 #include <memory>
+#include <set>
 #include <string>
 
-// The parts of the resource manager, the cube SDK adapter and the processor driver manager that the walls call,
-// by their own operation names. Production binds the real ones; tests bind fakes.
+// The parts of the resource manager and its provider, the signal-path finder, the cube SDK adapter and the
+// processor driver manager that the walls call, by their own operation names. Production binds the real ones;
+// tests bind fakes.
 
 class IWallResourceMgr {
 public:
@@ -39,6 +48,27 @@ public:
     virtual RESULT_STATUS DestroyCubeWall(const std::string& key) = 0;
     // Entry-table slot 1, when the table holds it.
     virtual void UninitCubeSDK(int argument) = 0;
+
+    // Entry-table slots called directly by the window steps, without the off-line short-cut: each fills the result
+    // (code and class) and answers the same status.
+    // Slot 17: loads a parameter list into a cube channel.
+    virtual RESULT_STATUS LoadChannelParam(const std::string& key, const CUBE_POSITION& cube, int channel,
+                                           const PARAM_LIST& params, DEVICE_CMD_RESULT& result) = 0;
+    // Slot 22: switches the cube's inner key to the channel for the device window.
+    virtual RESULT_STATUS SwitchInner(const std::string& key, const CUBE_POSITION& cube, int handle, int innerKey,
+                                      int channel, DEVICE_CMD_RESULT& result) = 0;
+    // Slot 23: switches the cube's loop input key to the inner key.
+    virtual RESULT_STATUS SwitchLoop(const std::string& key, const CUBE_POSITION& cube, int inputKey, int innerKey,
+                                     DEVICE_CMD_RESULT& result) = 0;
+    // Slots 24 and 25: release an inner or loop switch; the SDK does not read the second value.
+    virtual RESULT_STATUS ReleaseInner(const std::string& key, const CUBE_POSITION& cube, int innerKey, int unread,
+                                       DEVICE_CMD_RESULT& result) = 0;
+    virtual RESULT_STATUS ReleaseLoop(const std::string& key, const CUBE_POSITION& cube, int inputKey, int unread,
+                                      DEVICE_CMD_RESULT& result) = 0;
+    // Slot 30: the resolution class and format of a cube's input; the record stays as the caller preset it when
+    // the SDK does not know the cube.
+    virtual RESULT_STATUS GetSignalResolution(const std::string& cubeId, int inputSide, uint8_t typeCode,
+                                              SIGNAL_RESOLUTION_INFO& info) = 0;
 };
 
 class IWallProcessorMgr {
@@ -46,14 +76,47 @@ public:
     virtual ~IWallProcessorMgr() = default;
     virtual void FillProcessorEventHandlers(PROCESSOR_EVENT_MAP& handlers) = 0;
     virtual void UnloadProcessorDrivers() = 0;
+    // Sets what one processor channel shows: the outputs it feeds. Fills the result and answers the same status:
+    // 0x10001:0x1001 for a processor without a driver, 0x10001:0 without a call in offline-debug mode.
+    virtual RESULT_STATUS SwitchChannel(const std::string& processor, int channel, const std::set<int>& outputs,
+                                        DEVICE_CMD_RESULT& result) = 0;
+    // Releases what a switch put on the channel.
+    virtual RESULT_STATUS ReleaseChannel(const std::string& processor, int channel, const std::set<int>& values,
+                                         DEVICE_CMD_RESULT& result) = 0;
+};
+
+// The occupation of a window's routes. The caller holds the finder's lock.
+class IWallPathFinder {
+public:
+    virtual ~IWallPathFinder() = default;
+    // False until the finder has started; nothing is searched, occupied or released before.
+    virtual bool IsInitialised() = 0;
+    // Occupies (release false) or releases the roads' device channels; with a record the devices note in its maps
+    // what they switched or freed.
+    virtual RESULT_STATUS OccupyRoutes1(const std::list<SPATH_ROAD>& roads, SwitchPlan* record, bool release) = 0;
+    // The same over the processor routing of a window.
+    virtual RESULT_STATUS OccupyRoutes2(const SPATH_ROAD_VIEW_LIST& entries, SwitchPlan* record, bool release) = 0;
+};
+
+// The provider's parameter-file lookup.
+class IWallParamLookup {
+public:
+    virtual ~IWallParamLookup() = default;
+    // Appends the parameters stored for the key; the owner's oid names the signal whose file applies when the
+    // file text is empty. The callers only look at whether the list grew.
+    virtual RESULT_STATUS LookupParamXml(const SPATH_ENDPOINT& owner, const PARAM_FILE_KEY& key,
+                                         const std::string& paramFile, PARAM_LIST& params) = 0;
 };
 
 struct WALL_NEIGHBOURS {
     std::shared_ptr<IWallResourceMgr> resources;
     std::shared_ptr<IWallCubeSDK> cubeSdk;
     std::shared_ptr<IWallProcessorMgr> processors;
+    std::shared_ptr<IWallPathFinder> finder;
+    std::shared_ptr<IWallParamLookup> paramLookup;
 };
 
 // The neighbours of the process-wide walls. Until the real ones are bound, resources are not found and
-// observers not kept, the cube SDK answers success without doing anything, and no processor driver exists.
+// observers not kept, the finder is not initialised, no parameter is stored, the cube SDK answers success without
+// doing anything, and no processor driver exists.
 WALL_NEIGHBOURS& BoundWallNeighbours();

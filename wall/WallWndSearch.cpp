@@ -1,9 +1,9 @@
 #include "wall/WallWndMgr.h"
 
 #include "spath/graph/SignalTypes.h"
+#include "wall/RectOverlap.h"
 
 #include <algorithm>
-#include <cstdint>
 
 namespace {
 
@@ -26,25 +26,6 @@ bool WindowUsesDevice(const INNER_ZOLT_WINDOW& window, const std::string& device
 {
     return std::any_of(window.spathroad.begin(), window.spathroad.end(),
                        [&](const SPATH_ROAD& road) { return RoadUsesDevice(road, device, signalTypes); });
-}
-
-// Centre of a span, in unsigned 32-bit arithmetic as the wall canvas computes it.
-uint32_t Centre(int start, int size)
-{
-    return (2u * static_cast<uint32_t>(start) + static_cast<uint32_t>(size)) / 2u;
-}
-
-uint32_t Distance(uint32_t a, uint32_t b)
-{
-    return a > b ? a - b : b - a;
-}
-
-bool Overlaps(const WND_RECT& a, const WND_RECT& b)
-{
-    const uint32_t halfWidths = (static_cast<uint32_t>(a.width) + static_cast<uint32_t>(b.width)) / 2u;
-    const uint32_t halfHeights = (static_cast<uint32_t>(a.height) + static_cast<uint32_t>(b.height)) / 2u;
-    return Distance(Centre(a.left, a.width), Centre(b.left, b.width)) < halfWidths &&
-           Distance(Centre(a.top, a.height), Centre(b.top, b.height)) < halfHeights;
 }
 
 } // namespace
@@ -93,7 +74,7 @@ void CWallWndMgr::CollectIdsOverlapping(const std::list<WND_RECT>& rects, unsign
 {
     for (const WINDOW_PTR& window : windows_) {
         if (IsOfKind(*window, kind) &&
-            std::any_of(rects.begin(), rects.end(), [&](const WND_RECT& rect) { return Overlaps(window->wndrect, rect); }))
+            std::any_of(rects.begin(), rects.end(), [&](const WND_RECT& rect) { return RectsOverlap(window->wndrect, rect); }))
             ids.insert(window->id);
     }
 }

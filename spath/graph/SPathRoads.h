@@ -5,17 +5,9 @@
 #include <list>
 #include <string>
 
-// A road seen through pointers into another road: its source, its destination (null for none) and some or all
-// of its hops. The wall keeps lists of these beside its windows; occupation walks them like roads.
-struct SPATH_ROAD_VIEW {
-    const SPATH_ENDPOINT* src = nullptr;
-    const SPATH_ENDPOINT* dest = nullptr;
-    std::list<const SPATH_ROUTING*> routing;
-};
-
-// The three kinds of road lists that occupation walks: roads, road views, and pointers to roads.
+// The three kinds of road lists that occupation walks: roads, road views (model/RoadRecords.h), and pointers to
+// roads.
 using SPATH_ROAD_LIST = std::list<SPATH_ROAD>;
-using SPATH_ROAD_VIEW_LIST = std::list<SPATH_ROAD_VIEW>;
 using SPATH_ROAD_POINTER_LIST = std::list<const SPATH_ROAD*>;
 
 SPATH_ROAD_VIEW MakeRoadView(const SPATH_ROAD& road);

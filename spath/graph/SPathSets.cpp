@@ -16,6 +16,12 @@ bool SPathDeviceOrder::operator()(const CSPathDevice* left, const CSPathDevice* 
     return OrderOf(left) < OrderOf(right);
 }
 
+bool SPathDeviceHandleOrder::operator()(const std::shared_ptr<CSPathDevice>& left,
+                                        const std::shared_ptr<CSPathDevice>& right) const
+{
+    return OrderOf(left.get()) < OrderOf(right.get());
+}
+
 bool SPathPortOrder::operator()(const SPATH_DEVICE_PORT& left, const SPATH_DEVICE_PORT& right) const
 {
     if (OrderOf(left.first) != OrderOf(right.first))

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -14,6 +15,11 @@ struct SPathDeviceOrder {
     bool operator()(const CSPathDevice* left, const CSPathDevice* right) const;
 };
 using SPATH_DEVICE_SET = std::set<CSPathDevice*, SPathDeviceOrder>;
+// Devices held by shared pointer, in the same order.
+struct SPathDeviceHandleOrder {
+    bool operator()(const std::shared_ptr<CSPathDevice>& left, const std::shared_ptr<CSPathDevice>& right) const;
+};
+using SPATH_DEVICE_HANDLES = std::set<std::shared_ptr<CSPathDevice>, SPathDeviceHandleOrder>;
 
 // A device with one of its channels; ordered by device, then by channel compared as unsigned.
 using SPATH_DEVICE_PORT = std::pair<CSPathDevice*, int>;

@@ -2,8 +2,10 @@
 
 #include "platform/ResultStatus.h"
 #include "platform/Singleton.h"
+#include "spath/SPathApi.h"
 #include "spath/graph/SPathDevice.h"
 #include "spath/graph/SPathRoads.h"
+#include "spath/search/WalkState.h"
 
 #include <functional>
 #include <list>
@@ -132,6 +134,150 @@ public:
     RESULT_STATUS SeekNodeRoadsB(const SPathNodeTarget& target, const SPATH_DRIVE& drive);
     RESULT_STATUS SeekSignalRoadsB(const SPATH_DRIVE& drive, const SPathSignalTarget& target);
     RESULT_STATUS SeekNodeChannelRoadsB(const SPATH_DRIVE& drive, const SPathSiblingTarget& target);
+
+    // Candidate collection per display target, once per walk kind (Signal, Node, LabelBox, Decoder; the end spec
+    // says where the walks end). A scope operation sorts the window's display devices into cube parts, processor
+    // parts and other devices and walks them class by class: 0x80001:0x1001 when a name has no device or the
+    // scope is empty (the roads then stay as they were), else the last collector's answer; a failure leaves no
+    // road. Every walk from the visitor's collectors leaves its holds in the caller's steps.
+    RESULT_STATUS CollectSignalScopeRoads(SPATH_ROAD_LIST& roads, const SPATH_SCOPE_SET& scope,
+                                          SPATH_DEVICE_SET& avoided, SPATH_PORT_SET& passThrough,
+                                          SPATH_PORT_SET& refused, SPATH_STEP_LIST& steps,
+                                          const SPathSignalTarget& end);
+    RESULT_STATUS CollectNodeScopeRoads(const SPathNodeTarget& end, SPATH_ROAD_LIST& roads,
+                                        const SPATH_SCOPE_SET& scope, SPATH_DEVICE_SET& avoided,
+                                        SPATH_PORT_SET& passThrough, SPATH_PORT_SET& refused, SPATH_STEP_LIST& steps);
+    RESULT_STATUS CollectLabelBoxScopeRoads(const SPathLabelBoxTarget& end, SPATH_ROAD_LIST& roads,
+                                            const SPATH_SCOPE_SET& scope, SPATH_DEVICE_SET& avoided,
+                                            SPATH_PORT_SET& passThrough, SPATH_PORT_SET& refused,
+                                            SPATH_STEP_LIST& steps);
+    RESULT_STATUS CollectDecoderScopeRoads(const SPathDecoderTarget& end, SPATH_ROAD_LIST& roads,
+                                           const SPATH_SCOPE_SET& scope, SPATH_DEVICE_SET& avoided,
+                                           SPATH_PORT_SET& passThrough, SPATH_PORT_SET& refused,
+                                           SPATH_STEP_LIST& steps);
+    // Sorts the scope's devices by class, with the unit names of cube and processor parts; a name without
+    // device empties the three device sets and ends the sorting.
+    void ClassifyScopeDevices(const SPATH_SCOPE_SET& scope, SPATH_DEVICE_HANDLES& cubes,
+                              SPATH_DEVICE_HANDLES& processors, SPATH_DEVICE_HANDLES& others,
+                              SPATH_KEY_SET& cubeUnits, SPATH_KEY_SET& processorUnits) const;
+    // Cube parts, walked one by one; a cube window reached through an interface whose input feeds several
+    // outputs gets the further roads to those outputs in front of its own.
+    RESULT_STATUS CollectSignalCubeRoads(const SPATH_DEVICE_HANDLES& cubes, const SPATH_KEY_SET& units,
+                                         SPATH_ROAD_LIST& roads, SPATH_STEP_LIST& steps, SPATH_DEVICE_SET& avoided,
+                                         SPATH_PORT_SET& passThrough, SPATH_DEVICE_SET& used,
+                                         const SPathSignalTarget& end);
+    RESULT_STATUS CollectNodeCubeRoads(const SPathNodeTarget& end, const SPATH_DEVICE_HANDLES& cubes,
+                                       const SPATH_KEY_SET& units, SPATH_ROAD_LIST& roads, SPATH_STEP_LIST& steps,
+                                       SPATH_DEVICE_SET& avoided, SPATH_PORT_SET& passThrough,
+                                       SPATH_DEVICE_SET& used);
+    RESULT_STATUS CollectLabelBoxCubeRoads(const SPathLabelBoxTarget& end, const SPATH_DEVICE_HANDLES& cubes,
+                                           const SPATH_KEY_SET& units, SPATH_ROAD_LIST& roads, SPATH_STEP_LIST& steps,
+                                           SPATH_DEVICE_SET& avoided, SPATH_PORT_SET& passThrough,
+                                           SPATH_DEVICE_SET& used);
+    RESULT_STATUS CollectDecoderCubeRoads(const SPathDecoderTarget& end, const SPATH_DEVICE_HANDLES& cubes,
+                                          const SPATH_KEY_SET& units, SPATH_ROAD_LIST& roads, SPATH_STEP_LIST& steps,
+                                          SPATH_DEVICE_SET& avoided, SPATH_PORT_SET& passThrough,
+                                          SPATH_DEVICE_SET& used);
+    // Processor parts: walked until one yields roads, the others joined onto those roads where the signal enters
+    // the processor; after a failed join of a road that ends at a VLINK or APP input, every processor is walked
+    // on its own.
+    RESULT_STATUS CollectSignalProcessorRoads(const SPATH_KEY_SET& units, const SPATH_DEVICE_HANDLES& processors,
+                                              SPATH_ROAD_LIST& roads, SPATH_STEP_LIST& steps,
+                                              SPATH_DEVICE_SET& avoided, SPATH_PORT_SET& passThrough,
+                                              SPATH_PORT_SET& refused, SPATH_DEVICE_SET& used,
+                                              const SPathSignalTarget& end);
+    RESULT_STATUS CollectNodeProcessorRoads(const SPathNodeTarget& end, const SPATH_KEY_SET& units,
+                                            const SPATH_DEVICE_HANDLES& processors, SPATH_ROAD_LIST& roads,
+                                            SPATH_STEP_LIST& steps, SPATH_DEVICE_SET& avoided,
+                                            SPATH_PORT_SET& passThrough, SPATH_PORT_SET& refused,
+                                            SPATH_DEVICE_SET& used);
+    RESULT_STATUS CollectLabelBoxProcessorRoads(const SPathLabelBoxTarget& end, const SPATH_KEY_SET& units,
+                                                const SPATH_DEVICE_HANDLES& processors, SPATH_ROAD_LIST& roads,
+                                                SPATH_STEP_LIST& steps, SPATH_DEVICE_SET& avoided,
+                                                SPATH_PORT_SET& passThrough, SPATH_PORT_SET& refused,
+                                                SPATH_DEVICE_SET& used);
+    RESULT_STATUS CollectDecoderProcessorRoads(const SPathDecoderTarget& end, const SPATH_KEY_SET& units,
+                                               const SPATH_DEVICE_HANDLES& processors, SPATH_ROAD_LIST& roads,
+                                               SPATH_STEP_LIST& steps, SPATH_DEVICE_SET& avoided,
+                                               SPATH_PORT_SET& passThrough, SPATH_PORT_SET& refused,
+                                               SPATH_DEVICE_SET& used);
+    // Other devices (and processors after a failed join), each walked on its own; a walk's further roads come
+    // before its own.
+    RESULT_STATUS CollectSignalOtherRoads(const SPATH_DEVICE_HANDLES& candidates, SPATH_ROAD_LIST& roads,
+                                          SPATH_STEP_LIST& steps, SPATH_DEVICE_SET& avoided,
+                                          SPATH_PORT_SET& passThrough, SPATH_DEVICE_SET& used,
+                                          SPATH_DEVICE_SET& reachable, const SPathSignalTarget& end);
+    RESULT_STATUS CollectNodeOtherRoads(const SPathNodeTarget& end, const SPATH_DEVICE_HANDLES& candidates,
+                                        SPATH_ROAD_LIST& roads, SPATH_STEP_LIST& steps, SPATH_DEVICE_SET& avoided,
+                                        SPATH_PORT_SET& passThrough, SPATH_DEVICE_SET& used,
+                                        SPATH_DEVICE_SET& reachable);
+    RESULT_STATUS CollectLabelBoxOtherRoads(const SPathLabelBoxTarget& end, const SPATH_DEVICE_HANDLES& candidates,
+                                            SPATH_ROAD_LIST& roads, SPATH_STEP_LIST& steps,
+                                            SPATH_DEVICE_SET& avoided, SPATH_PORT_SET& passThrough,
+                                            SPATH_DEVICE_SET& used, SPATH_DEVICE_SET& reachable);
+    RESULT_STATUS CollectDecoderOtherRoads(const SPathDecoderTarget& end, const SPATH_DEVICE_HANDLES& candidates,
+                                           SPATH_ROAD_LIST& roads, SPATH_STEP_LIST& steps, SPATH_DEVICE_SET& avoided,
+                                           SPATH_PORT_SET& passThrough, SPATH_DEVICE_SET& used,
+                                           SPATH_DEVICE_SET& reachable);
+    // The joining of the processor collectors; fallback tells of a road that ended at a VLINK or APP input.
+    RESULT_STATUS CombineSignalProcessorRoads(SPATH_DEVICE_SET& reachable, SPATH_STEP_LIST& steps,
+                                              SPATH_ROAD_LIST& roads, SPATH_DEVICE_SET& avoided,
+                                              SPATH_PORT_SET& passThrough, SPATH_PORT_SET& refused,
+                                              SPATH_DEVICE_SET& used, bool& fallback, const SPathSignalTarget& end,
+                                              SPATH_DEVICE_HANDLES remaining);
+    RESULT_STATUS CombineNodeProcessorRoads(const SPathNodeTarget& end, SPATH_DEVICE_SET& reachable,
+                                            SPATH_STEP_LIST& steps, SPATH_ROAD_LIST& roads,
+                                            SPATH_DEVICE_SET& avoided, SPATH_PORT_SET& passThrough,
+                                            SPATH_PORT_SET& refused, SPATH_DEVICE_SET& used, bool& fallback,
+                                            SPATH_DEVICE_HANDLES remaining);
+    RESULT_STATUS CombineLabelBoxProcessorRoads(const SPathLabelBoxTarget& end, SPATH_DEVICE_SET& reachable,
+                                                SPATH_STEP_LIST& steps, SPATH_ROAD_LIST& roads,
+                                                SPATH_DEVICE_SET& avoided, SPATH_PORT_SET& passThrough,
+                                                SPATH_PORT_SET& refused, SPATH_DEVICE_SET& used, bool& fallback,
+                                                SPATH_DEVICE_HANDLES remaining);
+    RESULT_STATUS CombineDecoderProcessorRoads(const SPathDecoderTarget& end, SPATH_DEVICE_SET& reachable,
+                                               SPATH_STEP_LIST& steps, SPATH_ROAD_LIST& roads,
+                                               SPATH_DEVICE_SET& avoided, SPATH_PORT_SET& passThrough,
+                                               SPATH_PORT_SET& refused, SPATH_DEVICE_SET& used, bool& fallback,
+                                               SPATH_DEVICE_HANDLES remaining);
+    // Targets as (device key, input) pairs, walked at that input in key order: 0x80001:0x1001 for an empty map
+    // or a key without device; a failed target's pair is refused for the rest of the search. A failure leaves
+    // no road.
+    RESULT_STATUS CollectSignalTargetRoads(const SPATH_TARGET_MAP& targets, SPATH_ROAD_LIST& roads,
+                                           SPATH_DEVICE_SET& avoided, SPATH_PORT_SET& passThrough,
+                                           SPATH_PORT_SET& refused, SPATH_STEP_LIST& steps,
+                                           const SPathSignalTarget& end);
+    RESULT_STATUS CollectNodeTargetRoads(const SPathNodeTarget& end, const SPATH_TARGET_MAP& targets,
+                                         SPATH_ROAD_LIST& roads, SPATH_DEVICE_SET& avoided,
+                                         SPATH_PORT_SET& passThrough, SPATH_PORT_SET& refused,
+                                         SPATH_STEP_LIST& steps);
+    RESULT_STATUS CollectLabelBoxTargetRoads(const SPathLabelBoxTarget& end, const SPATH_TARGET_MAP& targets,
+                                             SPATH_ROAD_LIST& roads, SPATH_DEVICE_SET& avoided,
+                                             SPATH_PORT_SET& passThrough, SPATH_PORT_SET& refused,
+                                             SPATH_STEP_LIST& steps);
+    RESULT_STATUS CollectDecoderTargetRoads(const SPathDecoderTarget& end, const SPATH_TARGET_MAP& targets,
+                                            SPATH_ROAD_LIST& roads, SPATH_DEVICE_SET& avoided,
+                                            SPATH_PORT_SET& passThrough, SPATH_PORT_SET& refused,
+                                            SPATH_STEP_LIST& steps);
+
+    // The roads from every remaining processor, group by group in unit-name order, to the entry input of the
+    // first processor, probed for the time of the call. Their sources are empty; 0x80001:0x1003 without entry
+    // device.
+    RESULT_STATUS CollectFurtherProcessorRoads(SPATH_ROAD_LIST& further, SPATH_DEVICE_SET& avoided,
+                                               const std::shared_ptr<CSPathDevice>& entry, int entryChannel,
+                                               const SPATH_DEVICE_HANDLES& remaining, SPATH_DEVICE_SET& reachable,
+                                               SPATH_STEP_LIST& steps, SPATH_DEVICE_SET& used);
+    // `count` further roads from the start device, through inputs that are not skipped, to that output of the
+    // named device; all or nothing: 0x80001:0 when all were found (at once for a count of 0), else
+    // 0x80001:0x1003 with no road and no hold left. The further roads of fan-outs on the way are not kept.
+    RESULT_STATUS SeekCubeInterfaceRoads(const std::string& name, int output, int count,
+                                         const std::shared_ptr<CSPathDevice>& start, SPATH_ROAD_LIST& roads,
+                                         SPATH_STEP_LIST& steps, const std::set<int>& skipped);
+    // The roads from the start device back to a probed input; their sources are empty, to be joined behind the
+    // road that reached that input.
+    RESULT_STATUS SeekRoadsToProbeNode(const SPATH_CANDIDATE& probe, const std::shared_ptr<CSPathDevice>& start,
+                                       bool preferDirect, SPATH_DEVICE_SET& reachable, SPATH_ROAD_LIST& roads,
+                                       SPATH_STEP_LIST& steps, SPATH_DEVICE_SET& avoided, SPATH_DEVICE_SET& used);
 
     // The signal that the current switches bring to that input of the device.
     bool GetFeedingSignal(const std::string& deviceName, int input, std::string& signalName) const;

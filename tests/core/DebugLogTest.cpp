@@ -16,8 +16,7 @@ protected:
 
 TEST_F(DebugLogTest, AnAgentForwardsEveryCallToTheLoggerCurrentAtThatMoment)
 {
-    std::unique_ptr<CDebugLogAgent> agent(CreateDebugLog());
-    ASSERT_TRUE(agent);
+    auto agent = std::make_unique<CDebugLogAgent>();
     EXPECT_FALSE(agent->IsEnabled()) << "no logger installed yet";
     agent->WriteText("lost");
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <mutex>
 
 namespace {
@@ -93,6 +94,34 @@ TEST(WindowRecords, ACopiedEngineWindowSharesTheCounterButNotTheLock)
     EXPECT_EQ(copy.spathroad, window.spathroad);
     EXPECT_TRUE(copy.lock.try_lock()) << "the copy's lock is its own";
     copy.lock.unlock();
+}
+
+TEST(WindowRecords, ACopiedEngineWindowsRoutingLooksIntoItsOwnRoads)
+{
+    auto window = std::make_unique<INNER_ZOLT_WINDOW>();
+    for (const char* device : {"P1", "P2"}) {
+        SPATH_ROAD& road = window->spathroad.emplace_back();
+        road.routing.resize(2);
+        road.routing.back().oid = device;
+    }
+    const SPATH_ROAD& second = window->spathroad.back();
+    window->entries.push_back({&second.src, &second.dest, {&second.routing.back()}});
+    // A view that looks into no road of the window is left out of a copy.
+    const SPATH_ROAD elsewhere;
+    window->entries.push_back({&elsewhere.src, nullptr, {}});
+
+    INNER_ZOLT_WINDOW copy = *window;
+    INNER_ZOLT_WINDOW assigned;
+    assigned = *window;
+    window.reset();
+    for (const INNER_ZOLT_WINDOW* made : {&copy, &assigned}) {
+        ASSERT_EQ(made->entries.size(), 1u);
+        const SPATH_ROAD_VIEW& view = made->entries.front();
+        EXPECT_EQ(view.src, &made->spathroad.back().src);
+        EXPECT_EQ(view.dest, &made->spathroad.back().dest);
+        ASSERT_EQ(view.routing.size(), 1u);
+        EXPECT_EQ(view.routing.front()->oid, "P2");
+    }
 }
 
 TEST(WindowRecords, FullCopyOfACreationParameterTakesEveryField)

@@ -40,7 +40,9 @@ private:
 };
 
 // Journal lines: "CreateWall <key> <rows> <columns> <master column> <master row> <cube ids...>",
-// "DestroyCubeWall <key>", "UninitCubeSDK <argument>".
+// "DestroyCubeWall <key>", "UninitCubeSDK <argument>", and for the slots of the window steps the slot's name, the
+// wall key, the cube as "<row>,<column>" and the further arguments in order ("SwitchInner w1 1,2 10000 129 3";
+// a parameter list as "name=value;..."); "GetSignalResolution <cube id> <input side> <type code>".
 class CFakeCubeSDK : public IWallCubeSDK {
 public:
     explicit CFakeCubeSDK(CALL_JOURNAL& journal) : journal_(journal) {}
@@ -50,31 +52,68 @@ public:
                              const CUBE_RESOURCE_LIST& cubes) override;
     RESULT_STATUS DestroyCubeWall(const std::string& key) override;
     void UninitCubeSDK(int argument) override;
+    RESULT_STATUS LoadChannelParam(const std::string& key, const CUBE_POSITION& cube, int channel, const PARAM_LIST& params,
+                                   DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS SwitchInner(const std::string& key, const CUBE_POSITION& cube, int handle, int innerKey, int channel,
+                              DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS SwitchLoop(const std::string& key, const CUBE_POSITION& cube, int inputKey, int innerKey,
+                             DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS ReleaseInner(const std::string& key, const CUBE_POSITION& cube, int innerKey, int unread,
+                               DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS ReleaseLoop(const std::string& key, const CUBE_POSITION& cube, int inputKey, int unread,
+                              DEVICE_CMD_RESULT& result) override;
+    // A cube without a scripted class is unknown: 0x30001:0x100C, the values left as preset.
+    RESULT_STATUS GetSignalResolution(const std::string& cubeId, int inputSide, uint8_t typeCode,
+                                      SIGNAL_RESOLUTION_INFO& info) override;
 
     RESULT_STATUS initStatus{MODULE_SERVER, 0};
+    // What every window-step slot answers, also written into its result with the cube target type.
+    RESULT_STATUS slotStatus{MODULE_CUBESDK, 0};
+    // Resolution class by cube id.
+    std::map<std::string, int> resolutionClasses;
 
 private:
+    RESULT_STATUS Answer(const std::string& line, DEVICE_CMD_RESULT& result);
+
     CALL_JOURNAL& journal_;
 };
 
-// Fills the event map with its codes; journal line "UnloadProcessorDrivers".
+// Fills the event map with its codes; journal lines "UnloadProcessorDrivers" and, for the channel calls, the
+// operation, processor, channel and values ("SwitchChannel P1 3 1,2"). A channel call answers the next scripted
+// status, else as a processor without a driver: 0x10001:0x1001, or success in offline-debug mode.
 class CFakeProcessorMgr : public IWallProcessorMgr {
 public:
     explicit CFakeProcessorMgr(CALL_JOURNAL& journal) : journal_(journal) {}
 
     void FillProcessorEventHandlers(PROCESSOR_EVENT_MAP& handlers) override;
     void UnloadProcessorDrivers() override;
+    RESULT_STATUS SwitchChannel(const std::string& processor, int channel, const std::set<int>& outputs,
+                                DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS ReleaseChannel(const std::string& processor, int channel, const std::set<int>& values,
+                                 DEVICE_CMD_RESULT& result) override;
+
+    std::list<RESULT_STATUS> scriptedStatuses;
 
 private:
+    RESULT_STATUS Answer(const std::string& operation, const std::string& processor, int channel,
+                         const std::set<int>& values, DEVICE_CMD_RESULT& result);
+
     CALL_JOURNAL& journal_;
 };
 
-// The three fakes over one journal, bound together.
+class CFakePathFinder;
+class CScriptedParamLookup;
+
+// The fakes over one journal, bound together.
 struct FakeWallNeighbours {
+    FakeWallNeighbours();
+
     CALL_JOURNAL journal;
     std::shared_ptr<CFakeResourceMgr> resources = std::make_shared<CFakeResourceMgr>();
     std::shared_ptr<CFakeCubeSDK> cubeSdk = std::make_shared<CFakeCubeSDK>(journal);
     std::shared_ptr<CFakeProcessorMgr> processors = std::make_shared<CFakeProcessorMgr>(journal);
+    std::shared_ptr<CFakePathFinder> finder;
+    std::shared_ptr<CScriptedParamLookup> paramLookup;
 
-    WALL_NEIGHBOURS Bind() const { return {resources, cubeSdk, processors}; }
+    WALL_NEIGHBOURS Bind() const;
 };

@@ -28,6 +28,25 @@ SPATH_ROUTING MakeHop(const std::string& device, int outputSignalType)
     return hop;
 }
 
+SPATH_ROUTING MakeTypedHop(const std::string& device, int type, int inport, int outport, int inportoutput,
+                           int outportoutput)
+{
+    SPATH_ROUTING hop;
+    hop.oid = device;
+    hop.type = type;
+    hop.inport = inport;
+    hop.outport = outport;
+    hop.inportoutput = inportoutput;
+    hop.outportoutput = outportoutput;
+    return hop;
+}
+
+SPATH_ROAD MakeTypedRoad(const SPATH_ENDPOINT& source, const SPATH_ENDPOINT& destination,
+                         std::initializer_list<SPATH_ROUTING> hops)
+{
+    return SPATH_ROAD{source, destination, hops};
+}
+
 namespace {
 
 template <class Windows>

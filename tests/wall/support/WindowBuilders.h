@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/RoadRecords.h"
+#include "wall/SourcePoint.h"
 #include "wall/WallWndMgr.h"
 
 #include <initializer_list>
@@ -15,6 +16,12 @@ SPATH_ROAD MakeRoad(const std::string& source, const std::string& destination, i
                     std::initializer_list<SPATH_ROUTING> hops = {});
 // A hop through the device whose output carries the signal type.
 SPATH_ROUTING MakeHop(const std::string& device, int outputSignalType = 0);
+// A hop through a device of that resource type, from the input to the output port, with the signal types there.
+SPATH_ROUTING MakeTypedHop(const std::string& device, int type, int inport, int outport, int inportoutput = 0,
+                           int outportoutput = 0);
+// A road between the two end points through the hops.
+SPATH_ROAD MakeTypedRoad(const SPATH_ENDPOINT& source, const SPATH_ENDPOINT& destination,
+                         std::initializer_list<SPATH_ROUTING> hops = {});
 
 // The ids of the windows in their order, as "1,2,3".
 std::string IdsOf(const WINDOW_REF_LIST& windows);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "wall/SourcePoint.h"
+#include "wall/WallNeighbours.h"
+#include "wall/support/FakeWallNeighbours.h"
+
+#include <list>
+#include <map>
+#include <string>
+#include <utility>
+
+// The finder's occupation in memory: a use count per (device, output channel) that never drops below 0, and the
+// devices' notes into the occupy and release records by device type, through the finder's own switch callbacks.
+// Journal lines: "OccupyRoutes1 occupy 2 record" (kind, count of roads or entries, record given or "-").
+class CFakePathFinder : public IWallPathFinder {
+public:
+    explicit CFakePathFinder(CALL_JOURNAL& journal) : journal_(journal) {}
+
+    bool IsInitialised() override { return initialised; }
+    RESULT_STATUS OccupyRoutes1(const std::list<SPATH_ROAD>& roads, SwitchPlan* record, bool release) override;
+    RESULT_STATUS OccupyRoutes2(const SPATH_ROAD_VIEW_LIST& entries, SwitchPlan* record, bool release) override;
+
+    int UseCount(const std::string& device, int channel) const;
+    // What a route search finds from the points: the canned roads of each point, in the points' order.
+    std::list<SPATH_ROAD> FindRoutesFrom(const std::list<SOURCE_POINT>& points) const;
+
+    bool initialised = true;
+    std::map<std::pair<std::string, int>, int> useCounts;
+    // By source point (oid, channel).
+    std::map<std::pair<std::string, int>, std::list<SPATH_ROAD>> cannedRoutes;
+
+private:
+    void WalkHop(const SPATH_ROUTING& hop, SwitchPlan* record, bool release);
+    void Journal(const char* entry, size_t count, const SwitchPlan* record, bool release);
+
+    CALL_JOURNAL& journal_;
+};

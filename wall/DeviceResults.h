@@ -1,0 +1,14 @@
+#pragma once
+
+#include "model/WndOpResult.h"
+#include "platform/ResultStatus.h"
+
+// The target type of the processor steps' results.
+inline constexpr int kProcessorResultType = 0x1001;
+
+// True while "@Develop-Offline-Debug" is registered and on: device calls then report success without I/O.
+bool IsOfflineDebug();
+// What a device call that is not made reports (offline-debug mode): code 0, class 0x10001.
+RESULT_STATUS SucceedWithoutCall(DEVICE_CMD_RESULT& result);
+// How a processor answers while no driver is loaded: 0x10001:0x1001, success in offline-debug mode.
+RESULT_STATUS AnswerWithoutDriver(DEVICE_CMD_RESULT& result);
