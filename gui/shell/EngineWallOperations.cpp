@@ -2,6 +2,7 @@
 
 #include "core/RequestWalls.h"
 #include "wall/MultiWall.h"
+#include "wall/Wall.h"
 
 #include <mutex>
 
@@ -17,23 +18,30 @@ RESULT_STATUS WithoutEngineCall(IWallOperations& walls, const std::string& wallI
     return walls.RunUnderWallLock(wallId, [] {}) ? ENGINE_CALL_MISSING : UNKNOWN_WALL;
 }
 
-} // namespace
-
-std::shared_ptr<WALL_RESOURCE> CEngineWallOperations::GetWallResource(const std::string& wallId)
-{
-    std::shared_ptr<WALL_RESOURCE> resource;
-    RunUnderWallLock(wallId, [&] { resource = CMultiWall::GetInstance().GetWall(wallId)->GetWallResource(); });
-    return resource;
-}
-
-bool CEngineWallOperations::RunUnderWallLock(const std::string& wallId, const std::function<void()>& work)
+// Runs work on the wall while holding its lock in shared mode; false, without running it, for an unknown wall.
+template <class Work>
+bool OnLockedWall(const std::string& wallId, Work work)
 {
     const std::shared_ptr<CWall> wall = CMultiWall::GetInstance().GetWall(wallId);
     if (!wall)
         return false;
     std::shared_lock lock(wall->Lock());
-    work();
+    work(*wall);
     return true;
+}
+
+} // namespace
+
+std::shared_ptr<WALL_RESOURCE> CEngineWallOperations::GetWallResource(const std::string& wallId)
+{
+    std::shared_ptr<WALL_RESOURCE> resource;
+    OnLockedWall(wallId, [&resource](CWall& wall) { resource = wall.GetWallResource(); });
+    return resource;
+}
+
+bool CEngineWallOperations::RunUnderWallLock(const std::string& wallId, const std::function<void()>& work)
+{
+    return OnLockedWall(wallId, [&work](CWall&) { work(); });
 }
 
 RESULT_STATUS CEngineWallOperations::OpenWallWindows(const std::string& wallId, const INNER_ONLINE_USER_RESOURCE&,
@@ -61,7 +69,14 @@ RESULT_STATUS CEngineWallOperations::CloseWallWindows(const std::set<std::string
 }
 
 RESULT_STATUS CEngineWallOperations::LockWindows(
-    const std::string& wallId, const std::function<void(const WINDOW_REF_LIST&)>&)
+    const std::string& wallId, const std::function<void(const WINDOW_REF_LIST&)>& visit)
 {
-    return WithoutEngineCall(*this, wallId);
+    // The window list stays locked for reading while the snapshot is visited.
+    const bool found = OnLockedWall(wallId, [&visit](CWall& wall) {
+        std::shared_lock listLock(wall.Windows().Lock());
+        WINDOW_REF_LIST snapshot;
+        wall.Windows().CollectWindows(snapshot, ALL_DESKTOP_MODES);
+        visit(snapshot);
+    });
+    return found ? RESULT_STATUS(MODULE_SERVER, 0) : UNKNOWN_WALL;
 }

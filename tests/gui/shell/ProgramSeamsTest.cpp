@@ -5,6 +5,8 @@
 #include "model/ResourceTypes.h"
 #include "model/Vocabulary.h"
 #include "store/ZOLTResourceMgr.h"
+#include "wall/MultiWall.h"
+#include "wall/Wall.h"
 
 #include "support/gui/ResourceDbFolder.h"
 
@@ -17,7 +19,7 @@ constexpr RESULT_STATUS UNKNOWN_WALL(MODULE_SERVER, 0x2011);
 const std::string kWallId = "KOLM_VWALL.front";
 
 // What the window operations answer for a wall while the wall engine does not offer them yet: the missing call's
-// status for a known wall, the request dispatcher's for an unknown one; the snapshot visits nothing.
+// status for a known wall, the request dispatcher's for an unknown one.
 std::vector<RESULT_STATUS> WindowOperationStatuses(IWallOperations& walls, const std::string& wallId)
 {
     std::list<INNER_CREATE_WND_PARAM> params;
@@ -26,8 +28,18 @@ std::vector<RESULT_STATUS> WindowOperationStatuses(IWallOperations& walls, const
     WND_STATUSTREE_LIST results;
     return {walls.OpenWallWindows(wallId, GetBuiltinOperator(), params, results),
         walls.OpenWallWindowsLocal(wallId, params, results), walls.MoveWallWindows(results, wallId, moves),
-        walls.CloseWallWindows({}, {}, wallId, ids, results),
-        walls.LockWindows(wallId, [](const WINDOW_REF_LIST&) { FAIL(); })};
+        walls.CloseWallWindows({}, {}, wallId, ids, results)};
+}
+
+// A window put straight into the wall's list, as the engine's open step leaves it.
+void PutWindow(const std::string& wallId, int id)
+{
+    const std::shared_ptr<CWall> wall = CMultiWall::GetInstance().GetWall(wallId);
+    ASSERT_TRUE(wall);
+    std::unique_lock lock(wall->Windows().Lock());
+    auto window = std::make_unique<INNER_ZOLT_WINDOW>();
+    window->id = id;
+    wall->Windows().AddWindow(std::move(window));
 }
 
 void StoreWall()
@@ -76,7 +88,22 @@ TEST(ProgramSeams, TheCubeSeamReachesTheStartedSdkAndTheWallSeamTheWallStoredInR
     EXPECT_TRUE(ran);
     EXPECT_FALSE(walls.RunUnderWallLock("KOLM_VWALL.other", [] { FAIL(); }));
 
-    EXPECT_EQ(WindowOperationStatuses(walls, kWallId), std::vector<RESULT_STATUS>(5, ENGINE_CALL_MISSING));
-    EXPECT_EQ(WindowOperationStatuses(walls, "KOLM_VWALL.other"), std::vector<RESULT_STATUS>(5, UNKNOWN_WALL));
+    EXPECT_EQ(WindowOperationStatuses(walls, kWallId), std::vector<RESULT_STATUS>(4, ENGINE_CALL_MISSING));
+    EXPECT_EQ(WindowOperationStatuses(walls, "KOLM_VWALL.other"), std::vector<RESULT_STATUS>(4, UNKNOWN_WALL));
+
+    PutWindow(kWallId, 7);
+    std::vector<int> visited;
+    EXPECT_EQ(walls.LockWindows(kWallId,
+                  [&](const WINDOW_REF_LIST& windows) {
+                      for (const INNER_ZOLT_WINDOW* window : windows)
+                          visited.push_back(window->id);
+                      // The list stays locked for reading while the snapshot is visited.
+                      const std::shared_ptr<CWall> wall = CMultiWall::GetInstance().GetWall(kWallId);
+                      EXPECT_FALSE(wall->Windows().Lock().try_lock());
+                      EXPECT_FALSE(wall->Lock().try_lock());
+                  }),
+        RESULT_STATUS(MODULE_SERVER, 0));
+    EXPECT_EQ(visited, std::vector<int>{7});
+    EXPECT_EQ(walls.LockWindows("KOLM_VWALL.other", [](const WINDOW_REF_LIST&) { FAIL(); }), UNKNOWN_WALL);
     ShutdownServer(chain.shutdownSteps);
 }
