@@ -1,5 +1,9 @@
+#include "gui/shell/ResourceCommands.h"
 #include "gui/shell/ResourceViewHelpers.h"
 #include "model/ResourceTypes.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -58,4 +62,19 @@ TEST(ResourceViewHelpers, TypeTexts)
     EXPECT_EQ(GetResourceTypeText(RT_MATRIX), "Matrix");
     EXPECT_EQ(GetResourceTypeText(RT_UNIT), "Cube");
     EXPECT_EQ(GetResourceTypeText(RT_VWALL), "Unknown");
+}
+
+TEST(ResourceViewHelpers, APopupOffEveryScreenMovesSidewaysOntoTheNearestWorkArea)
+{
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        QPoint cursor;
+        QPoint popup;
+    } cases[] = {
+        {work.center(), work.center()},
+        {QPoint(work.right() + 500, work.top() + 10), QPoint(work.right(), work.top() + 10)},
+        {QPoint(work.left() - 500, work.bottom() + 900), QPoint(work.left(), work.bottom() + 900)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KeepPopupOnScreen(c.cursor), c.popup);
 }
