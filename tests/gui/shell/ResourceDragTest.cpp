@@ -3,16 +3,15 @@
 #include "gui/shell/ResourceDragFormat.h"
 #include "model/ResourceTypes.h"
 
+#include "support/ResourceRecord.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 std::shared_ptr<SIGNAL_RESOURCE> Signal(const std::string& oid, const std::string& name, int signalType)
 {
-    auto signal = std::make_shared<SIGNAL_RESOURCE>();
-    signal->oid = oid;
-    signal->type = RT_SIGNAL;
-    signal->name = name;
+    auto signal = Record<SIGNAL_RESOURCE>(oid, RT_SIGNAL, name);
     signal->output = signalType;
     return signal;
 }
