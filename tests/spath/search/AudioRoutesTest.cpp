@@ -110,4 +110,38 @@ TEST_F(AudioRoutesTest, TargetsAreGroupedByTheDeviceThatTakesTheAudioAndALaterGr
     EXPECT_EQ(Uses(), "");
 }
 
+TEST_F(AudioRoutesTest, AGroupBehindAnotherAudioProcessorJoinsItsRoadsBehindTheRoadToThatProcessorsAudioMatrix)
+{
+    // R has an AUDIO port, so its targets take their audio through Audio|R, which AMX feeds; R's free audio
+    // input 0xFF09 hangs on Audio|R's output 2.
+    store.Put(ProcessorRecord("R", "Velmora Bex5800", {Input(1, {kHdmi}), Input(0xFF09, {ST_AUDIO})}));
+    Add(SwitchNode("AMX2", RT_MATRIX, {FromSignal(1, "SIG.g", kHdmi)}, {Output(1, {kHdmi})}),
+        SwitchNode("Audio|R", RT_MATRIX, {Input(1, {kHdmi}, {{"AMX2", RT_MATRIX, 1}})},
+                   {Output(1, {kHdmi}), Output(2, {ST_AUDIO})}),
+        AudioProcessor("R", {Input(1, {kHdmi}, {{"Audio|R", RT_MATRIX, 1}}),
+                             Input(0xFF09, {ST_AUDIO}, {{"Audio|R", RT_MATRIX, 2}})}));
+
+    const SPATH_SOURCE source{"SIG.g", -1, 0, RT_SIGNAL};
+    std::string distributor;
+    SPATH_AUDIO_TABLE table;
+    visitor.FindAudioProcessors(distributor, "SIG.g", kHdmi, table);
+    SPATH_TARGET_GROUPS groups;
+    EXPECT_TRUE(visitor.GroupTargetsByAudioDeviceAlt(source, groups, {{"R", 1}}, table));
+    EXPECT_EQ(groups, (SPATH_TARGET_GROUPS{{"Audio|R", {{"R", 1}}}}));
+
+    SPATH_ROAD_LIST routes;
+    EXPECT_EQ(SPathFindRoutesAlt({source}, routes, {{"R", 1}}, 0, 0), kFoundRoad);
+    EXPECT_EQ(Text(routes), "SIG.g > AMX2 1>1 > Audio|R 1>1 > R:1\n");
+    EXPECT_EQ(routes.front().src, (SPATH_ENDPOINT{"SIG.g", RT_SIGNAL, -1, kHdmi, "Cam"}));
+    EXPECT_EQ(Uses(), "");
+
+    // Without a free audio input on R only an audio window, which asks for none, still finds the road.
+    Device("Audio|R")->GetOutportLink(2)->useCount = 1;
+    routes.clear();
+    EXPECT_EQ(SPathFindRoutesAlt({source}, routes, {{"R", 1}}, 0, 0), kNoRoad);
+    EXPECT_TRUE(routes.empty());
+    EXPECT_EQ(SPathFindRoutesAlt({source}, routes, {{"R", 1}}, 0, 1), kFoundRoad);
+    EXPECT_EQ(Text(routes), "SIG.g > AMX2 1>1 > Audio|R 1>1 > R:1\n");
+}
+
 } // namespace
