@@ -6,6 +6,7 @@
 #include "cubesdk/CubeOperationRecords.h"
 #include "cubesdk/CubePosition.h"
 #include "cubesdk/CubeSdkEntry.h"
+#include "cubesdk/CubeSdkEvents.h"
 #include "cubesdk/CubeUnitParam.h"
 #include "cubesdk/CubeWndParams.h"
 #include "cubesdk/WinImageCommands.h"
@@ -19,8 +20,6 @@
 
 // The service URLs the SDK starts with ("Tavik://...", "Marrow://...").
 using CUBE_SERVICE_URLS = std::vector<std::string>;
-// A host function the SDK reports its events to: the event record and a text.
-using CUBE_SDK_EVENT_FUNC = std::function<void(const DEVICE_CMD_RESULT& event, const std::string& text)>;
 
 // The cube SDK's entries, in slot order. Entries that address a wall take its key first; every entry that
 // is given a result record writes its command name, code and class there.
