@@ -83,12 +83,18 @@ public:
     }
 };
 
+class CUnboundBroadcaster : public IWallBroadcaster {
+public:
+    void PostMessages(VMSG_LIST&) override {}
+};
+
 } // namespace
 
 WALL_NEIGHBOURS& BoundWallNeighbours()
 {
     static WALL_NEIGHBOURS neighbours{std::make_shared<CUnboundResourceMgr>(), std::make_shared<CUnboundCubeSDK>(),
                                       std::make_shared<CUnboundProcessorMgr>(), std::make_shared<CUnboundPathFinder>(),
-                                      std::make_shared<CUnboundParamLookup>()};
+                                      std::make_shared<CUnboundParamLookup>(),
+                                      std::make_shared<CUnboundBroadcaster>()};
     return neighbours;
 }

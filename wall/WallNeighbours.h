@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BroadcastMessage.h"
 #include "devices/ProcessorEventHandlers.h"
 #include "cubesdk/CubePosition.h"
 #include "cubesdk/CubeWndParams.h"
@@ -108,15 +109,25 @@ public:
                                          const std::string& paramFile, PARAM_LIST& params) = 0;
 };
 
+// The message broadcaster, to which a window operation hands its messages in one list.
+class IWallBroadcaster {
+public:
+    virtual ~IWallBroadcaster() = default;
+    // Takes over the messages, leaving the list's entries empty; while the broadcaster does not run, the list keeps
+    // them and deletes them when it goes.
+    virtual void PostMessages(VMSG_LIST& messages) = 0;
+};
+
 struct WALL_NEIGHBOURS {
     std::shared_ptr<IWallResourceMgr> resources;
     std::shared_ptr<IWallCubeSDK> cubeSdk;
     std::shared_ptr<IWallProcessorMgr> processors;
     std::shared_ptr<IWallPathFinder> finder;
     std::shared_ptr<IWallParamLookup> paramLookup;
+    std::shared_ptr<IWallBroadcaster> broadcaster;
 };
 
 // The neighbours of the process-wide walls. Until the real ones are bound, resources are not found and
 // observers not kept, the finder is not initialised, no parameter is stored, the cube SDK answers success without
-// doing anything, and no processor driver exists.
+// doing anything, no processor driver exists, and no message is taken.
 WALL_NEIGHBOURS& BoundWallNeighbours();

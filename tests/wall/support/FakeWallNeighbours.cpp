@@ -1,17 +1,19 @@
 #include "wall/support/FakeWallNeighbours.h"
 
 #include "wall/DeviceResults.h"
+#include "wall/support/CapturingBroadcaster.h"
 #include "wall/support/FakePathFinder.h"
 #include "wall/support/ScriptedParamLookup.h"
 
 FakeWallNeighbours::FakeWallNeighbours()
-    : finder(std::make_shared<CFakePathFinder>(journal)), paramLookup(std::make_shared<CScriptedParamLookup>())
+    : finder(std::make_shared<CFakePathFinder>(journal)), paramLookup(std::make_shared<CScriptedParamLookup>()),
+      broadcaster(std::make_shared<CCapturingBroadcaster>())
 {
 }
 
 WALL_NEIGHBOURS FakeWallNeighbours::Bind() const
 {
-    return {resources, cubeSdk, processors, finder, paramLookup};
+    return {resources, cubeSdk, processors, finder, paramLookup, broadcaster};
 }
 
 ZOLT_RESOURCE_PTR CFakeResourceMgr::GetResource(int type, const std::string& oid)

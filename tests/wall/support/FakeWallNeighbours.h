@@ -101,6 +101,7 @@ private:
     CALL_JOURNAL& journal_;
 };
 
+class CCapturingBroadcaster;
 class CFakePathFinder;
 class CScriptedParamLookup;
 
@@ -114,6 +115,7 @@ struct FakeWallNeighbours {
     std::shared_ptr<CFakeProcessorMgr> processors = std::make_shared<CFakeProcessorMgr>(journal);
     std::shared_ptr<CFakePathFinder> finder;
     std::shared_ptr<CScriptedParamLookup> paramLookup;
+    std::shared_ptr<CCapturingBroadcaster> broadcaster;
 
     WALL_NEIGHBOURS Bind() const;
 };
