@@ -10,7 +10,9 @@
 #include "store/ZOLTResourceMgr.h"
 #include "wall/BexDRW7100Mgr.h"
 #include "wall/MDeviceWall.h"
+#include "wall/BroadcasterNeighbour.h"
 #include "wall/MultiWall.h"
+#include "wall/PathFinderNeighbour.h"
 #include "wall/PreviewWall.h"
 #include "wall/ProcessorMgrNeighbour.h"
 
@@ -23,6 +25,13 @@ void BindProcessorDrivers()
     static CFinderProcessorDrivers finderDrivers;
     SetSPathProcessorDrivers(&finderDrivers);
     BoundWallNeighbours().processors = std::make_shared<CProcessorMgrNeighbour>();
+}
+
+// The walls occupy their roads in the finder and hand their messages to the broadcaster.
+void BindFinderAndBroadcaster()
+{
+    BoundWallNeighbours().finder = std::make_shared<CPathFinderNeighbour>();
+    BoundWallNeighbours().broadcaster = std::make_shared<CBroadcasterNeighbour>();
 }
 
 } // namespace
@@ -42,6 +51,7 @@ RESULT_STATUS StartSignalPathFinder()
 SERVER_CHAIN BuildServerChain()
 {
     BindProcessorDrivers();
+    BindFinderAndBroadcaster();
     SERVER_CHAIN chain;
     chain.initSteps = {
         {"CDeviceControllerMgr", [] { return CDeviceControllerMgr::GetInstance().Init(); }},
