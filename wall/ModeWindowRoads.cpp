@@ -107,6 +107,17 @@ void AppendModeWindow(const INNER_ZOLT_WINDOW& window, std::list<MODE_WINDOW>& m
     BuildModeWindowRoads(window.spathroad, window.type, mode.spathroad, mode.loop, mode.cube);
 }
 
+void SortModeWindows(std::list<MODE_WINDOW>& modeWindows)
+{
+    const auto last = [](const MODE_WINDOW& window) { return window.loop == 1 && window.cube != 0; };
+    // std::list::sort is a stable merge sort.
+    modeWindows.sort([&](const MODE_WINDOW& a, const MODE_WINDOW& b) {
+        if (last(a) != last(b))
+            return last(b);
+        return !last(a) && a.cube > b.cube;
+    });
+}
+
 void AppendModeWindows(const WINDOW_REF_LIST& windows, std::list<MODE_WINDOW>& modeWindows)
 {
     for (const INNER_ZOLT_WINDOW* window : windows) {

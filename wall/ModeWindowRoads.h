@@ -20,5 +20,8 @@ void BuildModeWindowRoads(const std::list<SPATH_ROAD>& roads, int windowType, st
                           int& cube);
 // A scene window made from the window, its roads and counts from BuildModeWindowRoads, at the end of the list.
 void AppendModeWindow(const INNER_ZOLT_WINDOW& window, std::list<MODE_WINDOW>& modeWindows);
+// Orders scene windows for opening, keeping the order of equals: by cube count, most first; windows on one loop
+// with cubes go last.
+void SortModeWindows(std::list<MODE_WINDOW>& modeWindows);
 // AppendModeWindow for each window but the WT_DAP and WT_DVP ones.
 void AppendModeWindows(const WINDOW_REF_LIST& windows, std::list<MODE_WINDOW>& modeWindows);

@@ -2,9 +2,9 @@
 
 namespace {
 
-bool CanTouchRoutes(IWallPathFinder& finder, const INNER_ZOLT_WINDOW_SCOPED& workingSet)
+bool CanTouchRoutes(IWallPathFinder& finder, const INNER_ZOLT_WINDOW& window)
 {
-    return workingSet.window->flagA && finder.IsInitialised();
+    return window.flagA && finder.IsInitialised();
 }
 
 // A result of status 0x10001:0 under the window's id, with a copy of the window record.
@@ -21,15 +21,20 @@ std::unique_ptr<WND_OPRESULT_WINDOW_STATUSTREE> MakeEntryResult(const INNER_ZOLT
 
 void ReleaseWindowRoutes(IWallPathFinder& finder, INNER_ZOLT_WINDOW_SCOPED& workingSet)
 {
-    if (!CanTouchRoutes(finder, workingSet))
+    ReleaseWindowRoutes(finder, *workingSet.window, &workingSet.releaseRecord);
+}
+
+void ReleaseWindowRoutes(IWallPathFinder& finder, const INNER_ZOLT_WINDOW& window, SwitchPlan* record)
+{
+    if (!CanTouchRoutes(finder, window))
         return;
-    finder.OccupyRoutes2(workingSet.window->entries, nullptr, false);
-    finder.OccupyRoutes1(workingSet.window->spathroad, &workingSet.releaseRecord, true);
+    finder.OccupyRoutes2(window.entries, nullptr, false);
+    finder.OccupyRoutes1(window.spathroad, record, true);
 }
 
 void OccupyWindowRoutes(IWallPathFinder& finder, INNER_ZOLT_WINDOW_SCOPED& workingSet)
 {
-    if (CanTouchRoutes(finder, workingSet))
+    if (CanTouchRoutes(finder, *workingSet.window))
         finder.OccupyRoutes1(workingSet.window->spathroad, &workingSet.occupyRecord, false);
 }
 

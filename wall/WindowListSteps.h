@@ -12,6 +12,8 @@
 // For a window that holds its channels, while the finder is initialised: occupies its processor routing again and
 // releases its roads into the working set's release record. The caller holds the finder's lock.
 void ReleaseWindowRoutes(IWallPathFinder& finder, INNER_ZOLT_WINDOW_SCOPED& workingSet);
+// The same for a window without a working set; with a record the devices note what they free.
+void ReleaseWindowRoutes(IWallPathFinder& finder, const INNER_ZOLT_WINDOW& window, SwitchPlan* record);
 // For a window that holds its channels, while the finder is initialised: occupies its roads into the working set's
 // occupy record. The caller holds the finder's lock.
 void OccupyWindowRoutes(IWallPathFinder& finder, INNER_ZOLT_WINDOW_SCOPED& workingSet);
