@@ -1,7 +1,16 @@
 # One static library per source folder; every .cpp in the folder belongs to it, and with RECURSE every .cpp
 # of its subfolders too.
 function(korvanel_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<BOOL:${KORVANEL_WERROR}>:-Werror>)
+  # GCC 12 in optimised builds takes copies inside std::string and std::vector (an assignment, a concatenation,
+  # a resize, an insert) for overlapping or out-of-bounds ones (GCC bugs 105329, 105651, 107852); these warnings
+  # fire all over such builds and never on a real fault here. The unoptimised test build, which CI runs, keeps
+  # them.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    set(falsePositives -Wno-restrict -Wno-array-bounds -Wno-stringop-overread -Wno-stringop-overflow)
+    target_compile_options(${target} PRIVATE "$<$<NOT:$<CONFIG:Debug>>:${falsePositives}>")
+  endif()
 endfunction()
 
 # The .cpp files of the current folder, and of its subfolders when recurse is set.
@@ -29,22 +38,30 @@ function(korvanel_library name)
   endif()
 endfunction()
 
+# An executable of the current folder's .cpp files (with recurse, of its subfolders' too), linked to the libraries
+# given; none for a folder without sources.
+function(korvanel_folder_program name recurse)
+  korvanel_glob_sources(sources ${recurse})
+  if(sources)
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    korvanel_warnings(${name})
+  endif()
+endfunction()
+
 # One test program per tested folder, each test case a CTest test.
 function(korvanel_test_program name)
   cmake_parse_arguments(ARG "QT;RECURSE" "" "DEPS" ${ARGN})
-  korvanel_glob_sources(sources ${ARG_RECURSE})
-  if(NOT sources)
+  korvanel_folder_program(${name} "${ARG_RECURSE}" ${ARG_DEPS} korvanel_testsupport GTest::gmock)
+  if(NOT TARGET ${name})
     return()
   endif()
-  add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} korvanel_testsupport GTest::gmock)
   if(ARG_QT)
     target_link_libraries(${name} PRIVATE korvanel_qtest_main Qt6::Test)
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
-  korvanel_warnings(${name})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
@@ -63,4 +80,10 @@ function(korvanel_embed_file target input symbol)
     DEPENDS ${input} ${CMAKE_SOURCE_DIR}/cmake/EmbedFile.cmake
     COMMENT "Embedding ${input}")
   target_sources(${target} PRIVATE ${output})
+endfunction()
+
+# One benchmark program per benchmarked folder; its rows join the table of scripts/bench (see bench/support/BenchRow.h).
+function(korvanel_bench_program name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  korvanel_folder_program(${name} FALSE ${ARG_DEPS} korvanel_benchsupport)
 endfunction()

@@ -42,3 +42,25 @@ void CopyOperationTable()
     for (const auto& [name, code] : table)
         lookup[name] = code;
 }
+
+CScopedCubeOperations::CScopedCubeOperations(const CUBE_OPERATION_TABLE& rows)
+    : savedTable_(table), savedLookup_(lookup)
+{
+    for (const auto& [name, code] : rows) {
+        table[name] = code;
+        lookup[name] = code;
+    }
+}
+
+CScopedCubeOperations::~CScopedCubeOperations()
+{
+    table = std::move(savedTable_);
+    lookup = std::move(savedLookup_);
+}
+
+RESULT_STATUS ListCubeOperationNames(std::vector<std::string>& names)
+{
+    for (const auto& [name, code] : table)
+        names.push_back(name);
+    return RESULT_STATUS(MODULE_CUBESDK, 0);
+}

@@ -4,6 +4,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct CUBE_POSITION {
 };
 
 using CUBE_POSITION_SET = std::set<CUBE_POSITION>;
+// Loop configuration byte per cube.
+using CUBE_LOOP_CONFIGURATION = std::map<CUBE_POSITION, uint8_t>;
 // Cubes as the wall engine lists them: each value carries a CUBE_POSITION in its first two bytes.
 using CUBE_POSITION_WORDS = std::vector<int32_t>;
 

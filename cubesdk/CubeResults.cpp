@@ -13,6 +13,15 @@ DEVICE_CMD_RESULT MakeCubeResult(std::string_view command, const std::string& cu
     return result;
 }
 
+RESULT_STATUS CCubeOutcomeCount::Summary() const
+{
+    if (succeeded_ + failed_ == 0)
+        return RESULT_STATUS(MODULE_CUBESDK, 3);
+    if (failed_ == 0)
+        return RESULT_STATUS(MODULE_CUBESDK, 0);
+    return RESULT_STATUS(MODULE_CUBESDK, succeeded_ == 0 ? 2 : 1);
+}
+
 void AppendFailureResults(RESULT_STATUS status, std::string_view command, const std::vector<const CProjector*>& cubes,
     std::list<DEVICE_CMD_RESULT>& results)
 {

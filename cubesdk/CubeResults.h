@@ -12,6 +12,18 @@
 // cube's resource type.
 DEVICE_CMD_RESULT MakeCubeResult(std::string_view command, const std::string& cubeId, RESULT_STATUS status);
 
+// Counts the outcomes of a list operation's cube results for its summary.
+class CCubeOutcomeCount {
+public:
+    void Count(RESULT_STATUS status) { ++(status.Succeeded() ? succeeded_ : failed_); }
+    // 0x30001 with 0 when all succeeded, 1 when some did, 2 when none did, 3 when nothing was run.
+    RESULT_STATUS Summary() const;
+
+private:
+    size_t succeeded_ = 0;
+    size_t failed_ = 0;
+};
+
 // One result per cube with the status.
 void AppendFailureResults(RESULT_STATUS status, std::string_view command, const std::vector<const CProjector*>& cubes,
     std::list<DEVICE_CMD_RESULT>& results);

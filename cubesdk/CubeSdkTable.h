@@ -19,8 +19,6 @@
 
 // The service URLs the SDK starts with ("Tavik://...", "Marrow://...").
 using CUBE_SERVICE_URLS = std::vector<std::string>;
-// Loop configuration byte per cube.
-using CUBE_LOOP_CONFIGURATION = std::map<CUBE_POSITION, uint8_t>;
 // A host function the SDK reports its events to: the event record and a text.
 using CUBE_SDK_EVENT_FUNC = std::function<void(const DEVICE_CMD_RESULT& event, const std::string& text)>;
 

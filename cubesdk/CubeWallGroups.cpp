@@ -2,6 +2,7 @@
 #include "cubesdk/MarrowItems.h"
 
 #include <algorithm>
+#include <tuple>
 
 std::vector<CCubeWall::CUBE_LINK_GROUP> CCubeWall::GroupByLink(const std::function<bool(const CProjector&)>& filter)
 {
@@ -13,6 +14,27 @@ std::vector<CCubeWall::CUBE_LINK_GROUP> CCubeWall::GroupByLink(const std::functi
                 group.cubes.push_back(&entry);
         }
         if (!group.cubes.empty())
+            groups.push_back(std::move(group));
+    }
+    return groups;
+}
+
+std::vector<CCubeWall::CUBE_LINK_GROUP> CCubeWall::GroupByModel()
+{
+    const auto byIdAndPlace = [](const CUBE_WALL_DRIVER* a, const CUBE_WALL_DRIVER* b) {
+        return std::tie(a->driver->name, a->driver->row, a->driver->column) <
+               std::tie(b->driver->name, b->driver->row, b->driver->column);
+    };
+    std::vector<CUBE_LINK_GROUP> groups;
+    for (CUBE_LINK_GROUP& linkGroup : GroupByLink([](const CProjector&) { return true; })) {
+        std::ranges::sort(linkGroup.cubes, byIdAndPlace);
+        std::map<std::string, CUBE_LINK_GROUP> byModel;
+        for (CUBE_WALL_DRIVER* entry : linkGroup.cubes) {
+            CUBE_LINK_GROUP& group = byModel[entry->driver->model];
+            group.link = linkGroup.link;
+            group.cubes.push_back(entry);
+        }
+        for (auto& [model, group] : byModel)
             groups.push_back(std::move(group));
     }
     return groups;
@@ -31,6 +53,19 @@ CUBE_WALL_DRIVER* CCubeWall::DriverAt(CUBE_POSITION position)
     const auto found = std::ranges::find_if(drivers_, [&](const CUBE_WALL_DRIVER& entry) {
         return entry.driver->row == position.row && entry.driver->column == position.column;
     });
+    return found == drivers_.end() ? nullptr : &*found;
+}
+
+CUBE_WALL_DRIVER* CCubeWall::LinkedDriverAt(CUBE_POSITION position)
+{
+    CUBE_WALL_DRIVER* entry = DriverAt(position);
+    return entry && entry->link ? entry : nullptr;
+}
+
+CUBE_WALL_DRIVER* CCubeWall::DriverNamed(const std::string& cubeId)
+{
+    const auto found = std::ranges::find_if(
+        drivers_, [&](const CUBE_WALL_DRIVER& entry) { return entry.driver->name == cubeId; });
     return found == drivers_.end() ? nullptr : &*found;
 }
 

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr uint32_t kSerialReplyTimeoutMs = 10000;
 constexpr uint16_t kAnyReply = 0xFFFF;
 
 // Writes a Marrow cube's outcome into the record of its item.
@@ -59,7 +58,7 @@ bool CCubeWall::RunSerialStagePass(std::list<CUBE_BATCH_ITEM>& items, std::set<C
         if (IsQYRLCDCube(cube)) {
             CubeBytes reply;
             RESULT_STATUS status = item.link->SendAndReceive(
-                portNumber_, item.frame, 1, reply, portSettings_, kSerialReplyTimeoutMs);
+                portNumber_, item.frame, 1, reply, portSettings_, CUBE_REPLY_TIMEOUT_MS);
             if (status.Succeeded()) {
                 status = RESULT_STATUS(MODULE_CUBESDK, 1);
                 cube.CheckReply(kAnyReply, reply, status);

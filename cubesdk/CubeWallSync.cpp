@@ -14,7 +14,6 @@ namespace {
 constexpr std::string_view kSynchronize = "Synchronize";
 constexpr uint32_t kSyncStage = 3;
 constexpr int32_t kAllWindows = -1;
-constexpr uint32_t kSerialReplyTimeoutMs = 10000;
 
 } // namespace
 
@@ -40,7 +39,7 @@ RESULT_STATUS CCubeWall::Synchronize(std::list<DEVICE_CMD_RESULT>& results, cons
         uint8_t sent = 0;
         cube.BuildSynchronize(cube.address, kSyncStage, kAllWindows, 1, sent, frame);
         const RESULT_STATUS status =
-            group.link->SendAndReceive(portNumber_, frame, 0, reply, portSettings_, kSerialReplyTimeoutMs);
+            group.link->SendAndReceive(portNumber_, frame, 0, reply, portSettings_, CUBE_REPLY_TIMEOUT_MS);
         WaitConfiguredDelay("SysDelayAfterOpenWnd", 10);
         if (status.Failed())
             results.push_back(MakeCubeResult(kSynchronize, cube.name, status));

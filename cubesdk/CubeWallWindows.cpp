@@ -14,11 +14,6 @@ constexpr uint32_t kAfterPositionFrameMs = 150;
 // The piece of a cube that a moved window leaves.
 constexpr CUBE_PIECE_INPUT kLeftCube{143, 0};
 
-RESULT_STATUS Sdk(uint32_t code)
-{
-    return RESULT_STATUS(MODULE_CUBESDK, code);
-}
-
 // The input channel the cube shows for the input key: through its loop map to its inner map.
 std::optional<uint32_t> InputChannelOf(const CProjector& cube, int32_t inputKey)
 {
@@ -43,7 +38,7 @@ RESULT_STATUS CCubeWall::SetWndPosition(
         const CProjector& first = *group.cubes.front()->driver;
         // The 08LCD panels alone splice a window over several cubes.
         if (!IsCube08LCD(first.model))
-            return Sdk(CUBESDK_WINDOWS_NOT_SUPPORTED);
+            return SdkStatus(CUBESDK_WINDOWS_NOT_SUPPORTED);
         std::set<uint32_t> channels;
         std::set<uint8_t> rows;
         std::set<uint8_t> columns;
@@ -64,7 +59,7 @@ RESULT_STATUS CCubeWall::SetWndPosition(
             topLeft = group.cubes.front()->driver.get();
         const auto model = CubeModelRegistry().find(first.model);
         if (model == CubeModelRegistry().end())
-            return Sdk(CUBESDK_MODEL_NOT_REGISTERED);
+            return SdkStatus(CUBESDK_MODEL_NOT_REGISTERED);
         const int32_t width = model->second.width;
         const int32_t height = model->second.height;
         rect = {topLeft->column * width, topLeft->row * height, static_cast<int32_t>(columns.size()) * width,
@@ -74,20 +69,20 @@ RESULT_STATUS CCubeWall::SetWndPosition(
         CUBE_DRIVER_WND_RECORD window{static_cast<uint32_t>(param.handle), static_cast<uint32_t>(piece.inputKey),
             {static_cast<int32_t>(rows.size()), static_cast<int32_t>(columns.size()), 0, 0},
             static_cast<uint32_t>(param.style), piece.inputFlag, static_cast<uint32_t>(param.passThrough)};
-        DEVICE_CMD_RESULT item = MakeCubeResult(kSetWndPosition, first.name, Sdk(0));
+        DEVICE_CMD_RESULT item = MakeCubeResult(kSetWndPosition, first.name, SdkStatus(0));
         CubeBytes frame;
         uint8_t sent = 0;
         uint32_t extra = 0;
         // Panels that show different inputs take the split form.
         const bool built = channels.size() < 2 ? topLeft->OpenWindow(first.address, window, sent, frame, extra)
                                                : topLeft->OpenWindows(first.address, window, sent, frame);
-        item.status = built ? group.link->Send(portNumber_, frame, portSettings_) : Sdk(CUBESDK_NO_WINDOW_FRAME);
+        item.status = built ? group.link->Send(portNumber_, frame, portSettings_) : SdkStatus(CUBESDK_NO_WINDOW_FRAME);
         result.subroutine.push_back(item);
         if (item.status.Failed())
-            return Sdk(CUBESDK_PARTLY_FAILED);
+            return SdkStatus(CUBESDK_PARTLY_FAILED);
         SleepMs(kAfterPositionFrameMs);
     }
-    return Sdk(0);
+    return SdkStatus(0);
 }
 
 RESULT_STATUS CCubeWall::MoveLspWnd(const CUBE_MOVE_WND_PARAM& param, WND_RECT& rect, DEVICE_CMD_RESULT& result)

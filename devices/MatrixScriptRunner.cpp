@@ -1,5 +1,6 @@
 #include "devices/MatrixScriptRunner.h"
 
+#include "devices/MatrixCommandBytes.h"
 #include "devices/MatrixScriptFunctions.h"
 #include "platform/DebugOutput.h"
 
@@ -63,11 +64,16 @@ void CMatrixScriptRunner::CreateScriptEngine()
     context_.reset(engine_->CreateContext());
 }
 
-bool CMatrixScriptRunner::Compile(std::string_view script)
+void CMatrixScriptRunner::Forget()
 {
     entry_ = nullptr;
     inputsType_ = nullptr;
     outputsType_ = nullptr;
+}
+
+bool CMatrixScriptRunner::Compile(std::string_view script)
+{
+    Forget();
     if (!engine_ || !context_)
         CreateScriptEngine();
     if (!engine_ || !context_)
@@ -154,6 +160,8 @@ bool CMatrixScriptRunner::MakeCode(const SWITCH_PLAN& plan, std::string& code)
     const int result = context_->Execute();
     if (const auto limit = limits_.Exceeded(result, *context_); limit != CMatrixScriptLimits::LIMIT::None) {
         OutputDebugString(CMatrixScriptLimits::Describe(limit));
+        if (result != asEXECUTION_FINISHED)
+            ReportUnfinished(result);
         return false;
     }
     if (result != asEXECUTION_FINISHED) {
@@ -162,6 +170,16 @@ bool CMatrixScriptRunner::MakeCode(const SWITCH_PLAN& plan, std::string& code)
     }
     code = std::move(produced);
     return true;
+}
+
+void CMatrixScriptRunner::Run(CCommBase& port, const SWITCH_PLAN& plan, int32_t* switchDelay, bool release)
+{
+    std::string code;
+    if (!MakeCode(plan, code))
+        return;
+    SendCommandBytes(port, code, sp_, release, nRepeat_, nCmdDelay_);
+    if (switchDelay)
+        *switchDelay = nSwitchDelay_;
 }
 
 void CMatrixScriptRunner::ReportUnfinished(int result)

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "devices/MatrixScriptLimits.h"
+#include "devices/MatrixSwitchPlan.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace AngelScript {
 class asIScriptContext;
@@ -18,8 +17,7 @@ class asITypeInfo;
 class CScriptArray;
 } // namespace AngelScript
 
-// Input number -> the output numbers it is switched to; walked in ascending input order.
-using SWITCH_PLAN = std::map<uint32_t, std::vector<uint32_t>>;
+class CCommBase;
 
 // Compiles the switch script of a matrix model and runs its make_code for a switch plan. Not thread-safe:
 // its owner serialises the calls.
@@ -34,9 +32,16 @@ public:
     // reason on the debugger output. After a failure nothing runs until the next successful compile.
     bool Compile(std::string_view script);
 
+    // Drops the compiled script: nothing runs until the next successful compile.
+    void Forget();
+
     // Runs make_code with the plan's inputs and output lists; false when the script did not finish or went past
     // one of its limits (MatrixScriptLimits.h), with the reason on the debugger output; the code is then untouched.
     bool MakeCode(const SWITCH_PLAN& plan, std::string& code);
+
+    // One request: make_code, then its command bytes to the port (SendCommandBytes), then the script's switch
+    // delay into switchDelay when given. A script that does not finish sends nothing and reports no delay.
+    void Run(CCommBase& port, const SWITCH_PLAN& plan, int32_t* switchDelay, bool release);
 
     // The script's globals "sp", "nCmdDelay", "nSwitchDelay" and "nRepeat", or their defaults.
     const std::string& Separator() const { return sp_; }

@@ -19,9 +19,12 @@ LEADING_DECIMAL ReadLeadingDecimal(std::string_view text)
         ++i;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         number.negative = text[i++] == '-';
+    constexpr uint64_t kMax = std::numeric_limits<uint64_t>::max();
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        if (number.magnitude <= std::numeric_limits<uint32_t>::max())
-            number.magnitude = number.magnitude * 10 + static_cast<uint64_t>(text[i] - '0');
+        const auto digit = static_cast<uint64_t>(text[i] - '0');
+        number.hasDigits = true;
+        number.overflow = number.overflow || number.magnitude > (kMax - digit) / 10;
+        number.magnitude = number.overflow ? kMax : number.magnitude * 10 + digit;
     }
     return number;
 }

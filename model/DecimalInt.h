@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <string_view>
 
-// The start of a number as the Windows run time reads it: leading white space, an optional sign, then the
-// leading decimal digits. The magnitude stops growing once it passes 32 bits, so it never overflows and
-// every caller can still tell that its own range was exceeded.
+// The start of a number as the Windows run time and the C++ streams read it: leading white space, an optional
+// sign, then the leading decimal digits. Beyond 64 bits the magnitude stays at 2^64 - 1 and overflow is set,
+// so every caller can still tell that its own range was exceeded.
 struct LEADING_DECIMAL {
     bool negative = false;
+    bool hasDigits = false;
+    bool overflow = false;
     uint64_t magnitude = 0;
 };
 LEADING_DECIMAL ReadLeadingDecimal(std::string_view text);

@@ -3,9 +3,8 @@
 #include "model/DecimalInt.h"
 #include "platform/Text.h"
 
-#include <locale>
-#include <sstream>
-#include <string>
+#include <limits>
+#include <type_traits>
 
 namespace {
 
@@ -22,16 +21,31 @@ uint32_t ParseHex(std::string_view digits)
     return value;
 }
 
-// The reads of a default-state stream, into a temporary so that a failed read leaves the target alone.
+// What a default-state stream reads into T, without building a stream per number: the digit form of bool is
+// only 0 or 1; a signed value must fit; an unsigned one takes a minus as negation modulo 2^n.
 template <class T>
 bool ParseStream(std::string_view text, T& value)
 {
-    std::istringstream stream{std::string(text)};
-    stream.imbue(std::locale::classic());
-    T parsed{};
-    if (!(stream >> parsed))
+    const LEADING_DECIMAL number = ReadLeadingDecimal(text);
+    if (!number.hasDigits || number.overflow)
         return false;
-    value = parsed;
+    if constexpr (std::is_same_v<T, bool>) {
+        if (number.magnitude > 1 || (number.negative && number.magnitude == 1))
+            return false;
+        value = number.magnitude == 1;
+    } else if constexpr (std::is_signed_v<T>) {
+        using Unsigned = std::make_unsigned_t<T>;
+        const auto limit = static_cast<uint64_t>(std::numeric_limits<T>::max()) + (number.negative ? 1 : 0);
+        if (number.magnitude > limit)
+            return false;
+        const auto bits = static_cast<Unsigned>(number.magnitude);
+        value = static_cast<T>(number.negative ? Unsigned{0} - bits : bits);
+    } else {
+        if (number.magnitude > std::numeric_limits<T>::max())
+            return false;
+        const auto bits = static_cast<T>(number.magnitude);
+        value = number.negative ? T{0} - bits : bits;
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/CppSQLite3.h"
 
 #include "platform/Text.h"
+#include "platform/StatementCache.h"
 
 #include <sqlite3.h>
 
@@ -113,8 +114,9 @@ void CppSQLite3Query::nextRow()
 
 std::string CppSQLite3Query::getStringField(int field, std::string_view nullValue) const
 {
-    if (eof_ || field < 0 || field >= numFields() || sqlite3_column_type(statement_, field) == SQLITE_NULL)
+    if (eof_ || field < 0 || field >= numFields())
         return std::string(nullValue);
+    // NULL gives no text, so the column's type need not be asked first: each call takes the connection's lock.
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, field));
     if (!text)
         return std::string(nullValue);
@@ -152,7 +154,8 @@ void CppSQLite3Query::checkField(int field) const
 
 // ---- CppSQLite3Statement ----
 
-CppSQLite3Statement::CppSQLite3Statement(sqlite3* db, sqlite3_stmt* statement) : db_(db), statement_(statement)
+CppSQLite3Statement::CppSQLite3Statement(sqlite3* db, sqlite3_stmt* statement, std::shared_ptr<CStatementCache> cache)
+    : db_(db), statement_(statement), cache_(std::move(cache))
 {
 }
 
@@ -162,7 +165,10 @@ CppSQLite3Statement::~CppSQLite3Statement()
 }
 
 CppSQLite3Statement::CppSQLite3Statement(CppSQLite3Statement&& other) noexcept
-    : db_(std::exchange(other.db_, nullptr)), statement_(std::exchange(other.statement_, nullptr))
+    : db_(std::exchange(other.db_, nullptr)),
+      statement_(std::exchange(other.statement_, nullptr)),
+      cache_(std::move(other.cache_)),
+      run_(std::exchange(other.run_, false))
 {
 }
 
@@ -172,6 +178,8 @@ CppSQLite3Statement& CppSQLite3Statement::operator=(CppSQLite3Statement&& other)
         finalize();
         db_ = std::exchange(other.db_, nullptr);
         statement_ = std::exchange(other.statement_, nullptr);
+        cache_ = std::move(other.cache_);
+        run_ = std::exchange(other.run_, false);
     }
     return *this;
 }
@@ -202,11 +210,11 @@ void CppSQLite3Statement::bindNull(int param)
     checkBind(sqlite3_bind_null(statement_, param));
 }
 
-// Every run and every bind starts with a reset, so a run that failed or stopped half-way is no hindrance.
+// Every run, and every bind after a run, starts with a reset, so a run that failed or stopped half-way is no
+// hindrance.
 int CppSQLite3Statement::execDML()
 {
-    checkStatement();
-    sqlite3_reset(statement_);
+    prepareRun();
     int result = sqlite3_step(statement_);
     while (result == SQLITE_ROW)
         result = sqlite3_step(statement_);
@@ -217,8 +225,7 @@ int CppSQLite3Statement::execDML()
 
 CppSQLite3Query CppSQLite3Statement::execQuery()
 {
-    checkStatement();
-    sqlite3_reset(statement_);
+    prepareRun();
     CppSQLite3Query query(db_, statement_, true, false);
     query.nextRow();
     return query;
@@ -226,9 +233,13 @@ CppSQLite3Query CppSQLite3Statement::execQuery()
 
 void CppSQLite3Statement::finalize()
 {
-    if (statement_)
+    if (statement_ && cache_)
+        cache_->Give(statement_);
+    else if (statement_)
         sqlite3_finalize(statement_);
     statement_ = nullptr;
+    cache_.reset();
+    run_ = false;
 }
 
 void CppSQLite3Statement::checkStatement() const
@@ -240,8 +251,18 @@ void CppSQLite3Statement::checkStatement() const
 void CppSQLite3Statement::prepareBind()
 {
     checkStatement();
-    // SQLite binds only to a statement in its reset state.
-    sqlite3_reset(statement_);
+    // SQLite binds only to a statement in its reset state, which a new or kept statement is in.
+    if (run_)
+        sqlite3_reset(statement_);
+    run_ = false;
+}
+
+void CppSQLite3Statement::prepareRun()
+{
+    checkStatement();
+    if (run_)
+        sqlite3_reset(statement_);
+    run_ = true;
 }
 
 void CppSQLite3Statement::checkBind(int result) const
@@ -279,7 +300,12 @@ void CppSQLite3DB::open(const std::string& file, CppSQLite3OpenMode mode)
         sqlite3_close_v2(db);
         throw error;
     }
+    // Whole resource lists and their sorts stay in memory: with SQLite's default 2 MB a list of 10,000 detailed
+    // rows spills its pages and sorts to temporary files and takes more than ten times as long as 1,000 rows.
+    // The cache grows only as far as it is used.
+    sqlite3_exec(db, "PRAGMA cache_size = -65536; PRAGMA temp_store = MEMORY;", nullptr, nullptr, nullptr);
     db_ = db;
+    statements_ = std::make_shared<CStatementCache>();
     setBusyTimeout(busyTimeoutMs_);
 }
 
@@ -287,6 +313,9 @@ void CppSQLite3DB::close()
 {
     if (!db_)
         return;
+    // Statements still in use are finalized when their owners let them go.
+    statements_->Close();
+    statements_.reset();
     // The _v2 close defers the release until the last statement of the connection is finalised.
     const int result = sqlite3_close_v2(db_);
     db_ = nullptr;
@@ -297,6 +326,8 @@ void CppSQLite3DB::close()
 int CppSQLite3DB::execDML(const std::string& sql)
 {
     checkDB();
+    if (sqlite3_stmt* single = singleStatement(sql))
+        return CppSQLite3Statement(db_, single, statements_).execDML();
     char* errorText = nullptr;
     const int result = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &errorText);
     if (result == SQLITE_OK)
@@ -315,7 +346,9 @@ CppSQLite3Query CppSQLite3DB::execQuery(const std::string& sql)
 
 CppSQLite3Statement CppSQLite3DB::compileStatement(const std::string& sql)
 {
-    return CppSQLite3Statement(db_, compile(sql));
+    checkDB();
+    sqlite3_stmt* statement = statements_->Take(sql);
+    return CppSQLite3Statement(db_, statement ? statement : compile(sql), statements_);
 }
 
 void CppSQLite3DB::setBusyTimeout(int milliseconds)
@@ -363,11 +396,30 @@ sqlite3_stmt* CppSQLite3DB::compile(const std::string& sql)
 {
     checkDB();
     sqlite3_stmt* statement = nullptr;
-    const int result = sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr);
+    const int result = sqlite3_prepare_v3(
+        db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
     if (result != SQLITE_OK)
         ThrowLastError(db_, result);
     if (!statement)
         throw CppSQLite3Exception(CPPSQLITE_ERROR, "Null Virtual Machine pointer");
+    return statement;
+}
+
+sqlite3_stmt* CppSQLite3DB::singleStatement(const std::string& sql)
+{
+    if (sqlite3_stmt* kept = statements_->Take(sql))
+        return kept;
+    sqlite3_stmt* statement = nullptr;
+    const char* tail = nullptr;
+    // A text that does not compile, or holds more than one statement, runs as a batch with the batch's errors.
+    if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
+            &tail)
+        != SQLITE_OK)
+        return nullptr;
+    if (!statement || std::string_view(tail).find_first_not_of(" \t\r\n;") != std::string_view::npos) {
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
     return statement;
 }
 

@@ -5,11 +5,13 @@
 
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <string>
 #include <string_view>
 
 struct sqlite3;
 struct sqlite3_stmt;
+class CStatementCache;
 
 // Errors raised by the wrapper itself rather than by SQLite.
 inline constexpr int CPPSQLITE_ERROR = 1000;
@@ -66,11 +68,12 @@ private:
     bool ownsStatement_ = false;
 };
 
-// A compiled statement: bind, run, bind again and run again; bound values stay until replaced.
+// A compiled statement: bind, run, bind again and run again; bound values stay until replaced. One made by the
+// connection goes back to the connection's cache when it is finalized, for the next compile of its text.
 class CppSQLite3Statement {
 public:
     CppSQLite3Statement() = default;
-    CppSQLite3Statement(sqlite3* db, sqlite3_stmt* statement);
+    CppSQLite3Statement(sqlite3* db, sqlite3_stmt* statement, std::shared_ptr<CStatementCache> cache = nullptr);
     ~CppSQLite3Statement();
     CppSQLite3Statement(CppSQLite3Statement&& other) noexcept;
     CppSQLite3Statement& operator=(CppSQLite3Statement&& other) noexcept;
@@ -92,10 +95,14 @@ public:
 private:
     void checkStatement() const;
     void prepareBind();
+    void prepareRun();
     void checkBind(int result) const;
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* statement_ = nullptr;
+    std::shared_ptr<CStatementCache> cache_;
+    // Run since its last reset, so that the next bind resets it first.
+    bool run_ = false;
 };
 
 // Whether an open may create a missing file.
@@ -114,9 +121,11 @@ public:
     void close();
     bool isOpen() const { return db_ != nullptr; }
 
-    // Runs one or more statements as a batch; answers the changed-row count of the last one.
+    // Runs one or more statements as a batch; answers the changed-row count of the last one. A single statement
+    // is compiled once and kept, as compileStatement keeps its statements.
     int execDML(const std::string& sql);
     CppSQLite3Query execQuery(const std::string& sql);
+    // A statement of a text compiled before on this connection, and no longer in use, is reused.
     CppSQLite3Statement compileStatement(const std::string& sql);
 
     void setBusyTimeout(int milliseconds);
@@ -130,8 +139,11 @@ public:
 private:
     void checkDB() const;
     sqlite3_stmt* compile(const std::string& sql);
+    // The kept or newly compiled statement when the text is one statement, else null.
+    sqlite3_stmt* singleStatement(const std::string& sql);
 
     sqlite3* db_ = nullptr;
+    std::shared_ptr<CStatementCache> statements_;
     int busyTimeoutMs_ = CPPSQLITE_DEFAULT_BUSY_TIMEOUT_MS;
 };
 

@@ -41,7 +41,7 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& path)
     std::optional<std::string> bytes = ReadBytes(path);
     if (!bytes)
         return std::nullopt;
-    std::string content = std::move(*bytes);
+    std::string& content = *bytes;
     if (content.size() >= 2 && static_cast<unsigned char>(content[0]) == 0xFF
         && static_cast<unsigned char>(content[1]) == 0xFE) {
         std::u16string wide;
@@ -170,7 +170,7 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
     }
     if (!written && value) {
         if (sectionEnd == std::string::npos) {
-            lines.push_back("[" + std::string(section) + "]");
+            lines.push_back(std::string("[").append(section).append("]"));
             lines.push_back(newLine);
         } else {
             lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(sectionEnd), newLine);

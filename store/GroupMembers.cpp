@@ -44,23 +44,19 @@ RESULT_STATUS DeleteGroupMembers(CppSQLite3DB& db, std::string_view userId, int 
         ReportDatabaseError(error);
         return ResDbStatus(RESDB_OK);
     }
-    const std::unique_ptr<CZOLTResourceTable> table = CreateResourceTable(leafType);
-    std::set<std::string> ids;
     ZOLT_RESOURCE_LIST further;
-    for (const ZOLT_RESOURCE_PTR& member : listed) {
-        RESULT_STATUS status;
-        std::string group;
-        table->Delete(db, userId, *member, status, group, &further);
-        if (status.Failed())
-            return status;
-        ids.insert(member->oid);
-    }
+    const RESULT_STATUS deleted = CreateResourceTable(leafType)->DeleteBesideRows(db, userId, listed, further);
+    if (deleted.Failed())
+        return deleted;
     const RESULT_STATUS swept = TryOperation([&] {
         ForEachIdListStatement(db, "DELETE FROM " + MemberTable(leafType) + " WHERE GROUPID = ?", " OR GROUPID = ?",
             groupIds, [](CppSQLite3Statement& statement) { statement.execDML(); });
     });
     if (swept.Failed())
         return swept;
+    std::set<std::string> ids;
+    for (const ZOLT_RESOURCE_PTR& member : listed)
+        ids.insert(member->oid);
     WithdrawDeleterRight(db, userId, RT_GROUP, ids);
     WithdrawDeleterRight(db, userId, leafType, ids);
     // A member whose table handed back its stored record (a processor) is listed once, by that record.

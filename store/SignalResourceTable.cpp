@@ -72,3 +72,9 @@ void CSignalResourceTable::Insert(CppSQLite3DB& db, std::string_view, std::strin
             .execDML();
     });
 }
+
+RESULT_STATUS CSignalResourceTable::DeleteBesideRows(CppSQLite3DB&, std::string_view, const ZOLT_RESOURCE_LIST&,
+    ZOLT_RESOURCE_LIST&)
+{
+    return ResDbStatus(RESDB_OK);
+}

@@ -5,7 +5,7 @@
 #include "platform/Text.h"
 #include "store/AuxiliaryData.h"
 #include "store/ResDB.h"
-#include "store/ResourceDelegate.h"
+#include "store/ResourceObserverRegistry.h"
 #include "store/ResourceOpResult.h"
 
 #include <functional>
@@ -16,14 +16,10 @@
 #include <string_view>
 #include <vector>
 
-// Told which matrix scripts were stored, as (model, script) pairs: the device controllers of those models
-// take the new scripts. The device layer installs it.
-using SCRIPT_UPDATE_HOOK = std::function<void(const TEXT_PAIR_LIST& scripts)>;
-
 // The one door to the resources: routes each change list to a provider, runs it in one transaction, tells
 // the observers registered for the changed types and broadcasts one message per changed resource. Everything
 // runs on the caller's thread; only look-ups may come from other threads, between Start and UnloadProviders.
-class CZOLTResourceMgr : public CSingleton<CZOLTResourceMgr> {
+class CZOLTResourceMgr : public CSingleton<CZOLTResourceMgr>, public IResourceObserverRegistry {
 public:
     using OBSERVER_LIST = std::vector<std::unique_ptr<IRESOURCEDELEGATE>>;
     using OBSERVER_MAP = std::map<int, OBSERVER_LIST>;
@@ -31,7 +27,7 @@ public:
     using CHANGE_MAP = std::map<int, ZOLT_RESOURCE_LIST>;
 
     CZOLTResourceMgr() = default;
-    virtual ~CZOLTResourceMgr() = default;
+    ~CZOLTResourceMgr() override = default;
 
     // Once: opens the database provider as the main provider. Without one, changes are refused with 0x1000 and
     // look-ups find nothing.
@@ -47,10 +43,10 @@ public:
     bool IsIncompatibleApplication(std::string_view name) const { return incompatible_.contains(name); }
 
     // Observers are owned by the manager and called in registration order.
-    void RegisterAddDelegate(int type, std::unique_ptr<IRESOURCEDELEGATE> observer);
-    void RegisterModifyDelegate(int type, std::unique_ptr<IRESOURCEDELEGATE> observer);
-    void RegisterDeleteDelegate(int type, std::unique_ptr<IRESOURCEDELEGATE> observer);
-    void SetScriptUpdateHook(SCRIPT_UPDATE_HOOK hook) { scriptUpdateHook_ = std::move(hook); }
+    void RegisterAddDelegate(int type, std::unique_ptr<IRESOURCEDELEGATE> observer) override;
+    void RegisterModifyDelegate(int type, std::unique_ptr<IRESOURCEDELEGATE> observer) override;
+    void RegisterDeleteDelegate(int type, std::unique_ptr<IRESOURCEDELEGATE> observer) override;
+    void SetScriptUpdateHook(SCRIPT_UPDATE_HOOK hook) override { scriptUpdateHook_ = std::move(hook); }
 
     // Changes: one result per item is appended to results; the answer is the list status (ListStatus). Add and
     // delete post their messages and then drop whatever the broadcaster did not take.

@@ -103,6 +103,19 @@ void CZOLTResourceTable::Delete(CppSQLite3DB& db, std::string_view, const ZOLT_R
     }
 }
 
+RESULT_STATUS CZOLTResourceTable::DeleteBesideRows(CppSQLite3DB& db, std::string_view userId,
+    const ZOLT_RESOURCE_LIST& members, ZOLT_RESOURCE_LIST& furtherDeleted)
+{
+    for (const ZOLT_RESOURCE_PTR& member : members) {
+        RESULT_STATUS status;
+        std::string group;
+        Delete(db, userId, *member, status, group, &furtherDeleted);
+        if (status.Failed())
+            return status;
+    }
+    return ResDbStatus(RESDB_OK);
+}
+
 void CZOLTResourceTable::MoveToGroup(CppSQLite3DB& db, std::string_view newGroupId, const ZOLT_RESOURCE& resource,
     RESULT_STATUS& status, std::string& formerGroup)
 {

@@ -58,6 +58,12 @@ public:
         std::string& group, ZOLT_RESOURCE_LIST* furtherDeleted);
     virtual void MoveToGroup(CppSQLite3DB& db, std::string_view newGroupId, const ZOLT_RESOURCE& resource,
         RESULT_STATUS& status, std::string& formerGroup);
+    // A group deletion's first step for its members of this table, before it deletes their rows by group: what
+    // goes with each member beside its own row, and what further resources its deletion takes along (appended).
+    // The base deletes each member through Delete; the first failure ends it and answers its status. A table
+    // whose rows have nothing beside them has nothing to do.
+    virtual RESULT_STATUS DeleteBesideRows(CppSQLite3DB& db, std::string_view userId, const ZOLT_RESOURCE_LIST& members,
+        ZOLT_RESOURCE_LIST& furtherDeleted);
 
     // Name search; match mode 2 begins with, 3 contains, 4 ends with, any other the word as a pattern.
     // Every operator but the administrator finds only the rows granted to him.

@@ -1,3 +1,4 @@
+#include "CubeWallStatuses.h"
 #include "ScriptedCubeWallTest.h"
 
 #include "cubedrv/QOV3ItemCodes.h"
@@ -13,15 +14,9 @@ namespace {
 using std::chrono::milliseconds;
 using Bytes = std::vector<CubeBytes>;
 
-const std::string kTavik = "Tavik://127.0.0.1/COM=3&SETTING=9600,N,8,1";
-const std::string kSystem7 = "Marrow://127.0.0.1:5800/SysId=7";
-const RESULT_STATUS kDone(MODULE_CUBESDK, 0);
-const RESULT_STATUS kSent(MODULE_CUBE_TRANSPORT, 0);
+using namespace cube_wall_test;
 
-RESULT_STATUS Sdk(uint32_t code)
-{
-    return RESULT_STATUS(MODULE_CUBESDK, code);
-}
+const std::string kTavik = "Tavik://127.0.0.1/COM=3&SETTING=9600,N,8,1";
 
 class CubeWallBatch : public ScriptedCubeWallTest {
 protected:

@@ -1,26 +1,17 @@
-#include "CubeWallTest.h"
+#include "PtyCubeWallTest.h"
+#include "RecordedCubeFrames.h"
 
-#include "core/AppEnvironment.h"
 #include "cubedrv/ProjectorQOV2.h"
-#include "cubesdk/CommRecorder.h"
 #include "cubesdk/CubeSdkStatus.h"
-#include "support/FakeClock.h"
-#include "support/PtySerialPeer.h"
-#include "support/TempDir.h"
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
+using namespace cube_wall_test;
 using std::chrono::milliseconds;
-using Frames = std::vector<std::vector<uint8_t>>;
 
-const std::string kCom3 = "Tavik://127.0.0.1/COM=3&SETTING=115200,N,8,1";
-const RESULT_STATUS kDone(MODULE_CUBESDK, 0);
 const RESULT_STATUS kPartlyFailed(MODULE_CUBESDK, CUBESDK_PARTLY_FAILED);
-const RESULT_STATUS kSent(MODULE_CUBE_TRANSPORT, 0);
 // The window's source, the key the cubes' loop maps know.
 constexpr int32_t kSource = 9;
 constexpr uint32_t kInnerKey = 1;
@@ -31,18 +22,11 @@ int32_t Packed(uint8_t row, uint8_t column)
 }
 
 // Panels of real 08LCD drivers on COM3, a pseudo-terminal; the clock does not sleep.
-class CubeWallWindows : public CubeWallTest {
+class CubeWallWindows : public PtyCubeWallTest {
 protected:
-    void TearDown() override
-    {
-        CubeWallTest::TearDown();
-        ResetCommRecorder();
-    }
-
     CUBE_WALL_PTR Wall(uint8_t rows, uint8_t columns, const std::string& model = "QK7140")
     {
-        EXPECT_EQ(CreateCubeWall("W", rows, columns, Grid(rows, columns, model, kCom3), {255, 255}), kDone);
-        CUBE_WALL_PTR wall = FindCubeWall("W");
+        CUBE_WALL_PTR wall = GridWall(rows, columns, model);
         for (CUBE_WALL_DRIVER& entry : wall->Drivers())
             ShowChannel(*entry.driver, 0);
         return wall;
@@ -70,15 +54,6 @@ protected:
         return sdk;
     }
 
-    // The frames on the line once it fell silent.
-    Frames LineFrames() const
-    {
-        peer_.StaysSilent(milliseconds(100));
-        return peer_.Frames();
-    }
-
-    PtySerialPeer peer_{3};
-    FakeClock clock_;
     DEVICE_CMD_RESULT result_;
     WND_RECT rect_;
 };
@@ -169,12 +144,7 @@ TEST_F(CubeWallWindows, WindowsThatCannotBePlacedAreRefusedOrReportTheirFailure)
 
 TEST_F(CubeWallWindows, ClosingAWindowReportsEachPanelAndSendsNoBytes)
 {
-    TempDir dir;
-    const std::string previousWorkPath = AppEnvironment().workPath;
-    AppEnvironment().workPath = dir.Folder();
-    std::ofstream(dir.File("Config.INI")) << "[cfg]\r\nbRecord=1\r\n";
-    ASSERT_TRUE(StartCommRecorder());
-
+    const RecordedCubeFrames log;
     const CUBE_WALL_PTR wall = Wall(1, 3);
     EXPECT_EQ(wall->CloseLspWnd(0x5001, {Packed(0, 0), Packed(0, 2)}, result_), kDone);
     ASSERT_EQ(result_.subroutine.size(), 2u);
@@ -185,16 +155,8 @@ TEST_F(CubeWallWindows, ClosingAWindowReportsEachPanelAndSendsNoBytes)
     EXPECT_EQ(result_.subroutine.back().oid, "00-02");
     EXPECT_TRUE(LineFrames().empty());
 
-    std::string log;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
-        if (entry.path().filename().string().starts_with("cubecode"))
-            log = (std::ostringstream() << std::ifstream(entry.path()).rdbuf()).str();
-    }
-    ResetCommRecorder();
-    AppEnvironment().workPath = previousWorkPath;
-    std::istringstream lines(log);
     size_t closeLines = 0;
-    for (std::string line; std::getline(lines, line);)
+    for (const std::string& line : log.Lines())
         closeLines += line.find("datasize=0 ") != std::string::npos ? 1 : 0;
     EXPECT_EQ(closeLines, 2u);
 }

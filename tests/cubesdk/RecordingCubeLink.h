@@ -11,7 +11,8 @@
 class RecordingCubeLink final : public CComBase {
 public:
     struct CALL {
-        std::string operation; // "Send", "SendAndReceive", "MarrowSystemRequest", "MarrowBatchRequest"
+        // "Send", "SendAndReceive", "MarrowCubeRequest", "MarrowSystemRequest", "MarrowBatchRequest"
+        std::string operation;
         uint8_t portNumber = 0;
         CubeBytes bytes;
         uint8_t replyCount = 0;
@@ -19,6 +20,7 @@ public:
         uint32_t timeoutMs = 0;
         uint32_t systemId = 0;
         std::thread::id thread;
+        uint16_t cubeAddress = 0;
     };
 
     RESULT_STATUS Send(uint8_t portNumber, const CubeBytes& frame, std::string_view settings) override
@@ -32,6 +34,14 @@ public:
         reply = serialReply;
         return Record({"SendAndReceive", portNumber, frame, replyCount, std::string(settings), timeoutMs, 0, {}},
             sendStatus);
+    }
+
+    RESULT_STATUS MarrowCubeRequest(uint32_t systemId, uint16_t cubeAddress, const CubeBytes& request,
+        CubeBytes& reply, uint32_t timeoutMs) override
+    {
+        reply = cubeReply;
+        return Record(
+            {"MarrowCubeRequest", 0, request, 0, "", timeoutMs, systemId, {}, cubeAddress}, marrowStatus);
     }
 
     RESULT_STATUS MarrowSystemRequest(
@@ -68,6 +78,7 @@ public:
     RESULT_STATUS sendStatus{MODULE_CUBE_TRANSPORT, 0};
     RESULT_STATUS marrowStatus{MODULE_CUBESDK, 0};
     CubeBytes serialReply;
+    CubeBytes cubeReply;
     CubeReplyMap systemReplies;
     CubeKeyedReplyMap batchReplies;
 

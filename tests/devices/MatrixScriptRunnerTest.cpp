@@ -1,4 +1,5 @@
 #include "devices/MatrixScriptRunner.h"
+#include "devices/TestMatrixScripts.h"
 #include "support/CapturedDebugOutput.h"
 #include "support/FakeClock.h"
 
@@ -10,14 +11,6 @@
 using namespace std::string_literals;
 
 namespace {
-
-const std::string kHead
-    = "void make_code(const array<uint> &in inputs, const array<array<uint>> &in outputs_array, string &out code)";
-
-std::string ScriptProducing(const std::string& expression)
-{
-    return kHead + " { code = " + expression + "; }";
-}
 
 struct FUNCTION_CASE {
     const char* expression;
@@ -55,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(HostFunctions, MatrixScriptFunction,
 TEST(MatrixScriptRunner, PassesTheInputsAndTheirOutputListsInAscendingInputOrder)
 {
     CMatrixScriptRunner runner;
-    ASSERT_TRUE(runner.Compile(kHead + R"( {
+    ASSERT_TRUE(runner.Compile(kMakeCodeHead + R"( {
         for (uint i = 0; i < inputs.length(); ++i) {
             code += inputs[i] + ":";
             for (uint o = 0; o < outputs_array[i].length(); ++o)
@@ -74,14 +67,14 @@ TEST(MatrixScriptRunner, PassesTheInputsAndTheirOutputListsInAscendingInputOrder
 TEST(MatrixScriptRunner, ReadsTheScriptGlobalsOrKeepsTheirDefaults)
 {
     CMatrixScriptRunner runner;
-    ASSERT_TRUE(runner.Compile("const string sp = '|'; const int nRepeat = 3; const uint nCmdDelay = 50;" + kHead
-        + " {}"));
+    ASSERT_TRUE(runner.Compile("const string sp = '|'; const int nRepeat = 3; const uint nCmdDelay = 50;"
+        + kMakeCodeHead + " {}"));
     EXPECT_EQ(runner.Separator(), "|");
     EXPECT_EQ(runner.Repeat(), 3);
     EXPECT_EQ(runner.CmdDelay(), 50);
     EXPECT_EQ(runner.SwitchDelay(), 0);
 
-    ASSERT_TRUE(runner.Compile(kHead + " {}"));
+    ASSERT_TRUE(runner.Compile(kMakeCodeHead + " {}"));
     EXPECT_EQ(runner.Separator(), "");
     EXPECT_EQ(runner.Repeat(), 1);
     EXPECT_EQ(runner.CmdDelay(), 0);
@@ -92,7 +85,7 @@ TEST(MatrixScriptRunner, AScriptThatDoesNotBuildIsReportedAndStopsTheFormerScrip
     CMatrixScriptRunner runner;
     ASSERT_TRUE(runner.Compile(ScriptProducing("'ok'")));
     CapturedDebugOutput output;
-    EXPECT_FALSE(runner.Compile(kHead + " { code = undefined_name; }"));
+    EXPECT_FALSE(runner.Compile(kMakeCodeHead + " { code = undefined_name; }"));
     EXPECT_EQ(output.Text(), "\nBuild() failed.\n");
     std::string code = "untouched";
     EXPECT_FALSE(runner.MakeCode({{1, {2}}}, code));
@@ -110,7 +103,7 @@ TEST(MatrixScriptRunner, AScriptWithoutMakeCodeIsRefused)
 TEST(MatrixScriptRunner, AScriptExceptionIsReportedWithItsPlace)
 {
     CMatrixScriptRunner runner;
-    ASSERT_TRUE(runner.Compile(kHead + " {\n  code = 'x';\n  code += outputs_array[5][0];\n}"));
+    ASSERT_TRUE(runner.Compile(kMakeCodeHead + " {\n  code = 'x';\n  code += outputs_array[5][0];\n}"));
     CapturedDebugOutput output;
     std::string code;
     EXPECT_FALSE(runner.MakeCode({{1, {2}}}, code));
@@ -122,7 +115,10 @@ struct RUNAWAY_CASE {
     const char* name;
     const char* script; // after the entry's head
     CMatrixScriptLimits::LIMIT limit;
+    const char* follows; // the report of the unfinished run after the line of the limit
 };
+
+constexpr const char* kAborted = "The script was aborted before it could finish. Probably it timed out.\n";
 
 void PrintTo(const RUNAWAY_CASE& runaway, std::ostream* out)
 {
@@ -131,15 +127,16 @@ void PrintTo(const RUNAWAY_CASE& runaway, std::ostream* out)
 
 class RunawayMatrixScript : public testing::TestWithParam<RUNAWAY_CASE> {};
 
-// Each runaway ends at its limit with the runner's failure, a line that names the limit and no bytes; the time
-// is the injected clock's, which moves on at every look.
+// Each runaway ends at its limit with the runner's failure, a line that names the limit, then the report of how the
+// run ended, and no bytes; the time is the injected clock's, which moves on at every look.
 TEST_P(RunawayMatrixScript, EndsAtItsLimitWithinTheDeadlineAndProducesNothing)
 {
     FakeClock clock;
     clock.AdvanceOnEachRead(std::chrono::microseconds(50));
     CMatrixScriptRunner runner;
     ASSERT_TRUE(runner.Compile(
-        std::string("string grown = 'x';\nvoid deeper(uint n) { deeper(n + 1); }\n") + kHead + GetParam().script));
+        std::string("string grown = 'x';\nvoid deeper(uint n) { deeper(n + 1); }\n") + kMakeCodeHead
+        + GetParam().script));
     CapturedDebugOutput output;
     std::string code = "untouched";
     const auto start = GetClock().Now();
@@ -148,7 +145,8 @@ TEST_P(RunawayMatrixScript, EndsAtItsLimitWithinTheDeadlineAndProducesNothing)
 
     const auto elapsed = GetClock().Now() - start;
     EXPECT_EQ(code, "untouched");
-    EXPECT_EQ(output.Text(), CMatrixScriptLimits::Describe(GetParam().limit));
+    EXPECT_THAT(output.Text(),
+        testing::StartsWith(CMatrixScriptLimits::Describe(GetParam().limit) + GetParam().follows));
     EXPECT_LE(elapsed, CMatrixScriptLimits::kDeadline + std::chrono::milliseconds(1));
     if (GetParam().limit == CMatrixScriptLimits::LIMIT::Deadline) {
         EXPECT_GE(elapsed, CMatrixScriptLimits::kDeadline);
@@ -161,17 +159,20 @@ TEST_P(RunawayMatrixScript, EndsAtItsLimitWithinTheDeadlineAndProducesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, RunawayMatrixScript,
-    testing::Values(RUNAWAY_CASE{"EndlessLoop", " { while (true) {} }", CMatrixScriptLimits::LIMIT::Deadline},
-        RUNAWAY_CASE{"EndlessRecursion", " { deeper(0); }", CMatrixScriptLimits::LIMIT::CallDepth},
+    testing::Values(
+        RUNAWAY_CASE{"EndlessLoop", " { while (true) {} }", CMatrixScriptLimits::LIMIT::Deadline, kAborted},
+        RUNAWAY_CASE{"EndlessRecursion", " { deeper(0); }", CMatrixScriptLimits::LIMIT::CallDepth,
+            "The script ended with an exception.\nfunc: void deeper(uint)\n"},
         RUNAWAY_CASE{"GrowingCommandText",
             " { while (true) code += '0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef'; }",
-            CMatrixScriptLimits::LIMIT::TextSize},
+            CMatrixScriptLimits::LIMIT::TextSize, kAborted},
         RUNAWAY_CASE{"DoublingLocalText", " { string s = 'x'; while (true) s += s; }",
-            CMatrixScriptLimits::LIMIT::TextSize},
-        RUNAWAY_CASE{"DoublingGlobalText", " { while (true) grown += grown; }", CMatrixScriptLimits::LIMIT::TextSize},
+            CMatrixScriptLimits::LIMIT::TextSize, kAborted},
+        RUNAWAY_CASE{"DoublingGlobalText", " { while (true) grown += grown; }", CMatrixScriptLimits::LIMIT::TextSize,
+            kAborted},
         RUNAWAY_CASE{"HugeTextInOneStatement",
             " { string s = 'x'; for (int i = 0; i < 17; ++i) s += s; code = s + s; }",
-            CMatrixScriptLimits::LIMIT::TextSize}),
+            CMatrixScriptLimits::LIMIT::TextSize, kAborted}),
     [](const testing::TestParamInfo<RUNAWAY_CASE>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,35 +1,11 @@
 #include "devices/UDP.h"
+#include "devices/LoopbackUdpPeer.h"
 
-#include <asio/ip/udp.hpp>
 #include <gtest/gtest.h>
 
-#include <poll.h>
 #include <vector>
 
 namespace {
-
-// A UDP device on a loopback port that takes one datagram at a time.
-class LoopbackUdpPeer {
-public:
-    LoopbackUdpPeer() : socket_(context_, asio::ip::udp::endpoint(asio::ip::make_address_v4("127.0.0.1"), 0)) {}
-
-    std::string Url() const { return "UDP://127.0.0.1:" + std::to_string(socket_.local_endpoint().port()); }
-
-    // The next datagram, or nothing within 5 s.
-    std::optional<std::vector<uint8_t>> Datagram()
-    {
-        pollfd watched{socket_.native_handle(), POLLIN, 0};
-        if (poll(&watched, 1, 5000) != 1)
-            return std::nullopt;
-        std::vector<uint8_t> datagram(65536);
-        datagram.resize(socket_.receive(asio::buffer(datagram)));
-        return datagram;
-    }
-
-private:
-    asio::io_context context_;
-    asio::ip::udp::socket socket_;
-};
 
 TEST(UDP, ASendIsOneDatagram)
 {

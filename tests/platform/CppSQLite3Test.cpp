@@ -1,3 +1,4 @@
+#include "platform/BoundStatement.h"
 #include "platform/CppSQLite3.h"
 #include "support/TempDir.h"
 
@@ -164,6 +165,46 @@ TEST_F(CppSQLite3Test, ATransactionIsSeenByOtherConnectionsOnlyAfterTheCommit)
 
     // Without an open transaction the commit fails inside and is ignored.
     db.CommitTransaction();
+}
+
+TEST_F(CppSQLite3Test, AStatementCompiledAgainStartsWithoutTheBindingsOfItsLastUse)
+{
+    const std::string sql = "INSERT INTO T (NAME, NUMBER) VALUES (?, ?);";
+    {
+        CppSQLite3Statement insert = db.compileStatement(sql);
+        BindAll(insert, "first", 1);
+        insert.execDML();
+    }
+    // Run with nothing bound, as a newly compiled statement would: both values are NULL.
+    CppSQLite3Statement again = db.compileStatement(sql);
+    again.execDML();
+    EXPECT_EQ(Names("SELECT coalesce(NAME, 'null') || '/' || coalesce(NUMBER, 'null') FROM T ORDER BY rowid;"),
+        (std::vector<std::string>{"first/1", "null/null"}));
+}
+
+TEST_F(CppSQLite3Test, TwoStatementsOfOneTextInUseAtOnceRunApart)
+{
+    db.execDML("INSERT INTO T (NAME, NUMBER) VALUES ('a', 1), ('b', 2);");
+    const std::string sql = "SELECT NAME FROM T WHERE NUMBER = ?;";
+    CppSQLite3Statement outer = CompileBound(db, sql, 1);
+    CppSQLite3Query outerRows = outer.execQuery();
+    {
+        // A nested look-up of the same text while the outer rows are still being read.
+        CppSQLite3Statement inner = CompileBound(db, sql, 2);
+        EXPECT_EQ(inner.execQuery().getStringField(0), "b");
+    }
+    EXPECT_EQ(outerRows.getStringField(0), "a");
+    outerRows.nextRow();
+    EXPECT_TRUE(outerRows.eof());
+}
+
+TEST_F(CppSQLite3Test, AStatementMayOutliveItsConnection)
+{
+    CppSQLite3Statement kept = db.compileStatement("SELECT 1;");
+    db.execDML("SELECT 1;");
+    db.close();
+    kept.finalize();
+    EXPECT_FALSE(db.isOpen());
 }
 
 TEST(CppSQLite3DB, OpenLogicalAnswersFalseWhereNoFileCanBeMade)

@@ -19,6 +19,7 @@ using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 constexpr const char* SCENE_ROOT = "KOLM_SCENE.ROOT.ID";
+constexpr const char* SIGNAL_ROOT = "KOLM_SIGNAL.ROOT.ID";
 
 std::shared_ptr<GROUP_RESOURCE> Group(const std::string& oid, int leaf)
 {
@@ -251,6 +252,42 @@ TEST_F(GroupTable, DeletingAGroupDeletesItsSubtreeWithEveryMemberAndItsSideRows)
     EXPECT_THAT(RawValues("SELECT OID FROM KOLM_MODE_SUBWALL;"), ElementsAre("KOLM_SCENE.kept"));
     EXPECT_EQ(Count("KOLM_SCHEME"), 0u);
     EXPECT_EQ(Count("SCHEME_EVENT"), 0u);
+}
+
+TEST_F(GroupTable, ASignalGroupLosesAllItsSignalsBeyondTheParameterLimitAndNamesThem)
+{
+    AddGroup("KOLM_GROUP.cameras", SIGNAL_ROOT, RT_SIGNAL);
+    AddGroup("KOLM_GROUP.floor", "KOLM_GROUP.cameras", RT_SIGNAL);
+    db.BeginTransaction();
+    for (int i = 0; i < 1500; ++i)
+        AddSignal("KOLM_SIGNAL." + std::to_string(i), "camera " + std::to_string(i),
+            i % 2 ? "KOLM_GROUP.cameras" : "KOLM_GROUP.floor");
+    db.CommitTransaction();
+    AddSignal("KOLM_SIGNAL.kept", "kept");
+
+    const DELETE_RESULT result = Delete("KOLM_GROUP.cameras");
+
+    EXPECT_EQ(result.status, ResDbStatus(RESDB_OK));
+    ASSERT_EQ(result.furtherDeleted.size(), 1500u);
+    EXPECT_EQ(result.furtherDeleted.front()->type, RT_SIGNAL);
+    EXPECT_THAT(RawValues("SELECT OID FROM KOLM_SIGNAL;"), ElementsAre("KOLM_SIGNAL.kept"));
+}
+
+TEST_F(GroupTable, ASignalThatCannotBeDeletedKeepsTheWholeSubtree)
+{
+    AddGroup("KOLM_GROUP.cameras", SIGNAL_ROOT, RT_SIGNAL);
+    AddSignal("KOLM_SIGNAL.1", "camera 1", "KOLM_GROUP.cameras");
+    AddSignal("KOLM_SIGNAL.2", "camera 2", "KOLM_GROUP.cameras");
+    Exec("CREATE TRIGGER refuse BEFORE DELETE ON KOLM_SIGNAL WHEN OLD.OID = 'KOLM_SIGNAL.2' "
+         "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+
+    CapturedDebugOutput output;
+    const DELETE_RESULT result = Delete("KOLM_GROUP.cameras");
+
+    EXPECT_EQ(result.status, ResDbStatus(RESDB_FAILED));
+    EXPECT_THAT(result.furtherDeleted, IsEmpty());
+    EXPECT_EQ(Count("KOLM_SIGNAL"), 2u);
+    EXPECT_THAT(RawValues("SELECT OID FROM KOLM_GROUP WHERE OID = 'KOLM_GROUP.cameras';"), ElementsAre("KOLM_GROUP.cameras"));
 }
 
 TEST_F(GroupTable, DeletingAsAnOperatorWithdrawsHisRightsOnTheGroupsAndTheirMembers)

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "bench/support/BenchRow.h"
+
+#include <cstdint>
+#include <map>
+#include <ostream>
+
+// The medians of one row in nanoseconds per run, by size; a size that failed has none.
+struct BENCH_MEDIANS {
+    std::map<int64_t, double> project;
+    std::map<int64_t, double> baseline;
+};
+
+// One tab-separated line per size of the row, the fields scripts/bench puts in its table and results.json:
+// name, size, project ns, baseline ns, ratio, growth, goal, verdict, and the size and both times as shown.
+// Growth stands on the last size only; a number that was not measured is empty and makes the verdict "error".
+void PrintBenchLines(std::ostream& out, const BENCH_ROW& row, const BENCH_MEDIANS& medians);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+class CCommBase;
+
+// Where the pattern first lies wholly inside the buffer; none for an empty pattern.
+std::optional<size_t> FindBytes(const uint8_t* buffer, size_t length, const uint8_t* pattern, size_t patternLength);
+
+// Cuts a script's code at each separator into commands and writes them to the port. A command followed by a
+// separator is written repeat times (once when repeat is below 2), each write followed by a wait of delay ms when
+// delay is positive, except when repeat is below 1; the piece after the last separator is written once, without a
+// wait. An empty separator makes the whole code one command written once. While offline-debug is on nothing is
+// written. When the controllers' debug log is on, each write is logged with its bytes.
+void SendCommandBytes(CCommBase& port, std::string_view code, std::string_view separator, bool release,
+                      int32_t repeat, int32_t delay);
