@@ -11,6 +11,7 @@
 #include "wall/BexDRW7100Mgr.h"
 #include "wall/MDeviceWall.h"
 #include "wall/BroadcasterNeighbour.h"
+#include "wall/ControllerNeighbour.h"
 #include "wall/MultiWall.h"
 #include "wall/PathFinderNeighbour.h"
 #include "wall/PreviewWall.h"
@@ -27,10 +28,12 @@ void BindProcessorDrivers()
     BoundWallNeighbours().processors = std::make_shared<CProcessorMgrNeighbour>();
 }
 
-// The walls occupy their roads in the finder and hand their messages to the broadcaster.
-void BindFinderAndBroadcaster()
+// The walls occupy their roads in the finder, release their matrices through the device controllers and hand
+// their messages to the broadcaster.
+void BindFinderControllersAndBroadcaster()
 {
     BoundWallNeighbours().finder = std::make_shared<CPathFinderNeighbour>();
+    BoundWallNeighbours().controllers = std::make_shared<CControllerNeighbour>();
     BoundWallNeighbours().broadcaster = std::make_shared<CBroadcasterNeighbour>();
 }
 
@@ -51,7 +54,7 @@ RESULT_STATUS StartSignalPathFinder()
 SERVER_CHAIN BuildServerChain()
 {
     BindProcessorDrivers();
-    BindFinderAndBroadcaster();
+    BindFinderControllersAndBroadcaster();
     SERVER_CHAIN chain;
     chain.initSteps = {
         {"CDeviceControllerMgr", [] { return CDeviceControllerMgr::GetInstance().Init(); }},
