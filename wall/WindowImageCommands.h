@@ -9,6 +9,6 @@ struct WINDOW_IMAGE_COMMAND {
     int mask = 0;
 };
 
-// The window-image commands by name, built at start-up. The steps send their commands by name; nothing looks
-// them up here yet.
+// The window-image commands by name, built at start-up. The steps send their commands by name and nothing looks a
+// name up here.
 extern const std::map<std::string, WINDOW_IMAGE_COMMAND> WINDOW_IMAGE_COMMANDS;
