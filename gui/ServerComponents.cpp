@@ -9,32 +9,33 @@
 #include "store/ResourceDatabaseCreator.h"
 #include "store/ZOLTResourceMgr.h"
 #include "wall/BexDRW7100Mgr.h"
-#include "wall/MDeviceWall.h"
 #include "wall/BroadcasterNeighbour.h"
 #include "wall/ControllerNeighbour.h"
+#include "wall/CubeSdkNeighbour.h"
+#include "wall/MDeviceWall.h"
 #include "wall/MultiWall.h"
 #include "wall/PathFinderNeighbour.h"
 #include "wall/PreviewWall.h"
 #include "wall/ProcessorMgrNeighbour.h"
+#include "wall/ResourceMgrNeighbour.h"
 
 namespace {
 
 // The finder and the walls reach the processor driver manager from the first step on; the manager itself is
-// built by its first caller.
-void BindProcessorDrivers()
+// built by its first caller. The walls also build themselves from the resource manager's walls and fill and
+// start the cube SDK; they occupy their roads in the finder, release their matrices through the device
+// controllers and hand their messages to the broadcaster.
+void BindNeighbours()
 {
     static CFinderProcessorDrivers finderDrivers;
     SetSPathProcessorDrivers(&finderDrivers);
-    BoundWallNeighbours().processors = std::make_shared<CProcessorMgrNeighbour>();
-}
-
-// The walls occupy their roads in the finder, release their matrices through the device controllers and hand
-// their messages to the broadcaster.
-void BindFinderControllersAndBroadcaster()
-{
-    BoundWallNeighbours().finder = std::make_shared<CPathFinderNeighbour>();
-    BoundWallNeighbours().controllers = std::make_shared<CControllerNeighbour>();
-    BoundWallNeighbours().broadcaster = std::make_shared<CBroadcasterNeighbour>();
+    WALL_NEIGHBOURS& walls = BoundWallNeighbours();
+    walls.processors = std::make_shared<CProcessorMgrNeighbour>();
+    walls.resources = std::make_shared<CResourceMgrNeighbour>();
+    walls.cubeSdk = std::make_shared<CCubeSdkNeighbour>();
+    walls.finder = std::make_shared<CPathFinderNeighbour>();
+    walls.controllers = std::make_shared<CControllerNeighbour>();
+    walls.broadcaster = std::make_shared<CBroadcasterNeighbour>();
 }
 
 } // namespace
@@ -53,8 +54,7 @@ RESULT_STATUS StartSignalPathFinder()
 
 SERVER_CHAIN BuildServerChain()
 {
-    BindProcessorDrivers();
-    BindFinderControllersAndBroadcaster();
+    BindNeighbours();
     SERVER_CHAIN chain;
     chain.initSteps = {
         {"CDeviceControllerMgr", [] { return CDeviceControllerMgr::GetInstance().Init(); }},
