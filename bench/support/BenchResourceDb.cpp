@@ -47,6 +47,11 @@ CBenchResourceDb& SharedBenchDb(const std::string& kind, int64_t size, const BEN
     return *fixture;
 }
 
+CBenchResourceDb& EmptyBenchDb()
+{
+    return SharedBenchDb("empty", 0, [](CBenchResourceDb&, int64_t) {});
+}
+
 RAW_STATEMENT RawPrepare(sqlite3* db, const std::string& sql)
 {
     sqlite3_stmt* statement = nullptr;
