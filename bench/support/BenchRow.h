@@ -45,6 +45,13 @@ struct BENCH_ROW {
 
 using BENCH_ROW_SOURCE = std::function<std::vector<BENCH_ROW>()>;
 
+// A baseline that is a fixed cost per item, such as a device's delay or a frame's time on the line: state.range(0)
+// items of that many seconds each (the row sets manualBaseline).
+BENCH_FUNCTION FixedCostPerItem(double seconds);
+
+// The time of one 16-byte frame on a serial line at 9600 baud, 8N1: 160 bits.
+inline constexpr double SERIAL_FRAME_SECONDS_9600 = 160.0 / 9600.0;
+
 // Keeps the source until main asks for the rows; answers true for the registration macros.
 bool AddBenchRows(BENCH_ROW_SOURCE source);
 std::vector<BENCH_ROW> CollectBenchRows();
