@@ -12,12 +12,6 @@
 
 namespace {
 
-std::string Text(sqlite3_stmt* statement, int column)
-{
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column))) : std::string();
-}
-
 // The statements that the signal table runs for these lists.
 std::string ListSql(bool detail, bool admin)
 {
@@ -88,13 +82,13 @@ void ListSignalsRaw(benchmark::State& state, bool detail, bool admin)
         std::vector<RAW_SIGNAL_ROW> rows;
         while (sqlite3_step(select.get()) == SQLITE_ROW) {
             RAW_SIGNAL_ROW& row = rows.emplace_back();
-            row.oid = Text(select.get(), 0);
-            row.name = Text(select.get(), 1);
-            row.output = Text(select.get(), 2);
-            row.model = Text(select.get(), 3);
+            row.oid = RawColumnText(select.get(), 0);
+            row.name = RawColumnText(select.get(), 1);
+            row.output = RawColumnText(select.get(), 2);
+            row.model = RawColumnText(select.get(), 3);
             if (detail)
-                row.extra = Text(select.get(), 4);
-            row.attachaudio = Text(select.get(), 6);
+                row.extra = RawColumnText(select.get(), 4);
+            row.attachaudio = RawColumnText(select.get(), 6);
             row.soundchannels = sqlite3_column_int(select.get(), 7);
         }
         if (rows.size() != static_cast<size_t>(state.range(0)))

@@ -117,12 +117,6 @@ CBenchResourceDb& Matrices(int64_t count)
     return SharedBenchDb("matrices", count, AddMatrices);
 }
 
-std::string Text(sqlite3_stmt* statement, int column)
-{
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column))) : std::string();
-}
-
 struct RAW_MATRIX_ROW {
     std::string oid, name, model, ctrlstring, extra;
     int inputs = 0, outputs = 0;
@@ -136,7 +130,7 @@ int ReadChannelRows(sqlite3_stmt* statement, const std::string& oid, int columns
     int count = 0;
     for (; sqlite3_step(statement) == SQLITE_ROW; ++count) {
         for (int column = 1; column < columns; ++column)
-            row.channelTexts.push_back(Text(statement, column));
+            row.channelTexts.push_back(RawColumnText(statement, column));
     }
     sqlite3_reset(statement);
     return count;
@@ -158,11 +152,11 @@ void ListMatricesRaw(benchmark::State& state, bool detail)
         std::vector<RAW_MATRIX_ROW> rows;
         while (sqlite3_step(select.get()) == SQLITE_ROW) {
             RAW_MATRIX_ROW& row = rows.emplace_back();
-            row.oid = Text(select.get(), 0);
-            row.name = Text(select.get(), 1);
-            row.model = Text(select.get(), 2);
-            row.ctrlstring = Text(select.get(), 3);
-            row.extra = Text(select.get(), 4);
+            row.oid = RawColumnText(select.get(), 0);
+            row.name = RawColumnText(select.get(), 1);
+            row.model = RawColumnText(select.get(), 2);
+            row.ctrlstring = RawColumnText(select.get(), 3);
+            row.extra = RawColumnText(select.get(), 4);
             row.inputs = ReadChannelRows(inputs.get(), row.oid, detail ? 8 : 3, row);
             row.outputs = ReadChannelRows(outputs.get(), row.oid, detail ? 4 : 1, row);
         }

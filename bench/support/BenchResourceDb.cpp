@@ -71,6 +71,12 @@ void RawBindText(sqlite3_stmt* statement, int param, const std::string& text)
     sqlite3_bind_text(statement, param, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
+std::string RawColumnText(sqlite3_stmt* statement, int column)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column))) : std::string();
+}
+
 void RawRun(sqlite3_stmt* statement)
 {
     int result = sqlite3_step(statement);

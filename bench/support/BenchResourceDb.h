@@ -54,6 +54,8 @@ using RAW_STATEMENT = std::unique_ptr<sqlite3_stmt, RAW_STATEMENT_FINALIZE>;
 RAW_STATEMENT RawPrepare(sqlite3* db, const std::string& sql);
 void RawExec(sqlite3* db, const std::string& sql);
 void RawBindText(sqlite3_stmt* statement, int param, const std::string& text);
+// The column of the current row as text; empty for NULL.
+std::string RawColumnText(sqlite3_stmt* statement, int column);
 // Steps a change to its end, then resets the statement for the next bindings.
 void RawRun(sqlite3_stmt* statement);
 
