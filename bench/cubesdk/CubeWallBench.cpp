@@ -10,9 +10,8 @@
 #include "cubesdk/CubeWall.h"
 #include "support/PtySerialPeer.h"
 #include "support/TempDir.h"
-
-#include "cubesdk/CubeSdkStart.h"
-#include "cubesdk/CubeWallStatuses.h"
+#include "tests/cubesdk/CubeSdkStart.h"
+#include "tests/cubesdk/CubeWallStatuses.h"
 
 #include <stdexcept>
 #include <string>
@@ -43,8 +42,8 @@ public:
         if (CreateCubeWall("W", rows, COLUMNS, CubeGrid(rows, COLUMNS, "QK7140", cube_wall_test::kCom3), {255, 255})
             != kDone)
             throw std::runtime_error("the wall was not built");
-        wall = FindCubeWall("W");
-        for (CUBE_WALL_DRIVER& entry : wall->Drivers()) {
+        wall_ = FindCubeWall("W");
+        for (CUBE_WALL_DRIVER& entry : wall_->Drivers()) {
             entry.driver->loopMap[SOURCE] = INNER_KEY;
             entry.driver->inputChannelMap[INNER_KEY] = 0;
         }
@@ -52,7 +51,7 @@ public:
 
     ~BenchWall()
     {
-        wall.reset();
+        wall_.reset();
         StopCubeSdkWalls();
         ResetCommRecorder();
         AppEnvironment().workPath = previousWorkPath_;
@@ -61,20 +60,20 @@ public:
     BenchWall(const BenchWall&) = delete;
     BenchWall& operator=(const BenchWall&) = delete;
 
+    CCubeWall& Wall() { return *wall_; }
+
 private:
     PtySerialPeer peer_{3};
     CNonSleepingClock clock_;
     TempDir folder_;
     std::string previousWorkPath_;
-
-public:
-    CUBE_WALL_PTR wall;
+    CUBE_WALL_PTR wall_;
 };
 
 void CommitLoads(benchmark::State& state, bool record)
 {
     BenchWall bench(state.range(0), record);
-    CCubeWall& wall = *bench.wall;
+    CCubeWall& wall = bench.Wall();
     std::vector<DEVICE_CMD_RESULT> results(wall.Drivers().size());
     std::set<CUBE_POSITION> cubes;
     for (auto _ : state) {
@@ -110,11 +109,11 @@ CUBE_OPEN_WND_PARAM_SDK WholeWallWindow(CCubeWall& wall)
 void PlaceWindow(benchmark::State& state, bool record)
 {
     BenchWall bench(state.range(0), record);
-    const CUBE_OPEN_WND_PARAM_SDK window = WholeWallWindow(*bench.wall);
+    const CUBE_OPEN_WND_PARAM_SDK window = WholeWallWindow(bench.Wall());
     for (auto _ : state) {
         DEVICE_CMD_RESULT result;
         WND_RECT rect;
-        if (bench.wall->SetWndPosition(result, window, rect) != kDone)
+        if (bench.Wall().SetWndPosition(result, window, rect) != kDone)
             throw std::runtime_error("the window was not placed");
     }
 }

@@ -5,11 +5,11 @@
 // per search. No raw code does this search: the baseline is the bare work of its answer, a hand-written walk
 // up the graph that visits every device feeding the start device once.
 #include "bench/support/BenchRow.h"
-#include "spath/FakeHost.h"
-#include "spath/MeshGraph.h"
-#include "spath/SearchContainers.h"
 #include "spath/graph/SPathFinder.h"
 #include "spath/search/WalkBounds.h"
+#include "tests/spath/FakeHost.h"
+#include "tests/spath/MeshGraph.h"
+#include "tests/spath/SearchContainers.h"
 
 #include <deque>
 #include <set>
