@@ -7,7 +7,6 @@
 #include "spath/RoadOccupation.h"
 #include "spath/graph/SignalTypes.h"
 
-#include <algorithm>
 #include <set>
 #include <vector>
 
