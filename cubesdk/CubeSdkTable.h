@@ -6,6 +6,7 @@
 #include "cubesdk/CubeOperationRecords.h"
 #include "cubesdk/CubePosition.h"
 #include "cubesdk/CubeSdkEntry.h"
+#include "cubesdk/CubeSdkEvents.h"
 #include "cubesdk/CubeUnitParam.h"
 #include "cubesdk/CubeWndParams.h"
 #include "cubesdk/WinImageCommands.h"
@@ -19,8 +20,6 @@
 
 // The service URLs the SDK starts with ("Tavik://...", "Marrow://...").
 using CUBE_SERVICE_URLS = std::vector<std::string>;
-// A host function the SDK reports its events to: the event record and a text.
-using CUBE_SDK_EVENT_FUNC = std::function<void(const DEVICE_CMD_RESULT& event, const std::string& text)>;
 
 // The cube SDK's entries, in slot order. Entries that address a wall take its key first; every entry that
 // is given a result record writes its command name, code and class there.
@@ -42,12 +41,13 @@ struct CUBE_SDK_TABLE {
     CCubeSdkEntry<const std::string&, CUBE_MOVE_WND_PARAM&, DEVICE_CMD_RESULT&> MoveLspWnd;
     CCubeSdkEntry<const std::string&, int32_t, const CUBE_POSITION_WORDS&, DEVICE_CMD_RESULT&> CloseLspWnd;
     CCubeSdkEntry<const std::string&, DEVICE_CMD_RESULT&> CloseAllLspWnd;
-    // Cube, channel number, parameters out.
-    CCubeSdkEntry<const std::string&, CUBE_POSITION, int32_t, CHANNEL_PARAM_LIST&, DEVICE_CMD_RESULT&>
-        GetChannelParamList;
+    // Cube, channel number, the document of all the channel's parameters out.
+    CCubeSdkEntry<const std::string&, CUBE_POSITION, int32_t, std::string&, DEVICE_CMD_RESULT&> GetChannelParamList;
     CCubeSdkEntry<const std::string&, CUBE_POSITION, int32_t, const CHANNEL_PARAM_LIST&, DEVICE_CMD_RESULT&>
         SetChannelParam;
-    CCubeSdkEntry<const std::string&, CUBE_POSITION, int32_t, std::string&, DEVICE_CMD_RESULT&> GetChannelParam;
+    // Cube, channel number, the parameter's name and value out.
+    CCubeSdkEntry<const std::string&, CUBE_POSITION, int32_t, CHANNEL_PARAM_LIST&, DEVICE_CMD_RESULT&>
+        GetChannelParam;
     CCubeSdkEntry<const std::string&, CUBE_POSITION, int32_t, const CHANNEL_PARAM_LIST&, DEVICE_CMD_RESULT&>
         LoadChannelParam;
     // Two values the SDK does not read; the names out.

@@ -151,6 +151,11 @@ public:
     RESULT_STATUS SetQYRLoopConfiguration(
         const CUBE_LOOP_CONFIGURATION& configuration, DEVICE_CMD_RESULT_LIST& results);
 
+    // Sees each operation list with its cube id before it runs (a test's view of the wall's operation runner).
+    using OPERATION_LIST_OBSERVER =
+        std::function<void(const std::string& cubeId, const std::vector<CUBE_OPERATION_ITEM>& operations)>;
+    void ObserveOperationLists(OPERATION_LIST_OBSERVER observer);
+
     WALL_SCREEN_PROTECT& ScreenProtect() { return screenProtect_; }
     std::recursive_mutex& OperationLock() { return operationLock_; }
     // In the order of the caller's cubes.
@@ -235,6 +240,7 @@ private:
     void CloseSerialPort();
 
     WALL_SCREEN_PROTECT screenProtect_;
+    OPERATION_LIST_OBSERVER operationListObserver_;
     mutable std::recursive_mutex operationLock_;
     uint8_t portNumber_ = NO_SERIAL_PORT;
     std::string portSettings_;

@@ -78,6 +78,8 @@ RESULT_STATUS CCubeWall::RunOperationList(
     const std::string& cubeId, const std::vector<CUBE_OPERATION_ITEM>& operations, DEVICE_CMD_RESULT_LIST& results)
 {
     std::lock_guard lock(operationLock_);
+    if (operationListObserver_)
+        operationListObserver_(cubeId, operations);
     CCubeOutcomeCount outcomes;
     for (const CUBE_OPERATION_ITEM& operation : operations) {
         CUBE_RESULT_MAP cubes;
@@ -93,4 +95,10 @@ RESULT_STATUS CCubeWall::RunOperationList(
         }
     }
     return outcomes.Summary();
+}
+
+void CCubeWall::ObserveOperationLists(OPERATION_LIST_OBSERVER observer)
+{
+    std::lock_guard lock(operationLock_);
+    operationListObserver_ = std::move(observer);
 }

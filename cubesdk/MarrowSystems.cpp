@@ -68,6 +68,13 @@ void CloseMarrowSockets()
         CloseSocket(system.socket);
 }
 
+void ForgetMarrowSystems()
+{
+    std::lock_guard lock(CubeWallMapLock());
+    CloseMarrowSockets();
+    Systems().clear();
+}
+
 std::optional<MARROW_SYSTEM_STATE> FindMarrowSystem(int32_t systemId)
 {
     std::lock_guard lock(CubeWallMapLock());

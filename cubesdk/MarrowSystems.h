@@ -26,4 +26,6 @@ void RegisterMarrowSystem(int32_t systemId, uint8_t rows, uint8_t columns);
 void DropMarrowSocket(int32_t systemId);
 // The same for every system.
 void CloseMarrowSockets();
+// Closes every socket and forgets every system with its connection flag and cubes.
+void ForgetMarrowSystems();
 std::optional<MARROW_SYSTEM_STATE> FindMarrowSystem(int32_t systemId);

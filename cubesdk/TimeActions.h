@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-// An action due at a second of the day. Nothing in the program runs the actions yet: their lists are built
-// and replaced only.
+// An action due at a second of the day. Nothing in the program fires the actions yet: their lists are built
+// and replaced, and an action runs only when Execute is called.
 class TimeAction {
 public:
     TimeAction(uint32_t dueTime, std::string actionText) : time(dueTime), text(std::move(actionText)) {}
@@ -17,16 +17,18 @@ public:
     std::string text;
 };
 
-// Screen protection of the wall whose id is the text.
+// Screen protection of the wall whose id is the text: starts its protection thread when the SDK holds the wall.
 class ScreenProtect : public TimeAction {
 public:
     using TimeAction::TimeAction;
+    void Execute() override;
 };
 
-// Loading the show mode whose id is the text on every LCD wall.
+// Loading the show mode whose id is the text on all cubes of every wall with LCD cubes; results are dropped.
 class AutoShowMode : public TimeAction {
 public:
     using TimeAction::TimeAction;
+    void Execute() override;
 };
 
 using TIME_ACTION_LIST = std::list<std::unique_ptr<TimeAction>>;

@@ -3,6 +3,7 @@
 #include "cubesdk/AutoScreenProtectTable.h"
 #include "platform/Event.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -14,6 +15,8 @@ struct WALL_SCREEN_PROTECT {
     AUTO_SCREEN_PROTECT_PTR record;
     std::thread thread;
     std::shared_ptr<CEvent> stopEvent;
+    // Set while the thread works; cleared by the thread before it announces its end.
+    std::atomic<bool> running{false};
     std::mutex lock;
 };
 

@@ -10,20 +10,25 @@
 #include "store/ResourceDatabaseCreator.h"
 #include "store/ZOLTResourceMgr.h"
 #include "wall/BexDRW7100Mgr.h"
+#include "wall/CubeSdkNeighbour.h"
 #include "wall/MDeviceWall.h"
 #include "wall/MultiWall.h"
 #include "wall/PreviewWall.h"
 #include "wall/ProcessorMgrNeighbour.h"
+#include "wall/ResourceMgrNeighbour.h"
 
 namespace {
 
 // The finder and the walls reach the processor driver manager from the first step on; the manager itself is
-// built by its first caller.
-void BindProcessorDrivers()
+// built by its first caller. The walls also build themselves from the resource manager's walls and fill and
+// start the cube SDK.
+void BindNeighbours()
 {
     static CFinderProcessorDrivers finderDrivers;
     SetSPathProcessorDrivers(&finderDrivers);
     BoundWallNeighbours().processors = std::make_shared<CProcessorMgrNeighbour>();
+    BoundWallNeighbours().resources = std::make_shared<CResourceMgrNeighbour>();
+    BoundWallNeighbours().cubeSdk = std::make_shared<CCubeSdkNeighbour>();
 }
 
 } // namespace
@@ -46,7 +51,7 @@ RESULT_STATUS StartSignalPathFinder()
 
 SERVER_CHAIN BuildServerChain()
 {
-    BindProcessorDrivers();
+    BindNeighbours();
     SERVER_CHAIN chain;
     chain.initSteps = {
         {"CDeviceControllerMgr", [] { return CDeviceControllerMgr::GetInstance().Init(); }},

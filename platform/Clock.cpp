@@ -1,5 +1,8 @@
 #include "platform/Clock.h"
 
+#include "platform/Event.h"
+
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -24,6 +27,13 @@ std::atomic<IClock*>& Installed()
 }
 
 } // namespace
+
+bool IClock::WaitForEvent(CEvent& event, std::chrono::milliseconds timeout)
+{
+    // A wait of 49 days or more ends there; a negative one is a poll.
+    const int64_t ms = std::clamp<int64_t>(timeout.count(), 0, INFINITE_WAIT - 1);
+    return event.Wait(static_cast<uint32_t>(ms));
+}
 
 IClock& GetClock()
 {

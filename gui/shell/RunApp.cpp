@@ -6,6 +6,8 @@
 #include "core/DebugLog.h"
 #include "core/ServerOptions.h"
 #include "gui/shell/MainFrame.h"
+#include "gui/shell/ResourceDragFormat.h"
+#include "gui/shell/ResourceImageList.h"
 #include "model/SignalPairTable.h"
 
 #include <QApplication>
@@ -25,6 +27,9 @@ int RunApp(const std::string& executablePath, const SERVER_CHAIN& chain)
     RegisterDebugOption();
     FillBuiltinOperator();
     InitServer(chain.initSteps);
+    SharedResourceImageList() = std::make_shared<CResourceImageList>();
+    // Fixed before any view can start a drag.
+    ResourceDragMimeType();
 
     CMainFrame frame([&chain] { ShutdownServer(chain.shutdownSteps); });
     // Without a window manager (a bare X server) maximising does nothing: start at the screen's size.
@@ -32,6 +37,7 @@ int RunApp(const std::string& executablePath, const SERVER_CHAIN& chain)
         frame.setGeometry(screen->availableGeometry());
     frame.showMaximized();
     const int result = QApplication::exec();
+    SharedResourceImageList().reset();
     SetDebugLog(nullptr);
     // Before the process-wide servers go at exit, so no connection is served while they are destroyed.
     IoLayerShutdown();

@@ -74,11 +74,15 @@ TEST_F(IoLayer, AConnectReadsFromItsPeerAndARefusedOneEndsAfterItsAttempts)
     ASSERT_TRUE(accepted);
     ASSERT_EQ(accepted->Context().Write(CHeartBuffer::Instance()), IoStatus(0));
     ASSERT_TRUE(connecting->WaitUntil([&] { return connecting->reads.size() == 1; }));
-    EXPECT_EQ(connecting->reads[0].bytes.size(), 32u);
+    {
+        std::lock_guard lock(connecting->mutex);
+        EXPECT_EQ(connecting->reads[0].bytes.size(), 32u);
+    }
     connecting->Close();
 
+    const CRefusingLoopbackPort refusing;
     const auto refused = CRefPtr<CRecordingConnection>::Adopt(new CRecordingConnection);
-    ASSERT_EQ(PostConnect(*refused, {asio::ip::make_address_v4("127.0.0.1"), FreeLoopbackPort()},
+    ASSERT_EQ(PostConnect(*refused, {asio::ip::make_address_v4("127.0.0.1"), refusing.Port()},
                   CONNECT_RETRY{3, std::chrono::milliseconds(1)}),
         IoStatus(0));
     ASSERT_TRUE(refused->WaitUntil([&] { return refused->closed == 1; }));

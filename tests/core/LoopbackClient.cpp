@@ -107,15 +107,36 @@ void CLoopbackClient::Close()
     socket_ = -1;
 }
 
+namespace {
+
+// Binds the socket to a port the system picks and answers that port.
+uint16_t BindAnyLoopbackPort(int socket)
+{
+    sockaddr_in address = Loopback(0);
+    socklen_t length = sizeof address;
+    ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
+    return ntohs(address.sin_port);
+}
+
+} // namespace
+
 uint16_t FreeLoopbackPort()
 {
     const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = Loopback(0);
-    socklen_t length = sizeof address;
-    ::bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    const uint16_t port = BindAnyLoopbackPort(probe);
     ::close(probe);
-    return ntohs(address.sin_port);
+    return port;
+}
+
+CRefusingLoopbackPort::CRefusingLoopbackPort()
+    : socket_(::socket(AF_INET, SOCK_STREAM, 0)), port_(BindAnyLoopbackPort(socket_))
+{
+}
+
+CRefusingLoopbackPort::~CRefusingLoopbackPort()
+{
+    ::close(socket_);
 }
 
 std::string Utf16Le(const std::string& text)

@@ -30,6 +30,22 @@ private:
 // A port on 127.0.0.1 that nothing listened on a moment ago.
 uint16_t FreeLoopbackPort();
 
+// A port on 127.0.0.1 held bound without listening, so connects to it are refused for as long as it lives:
+// neither another program nor the connecting socket itself (a self-connect) can take it meanwhile.
+class CRefusingLoopbackPort {
+public:
+    CRefusingLoopbackPort();
+    ~CRefusingLoopbackPort();
+    CRefusingLoopbackPort(const CRefusingLoopbackPort&) = delete;
+    CRefusingLoopbackPort& operator=(const CRefusingLoopbackPort&) = delete;
+
+    uint16_t Port() const { return port_; }
+
+private:
+    int socket_ = -1;
+    uint16_t port_ = 0;
+};
+
 // A request frame: the header words (word 7 replaced by the body's length) and the body bytes.
 std::string Frame(uint32_t code, const std::string& body = {}, uint32_t word0 = 0);
 // Text as UTF-16LE bytes.

@@ -1,4 +1,5 @@
 #include "CubeSDKDllFixture.h"
+#include "SdkStartScope.h"
 
 #include "core/ServerOptions.h"
 #include "core/SysOptMgr.h"
@@ -70,23 +71,30 @@ TEST_F(CubeSDKDllTest, BeforeInitTheTableIsEmptyAndWrappersCallNothing)
     EXPECT_EQ(sdk_.calls, (std::vector<std::string>{"InitCubeSDK", "BeginCubeBatch"}));
 }
 
-TEST_F(CubeSDKDllTest, UntilTheSdkHasWallsItsEntriesStartAndFindNoWall)
+TEST_F(CubeSDKDllTest, InitStartsTheSdkItselfAndItsEntriesAnswerThroughTheWrappers)
 {
     LoadOptions("");
-    const RESULT_STATUS noWall(MODULE_CUBESDK, 0x1009);
+    const SdkStartScope sdk(scope_.Folder().Folder());
     EXPECT_EQ(adapter_.Init(), kSdkSuccess);
-    EXPECT_EQ(adapter_.Table().UninitCubeSDK(), kSdkSuccess);
-    EXPECT_EQ(adapter_.Table().SetEventCallback(nullptr, nullptr), kSdkSuccess);
+    EXPECT_EQ(TavikServiceAddress().port, 5962);
+    EXPECT_EQ(MarrowServiceAddress().messagePort, 5801);
 
+    const RESULT_STATUS noWall(MODULE_CUBESDK, 0x1009);
     int handle = 7;
     WND_RECT rect{1, 2, 3, 4};
     DEVICE_CMD_RESULT result;
     EXPECT_EQ(adapter_.SetWndPosition("WALL", handle, rect, {}, 33, 0, result), noWall);
     EXPECT_EQ(result.status, noWall);
+    EXPECT_EQ(result.action, "SetWndPosition");
     EXPECT_EQ(adapter_.Table().BeginCubeBatch("WALL", 0), noWall);
     int format = 9;
-    EXPECT_EQ(adapter_.GetSignalResolution(format, "cube", 1, false), noWall);
+    EXPECT_EQ(adapter_.GetSignalResolution(format, "cube", 1, false), RESULT_STATUS(MODULE_CUBESDK, 0x100C));
     EXPECT_EQ(format, 1);
+    std::vector<CUBE_MODEL_ITEM> models;
+    EXPECT_EQ(adapter_.GetCubeModels(models), kSdkSuccess);
+    ASSERT_EQ(models.size(), 1u);
+    EXPECT_EQ(models.front().model, "QK7140");
+    EXPECT_EQ(adapter_.Table().UninitCubeSDK(), kSdkSuccess);
 }
 
 } // namespace

@@ -223,7 +223,8 @@ public:
                         std::to_string(reply.size()));
         status = answerStatus;
         value = answerText;
-        values = answerValues;
+        const auto scripted = answerValuesByCode.find(code);
+        values = scripted == answerValuesByCode.end() ? answerValues : scripted->second;
         return status.Succeeded();
     }
 
@@ -259,6 +260,8 @@ public:
     RESULT_STATUS queryStatus{MODULE_CUBESDK, 0};
     RESULT_STATUS answerStatus{MODULE_CUBESDK, 0};
     std::string answerText;
+    // The named values of particular operation codes, in place of answerValues.
+    std::map<uint32_t, CHANNEL_PARAM_LIST> answerValuesByCode;
     CHANNEL_PARAM_LIST answerValues;
     std::map<std::string, std::string> listTexts;
     std::list<DEVICE_CMD_RESULT> listResults;

@@ -1,5 +1,6 @@
 #include "platform/Clock.h"
 #include "platform/DebugOutput.h"
+#include "platform/Event.h"
 #include "platform/PasswordHash.h"
 #include "platform/ResultStatus.h"
 #include "platform/Uuid.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <thread>
 
 TEST(ResultStatus, HighHalfIsTheModuleLowHalfTheCode)
 {
@@ -63,6 +65,42 @@ TEST(Clock, FakeClockRecordsSleepsWithoutWaiting)
     SleepMs(60000);
     EXPECT_EQ(GetClock().Now() - start, std::chrono::milliseconds(60000));
     EXPECT_EQ(clock.Sleeps(), std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(60000)});
+}
+
+TEST(Clock, AnEventWaitEndsAtOnceWhenTheEventIsSetAndTakesIt)
+{
+    CEvent event;
+    EXPECT_FALSE(GetClock().WaitForEvent(event, std::chrono::milliseconds(0)));
+    EXPECT_FALSE(GetClock().WaitForEvent(event, std::chrono::milliseconds(-5)));
+    event.Set();
+    EXPECT_TRUE(GetClock().WaitForEvent(event, std::chrono::hours(24 * 60)));
+    EXPECT_FALSE(event.Wait(0)) << "an auto-reset event is taken by the wait";
+}
+
+TEST(Clock, FakeEventWaitsEndWhenTheClockReachesTheirDeadlineOrTheEventIsSet)
+{
+    FakeClock clock;
+    CEvent event;
+    bool first = true;
+    bool second = false;
+    std::thread waiter([&] {
+        first = GetClock().WaitForEvent(event, std::chrono::milliseconds(1000));
+        second = GetClock().WaitForEvent(event, std::chrono::milliseconds(1000));
+    });
+    ASSERT_TRUE(clock.AwaitEventWaits(1));
+    clock.Advance(std::chrono::milliseconds(999));
+    clock.Advance(std::chrono::milliseconds(1));
+    ASSERT_TRUE(clock.AwaitEventWaits(2));
+    event.Set();
+    waiter.join();
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(second);
+    EXPECT_EQ(clock.EventWaits(), (std::vector<std::chrono::milliseconds>(2, std::chrono::milliseconds(1000))));
+
+    clock.EndEventWaitsAtDeadline();
+    const auto start = GetClock().Now();
+    EXPECT_FALSE(GetClock().WaitForEvent(event, std::chrono::milliseconds(60000)));
+    EXPECT_EQ(GetClock().Now() - start, std::chrono::milliseconds(60000));
 }
 
 TEST(PasswordHash, HashIsSaltedAndVerifiesPlainLegacyValuesToo)

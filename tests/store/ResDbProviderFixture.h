@@ -4,6 +4,7 @@
 #include "model/ResourceRecords.h"
 #include "store/ResDbEntries.h"
 #include "store/ZOLTDB.h"
+#include "support/CurrentDirectory.h"
 
 #include <pugixml.hpp>
 
@@ -15,22 +16,6 @@ inline constexpr const char* SIGNAL_ROOT = "KOLM_SIGNAL.ROOT.ID";
 
 // A VIDEO signal record.
 std::shared_ptr<SIGNAL_RESOURCE> NewSignal(const std::string& oid, const std::string& name);
-
-// Makes a folder the current directory while it lives: without the program's work-path export the database
-// is "./Resource.db".
-class CurrentDirectory {
-public:
-    explicit CurrentDirectory(const std::filesystem::path& folder) : previous_(std::filesystem::current_path())
-    {
-        std::filesystem::current_path(folder);
-    }
-    ~CurrentDirectory() { std::filesystem::current_path(previous_); }
-    CurrentDirectory(const CurrentDirectory&) = delete;
-    CurrentDirectory& operator=(const CurrentDirectory&) = delete;
-
-private:
-    std::filesystem::path previous_;
-};
 
 // A sibling platform that keeps every document it is sent; its link is normal while `normal` is set.
 struct FakeRyxBridge {

@@ -5,6 +5,7 @@
 #include "model/CubeRecords.h"
 #include "store/ResourceMessages.h"
 #include "store/ZOLTResourceMgr.h"
+#include "support/ResourceRecord.h"
 
 #include <memory>
 #include <string>
@@ -40,17 +41,6 @@ public:
 private:
     size_t markers_ = 0;
 };
-
-// A record of the class with its identifier, type and name.
-template <class T>
-std::shared_ptr<T> Record(const std::string& oid, int type, const std::string& name = "")
-{
-    auto record = std::make_shared<T>();
-    record->oid = oid;
-    record->type = type;
-    record->name = name;
-    return record;
-}
 
 // Records of the kinds the manager checks.
 std::shared_ptr<SIGNAL_RESOURCE> CommandSignal(const std::string& oid, int output, const std::string& command);

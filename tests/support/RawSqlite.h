@@ -1,6 +1,7 @@
 #pragma once
 
-// Reads a database with SQLite alone, so that checks of a store do not go through the wrapper it writes with.
+// Reads a database with SQLite alone, so that checks of a store do not go through the wrapper it writes with;
+// writes the same way where a test changes the file behind the store.
 #include <sqlite3.h>
 
 #include <stdexcept>
@@ -9,11 +10,11 @@
 
 using RAW_ROWS = std::vector<std::vector<std::string>>;
 
-// Every row of the query, NULL as "<null>".
-inline RAW_ROWS RawQuery(const std::string& path, const std::string& sql)
+// Every row of the statements run on the file opened with the flags, NULL as "<null>".
+inline RAW_ROWS RawRun(const std::string& path, const std::string& sql, int openFlags)
 {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &db, openFlags, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
         throw std::runtime_error("cannot open " + path);
     }
@@ -35,6 +36,18 @@ inline RAW_ROWS RawQuery(const std::string& path, const std::string& sql)
     if (result != SQLITE_OK)
         throw std::runtime_error(message);
     return rows;
+}
+
+// Every row of the query, NULL as "<null>".
+inline RAW_ROWS RawQuery(const std::string& path, const std::string& sql)
+{
+    return RawRun(path, sql, SQLITE_OPEN_READONLY);
+}
+
+// Changes a database behind the back of the program's store.
+inline void RawExec(const std::string& path, const std::string& sql)
+{
+    RawRun(path, sql, SQLITE_OPEN_READWRITE);
 }
 
 inline std::vector<std::string> RawColumn(const std::string& path, const std::string& sql)

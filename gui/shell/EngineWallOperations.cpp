@@ -1,0 +1,82 @@
+#include "gui/shell/EngineWallOperations.h"
+
+#include "core/RequestWalls.h"
+#include "wall/MultiWall.h"
+#include "wall/Wall.h"
+
+#include <mutex>
+
+namespace {
+
+constexpr RESULT_STATUS ENGINE_CALL_MISSING(MODULE_SERVER, 0x1001);
+constexpr RESULT_STATUS UNKNOWN_WALL(MODULE_SERVER, WALL_NOT_FOUND);
+
+// The wall engine does not offer the call yet: the wall is looked up and its lock taken as the call will need,
+// and nothing else happens.
+RESULT_STATUS WithoutEngineCall(IWallOperations& walls, const std::string& wallId)
+{
+    return walls.RunUnderWallLock(wallId, [] {}) ? ENGINE_CALL_MISSING : UNKNOWN_WALL;
+}
+
+// Runs work on the wall while holding its lock in shared mode; false, without running it, for an unknown wall.
+template <class Work>
+bool OnLockedWall(const std::string& wallId, Work work)
+{
+    const std::shared_ptr<CWall> wall = CMultiWall::GetInstance().GetWall(wallId);
+    if (!wall)
+        return false;
+    std::shared_lock lock(wall->Lock());
+    work(*wall);
+    return true;
+}
+
+} // namespace
+
+std::shared_ptr<WALL_RESOURCE> CEngineWallOperations::GetWallResource(const std::string& wallId)
+{
+    std::shared_ptr<WALL_RESOURCE> resource;
+    OnLockedWall(wallId, [&resource](CWall& wall) { resource = wall.GetWallResource(); });
+    return resource;
+}
+
+bool CEngineWallOperations::RunUnderWallLock(const std::string& wallId, const std::function<void()>& work)
+{
+    return OnLockedWall(wallId, [&work](CWall&) { work(); });
+}
+
+RESULT_STATUS CEngineWallOperations::OpenWallWindows(const std::string& wallId, const INNER_ONLINE_USER_RESOURCE&,
+    std::list<INNER_CREATE_WND_PARAM>&, WND_STATUSTREE_LIST&)
+{
+    return WithoutEngineCall(*this, wallId);
+}
+
+RESULT_STATUS CEngineWallOperations::OpenWallWindowsLocal(
+    const std::string& wallId, std::list<WND_SOURCE_PARAM>&, WND_STATUSTREE_LIST&)
+{
+    return WithoutEngineCall(*this, wallId);
+}
+
+RESULT_STATUS CEngineWallOperations::MoveWallWindows(
+    WND_STATUSTREE_LIST&, const std::string& wallId, std::list<WND_MOVE_PARAM>&)
+{
+    return WithoutEngineCall(*this, wallId);
+}
+
+RESULT_STATUS CEngineWallOperations::CloseWallWindows(const std::set<std::string>&, const std::set<std::string>&,
+    const std::string& wallId, std::set<int>&, WND_STATUSTREE_LIST&)
+{
+    return WithoutEngineCall(*this, wallId);
+}
+
+RESULT_STATUS CEngineWallOperations::LockWindows(
+    const std::string& wallId, const std::function<void(const WINDOW_REF_LIST&)>& visit)
+{
+    // The window list stays locked for reading while the snapshot is visited.
+    const bool found = OnLockedWall(wallId, [&visit](CWall& wall) {
+        std::shared_lock listLock(wall.Windows().Lock());
+        WINDOW_REF_LIST snapshot;
+        wall.Windows().CollectWindows(snapshot, ALL_DESKTOP_MODES);
+        visit(snapshot);
+    });
+    return found ? RESULT_STATUS(MODULE_SERVER, 0) : UNKNOWN_WALL;
+}

@@ -1,0 +1,38 @@
+#include "gui/shell/GuiSeams.h"
+
+#include "gui/shell/EngineWallOperations.h"
+#include "gui/shell/QtUserPrompts.h"
+#include "gui/shell/SdkCubeOperations.h"
+#include "store/ZOLTResourceMgr.h"
+
+GUI_SEAMS& GuiSeams()
+{
+    static GUI_SEAMS seams{std::make_shared<CQtUserPrompts>(), std::make_shared<CSdkCubeOperations>(),
+        std::make_shared<CEngineWallOperations>(), nullptr, nullptr};
+    return seams;
+}
+
+IUserPrompts& UserPrompts()
+{
+    return *GuiSeams().prompts;
+}
+
+ICubeOperations& CubeOperations()
+{
+    return *GuiSeams().cubes;
+}
+
+IWallOperations& WallOperations()
+{
+    return *GuiSeams().walls;
+}
+
+IAdminDialogs* AdminDialogs()
+{
+    return GuiSeams().dialogs.get();
+}
+
+CZOLTResourceMgr& ResourceMgr()
+{
+    return GuiSeams().resources ? *GuiSeams().resources : CZOLTResourceMgr::GetInstance();
+}

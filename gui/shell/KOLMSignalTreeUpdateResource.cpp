@@ -1,0 +1,19 @@
+#include "gui/shell/KOLMSignalTreeUpdateResource.h"
+
+#include "gui/shell/GuiSeams.h"
+#include "gui/shell/KOLMResourceListView.h"
+
+#include <QApplication>
+
+void CKOLMSignalTreeUpdateResource::EditResource(
+    int, const ZOLT_RESOURCE_PTR& resource, const ZOLT_RESOURCE_PTR& group, ZOLT_RESOURCE_LIST&)
+{
+    if (IAdminDialogs* dialogs = AdminDialogs())
+        dialogs->RunSignalDialog(QApplication::activeWindow(), resource, group);
+}
+
+void CKOLMSignalTreeUpdateResource::OnResourceSelected(const ZOLT_RESOURCE_PTR& group, const ZOLT_RESOURCE_LIST& members)
+{
+    list_.SetCurrentGroup(group);
+    list_.SetItems(members);
+}

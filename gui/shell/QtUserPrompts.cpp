@@ -1,0 +1,50 @@
+#include "gui/shell/QtUserPrompts.h"
+
+#include "gui/shell/ShellState.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace {
+
+QMessageBox::StandardButton RunBox(
+    QWidget* owner, QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, QString::fromStdString(AppTitle()), text, buttons, owner);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+} // namespace
+
+void CQtUserPrompts::ShowMessage(QWidget* owner, const QString& text)
+{
+    RunBox(owner, QMessageBox::NoIcon, text, QMessageBox::Ok);
+}
+
+bool CQtUserPrompts::AskOkCancel(QWidget* owner, const QString& text)
+{
+    return RunBox(owner, QMessageBox::Question, text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+void CQtUserPrompts::Beep()
+{
+    QApplication::beep();
+}
+
+QString CQtUserPrompts::ChooseOpenFile(QWidget* owner, const QString& filters)
+{
+    return QFileDialog::getOpenFileName(owner, QString(), QString(), filters);
+}
+
+void CQtUserPrompts::OpenUrl(const QString& address)
+{
+    QDesktopServices::openUrl(QUrl::fromUserInput(address));
+}
+
+Qt::KeyboardModifiers CQtUserPrompts::KeyboardModifiers()
+{
+    return QGuiApplication::queryKeyboardModifiers();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/AppEnvironment.h"
+#include "cubedrv/CubeDriverHost.h"
+#include "cubesdk/AutoScreenProtectTable.h"
+#include "cubesdk/CubeIndex.h"
+#include "cubesdk/CubeLinkState.h"
+#include "cubesdk/CubeSdkEvents.h"
+#include "cubesdk/CubeSdkStart.h"
+#include "cubesdk/CubeWallEntries.h"
+#include "cubesdk/SdkOptionTable.h"
+#include "cubesdk/TimeActions.h"
+
+#include <string>
+
+// Points the work path at the folder while it lives; afterwards the SDK is stopped and left as before its start:
+// no wall, index, settings or callbacks, the earlier service addresses, the cancel event signalled.
+class SdkStartScope {
+public:
+    explicit SdkStartScope(const std::string& workFolder)
+        : previousWorkPath_(AppEnvironment().workPath), previousTavik_(TavikServiceAddress()),
+          previousMarrow_(MarrowServiceAddress())
+    {
+        AppEnvironment().workPath = workFolder;
+    }
+
+    ~SdkStartScope()
+    {
+        UninitCubeSDK();
+        CubeSdkCancelEvent().Set();
+        ClearCubeIndex();
+        AutoScreenProtectTable().clear();
+        ScreenProtectActions().clear();
+        ShowModeActions().clear();
+        ForgetFirstCubeWallCreated();
+        ReplaceSdkOptions({});
+        SetCubeDriverHost(nullptr);
+        SetCubeSdkEventCallbacks(nullptr, nullptr);
+        SetTavikServiceAddress(previousTavik_);
+        SetMarrowServiceAddress(previousMarrow_);
+        AppEnvironment().workPath = previousWorkPath_;
+    }
+
+    SdkStartScope(const SdkStartScope&) = delete;
+    SdkStartScope& operator=(const SdkStartScope&) = delete;
+
+private:
+    std::string previousWorkPath_;
+    TAVIK_SERVICE_ADDRESS previousTavik_;
+    MARROW_SERVICE_ADDRESS previousMarrow_;
+};

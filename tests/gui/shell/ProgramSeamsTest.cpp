@@ -1,0 +1,109 @@
+#include "core/BuiltinOperator.h"
+#include "gui/ServerComponents.h"
+#include "gui/shell/EngineWallOperations.h"
+#include "gui/shell/SdkCubeOperations.h"
+#include "model/ResourceTypes.h"
+#include "model/Vocabulary.h"
+#include "store/ZOLTResourceMgr.h"
+#include "wall/MultiWall.h"
+#include "wall/Wall.h"
+
+#include "support/gui/ResourceDbFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr RESULT_STATUS ENGINE_CALL_MISSING(MODULE_SERVER, 0x1001);
+constexpr RESULT_STATUS UNKNOWN_WALL(MODULE_SERVER, 0x2011);
+const std::string kWallId = "KOLM_VWALL.front";
+
+// What the window operations answer for a wall while the wall engine does not offer them yet: the missing call's
+// status for a known wall, the request dispatcher's for an unknown one.
+std::vector<RESULT_STATUS> WindowOperationStatuses(IWallOperations& walls, const std::string& wallId)
+{
+    std::list<INNER_CREATE_WND_PARAM> params;
+    std::list<WND_MOVE_PARAM> moves;
+    std::set<int> ids;
+    WND_STATUSTREE_LIST results;
+    return {walls.OpenWallWindows(wallId, GetBuiltinOperator(), params, results),
+        walls.OpenWallWindowsLocal(wallId, params, results), walls.MoveWallWindows(results, wallId, moves),
+        walls.CloseWallWindows({}, {}, wallId, ids, results)};
+}
+
+// A window put straight into the wall's list, as the engine's open step leaves it.
+void PutWindow(const std::string& wallId, int id)
+{
+    const std::shared_ptr<CWall> wall = CMultiWall::GetInstance().GetWall(wallId);
+    ASSERT_TRUE(wall);
+    std::unique_lock lock(wall->Windows().Lock());
+    auto window = std::make_unique<INNER_ZOLT_WINDOW>();
+    window->id = id;
+    wall->Windows().AddWindow(std::move(window));
+}
+
+void StoreWall()
+{
+    auto wall = std::make_shared<WALL_RESOURCE>();
+    wall->oid = kWallId;
+    wall->type = RT_VWALL;
+    wall->name = "Front wall";
+    wall->row = 1;
+    wall->column = 2;
+    CZOLTResourceMgr writer;
+    writer.Start();
+    RESOURCE_OPRESULT_LIST results;
+    VMSG_LIST messages;
+    ASSERT_TRUE(writer.AddResources("KOLM_CLIENT.admin", GetResourceRootIdName(RT_VWALL), {wall}, results, messages)
+                    .Succeeded());
+}
+
+} // namespace
+
+// The seams as the program installs them, over a Resource.db holding one wall and the server started by the
+// program's own init chain (once per process, as the program starts it).
+TEST(ProgramSeams, TheCubeSeamReachesTheStartedSdkAndTheWallSeamTheWallStoredInResourceDb)
+{
+    CResourceDbFolder database;
+    StoreWall();
+    CSdkCubeOperations cubes;
+    CEngineWallOperations walls;
+    DEVICE_CMD_RESULT_LIST results;
+    EXPECT_EQ(cubes.RunCubeOperation(kWallId, "", {{"CubePower", "ON"}}, results), ENGINE_CALL_MISSING);
+
+    const SERVER_CHAIN chain = BuildServerChain();
+    InitServer(chain.initSteps);
+
+    EXPECT_EQ(cubes.RunCubeOperation(kWallId, "", {{"CubePower", "ON"}}, results).module, MODULE_CUBESDK);
+    std::vector<CUBE_MODEL_ITEM> models;
+    EXPECT_EQ(cubes.GetCubeModels(models).module, MODULE_CUBESDK);
+
+    const std::shared_ptr<WALL_RESOURCE> wall = walls.GetWallResource(kWallId);
+    ASSERT_TRUE(wall);
+    EXPECT_EQ(wall->name, "Front wall");
+    EXPECT_EQ(wall->column, 2);
+    EXPECT_FALSE(walls.GetWallResource("KOLM_VWALL.other"));
+    bool ran = false;
+    EXPECT_TRUE(walls.RunUnderWallLock(kWallId, [&] { ran = true; }));
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(walls.RunUnderWallLock("KOLM_VWALL.other", [] { FAIL(); }));
+
+    EXPECT_EQ(WindowOperationStatuses(walls, kWallId), std::vector<RESULT_STATUS>(4, ENGINE_CALL_MISSING));
+    EXPECT_EQ(WindowOperationStatuses(walls, "KOLM_VWALL.other"), std::vector<RESULT_STATUS>(4, UNKNOWN_WALL));
+
+    PutWindow(kWallId, 7);
+    std::vector<int> visited;
+    EXPECT_EQ(walls.LockWindows(kWallId,
+                  [&](const WINDOW_REF_LIST& windows) {
+                      for (const INNER_ZOLT_WINDOW* window : windows)
+                          visited.push_back(window->id);
+                      // The list stays locked for reading while the snapshot is visited.
+                      const std::shared_ptr<CWall> wall = CMultiWall::GetInstance().GetWall(kWallId);
+                      EXPECT_FALSE(wall->Windows().Lock().try_lock());
+                      EXPECT_FALSE(wall->Lock().try_lock());
+                  }),
+        RESULT_STATUS(MODULE_SERVER, 0));
+    EXPECT_EQ(visited, std::vector<int>{7});
+    EXPECT_EQ(walls.LockWindows("KOLM_VWALL.other", [](const WINDOW_REF_LIST&) { FAIL(); }), UNKNOWN_WALL);
+    ShutdownServer(chain.shutdownSteps);
+}

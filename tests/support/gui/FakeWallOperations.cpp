@@ -1,0 +1,65 @@
+#include "support/gui/FakeWallOperations.h"
+
+#include "core/RequestWalls.h"
+
+std::shared_ptr<WALL_RESOURCE> CFakeWallOperations::GetWallResource(const std::string& wallId)
+{
+    const auto found = walls.find(wallId);
+    return found == walls.end() ? nullptr : found->second;
+}
+
+RESULT_STATUS CFakeWallOperations::Record(const char* operation, const std::string& wallId)
+{
+    calls.push_back(std::string(operation) + " " + wallId);
+    return walls.contains(wallId) ? answer : RESULT_STATUS(MODULE_SERVER, WALL_NOT_FOUND);
+}
+
+RESULT_STATUS CFakeWallOperations::OpenWallWindows(const std::string& wallId, const INNER_ONLINE_USER_RESOURCE&,
+    std::list<INNER_CREATE_WND_PARAM>& params, WND_STATUSTREE_LIST&)
+{
+    openedParams = params;
+    return Record("OpenWallWindows", wallId);
+}
+
+RESULT_STATUS CFakeWallOperations::OpenWallWindowsLocal(
+    const std::string& wallId, std::list<WND_SOURCE_PARAM>& requests, WND_STATUSTREE_LIST&)
+{
+    resourcedRequests = requests;
+    return Record("OpenWallWindowsLocal", wallId);
+}
+
+RESULT_STATUS CFakeWallOperations::MoveWallWindows(
+    WND_STATUSTREE_LIST&, const std::string& wallId, std::list<WND_MOVE_PARAM>& requested)
+{
+    moves = requested;
+    return Record("MoveWallWindows", wallId);
+}
+
+RESULT_STATUS CFakeWallOperations::CloseWallWindows(const std::set<std::string>&, const std::set<std::string>&,
+    const std::string& wallId, std::set<int>& windowIds, WND_STATUSTREE_LIST&)
+{
+    closedIds = windowIds;
+    return Record("CloseWallWindows", wallId);
+}
+
+RESULT_STATUS CFakeWallOperations::LockWindows(
+    const std::string& wallId, const std::function<void(const WINDOW_REF_LIST&)>& visit)
+{
+    const RESULT_STATUS status = Record("LockWindows", wallId);
+    if (walls.contains(wallId)) {
+        WINDOW_REF_LIST snapshot;
+        for (const std::unique_ptr<INNER_ZOLT_WINDOW>& window : windows)
+            snapshot.push_back(window.get());
+        visit(snapshot);
+    }
+    return status;
+}
+
+bool CFakeWallOperations::RunUnderWallLock(const std::string& wallId, const std::function<void()>& work)
+{
+    Record("RunUnderWallLock", wallId);
+    if (!walls.contains(wallId))
+        return false;
+    work();
+    return true;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "gui/shell/WallOperations.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Walls held by identifier, with the windows a snapshot shows; every operation is recorded as its name and
+// wall ("MoveWallWindows W") and answers the set status, or 0x10001:0x2011 for a wall it does not hold.
+class CFakeWallOperations : public IWallOperations {
+public:
+    std::shared_ptr<WALL_RESOURCE> GetWallResource(const std::string& wallId) override;
+    RESULT_STATUS OpenWallWindows(const std::string& wallId, const INNER_ONLINE_USER_RESOURCE& user,
+        std::list<INNER_CREATE_WND_PARAM>& params, WND_STATUSTREE_LIST& results) override;
+    RESULT_STATUS OpenWallWindowsLocal(
+        const std::string& wallId, std::list<WND_SOURCE_PARAM>& requests, WND_STATUSTREE_LIST& results) override;
+    RESULT_STATUS MoveWallWindows(
+        WND_STATUSTREE_LIST& results, const std::string& wallId, std::list<WND_MOVE_PARAM>& moves) override;
+    RESULT_STATUS CloseWallWindows(const std::set<std::string>& groupIds, const std::set<std::string>& sceneIds,
+        const std::string& wallId, std::set<int>& windowIds, WND_STATUSTREE_LIST& results) override;
+    RESULT_STATUS LockWindows(
+        const std::string& wallId, const std::function<void(const WINDOW_REF_LIST& windows)>& visit) override;
+    bool RunUnderWallLock(const std::string& wallId, const std::function<void()>& work) override;
+
+    std::map<std::string, std::shared_ptr<WALL_RESOURCE>> walls;
+    std::vector<std::unique_ptr<INNER_ZOLT_WINDOW>> windows;
+    RESULT_STATUS answer{MODULE_SERVER, 0};
+    std::vector<std::string> calls;
+    // Copies of what the last calls were given.
+    std::list<INNER_CREATE_WND_PARAM> openedParams;
+    std::list<WND_SOURCE_PARAM> resourcedRequests;
+    std::list<WND_MOVE_PARAM> moves;
+    std::set<int> closedIds;
+
+private:
+    RESULT_STATUS Record(const char* operation, const std::string& wallId);
+};

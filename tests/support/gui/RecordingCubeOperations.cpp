@@ -1,0 +1,30 @@
+#include "support/gui/RecordingCubeOperations.h"
+
+RESULT_STATUS CRecordingCubeOperations::RunCubeOperation(const std::string& wallId, const std::string& cubeId,
+    const std::vector<CUBE_OPERATION_ITEM>& operations, DEVICE_CMD_RESULT_LIST&)
+{
+    RECORDED_CUBE_CALL call{wallId, cubeId, {}};
+    for (const CUBE_OPERATION_ITEM& operation : operations)
+        call.operations.emplace_back(operation.name, operation.value);
+    std::lock_guard guard(lock_);
+    calls_.push_back(std::move(call));
+    return answer;
+}
+
+RESULT_STATUS CRecordingCubeOperations::GetCubeChannels(const std::string&, const GRID_INDEX&, CUBE_HARDWAREINFO& info)
+{
+    info = channels;
+    return answer;
+}
+
+RESULT_STATUS CRecordingCubeOperations::GetCubeModels(std::vector<CUBE_MODEL_ITEM>& items)
+{
+    items = models;
+    return answer;
+}
+
+std::vector<RECORDED_CUBE_CALL> CRecordingCubeOperations::Calls() const
+{
+    std::lock_guard guard(lock_);
+    return calls_;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "gui/shell/UserPrompts.h"
+
+#include <QWidget>
+
+#include <vector>
+
+// Prompts that keep what they were asked and answer what the test set, without opening anything.
+class CRecordingUserPrompts : public IUserPrompts {
+public:
+    void ShowMessage(QWidget* owner, const QString& text) override;
+    bool AskOkCancel(QWidget* owner, const QString& text) override;
+    void Beep() override;
+    QString ChooseOpenFile(QWidget* owner, const QString& filters) override;
+    void OpenUrl(const QString& address) override;
+    Qt::KeyboardModifiers KeyboardModifiers() override;
+
+    // Message boxes shown, with their owners.
+    std::vector<QString> messages;
+    std::vector<QWidget*> messageOwners;
+    std::vector<QString> questions;
+    bool answerOk = true;
+    int beeps = 0;
+    std::vector<QString> fileFilters;
+    QString chosenFile;
+    std::vector<QString> openedUrls;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};

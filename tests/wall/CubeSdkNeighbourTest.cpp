@@ -1,0 +1,71 @@
+#include "cubesdk/CubeSDKDll.h"
+#include "wall/CubeSdkNeighbour.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const CUBE_POSITION kCube{1, 2};
+
+// Every window-step slot of the neighbour, called once with the result given.
+std::vector<std::function<RESULT_STATUS(DEVICE_CMD_RESULT&)>> WindowStepSlots(CCubeSdkNeighbour& sdk)
+{
+    return {
+        [&](DEVICE_CMD_RESULT& r) { return sdk.LoadChannelParam("w", kCube, 3, {{"Brightness", "50"}}, r); },
+        [&](DEVICE_CMD_RESULT& r) { return sdk.SwitchInner("w", kCube, 10000, 129, 3, r); },
+        [&](DEVICE_CMD_RESULT& r) { return sdk.SwitchLoop("w", kCube, 2, 129, r); },
+        [&](DEVICE_CMD_RESULT& r) { return sdk.ReleaseInner("w", kCube, 129, 0, r); },
+        [&](DEVICE_CMD_RESULT& r) { return sdk.ReleaseLoop("w", kCube, 2, 0, r); },
+    };
+}
+
+} // namespace
+
+TEST(CubeSdkNeighbour, BeforeTheSdkFillsItsTableTheSlotsAnswerAndReportTheMissingEntry)
+{
+    CCubeSDKDll::GetInstance().Init(CUBE_SDK_TABLE{});
+    CCubeSdkNeighbour sdk;
+    const RESULT_STATUS missing(MODULE_SERVER, 0x1001);
+
+    for (const auto& slot : WindowStepSlots(sdk)) {
+        DEVICE_CMD_RESULT result;
+        EXPECT_EQ(slot(result), missing);
+        EXPECT_EQ(result.status, missing);
+    }
+    EXPECT_EQ(sdk.DestroyCubeWall("w"), missing);
+    sdk.UninitCubeSDK(0);
+}
+
+TEST(CubeSdkNeighbour, TheSlotsReachTheSdksEntriesWithTheirArguments)
+{
+    std::vector<std::string> calls;
+    CUBE_SDK_TABLE table;
+    const RESULT_STATUS answered(MODULE_CUBESDK, 0x100C);
+    table.LoadChannelParam = [&](const std::string& key, CUBE_POSITION cube, int32_t channel,
+                                 const CHANNEL_PARAM_LIST& params, DEVICE_CMD_RESULT&) {
+        calls.push_back(key + " " + std::to_string(cube.row) + "," + std::to_string(cube.column) + " "
+            + std::to_string(channel) + " " + params.at(0).first + "=" + params.at(0).second);
+        return answered;
+    };
+    table.SwitchInner = [&](const std::string&, CUBE_POSITION, int32_t handle, int32_t inner, int32_t channel,
+                            DEVICE_CMD_RESULT&) {
+        calls.push_back(std::to_string(handle) + " " + std::to_string(inner) + " " + std::to_string(channel));
+        return answered;
+    };
+    CCubeSDKDll::GetInstance().Init(table);
+    CCubeSdkNeighbour sdk;
+
+    const auto slots = WindowStepSlots(sdk);
+    DEVICE_CMD_RESULT loaded;
+    DEVICE_CMD_RESULT switched;
+    EXPECT_EQ(slots[0](loaded), answered);
+    EXPECT_EQ(slots[1](switched), answered);
+
+    EXPECT_EQ(calls, (std::vector<std::string>{"w 1,2 3 Brightness=50", "10000 129 3"}));
+    EXPECT_EQ(loaded.status, answered);
+    CCubeSDKDll::GetInstance().Init(CUBE_SDK_TABLE{});
+}

@@ -1,0 +1,79 @@
+#include "wall/CubeSdkNeighbour.h"
+
+#include "cubesdk/CubeSDKDll.h"
+
+namespace {
+
+const CUBE_SDK_TABLE& Table()
+{
+    return CCubeSDKDll::GetInstance().Table();
+}
+
+RESULT_STATUS Reported(RESULT_STATUS status, DEVICE_CMD_RESULT& result)
+{
+    result.status = status;
+    return status;
+}
+
+} // namespace
+
+RESULT_STATUS CCubeSdkNeighbour::Init()
+{
+    return CCubeSDKDll::GetInstance().Init();
+}
+
+RESULT_STATUS CCubeSdkNeighbour::CreateWall(const std::string& key, int rows, int columns, const GRID_INDEX& master,
+                                            const CUBE_RESOURCE_LIST& cubes)
+{
+    return CCubeSDKDll::GetInstance().CreateWall(key, rows, columns, master, cubes);
+}
+
+RESULT_STATUS CCubeSdkNeighbour::DestroyCubeWall(const std::string& key)
+{
+    return Table().DestroyCubeWall(key);
+}
+
+void CCubeSdkNeighbour::UninitCubeSDK(int)
+{
+    if (Table().UninitCubeSDK)
+        Table().UninitCubeSDK();
+}
+
+RESULT_STATUS CCubeSdkNeighbour::LoadChannelParam(const std::string& key, const CUBE_POSITION& cube, int channel,
+                                                  const PARAM_LIST& params, DEVICE_CMD_RESULT& result)
+{
+    CHANNEL_PARAM_LIST pairs;
+    for (const XML_OID_VALUE& param : params)
+        pairs.emplace_back(param.oid, param.value);
+    return Reported(Table().LoadChannelParam(key, cube, channel, pairs, result), result);
+}
+
+RESULT_STATUS CCubeSdkNeighbour::SwitchInner(const std::string& key, const CUBE_POSITION& cube, int handle,
+                                             int innerKey, int channel, DEVICE_CMD_RESULT& result)
+{
+    return Reported(Table().SwitchInner(key, cube, handle, innerKey, channel, result), result);
+}
+
+RESULT_STATUS CCubeSdkNeighbour::SwitchLoop(const std::string& key, const CUBE_POSITION& cube, int inputKey,
+                                            int innerKey, DEVICE_CMD_RESULT& result)
+{
+    return Reported(Table().SwitchLoop(key, cube, inputKey, innerKey, result), result);
+}
+
+RESULT_STATUS CCubeSdkNeighbour::ReleaseInner(const std::string& key, const CUBE_POSITION& cube, int innerKey,
+                                              int unread, DEVICE_CMD_RESULT& result)
+{
+    return Reported(Table().ReleaseInner(key, cube, innerKey, unread, result), result);
+}
+
+RESULT_STATUS CCubeSdkNeighbour::ReleaseLoop(const std::string& key, const CUBE_POSITION& cube, int inputKey,
+                                             int unread, DEVICE_CMD_RESULT& result)
+{
+    return Reported(Table().ReleaseLoop(key, cube, inputKey, unread, result), result);
+}
+
+RESULT_STATUS CCubeSdkNeighbour::GetSignalResolution(const std::string& cubeId, int inputSide, uint8_t typeCode,
+                                                     SIGNAL_RESOLUTION_INFO& info)
+{
+    return Table().GetSignalResolution(cubeId, inputSide, typeCode, info);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "wall/WallNeighbours.h"
+
+// The walls' neighbour over the process's cube SDK adapter. The window steps' slots are called directly; each
+// writes its status into the result as well, also when the SDK's table does not hold the slot yet.
+class CCubeSdkNeighbour : public IWallCubeSDK {
+public:
+    RESULT_STATUS Init() override;
+    RESULT_STATUS CreateWall(const std::string& key, int rows, int columns, const GRID_INDEX& master,
+                             const CUBE_RESOURCE_LIST& cubes) override;
+    RESULT_STATUS DestroyCubeWall(const std::string& key) override;
+    void UninitCubeSDK(int argument) override;
+    RESULT_STATUS LoadChannelParam(const std::string& key, const CUBE_POSITION& cube, int channel,
+                                   const PARAM_LIST& params, DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS SwitchInner(const std::string& key, const CUBE_POSITION& cube, int handle, int innerKey,
+                              int channel, DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS SwitchLoop(const std::string& key, const CUBE_POSITION& cube, int inputKey, int innerKey,
+                             DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS ReleaseInner(const std::string& key, const CUBE_POSITION& cube, int innerKey, int unread,
+                               DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS ReleaseLoop(const std::string& key, const CUBE_POSITION& cube, int inputKey, int unread,
+                              DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS GetSignalResolution(const std::string& cubeId, int inputSide, uint8_t typeCode,
+                                      SIGNAL_RESOLUTION_INFO& info) override;
+};
