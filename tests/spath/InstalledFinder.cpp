@@ -11,7 +11,6 @@
 #include "spath/graph/SPathHostFunctions.h"
 #include "spath/rules/DeviceDefRules.h"
 #include "spath/rules/IpVideoRules.h"
-#include "spath/search/WalkTargets.h"
 #include "store/ResourceDatabaseCreator.h"
 
 #include <sqlite3.h>
@@ -131,13 +130,7 @@ RESULT_STATUS InstalledFinderTest::FindRoads(const std::string& signal, const SP
     std::lock_guard<CSPathFinder> guard(finder);
     if (!finder.initialised)
         return RESULT_STATUS(MODULE_SERVER, 0x1003);
-    const SPATH_SOURCE source{signal, -1, 0, RT_SIGNAL};
-    SPATH_DEVICE_SET avoided;
-    SPATH_PORT_SET passThrough, refused;
-    SPATH_STEP_LIST steps;
-    const RESULT_STATUS status = visitor.CollectSignalScopeRoads(roads, scope, avoided, passThrough, refused, steps,
-                                                                 SPathSignalTarget{nullptr, &source});
-    return status;
+    return SPathFindRoutes({{signal, -1, 0, RT_SIGNAL}}, roads, scope, 0, 0);
 }
 
 void InstalledFinderTest::Occupy(const SPATH_ROAD_LIST& roads, SwitchPlan* plan, bool release)

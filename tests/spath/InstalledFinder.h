@@ -36,8 +36,8 @@ protected:
     void StopFinder();
     CZOLTResourceMgr& Manager() { return *manager_; }
 
-    // A search from the signal to the display devices, under the finder's lock after checking that the finder
-    // runs; the roads carry the source.
+    // A window's search from the signal to its display devices, as the walls run it: under the finder's lock
+    // after checking that the finder runs.
     RESULT_STATUS FindRoads(const std::string& signal, const SPATH_SCOPE_SET& scope, SPATH_ROAD_LIST& roads);
     // Occupies (or releases) the roads under the finder's lock, recording the switches into the plan.
     void Occupy(const SPATH_ROAD_LIST& roads, SwitchPlan* plan, bool release = false);

@@ -233,6 +233,21 @@ TEST_F(InstalledFinderRun, TheStoredInstallationFillsTheGraphAndASignalReachesAC
               R"(<src type="KOLM_SIGNAL" oid="KOLM_SIGNAL.1" model="CamA"><channeloutput>HDMI</channeloutput>)"
               R"(<channel>4294967295</channel></src>)" +
                   routing + "</item></spathroad></roads>");
+
+    // What feeds the window's input now: the trace takes every output on the way once more, for its asker to
+    // release.
+    Occupy(roads, nullptr);
+    SPATH_ROAD_LIST traced;
+    {
+        std::lock_guard<CSPathFinder> guard(finder);
+        SPathTraceOutputSource("KOLM_UNIT.1", 1, traced);
+    }
+    EXPECT_EQ(RoadsText(traced), kLeftRoad);
+    const std::shared_ptr<dynamic_outport_link> matrixOutput = visitor.FindDevice("KOLM_MATRIX.1")->GetOutportLink(1);
+    EXPECT_EQ(matrixOutput->useCount, 2);
+    Occupy(traced, nullptr, true);
+    Occupy(roads, nullptr, true);
+    EXPECT_EQ(matrixOutput->useCount, 0);
 }
 
 TEST_F(InstalledFinderRun, ResourceDbAndTheInMemoryStoreGiveTheSameGraphRoadsCountsAndPlans)
