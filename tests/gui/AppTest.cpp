@@ -1,5 +1,6 @@
 #include "core/BuiltinOperator.h"
 #include "core/DebugLog.h"
+#include "core/HostExports.h"
 #include "core/ServerOptions.h"
 #include "core/SysOptMgr.h"
 #include "cubesdk/SPathCubeSdkAdapter.h"
@@ -9,6 +10,8 @@
 #include "model/DeviceRecords.h"
 #include "model/SignalPairTable.h"
 #include "spath/graph/SPathFinder.h"
+#include "spath/graph/SPathHostFunctions.h"
+#include "spath/graph/SPathManagerStore.h"
 #include "spath/graph/SPathVistor.h"
 
 #include "support/CapturedDebugOutput.h"
@@ -240,6 +243,10 @@ TEST(RunApp, TheFinderStartsInTheChainAndTheShutdownEmptiesItsGraphButKeepsItsRu
 
     EXPECT_NE(debug.Text().find("\nCSPathFinder init elapsed"), std::string::npos) << debug.Text();
     EXPECT_TRUE(dynamic_cast<CSPathCubeSdkAdapter*>(&SPathCubeSdk()));
+    // The finder hears of the resource manager's changes and finds resources through the program's own exports.
+    EXPECT_TRUE(dynamic_cast<CSPathManagerStore*>(&SPathResourceStore()));
+    EXPECT_EQ(SPathHostFunctions().GetZOLTResouceEx, &GetZOLTResouceEx);
+    EXPECT_EQ(SPathHostFunctions().CreateDebugLog, &CreateDebugLog);
     EXPECT_TRUE(builtWhileRunning);
     EXPECT_TRUE(visitor.devices.empty());
     EXPECT_TRUE(finder.initialised);
