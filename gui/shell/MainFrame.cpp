@@ -43,6 +43,11 @@ CMainFrame::CMainFrame(std::function<void()> shutdownServer, QWidget* parent)
     BuildMenu();
     BuildToolBar();
     statusBar()->setObjectName("59393");
+    // The idle text comes back whenever a command's hint goes.
+    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& text) {
+        if (text.isEmpty())
+            statusBar()->showMessage("Ready");
+    });
     statusBar()->showMessage("Ready");
     BuildPanes();
     sink_ = std::make_shared<CMainFrameSink>(this, canvas_);

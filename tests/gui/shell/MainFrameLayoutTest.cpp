@@ -65,6 +65,9 @@ TEST_F(MainFrameTest, PanesSitInTheirTabsAndTheSplittersKeepTheirSharesOnResize)
     EXPECT_EQ(Frame().RightSplitter().widget(0), &Frame().Canvas());
     EXPECT_EQ(Frame().statusBar()->objectName(), "59393");
     EXPECT_EQ(Frame().statusBar()->currentMessage(), "Ready");
+    Frame().statusBar()->showMessage("Administrator");
+    Frame().statusBar()->clearMessage();
+    EXPECT_EQ(Frame().statusBar()->currentMessage(), "Ready");
 
     for (const QSize size : {QSize(1600, 900), QSize(1000, 700)}) {
         ShowAt(Frame(), size.width(), size.height());
