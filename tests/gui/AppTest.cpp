@@ -18,6 +18,7 @@
 #include "support/RawSqlite.h"
 #include "support/TempDir.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -66,6 +67,26 @@ TEST(RunApp, WindowShowsKorvanelAndClosingRunsShutdownThenEndsWithCodeOne)
     EXPECT_EQ(closer.title, "Korvanel");
     EXPECT_TRUE(closer.maximised);
     EXPECT_EQ(order, (std::vector<std::string>{"init", "shutdown 1", "shutdown 2"}));
+}
+
+TEST(RunApp, ExitAndAFurtherCloseRunTheShutdownOnceAndEndWithCodeOne)
+{
+    TempDir dir;
+    int shutdowns = 0;
+    SERVER_CHAIN chain;
+    chain.shutdownSteps = {[&] { ++shutdowns; }};
+    QTimer::singleShot(0, [] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* frame = qobject_cast<CMainFrame*>(widget)) {
+                frame->Command(57665)->trigger();
+                QTimer::singleShot(0, frame, &QWidget::close);
+            }
+        }
+    });
+
+    EXPECT_EQ(RunApp(dir.File("korvanel"), chain), 1);
+    QApplication::processEvents();
+    EXPECT_EQ(shutdowns, 1);
 }
 
 TEST(RunApp, WindowStillOpensWhenAStepFails)

@@ -37,6 +37,10 @@ public:
 
     std::vector<OPENED_DIALOG> opened;
     int result = 2;
+    // Runs while a dialog is open, as the dialog's own work would (a login setting the administrator state).
+    std::function<void(const OPENED_DIALOG&)> whileOpen;
+    // The record that the wall configuration holds after saving; handed back when it ends with OK.
+    std::shared_ptr<WALL_RESOURCE> savedWall;
     using HANDLER_MAKER = std::function<std::unique_ptr<IKOLMEditResource>()>;
     HANDLER_MAKER editMode;
     HANDLER_MAKER editPlan;
