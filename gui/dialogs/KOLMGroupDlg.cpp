@@ -8,7 +8,6 @@
 #include "model/ResourceTypes.h"
 #include "store/ZOLTResourceMgr.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -52,36 +51,24 @@ CKOLMGroupDlg::CKOLMGroupDlg(
     setObjectName("222");
     setWindowTitle("Resource Group");
     BuildControls();
-    FindControl<QLineEdit>(*this, 32790)->setText(GroupFieldText(*parent_, memberType_));
     name_->setText(QString::fromStdString(group_->name));
 }
 
 void CKOLMGroupDlg::BuildControls()
 {
-    const CDialogUnits units(font());
-    const auto place = [&units](QWidget* control, int x, int y, int width, int height) {
-        control->setGeometry(units.Rect(x, y, width, height));
-    };
-    place(WithControlId(new QLabel("Parent group", this), 34010), 7, 10, 50, 8);
-    auto* parentField = WithControlId(new QLineEdit(this), 32790);
-    parentField->setReadOnly(true);
-    place(parentField, 60, 8, 140, 12);
-    place(WithControlId(new QLabel("Name", this), 34011), 7, 28, 50, 8);
-    place(name_ = WithControlId(new QLineEdit(this), 32793), 60, 26, 140, 12);
+    name_ = AddGroupAndNameRows(this, "Parent group", GroupFieldText(*parent_, memberType_));
     AddDialogButtons(this, 52, 200);
+    const CDialogUnits units(font());
     resize(units.X(207), units.Y(59));
     connect(FindControl<QPushButton>(*this, 1), &QPushButton::clicked, this, &CKOLMGroupDlg::OnSave);
-    name_->setFocus();
 }
 
 void CKOLMGroupDlg::OnSave()
 {
-    const QString name = name_->text();
-    if (name.isEmpty()) {
-        Refuse(this, "Name can't be empty!", name_);
+    const std::optional<std::string> name = NameToSave(this, name_);
+    if (!name)
         return;
-    }
-    group_->name = name.toStdString();
+    group_->name = *name;
     RESULT_STATUS status;
     if (isNew_) {
         RESOURCE_OPRESULT_LIST results;

@@ -43,7 +43,6 @@ CKOLMSignalDlg::CKOLMSignalDlg(const ZOLT_RESOURCE_PTR& signal, const ZOLT_RESOU
     setObjectName("223");
     setWindowTitle("Signal");
     BuildControls();
-    FindControl<QLineEdit>(*this, 32790)->setText(GroupFieldText(*group_, RT_SIGNAL));
     name_->setText(QString::fromStdString(signal_->name));
     FillSignalTypes();
     batch_->setEnabled(isNew_);
@@ -51,30 +50,21 @@ CKOLMSignalDlg::CKOLMSignalDlg(const ZOLT_RESOURCE_PTR& signal, const ZOLT_RESOU
 
 void CKOLMSignalDlg::BuildControls()
 {
-    const CDialogUnits units(font());
-    const auto place = [&units](QWidget* control, int x, int y, int width, int height) {
-        control->setGeometry(units.Rect(x, y, width, height));
-    };
-    place(WithControlId(new QLabel("Group", this), 34020), 7, 10, 50, 8);
-    auto* groupField = WithControlId(new QLineEdit(this), 32790);
-    groupField->setReadOnly(true);
-    place(groupField, 60, 8, 140, 12);
-    place(WithControlId(new QLabel("Name", this), 34021), 7, 28, 50, 8);
-    place(name_ = WithControlId(new QLineEdit(this), 32793), 60, 26, 140, 12);
-    place(WithControlId(new QLabel("Signal type", this), 34022), 7, 46, 50, 8);
-    place(signalType_ = WithControlId(new QComboBox(this), 32794), 60, 44, 140, 14);
-    place(batch_ = WithControlId(new QCheckBox("Batch add", this), 32796), 7, 64, 50, 10);
-    place(WithControlId(new QLabel("From", this), 34023), 60, 65, 20, 8);
-    place(first_ = WithControlId(new QLineEdit(this), 32797), 82, 63, 46, 12);
-    place(WithControlId(new QLabel("To", this), 34024), 134, 65, 16, 8);
-    place(last_ = WithControlId(new QLineEdit(this), 32798), 154, 63, 46, 12);
+    name_ = AddGroupAndNameRows(this, "Group", GroupFieldText(*group_, RT_SIGNAL));
+    PlaceControl(WithControlId(new QLabel("Signal type", this), 34022), 7, 46, 50, 8);
+    PlaceControl(signalType_ = WithControlId(new QComboBox(this), 32794), 60, 44, 140, 14);
+    PlaceControl(batch_ = WithControlId(new QCheckBox("Batch add", this), 32796), 7, 64, 50, 10);
+    PlaceControl(WithControlId(new QLabel("From", this), 34023), 60, 65, 20, 8);
+    PlaceControl(first_ = WithControlId(new QLineEdit(this), 32797), 82, 63, 46, 12);
+    PlaceControl(WithControlId(new QLabel("To", this), 34024), 134, 65, 16, 8);
+    PlaceControl(last_ = WithControlId(new QLineEdit(this), 32798), 154, 63, 46, 12);
     first_->setEnabled(false);
     last_->setEnabled(false);
     AddDialogButtons(this, 88, 200);
+    const CDialogUnits units(font());
     resize(units.X(207), units.Y(95));
     connect(batch_, &QCheckBox::clicked, this, &CKOLMSignalDlg::OnBatchClicked);
     connect(FindControl<QPushButton>(*this, 1), &QPushButton::clicked, this, &CKOLMSignalDlg::OnSave);
-    name_->setFocus();
 }
 
 void CKOLMSignalDlg::FillSignalTypes()

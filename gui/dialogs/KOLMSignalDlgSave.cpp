@@ -13,12 +13,10 @@
 
 void CKOLMSignalDlg::OnSave()
 {
-    const QString name = name_->text();
-    if (name.isEmpty()) {
-        Refuse(this, "Name can't be empty!", name_);
+    const std::optional<std::string> name = NameToSave(this, name_);
+    if (!name)
         return;
-    }
-    signal_->name = name.toStdString();
+    signal_->name = *name;
     signal_->type = RT_SIGNAL;
     signal_->output = signalType_->currentData().toInt();
     RESULT_STATUS status;

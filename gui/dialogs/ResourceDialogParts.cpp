@@ -10,6 +10,8 @@
 #include "store/ZOLTResourceMgr.h"
 
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 QString GroupFieldText(const ZOLT_RESOURCE& group, int memberType)
@@ -18,6 +20,34 @@ QString GroupFieldText(const ZOLT_RESOURCE& group, int memberType)
         || EqualsNoCase(group.oid, GetResourceRootIdName(static_cast<uint32_t>(memberType))))
         return QString::fromStdString(GetResourceTypeText(memberType));
     return QString::fromStdString(group.name);
+}
+
+void PlaceControl(QWidget* control, int x, int y, int width, int height)
+{
+    control->setGeometry(CDialogUnits(control->font()).Rect(x, y, width, height));
+}
+
+QLineEdit* AddGroupAndNameRows(QDialog* dialog, const QString& groupCaption, const QString& groupText)
+{
+    PlaceControl(WithControlId(new QLabel(groupCaption, dialog), 34010), 7, 10, 50, 8);
+    auto* groupField = WithControlId(new QLineEdit(groupText, dialog), 32790);
+    groupField->setReadOnly(true);
+    PlaceControl(groupField, 60, 8, 140, 12);
+    PlaceControl(WithControlId(new QLabel("Name", dialog), 34011), 7, 28, 50, 8);
+    auto* name = WithControlId(new QLineEdit(dialog), 32793);
+    PlaceControl(name, 60, 26, 140, 12);
+    name->setFocus();
+    return name;
+}
+
+std::optional<std::string> NameToSave(QDialog* dialog, QLineEdit* nameField)
+{
+    const QString name = nameField->text();
+    if (name.isEmpty()) {
+        Refuse(dialog, "Name can't be empty!", nameField);
+        return std::nullopt;
+    }
+    return name.toStdString();
 }
 
 QPushButton* DialogButton(QDialog* dialog, int id, const QString& text)
@@ -30,12 +60,12 @@ QPushButton* DialogButton(QDialog* dialog, int id, const QString& text)
 
 void AddDialogButtons(QDialog* dialog, int bottom, int right)
 {
-    const CDialogUnits units(dialog->font());
-    DialogButton(dialog, 32792, "Save and Continue")->setGeometry(units.Rect(right - 170, bottom - 14, 60, 14));
-    DialogButton(dialog, 1, "Save and Close")->setGeometry(units.Rect(right - 106, bottom - 14, 56, 14));
+    QPushButton* more = DialogButton(dialog, 32792, "Save and Continue");
+    PlaceControl(more, right - 170, bottom - 14, 60, 14);
+    more->hide();
+    PlaceControl(DialogButton(dialog, 1, "Save and Close"), right - 106, bottom - 14, 56, 14);
     QPushButton* cancel = DialogButton(dialog, 2, "Cancel");
-    cancel->setGeometry(units.Rect(right - 46, bottom - 14, 46, 14));
-    FindControl<QPushButton>(*dialog, 32792)->hide();
+    PlaceControl(cancel, right - 46, bottom - 14, 46, 14);
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
 }
 

@@ -5,7 +5,11 @@
 
 #include <QString>
 
+#include <optional>
+#include <string>
+
 class QDialog;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -14,6 +18,14 @@ class QWidget;
 // The text of a read-only group field: the member type's text ("Signal") for a placeholder group (no identifier
 // or no name) or the type's root group, else the group's name.
 QString GroupFieldText(const ZOLT_RESOURCE& group, int memberType);
+
+// Places the control in dialog units of its own font.
+void PlaceControl(QWidget* control, int x, int y, int width, int height);
+// The top two rows of a resource dialog: the read-only group field 32790 with the text and the name field 32793,
+// which has the focus; answers the name field.
+QLineEdit* AddGroupAndNameRows(QDialog* dialog, const QString& groupCaption, const QString& groupText);
+// The typed name; an empty one is refused with a message.
+std::optional<std::string> NameToSave(QDialog* dialog, QLineEdit* nameField);
 
 // A button with its control id; button 1 is the default one, so Enter saves.
 QPushButton* DialogButton(QDialog* dialog, int id, const QString& text);

@@ -2,12 +2,13 @@
 #include "gui/shell/ControlIds.h"
 #include "model/ResourceTypes.h"
 
+#include "DialogSteps.h"
+
 #include "support/RawSqlite.h"
 #include "support/gui/ResourceViewFixture.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 
 namespace {
 
@@ -17,14 +18,6 @@ constexpr const char* kSignalRoot = "KOLM_SIGNAL.ROOT.ID";
 // prompts, and the dialogs are shown without a modal loop, so the test drives them.
 class GroupDialogTest : public ResourceViewTest {
 protected:
-    static void Type(const QWidget& dialog, const QString& text)
-    {
-        FindControl<QLineEdit>(dialog, 32793)->setText(text);
-    }
-    static void Click(const QWidget& dialog, int id)
-    {
-        QTest::mouseClick(FindControl<QPushButton>(dialog, id), Qt::LeftButton);
-    }
     RAW_ROWS Rows(const std::string& sql) const { return RawRun(database.DatabasePath(), sql, SQLITE_OPEN_READONLY); }
     RAW_ROWS GroupsNamed(const std::string& name) const
     {
@@ -80,7 +73,7 @@ TEST_F(GroupDialogTest, ANewGroupUnderTheSignalsRootIsStoredForSignals)
     CKOLMGroupDlg dialog(Group(kSignalRoot, "KOLM_SIGNAL"), RT_SIGNAL);
     dialog.show();
     ASSERT_EQ(FindControl<QLineEdit>(dialog, 32790)->text(), "Signal");
-    Type(dialog, "Cameras");
+    Type(dialog, 32793, "Cameras");
 
     Click(dialog, 1);
 
@@ -101,7 +94,7 @@ TEST_F(GroupDialogTest, RenamingAGroupKeepsItsIdentifier)
     CKOLMGroupDlg dialog(Group("KOLM_GROUP.cams", "Cams"), Group(kSignalRoot, "KOLM_SIGNAL"), RT_SIGNAL);
     dialog.show();
     ASSERT_EQ(FindControl<QLineEdit>(dialog, 32793)->text(), "Cams");
-    Type(dialog, "Lobby cameras");
+    Type(dialog, 32793, "Lobby cameras");
 
     Click(dialog, 1);
 
@@ -116,7 +109,7 @@ TEST_F(GroupDialogTest, ANameClashKeepsTheDialogAndTheTypedNameAndCancelThenAdds
     Add(Group("KOLM_GROUP.cams", "Cams"), kSignalRoot);
     CKOLMGroupDlg dialog(Group(kSignalRoot, "KOLM_SIGNAL"), RT_SIGNAL);
     dialog.show();
-    Type(dialog, "Cams");
+    Type(dialog, 32793, "Cams");
 
     Click(dialog, 1);
 

@@ -2,6 +2,8 @@
 #include "gui/shell/ControlIds.h"
 #include "model/ResourceTypes.h"
 
+#include "DialogSteps.h"
+
 #include "support/RawSqlite.h"
 #include "support/gui/ResourceViewFixture.h"
 
@@ -9,7 +11,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 
 namespace {
 
@@ -22,14 +23,6 @@ class SignalDialogTest : public ResourceViewTest {
 protected:
     void SetUp() override { Add(Group(kCams, "Cams"), kSignalRoot); }
 
-    static void Type(const QWidget& dialog, int id, const QString& text)
-    {
-        FindControl<QLineEdit>(dialog, id)->setText(text);
-    }
-    static void Click(const QWidget& dialog, int id)
-    {
-        QTest::mouseClick(FindControl<QAbstractButton>(dialog, id), Qt::LeftButton);
-    }
     static QString SelectedType(const QWidget& dialog) { return FindControl<QComboBox>(dialog, 32794)->currentText(); }
     RAW_ROWS Rows(const std::string& sql) const { return RawRun(database.DatabasePath(), sql, SQLITE_OPEN_READONLY); }
     // Names and identifiers of the signals stored in the group whose names begin with the prefix, by name.
@@ -37,13 +30,6 @@ protected:
     {
         return Rows("SELECT NAME, OID FROM KOLM_SIGNAL WHERE GROUPID = '" + groupId + "' AND NAME LIKE '" + prefix
             + "%' ORDER BY NAME");
-    }
-    static std::vector<std::string> Names(const ZOLT_RESOURCE_LIST& resources)
-    {
-        std::vector<std::string> names;
-        for (const ZOLT_RESOURCE_PTR& resource : resources)
-            names.push_back(resource->name);
-        return names;
     }
 };
 
@@ -156,12 +142,8 @@ TEST_F(SignalDialogTest, ABatchAddsOneNumberedSignalPerNumberFromFirstToLast)
         SCOPED_TRACE(c.name);
         CKOLMSignalDlg dialog(nullptr, Group(kCams, "Cams"));
         dialog.show();
-        Type(dialog, 32793, c.name);
-        Click(dialog, 32796);
-        Type(dialog, 32797, c.first);
-        Type(dialog, 32798, c.last);
 
-        Click(dialog, 1);
+        SaveBatch(dialog, c.name, c.first, c.last);
 
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_FALSE(dialog.isVisible());
@@ -201,12 +183,8 @@ TEST_F(SignalDialogTest, ABatchFieldThatIsNoUnsignedNumberOrTooLargeABatchAddsNo
         seams.prompts->messages.clear();
         CKOLMSignalDlg dialog(nullptr, Group(kCams, "Cams"));
         dialog.show();
-        Type(dialog, 32793, "Camera");
-        Click(dialog, 32796);
-        Type(dialog, 32797, c.first);
-        Type(dialog, 32798, c.last);
 
-        Click(dialog, 1);
+        SaveBatch(dialog, "Camera", c.first, c.last);
 
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(seams.prompts->beeps, c.beeps);
@@ -222,12 +200,8 @@ TEST_F(SignalDialogTest, ABatchThatClashesWithAStoredNameKeepsTheSignalsTheStore
     Add(Signal("KOLM_SIGNAL.c2", "Camera2", 1), kSignalRoot);
     CKOLMSignalDlg dialog(nullptr, Group(kCams, "Cams"));
     dialog.show();
-    Type(dialog, 32793, "Camera");
-    Click(dialog, 32796);
-    Type(dialog, 32797, "1");
-    Type(dialog, 32798, "3");
 
-    Click(dialog, 1);
+    SaveBatch(dialog, "Camera", "1", "3");
 
     EXPECT_EQ(seams.prompts->messages, std::vector<QString>{"Save signal failed!"});
     EXPECT_TRUE(dialog.isVisible());

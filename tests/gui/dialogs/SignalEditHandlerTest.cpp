@@ -7,13 +7,14 @@
 #include "gui/shell/ResourceCommands.h"
 #include "model/ResourceTypes.h"
 
+#include "DialogSteps.h"
+
 #include "support/gui/ResourceViewFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -39,24 +40,6 @@ void WhenSignalDialogOpens(std::function<void(CKOLMSignalDlg&)> action)
             dialog->reject();
         }
     });
-}
-
-void Type(const QWidget& dialog, int id, const QString& text)
-{
-    FindControl<QLineEdit>(dialog, id)->setText(text);
-}
-
-void Click(const QWidget& dialog, int id)
-{
-    QTest::mouseClick(FindControl<QAbstractButton>(dialog, id), Qt::LeftButton);
-}
-
-std::vector<std::string> Names(const ZOLT_RESOURCE_LIST& resources)
-{
-    std::vector<std::string> names;
-    for (const ZOLT_RESOURCE_PTR& resource : resources)
-        names.push_back(resource->name);
-    return names;
 }
 
 // The signal list's handler over a real resource manager holding the group "Cams"; the real dialogs run
@@ -90,11 +73,7 @@ TEST_F(SignalEditHandlerTest, TheCallersListHoldsTheSignalsABatchAddedEvenWhenIt
     Add(Signal("KOLM_SIGNAL.c2", "Camera2", 1), kSignalRoot);
     UseRealDialogs();
     WhenSignalDialogOpens([this](CKOLMSignalDlg& dialog) {
-        Type(dialog, 32793, "Camera");
-        Click(dialog, 32796);
-        Type(dialog, 32797, "1");
-        Type(dialog, 32798, "3");
-        Click(dialog, 1);
+        SaveBatch(dialog, "Camera", "1", "3");
         EXPECT_EQ(seams.prompts->messages, std::vector<QString>{"Save signal failed!"});
         Click(dialog, 2);
     });
