@@ -22,7 +22,6 @@ public:
         QWidget* owner = nullptr);
 
     const std::shared_ptr<GROUP_RESOURCE>& EditedGroup() const { return group_; }
-    bool IsNew() const { return isNew_; }
 
 private:
     void BuildControls();
