@@ -70,7 +70,8 @@ int CRecordingAdminDialogs::RunGroupDialog(
     return Record(std::move(dialog));
 }
 
-int CRecordingAdminDialogs::RunSignalDialog(QWidget* owner, const ZOLT_RESOURCE_PTR& resource, const ZOLT_RESOURCE_PTR& group)
+int CRecordingAdminDialogs::RunSignalDialog(
+    QWidget* owner, const ZOLT_RESOURCE_PTR& resource, const ZOLT_RESOURCE_PTR& group, ZOLT_RESOURCE_LIST&)
 {
     OPENED_DIALOG dialog = Dialog("Signal", owner);
     dialog.resource = resource;

@@ -29,7 +29,8 @@ public:
     int RunInterfaceSettings(QWidget* owner) override;
     int RunMatrixScriptEditor(QWidget* owner) override;
     int RunGroupDialog(QWidget* owner, const ZOLT_RESOURCE_PTR& group, const ZOLT_RESOURCE_PTR& parent, int type) override;
-    int RunSignalDialog(QWidget* owner, const ZOLT_RESOURCE_PTR& resource, const ZOLT_RESOURCE_PTR& group) override;
+    int RunSignalDialog(QWidget* owner, const ZOLT_RESOURCE_PTR& resource, const ZOLT_RESOURCE_PTR& group,
+        ZOLT_RESOURCE_LIST& results) override;
     std::unique_ptr<IKOLMEditResource> CreateEditMode() override;
     std::unique_ptr<IKOLMEditResource> CreateEditPlan() override;
     std::unique_ptr<IKOLMEditResource> CreateEditDevice() override;
