@@ -2,6 +2,8 @@
 
 #include "gui/dialogs/KOLMAdminLoginDlg.h"
 #include "gui/dialogs/KOLMEdigSignal.h"
+#include "gui/dialogs/KOLMEditMode.h"
+#include "gui/dialogs/KOLMEditPlan.h"
 
 namespace {
 
@@ -24,8 +26,8 @@ public:
     int RunMatrixScriptEditor(QWidget*) override { return kCancel; }
     int RunGroupDialog(QWidget*, const ZOLT_RESOURCE_PTR&, const ZOLT_RESOURCE_PTR&, int) override { return kCancel; }
     int RunSignalDialog(QWidget*, const ZOLT_RESOURCE_PTR&, const ZOLT_RESOURCE_PTR&) override { return kCancel; }
-    std::unique_ptr<IKOLMEditResource> CreateEditMode() override { return nullptr; }
-    std::unique_ptr<IKOLMEditResource> CreateEditPlan() override { return nullptr; }
+    std::unique_ptr<IKOLMEditResource> CreateEditMode() override { return std::make_unique<CKOLMEditMode>(); }
+    std::unique_ptr<IKOLMEditResource> CreateEditPlan() override { return std::make_unique<CKOLMEditPlan>(); }
     std::unique_ptr<IKOLMEditResource> CreateEditDevice() override { return nullptr; }
     std::unique_ptr<IKOLMEditResource> CreateEdigSignal(QWidget* signalView) override
     {
