@@ -2,6 +2,7 @@
 
 #include "gui/dialogs/SceneCapture.h"
 #include "gui/dialogs/SceneCommands.h"
+#include "gui/dialogs/StoreResource.h"
 #include "gui/shell/ControlIds.h"
 #include "gui/shell/CubeCommandPath.h"
 #include "gui/shell/DialogUnits.h"
@@ -10,7 +11,6 @@
 #include "model/ResourceTypes.h"
 #include "model/WallRecords.h"
 #include "model/WindowTypes.h"
-#include "store/AdminAccount.h"
 #include "store/ZOLTResourceMgr.h"
 
 #include <QComboBox>
@@ -120,14 +120,7 @@ void CKOLMModeDlg::accept()
     scene_->type = RT_SCENE;
     for (int type = WT_LSP; type <= WT_DVP; ++type)
         scene_->closedwndtype.insert(type);
-    RESULT_STATUS status;
-    if (new_) {
-        RESOURCE_OPRESULT_LIST results;
-        VMSG_LIST messages;
-        status = ResourceMgr().AddResources(std::string(ADMIN_USER_OID), group_->oid, {scene_}, results, messages);
-    } else {
-        status = ResourceMgr().ModifyResource(scene_);
-    }
+    const RESULT_STATUS status = StoreEditedResource(scene_, new_, group_->oid);
     if (status.Failed()) {
         UserPrompts().ShowMessage(this, "Failed to save the scene");
         return;

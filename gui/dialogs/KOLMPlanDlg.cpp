@@ -1,12 +1,12 @@
 #include "gui/dialogs/KOLMPlanDlg.h"
 
 #include "gui/dialogs/KOLMPlanRunner.h"
+#include "gui/dialogs/StoreResource.h"
 #include "gui/shell/ControlIds.h"
 #include "gui/shell/GuiSeams.h"
 #include "gui/shell/ResourceViewHelpers.h"
 #include "gui/shell/WindowMessages.h"
 #include "model/ResourceTypes.h"
-#include "store/AdminAccount.h"
 #include "store/ZOLTResourceMgr.h"
 
 #include <QComboBox>
@@ -157,14 +157,7 @@ void CKOLMPlanDlg::accept()
     }
     scheme_->name = name.toStdString();
     scheme_->type = RT_SCHEME;
-    RESULT_STATUS status;
-    if (new_) {
-        RESOURCE_OPRESULT_LIST results;
-        VMSG_LIST messages;
-        status = ResourceMgr().AddResources(std::string(ADMIN_USER_OID), group_->oid, {scheme_}, results, messages);
-    } else {
-        status = ResourceMgr().ModifyResource(scheme_);
-    }
+    const RESULT_STATUS status = StoreEditedResource(scheme_, new_, group_->oid);
     if (status.Failed()) {
         UserPrompts().ShowMessage(this, "Save scheme failed!");
         return;
