@@ -2,6 +2,8 @@
 
 #include "gui/dialogs/KOLMAdminLoginDlg.h"
 #include "gui/dialogs/KOLMEdigSignal.h"
+#include "gui/dialogs/KOLMEditMode.h"
+#include "gui/dialogs/KOLMEditPlan.h"
 #include "gui/dialogs/KOLMGroupDlg.h"
 #include "gui/dialogs/KOLMSignalDlg.h"
 
@@ -37,8 +39,8 @@ public:
         dialog.ReportEditResults(results);
         return result;
     }
-    std::unique_ptr<IKOLMEditResource> CreateEditMode() override { return nullptr; }
-    std::unique_ptr<IKOLMEditResource> CreateEditPlan() override { return nullptr; }
+    std::unique_ptr<IKOLMEditResource> CreateEditMode() override { return std::make_unique<CKOLMEditMode>(); }
+    std::unique_ptr<IKOLMEditResource> CreateEditPlan() override { return std::make_unique<CKOLMEditPlan>(); }
     std::unique_ptr<IKOLMEditResource> CreateEditDevice() override { return nullptr; }
     std::unique_ptr<IKOLMEditResource> CreateEdigSignal(QWidget* signalView) override
     {
