@@ -248,6 +248,33 @@ TEST_F(DeviceChannelViewTest, EditingAnOutputRowChangesTheCellOnly)
     EXPECT_EQ(matrix->outport[0].support, std::set<int>{7});
 }
 
+TEST_F(DeviceChannelViewTest, TheFocusLeavingTheTableOrComingBackToItEndsTheEdit)
+{
+    auto matrix = MatrixWithInputs({InputChannel(1, {7}), InputChannel(2, {7})});
+    auto view = ShowOne(matrix);
+    view->activateWindow();
+    CKOLMInputChannelListView& list = view->InputList();
+
+    // The drop-down leaves the focus on the table; it going to the device list ends the edit.
+    ClickCell(list, 0, 2);
+    ASSERT_TRUE(list.hasFocus());
+    QComboBox* types = ShownDropDown(list);
+    Choose(*types, "VIDEO");
+    view->DeviceList().setFocus();
+    EXPECT_TRUE(types->isHidden());
+    EXPECT_EQ(matrix->inport[0].support, std::set<int>{1});
+
+    // The edit box, the table's own, holds the focus; the table taking it back ends the edit.
+    ClickCell(list, 1, 1);
+    QLineEdit* box = ShownEditBox(list);
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_FALSE(box->isHidden());
+    box->setText("8");
+    list.setFocus();
+    EXPECT_TRUE(box->isHidden());
+    EXPECT_EQ(matrix->inport[1].logicno, 8);
+}
+
 TEST_F(DeviceChannelViewTest, ScrollingAndClosingEndTheEditAndKeepItsValue)
 {
     std::vector<SPATH_INPUT_DYNAMIC> inputs;
