@@ -29,6 +29,12 @@ constexpr CUBE_POSITION CubePositionOfWord(int32_t value)
     return CUBE_POSITION{static_cast<uint8_t>(bits & 0xFF), static_cast<uint8_t>((bits >> 8) & 0xFF)};
 }
 
+// The word that carries the position: row in the first byte, column in the second.
+constexpr int32_t CubePositionWord(const CUBE_POSITION& cube)
+{
+    return static_cast<int32_t>(cube.row | cube.column << 8);
+}
+
 // A caller's point (x the column, y the row); the SDK addresses at most 256 rows and columns, so only the
 // low byte of each is kept.
 constexpr CUBE_POSITION PackCubePosition(const GRID_INDEX& point)

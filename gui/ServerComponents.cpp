@@ -9,9 +9,12 @@
 #include "store/ResourceDatabaseCreator.h"
 #include "store/ZOLTResourceMgr.h"
 #include "wall/BexDRW7100Mgr.h"
+#include "wall/BroadcasterNeighbour.h"
+#include "wall/ControllerNeighbour.h"
 #include "wall/CubeSdkNeighbour.h"
 #include "wall/MDeviceWall.h"
 #include "wall/MultiWall.h"
+#include "wall/PathFinderNeighbour.h"
 #include "wall/PreviewWall.h"
 #include "wall/ProcessorMgrNeighbour.h"
 #include "wall/ResourceMgrNeighbour.h"
@@ -20,14 +23,19 @@ namespace {
 
 // The finder and the walls reach the processor driver manager from the first step on; the manager itself is
 // built by its first caller. The walls also build themselves from the resource manager's walls and fill and
-// start the cube SDK.
+// start the cube SDK; they occupy their roads in the finder, release their matrices through the device
+// controllers and hand their messages to the broadcaster.
 void BindNeighbours()
 {
     static CFinderProcessorDrivers finderDrivers;
     SetSPathProcessorDrivers(&finderDrivers);
-    BoundWallNeighbours().processors = std::make_shared<CProcessorMgrNeighbour>();
-    BoundWallNeighbours().resources = std::make_shared<CResourceMgrNeighbour>();
-    BoundWallNeighbours().cubeSdk = std::make_shared<CCubeSdkNeighbour>();
+    WALL_NEIGHBOURS& walls = BoundWallNeighbours();
+    walls.processors = std::make_shared<CProcessorMgrNeighbour>();
+    walls.resources = std::make_shared<CResourceMgrNeighbour>();
+    walls.cubeSdk = std::make_shared<CCubeSdkNeighbour>();
+    walls.finder = std::make_shared<CPathFinderNeighbour>();
+    walls.controllers = std::make_shared<CControllerNeighbour>();
+    walls.broadcaster = std::make_shared<CBroadcasterNeighbour>();
 }
 
 } // namespace

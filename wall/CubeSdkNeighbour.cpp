@@ -9,6 +9,14 @@ const CUBE_SDK_TABLE& Table()
     return CCubeSDKDll::GetInstance().Table();
 }
 
+CUBE_POSITION_WORDS WordsOf(const std::list<CUBE_POSITION>& cubes)
+{
+    CUBE_POSITION_WORDS words;
+    for (const CUBE_POSITION& cube : cubes)
+        words.push_back(CubePositionWord(cube));
+    return words;
+}
+
 RESULT_STATUS Reported(RESULT_STATUS status, DEVICE_CMD_RESULT& result)
 {
     result.status = status;
@@ -76,4 +84,22 @@ RESULT_STATUS CCubeSdkNeighbour::GetSignalResolution(const std::string& cubeId, 
                                                      SIGNAL_RESOLUTION_INFO& info)
 {
     return Table().GetSignalResolution(cubeId, inputSide, typeCode, info);
+}
+
+RESULT_STATUS CCubeSdkNeighbour::WinImageActive(const std::string& key, int handle, bool active,
+                                                const std::list<CUBE_POSITION>& cubes, DEVICE_CMD_RESULT& result)
+{
+    return CCubeSDKDll::GetInstance().WinImageActive(key, handle, WordsOf(cubes), active, result);
+}
+
+RESULT_STATUS CCubeSdkNeighbour::WinImageSetTop(const std::string& key, int handle,
+                                                const std::list<CUBE_POSITION>& cubes, DEVICE_CMD_RESULT& result)
+{
+    return CCubeSDKDll::GetInstance().WinImageSetTop(key, handle, WordsOf(cubes), result);
+}
+
+RESULT_STATUS CCubeSdkNeighbour::WinImageShow(const std::string& key, int handle,
+                                              const std::list<CUBE_POSITION>& cubes, DEVICE_CMD_RESULT& result)
+{
+    return CCubeSDKDll::GetInstance().WinImageShow(key, handle, WordsOf(cubes), result);
 }

@@ -23,4 +23,11 @@ public:
                               DEVICE_CMD_RESULT& result) override;
     RESULT_STATUS GetSignalResolution(const std::string& cubeId, int inputSide, uint8_t typeCode,
                                       SIGNAL_RESOLUTION_INFO& info) override;
+    // Through the host adapter's window-image wrappers, with their off-line short-cut.
+    RESULT_STATUS WinImageActive(const std::string& key, int handle, bool active, const std::list<CUBE_POSITION>& cubes,
+                                 DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS WinImageSetTop(const std::string& key, int handle, const std::list<CUBE_POSITION>& cubes,
+                                 DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS WinImageShow(const std::string& key, int handle, const std::list<CUBE_POSITION>& cubes,
+                               DEVICE_CMD_RESULT& result) override;
 };

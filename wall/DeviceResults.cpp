@@ -21,3 +21,13 @@ RESULT_STATUS AnswerWithoutDriver(DEVICE_CMD_RESULT& result)
     result.status = RESULT_STATUS(MODULE_SERVER, 0x1001);
     return result.status;
 }
+
+DEVICE_CMD_RESULT& AppendDeviceResult(std::list<DEVICE_CMD_RESULT>& results, const std::string& command,
+                                      const std::string& target, int targetType)
+{
+    DEVICE_CMD_RESULT& result = results.emplace_back();
+    result.action = command;
+    result.note = target;
+    result.type = targetType;
+    return result;
+}

@@ -3,8 +3,15 @@
 #include "model/WndOpResult.h"
 #include "platform/ResultStatus.h"
 
+#include <list>
+#include <string>
+
 // The target type of the processor steps' results.
 inline constexpr int kProcessorResultType = 0x1001;
+
+// A fresh result at the end of the list, naming the command and its target.
+DEVICE_CMD_RESULT& AppendDeviceResult(std::list<DEVICE_CMD_RESULT>& results, const std::string& command,
+                                      const std::string& target, int targetType);
 
 // True while "@Develop-Offline-Debug" is registered and on: device calls then report success without I/O.
 bool IsOfflineDebug();

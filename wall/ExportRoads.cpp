@@ -5,6 +5,7 @@
 #include "spath/graph/SignalTypes.h"
 #include "wall/RoadConversions.h"
 #include "wall/SourcePoint.h"
+#include "wall/WindowTypeGroups.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -18,8 +19,7 @@ constexpr uint32_t kFirstPseudoOutport = 0xF0000000u;
 
 bool IsFoldedWindowType(int windowType)
 {
-    return windowType == WT_DSP || windowType == WT_DNP || windowType == WT_DAP || windowType == WT_DVP ||
-           windowType == WT_MDEVICE;
+    return IsProcessorWindowType(windowType) || windowType == WT_MDEVICE;
 }
 
 // Where the road shows: its processor or managed-device end, else its last processor hop.

@@ -99,7 +99,7 @@ void AddProcessorHop(CMultiWall& multiWall, const SPATH_ROAD& road, std::list<SP
     AddPartSource(signalChannels, road, feeder ? MakeEndpoint(feeder->oid, feeder->type, feeder->inport) : RoadSource(road),
                   part);
     if (!part.destination)
-        part.destination = MatchUntypedId(road.dest.oid, part.processor);
+        part.destination = MatchUntypedId(part.processor, road.dest.oid);
 }
 
 // A road that ends at a processor gives that processor a part too.

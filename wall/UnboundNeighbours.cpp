@@ -46,6 +46,21 @@ public:
     {
         return RESULT_STATUS(MODULE_SERVER, 0);
     }
+    RESULT_STATUS WinImageActive(const std::string&, int, bool, const std::list<CUBE_POSITION>&,
+                                 DEVICE_CMD_RESULT& result) override
+    {
+        return SucceedWithoutCall(result);
+    }
+    RESULT_STATUS WinImageSetTop(const std::string&, int, const std::list<CUBE_POSITION>&,
+                                 DEVICE_CMD_RESULT& result) override
+    {
+        return SucceedWithoutCall(result);
+    }
+    RESULT_STATUS WinImageShow(const std::string&, int, const std::list<CUBE_POSITION>&,
+                               DEVICE_CMD_RESULT& result) override
+    {
+        return SucceedWithoutCall(result);
+    }
 };
 
 class CUnboundProcessorMgr : public IWallProcessorMgr {
@@ -59,6 +74,48 @@ public:
     RESULT_STATUS ReleaseChannel(const std::string&, int, const std::set<int>&, DEVICE_CMD_RESULT& result) override
     {
         return AnswerWithoutDriver(result);
+    }
+    RESULT_STATUS OpenWindow(const std::string&, const WND_RECT&, uint32_t, int, int, const PROCESSOR_PARAMS&,
+                             DEVICE_CMD_RESULT& result) override
+    {
+        return AnswerWithoutDriver(result);
+    }
+    RESULT_STATUS MoveWindow(const std::string&, int, const WND_RECT&, uint32_t, int, const PROCESSOR_PARAMS&,
+                             DEVICE_CMD_RESULT& result) override
+    {
+        return AnswerWithoutDriver(result);
+    }
+    RESULT_STATUS CloseWindow(const std::string&, int, DEVICE_CMD_RESULT& result) override
+    {
+        return AnswerWithoutDriver(result);
+    }
+    RESULT_STATUS SetWindowParams(const std::string&, const PROCESSOR_PARAMS&, const PARAM_LIST&,
+                                  DEVICE_CMD_RESULT& result) override
+    {
+        return AnswerWithoutDriver(result);
+    }
+    RESULT_STATUS SendUserDefinedMsg(const std::string&, int, uint32_t&, int, const PROCESSOR_PARAMS&, PARAM_LIST&,
+                                     DEVICE_CMD_RESULT& result) override
+    {
+        return AnswerWithoutDriver(result);
+    }
+    RESULT_STATUS WinImageStop(const std::string&, int, int, int, bool, int, uint32_t&, bool,
+                               DEVICE_CMD_RESULT& result) override
+    {
+        return AnswerWithoutDriver(result);
+    }
+    RESULT_STATUS WinImageSetTop(const std::string&, int, uint32_t&, int, int, DEVICE_CMD_RESULT& result) override
+    {
+        return AnswerWithoutDriver(result);
+    }
+    bool ShowAllWin(const std::string&) override { return IsOfflineDebug(); }
+    RESULT_STATUS ShowAllWindows(const std::string&, DEVICE_CMD_RESULT& result) override
+    {
+        return AnswerWithoutDriver(result);
+    }
+    RESULT_STATUS ReleaseSignalChannels(const SPATH_ACCEPTED_MAP&, DEVICE_CMD_RESULT&) override
+    {
+        return RESULT_STATUS(MODULE_SERVER, 0);
     }
 };
 
@@ -83,12 +140,26 @@ public:
     }
 };
 
+class CUnboundControllers : public IWallControllers {
+public:
+    RESULT_STATUS Release(const SPATH_SWITCH_MAP&, const INNER_ZOLT_WINDOW&) override
+    {
+        return RESULT_STATUS(MODULE_SERVER, 0);
+    }
+};
+
+class CUnboundBroadcaster : public IWallBroadcaster {
+public:
+    void PostMessages(VMSG_LIST&) override {}
+};
+
 } // namespace
 
 WALL_NEIGHBOURS& BoundWallNeighbours()
 {
     static WALL_NEIGHBOURS neighbours{std::make_shared<CUnboundResourceMgr>(), std::make_shared<CUnboundCubeSDK>(),
                                       std::make_shared<CUnboundProcessorMgr>(), std::make_shared<CUnboundPathFinder>(),
-                                      std::make_shared<CUnboundParamLookup>()};
+                                      std::make_shared<CUnboundParamLookup>(),
+                                      std::make_shared<CUnboundBroadcaster>(), std::make_shared<CUnboundControllers>()};
     return neighbours;
 }

@@ -5,8 +5,9 @@
 
 #include <string_view>
 
-// Whether a typed id ("<type>|<name>", or a plain name) names the device, ignoring case.
-inline bool MatchUntypedId(std::string_view typedId, std::string_view name)
+// Whether a typed id ("<type>|<name>", or a plain name) names the device: the part after the first bar, or the
+// whole id without one, equals the name ignoring case.
+inline bool MatchUntypedId(std::string_view name, std::string_view typedId)
 {
     return EqualsNoCase(SplitTypedName(typedId), name);
 }

@@ -121,8 +121,6 @@ RESULT_STATUS CWall::ClearWindows(WND_STATUSTREE_LIST&)
     return RESULT_STATUS(MODULE_SERVER, 0);
 }
 
-void CWall::CaptureWindows(MODE_WINDOW_SET&) {}
-
 void CWall::DropWindowsOfResources(const std::list<ZOLT_RESOURCE_PTR>&) {}
 
 RESULT_STATUS CWall::ApplyMode(const MODE_RESOURCE&, const INNER_ONLINE_USER_RESOURCE&, WND_STATUSTREE_LIST&,
@@ -130,8 +128,6 @@ RESULT_STATUS CWall::ApplyMode(const MODE_RESOURCE&, const INNER_ONLINE_USER_RES
 {
     return RESULT_STATUS(MODULE_SERVER, 0);
 }
-
-void ReleaseAllWallWindows(CWall&) {}
 
 bool IsAppSignalSource(const std::list<SPATH_SOURCE>& sources, IWallResourceMgr& resources)
 {

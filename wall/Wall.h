@@ -52,6 +52,11 @@ public:
     CWall& operator=(const CWall&) = delete;
 
     std::shared_mutex& Lock() { return lock_; }
+    CMultiWall& Owner() { return owner_; }
+    // The neighbours the wall was made with; they outlive the wall even when its manager goes first.
+    const WALL_NEIGHBOURS& Neighbours() const { return neighbours_; }
+    // The oid of the wall's resource record, which names the wall to the cube SDK and in messages; empty without one.
+    std::string Key() const { return wall_ ? wall_->oid : std::string(); }
     const std::shared_ptr<WALL_RESOURCE>& GetWallResource() const { return wall_; }
     CWallWndMgr& Windows() { return *windows_; }
 
@@ -137,7 +142,8 @@ private:
     std::map<std::string, DISPLAY_DEV_PTR> processorDevices_;
 };
 
-// Takes every window off the wall, releasing its routes.
+// Takes every window off the wall, releasing the routes of those that hold their channels while the finder runs;
+// the list pushes once. The caller holds the list's lock exclusively.
 void ReleaseAllWallWindows(CWall& wall);
 
 // True when the first source is a signal whose model is "@APP@M-APP".

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BroadcastMessage.h"
 #include "devices/ProcessorEventHandlers.h"
 #include "cubesdk/CubePosition.h"
 #include "cubesdk/CubeWndParams.h"
@@ -12,6 +13,7 @@
 #include "spath/graph/SwitchPlan.h"
 #include "store/AuxiliaryData.h"
 #include "store/ResourceDelegate.h"
+#include "wall/ProcessorParams.h"
 
 #include <cstdint>
 #include <list>
@@ -69,7 +71,16 @@ public:
     // the SDK does not know the cube.
     virtual RESULT_STATUS GetSignalResolution(const std::string& cubeId, int inputSide, uint8_t typeCode,
                                               SIGNAL_RESOLUTION_INFO& info) = 0;
+    // The window-image commands of one window on its cubes: "WinImageActive" when active, else "WinImageStop";
+    // set-top; show. Each fills the result.
+    virtual RESULT_STATUS WinImageActive(const std::string& key, int handle, bool active,
+                                         const std::list<CUBE_POSITION>& cubes, DEVICE_CMD_RESULT& result) = 0;
+    virtual RESULT_STATUS WinImageSetTop(const std::string& key, int handle, const std::list<CUBE_POSITION>& cubes,
+                                         DEVICE_CMD_RESULT& result) = 0;
+    virtual RESULT_STATUS WinImageShow(const std::string& key, int handle, const std::list<CUBE_POSITION>& cubes,
+                                       DEVICE_CMD_RESULT& result) = 0;
 };
+
 
 class IWallProcessorMgr {
 public:
@@ -83,6 +94,42 @@ public:
     // Releases what a switch put on the channel.
     virtual RESULT_STATUS ReleaseChannel(const std::string& processor, int channel, const std::set<int>& values,
                                          DEVICE_CMD_RESULT& result) = 0;
+
+    // The window commands below fill the result and answer the same status, as the channel calls do. Rectangles
+    // are left, top, width, height relative to the processor's output.
+    virtual RESULT_STATUS OpenWindow(const std::string& processor, const WND_RECT& rect, uint32_t style, int handle,
+                                     int windowType, const PROCESSOR_PARAMS& params,
+                                     DEVICE_CMD_RESULT& result) = 0;
+    virtual RESULT_STATUS MoveWindow(const std::string& processor, int handle, const WND_RECT& rect, uint32_t style,
+                                     int windowType, const PROCESSOR_PARAMS& params,
+                                     DEVICE_CMD_RESULT& result) = 0;
+    virtual RESULT_STATUS CloseWindow(const std::string& processor, int handle, DEVICE_CMD_RESULT& result) = 0;
+    virtual RESULT_STATUS SetWindowParams(const std::string& processor, const PROCESSOR_PARAMS& params,
+                                          const PARAM_LIST& list, DEVICE_CMD_RESULT& result) = 0;
+    // Sets the window's style on the processor; a processor with a driver appends its marker pair to the pairs.
+    virtual RESULT_STATUS SendUserDefinedMsg(const std::string& processor, int handle, uint32_t& style,
+                                             int windowType, const PROCESSOR_PARAMS& params,
+                                             PARAM_LIST& pairs, DEVICE_CMD_RESULT& result) = 0;
+    // Image stop (active false) or resume with the style; a driver that knows the command sets or clears the
+    // style's active bit. sendAnyway sends the style to a driver that does not know it.
+    virtual RESULT_STATUS WinImageStop(const std::string& processor, int handle, int windowType, int collectChannel,
+                                       bool active, int signalType, uint32_t& style, bool sendAnyway,
+                                       DEVICE_CMD_RESULT& result) = 0;
+    virtual RESULT_STATUS WinImageSetTop(const std::string& processor, int handle, uint32_t& style, int windowType,
+                                         int signalType, DEVICE_CMD_RESULT& result) = 0;
+    // Whether the processor's driver shows all its windows with one command.
+    virtual bool ShowAllWin(const std::string& processor) = 0;
+    virtual RESULT_STATUS ShowAllWindows(const std::string& processor, DEVICE_CMD_RESULT& result) = 0;
+    // Releases every channel of the map on its processor; always 0x10001:0.
+    virtual RESULT_STATUS ReleaseSignalChannels(const SPATH_ACCEPTED_MAP& channels, DEVICE_CMD_RESULT& result) = 0;
+};
+
+// The device-controller manager, which switches and releases the matrices of a window's roads.
+class IWallControllers {
+public:
+    virtual ~IWallControllers() = default;
+    // Every device of the map releases its channels for the window.
+    virtual RESULT_STATUS Release(const SPATH_SWITCH_MAP& releases, const INNER_ZOLT_WINDOW& window) = 0;
 };
 
 // The occupation of a window's routes. The caller holds the finder's lock.
@@ -108,15 +155,26 @@ public:
                                          const std::string& paramFile, PARAM_LIST& params) = 0;
 };
 
+// The message broadcaster, to which a window operation hands its messages in one list.
+class IWallBroadcaster {
+public:
+    virtual ~IWallBroadcaster() = default;
+    // Takes over the messages, leaving the list's entries empty; while the broadcaster does not run, the list keeps
+    // them and deletes them when it goes.
+    virtual void PostMessages(VMSG_LIST& messages) = 0;
+};
+
 struct WALL_NEIGHBOURS {
     std::shared_ptr<IWallResourceMgr> resources;
     std::shared_ptr<IWallCubeSDK> cubeSdk;
     std::shared_ptr<IWallProcessorMgr> processors;
     std::shared_ptr<IWallPathFinder> finder;
     std::shared_ptr<IWallParamLookup> paramLookup;
+    std::shared_ptr<IWallBroadcaster> broadcaster;
+    std::shared_ptr<IWallControllers> controllers;
 };
 
 // The neighbours of the process-wide walls. Until the real ones are bound, resources are not found and
 // observers not kept, the finder is not initialised, no parameter is stored, the cube SDK answers success without
-// doing anything, and no processor driver exists.
+// doing anything, no processor driver exists, no message is taken and no controller is reached.
 WALL_NEIGHBOURS& BoundWallNeighbours();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/HostExports.h"
+#include "model/ResourceRecords.h"
 #include "model/WindowRecords.h"
+#include "model/WndOpResult.h"
 
 #include <cstddef>
 #include <list>
@@ -15,6 +17,9 @@ using WINDOW_PTR = std::unique_ptr<INNER_ZOLT_WINDOW>;
 // Windows owned by their holder, and windows only pointed at (they stay where they are owned).
 using OWNED_WINDOW_LIST = std::list<WINDOW_PTR>;
 using WINDOW_REF_LIST = std::list<INNER_ZOLT_WINDOW*>;
+// Working sets of one operation, owned by the list.
+struct INNER_ZOLT_WINDOW_SCOPED;
+using WORKING_SET_LIST = std::list<std::unique_ptr<INNER_ZOLT_WINDOW_SCOPED>>;
 
 // The "WallDesktopmode" value that stands for every window.
 inline constexpr unsigned int ALL_DESKTOP_MODES = 2;
@@ -58,6 +63,15 @@ public:
     // Scene application: a switch is on when its set's smallest value is -1. Audio windows (the last road ends
     // on an AUDIO channel) go with the audio switch, the others with the video switch.
     void CollectIdsForModeClose(const std::set<int>& audioClose, const std::set<int>& videoClose, std::set<int>& ids);
+    // Takes out, in list order, the windows whose id is in the set; every id found leaves the set. A window with
+    // a style bit of the mask stays and gets the result 0x10001:0x3000 with a copy of it. Pushes once. True when
+    // a window stayed.
+    bool TakeWindowsByIds(std::set<int>& ids, int styleMask, OWNED_WINDOW_LIST& taken, WND_STATUSTREE_LIST& results);
+    // Take the lock exclusively themselves; the caller must not hold it. Every window one of whose roads ends at
+    // an oid or passes it (compared after the type's bar, ignoring case) leaves the list with a close entry,
+    // resource by resource (or oid by oid in set order), each followed by a push. True when entries were made.
+    bool ExtractWindowsOfResources(const std::list<ZOLT_RESOURCE_PTR>& resources, WORKING_SET_LIST& entries);
+    bool ExtractWindowsOfDevices(const std::set<std::string>& oids, WORKING_SET_LIST& entries);
     // Removes the key from every window; a window left without keys by it moves to the output. No push: the
     // caller closes the windows first.
     void TakeWindowsNoLongerMissing(const std::string& key, OWNED_WINDOW_LIST& windows);
@@ -86,6 +100,8 @@ public:
 private:
     template <class Match>
     WINDOW_PTR TakeFirst(Match match);
+    template <class Oids, class OidOf>
+    bool ExtractWindowsUsing(const Oids& oids, OidOf oidOf, WORKING_SET_LIST& entries);
 
     std::shared_mutex lock_;
     OWNED_WINDOW_LIST windows_;

@@ -23,7 +23,8 @@ NEW_ZOLT_WINDOW_SCOPED::NEW_ZOLT_WINDOW_SCOPED(WINDOW_PTR window,
 
 MOVE_ZOLT_WINDOW_SCOPED::MOVE_ZOLT_WINDOW_SCOPED(std::unique_ptr<WND_OPRESULT_WINDOW_STATUSTREE> statusTree,
                                                  WINDOW_PTR window, const ZOLT_WINDOW* requestWindow)
-    : NEW_ZOLT_WINDOW_SCOPED(std::move(window), std::move(statusTree)), requestWindow(requestWindow)
+    : NEW_ZOLT_WINDOW_SCOPED(std::move(window), std::move(statusTree)), requestWindow(requestWindow),
+      newRect(requestWindow ? requestWindow->wndrect : WND_RECT{})
 {
 }
 

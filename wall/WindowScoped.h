@@ -99,6 +99,8 @@ struct MOVE_ZOLT_WINDOW_SCOPED : NEW_ZOLT_WINDOW_SCOPED {
 
     // The requested rectangle and roads; owned by the request.
     const ZOLT_WINDOW* requestWindow = nullptr;
+    // Where the window goes: the requested rectangle.
+    WND_RECT newRect;
     std::list<SPATH_ROAD> newRoads;
     SPATH_ROAD_VIEW_LIST newEntries;
     // Where the route search of the move starts.

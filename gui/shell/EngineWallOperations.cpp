@@ -3,6 +3,7 @@
 #include "core/RequestWalls.h"
 #include "wall/MultiWall.h"
 #include "wall/Wall.h"
+#include "wall/WallWndSnapshot.h"
 
 #include <mutex>
 
@@ -72,11 +73,9 @@ RESULT_STATUS CEngineWallOperations::LockWindows(
     const std::string& wallId, const std::function<void(const WINDOW_REF_LIST&)>& visit)
 {
     // The window list stays locked for reading while the snapshot is visited.
-    const bool found = OnLockedWall(wallId, [&visit](CWall& wall) {
-        std::shared_lock listLock(wall.Windows().Lock());
-        WINDOW_REF_LIST snapshot;
-        wall.Windows().CollectWindows(snapshot, ALL_DESKTOP_MODES);
-        visit(snapshot);
+    const bool found = OnLockedWall(wallId, [&](CWall& wall) {
+        const CWallWndSnapshot snapshot(wallId, wall.Windows());
+        visit(snapshot.Windows());
     });
     return found ? RESULT_STATUS(MODULE_SERVER, 0) : UNKNOWN_WALL;
 }

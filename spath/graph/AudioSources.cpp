@@ -4,16 +4,11 @@
 #include "platform/Text.h"
 #include "spath/graph/SignalTypes.h"
 
-namespace {
-
-// The text after the last '|'.
 std::string_view BareName(std::string_view text)
 {
     const size_t bar = text.rfind('|');
     return bar == std::string_view::npos ? text : text.substr(bar + 1);
 }
-
-} // namespace
 
 bool CSPathDevice::FindAudioOutput(std::string_view audio, const std::string& signalName, int channel, int& output)
 {
@@ -58,6 +53,25 @@ bool inport_link_channel::FindAudioSource(std::string_view audio, const std::str
         }
         if (source.sourceType == RT_SIGNAL && EqualsNoCase(source.name, signalName))
             return true;
+    }
+    return false;
+}
+
+bool CSPathDevice::FindFreeAudioInput(int& input, int& sourceChannel)
+{
+    for (auto& [number, link] : inports) {
+        if (number <= kSPathLastPlainAudioInput)
+            continue;
+        for (const SPATH_NODE& source : link.sources) {
+            const std::shared_ptr<CSPathDevice> device = source.GetDevice();
+            if (!device || device->removed)
+                continue;
+            if (const std::shared_ptr<dynamic_outport_link>& output = source.GetLink(); output && output->useCount == 0) {
+                input = number;
+                sourceChannel = source.channel;
+                return true;
+            }
+        }
     }
     return false;
 }

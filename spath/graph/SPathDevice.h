@@ -110,6 +110,9 @@ public:
     bool FindAudioOutput(std::string_view audio, const std::string& signalName, int channel, int& output);
     bool FindAudioOutput(std::string_view audio, const std::string& signalName, int channel, int& output,
                          SPathSeenChannels& seen);
+    // The first input numbered above 0xFF08 that has a live source whose output is free, and that source's
+    // channel.
+    bool FindFreeAudioInput(int& input, int& sourceChannel);
 
     // Rebuilds the device's links from a node of its resource.
     void BuildLinks(const SPathDevice& node);
@@ -169,5 +172,9 @@ private:
 
 // The text after the first '|', or the whole text when there is none or it ends with the '|'.
 std::string TextAfterBar(std::string_view text);
+// The text after the last '|' (the bare name of a sub-device), or the whole text.
+std::string_view BareName(std::string_view text);
+// The highest input number that never counts as a free audio input.
+inline constexpr int kSPathLastPlainAudioInput = 0xFF08;
 // The node's source is live: a signal, or a device that is present and not removed.
 bool IsLiveSource(const SPATH_NODE& source);

@@ -19,6 +19,7 @@ class IGenSPathHeadwater;
 class ISPathHeadwater;
 struct SPATH_DRIVE;
 struct SPATH_ROAD_VIEW;
+struct SPATH_SEARCH_SETS;
 struct SPATH_SUBWALK_CONTEXT;
 struct SPATH_WALK_STATE;
 struct SPathDecoderTarget;
@@ -31,6 +32,12 @@ struct SwitchPlan;
 
 // Route-graph devices by name, compared byte-wise (case-sensitive).
 using SPATH_DEVICE_MAP = std::map<std::string, std::shared_ptr<CSPathDevice>, std::less<>>;
+// The devices that can take a signal's audio, by bare name (the text after the last '|'), with the channels at
+// which the signal reaches each, per signal type.
+using SPATH_AUDIO_TABLE = std::map<std::string, SPATH_CHANNEL_TABLE>;
+// A window's targets filed under the device through which their audio comes.
+using SPATH_SCOPE_GROUPS = std::map<std::string, SPATH_SCOPE_SET>;
+using SPATH_TARGET_GROUPS = std::map<std::string, SPATH_TARGET_MAP>;
 
 // The route graph: every device by name, the IP-video hub that every IP-video output feeds, the root preview
 // device, and the device rules by model. Every operation runs under the finder's lock.
@@ -278,6 +285,74 @@ public:
     RESULT_STATUS SeekRoadsToProbeNode(const SPATH_CANDIDATE& probe, const std::shared_ptr<CSPathDevice>& start,
                                        bool preferDirect, SPATH_DEVICE_SET& reachable, SPATH_ROAD_LIST& roads,
                                        SPATH_STEP_LIST& steps, SPATH_DEVICE_SET& avoided, SPATH_DEVICE_SET& used);
+
+    // Route searches for one window, to its display devices (scope) or to given inputs of them (targets). The
+    // single-source searches decide by the signal's audio: a signal that carries audio is brought to the
+    // processor that takes the audio out, and its video along; 0x80001:0x1003 when that cannot be done. The
+    // marked and several-source searches run the loop: roads from the targets back to free label-box or decoder
+    // outputs, then from each source to those, joined. Every failure leaves no road.
+    RESULT_STATUS FindRoute(SPATH_ROAD_LIST& routes, const SPATH_SOURCE& source, const SPATH_SCOPE_SET& scope,
+                            bool audioWindow);
+    RESULT_STATUS FindRouteAlt(SPATH_ROAD_LIST& routes, const SPATH_SOURCE& source, const SPATH_TARGET_MAP& targets,
+                               bool audioWindow);
+    RESULT_STATUS FindRouteMarked(const std::list<SPATH_SOURCE>& sources, const SPATH_SCOPE_SET& scope,
+                                  SPATH_ROAD_LIST& routes);
+    RESULT_STATUS FindRouteMarkedAlt(const std::list<SPATH_SOURCE>& sources, const SPATH_TARGET_MAP& targets,
+                                     SPATH_ROAD_LIST& routes);
+    RESULT_STATUS FindRoutes(const std::list<SPATH_SOURCE>& sources, const SPATH_SCOPE_SET& scope,
+                             SPATH_ROAD_LIST& routes);
+    RESULT_STATUS FindRoutesAlt(const std::list<SPATH_SOURCE>& sources, const SPATH_TARGET_MAP& targets,
+                                SPATH_ROAD_LIST& routes);
+
+    // One source against a window's targets, with a walk state of its own: mode 0 from any output of the source
+    // device (or the signal), mode 1 from the device's input `channel`; 0x80001:0x1002 for another mode or an
+    // unknown device in mode 1. The holds are released on return.
+    RESULT_STATUS SearchFromSource(const SPATH_SOURCE& source, const SPATH_SCOPE_SET& scope, SPATH_ROAD_LIST& roads);
+    RESULT_STATUS SearchFromSourceAlt(const SPATH_SOURCE& source, const SPATH_TARGET_MAP& targets,
+                                      SPATH_ROAD_LIST& roads);
+    RESULT_STATUS SearchFromDeviceChannel(const std::string& device, int channel, const SPATH_SCOPE_SET& scope,
+                                          SPATH_ROAD_LIST& roads);
+    RESULT_STATUS SearchFromDeviceChannelAlt(const std::string& device, int channel, const SPATH_TARGET_MAP& targets,
+                                             SPATH_ROAD_LIST& roads);
+    // The roads from the targets to the device's input, probed for the time of the call; a failure leaves none.
+    RESULT_STATUS WalkFromDevice(const SPATH_SEARCH_SETS& sets, SPATH_ROAD_LIST& roads,
+                                 const std::shared_ptr<CSPathDevice>& device, int channel, const SPATH_SCOPE_SET& scope);
+    RESULT_STATUS WalkFromDeviceAlt(const SPATH_SEARCH_SETS& sets, SPATH_ROAD_LIST& roads,
+                                    const std::shared_ptr<CSPathDevice>& device, int channel,
+                                    const SPATH_TARGET_MAP& targets);
+    // Before a search walks: removed decoders are avoided, and every other decoder (or device with an input that
+    // takes several streams) excludes what cannot carry that many streams.
+    void PrepareSearchExclusions(int streams, SPATH_DEVICE_SET& avoided, SPATH_PORT_SET& excludedOutputs,
+                                 SPATH_PORT_SET& excludedInputs);
+
+    // The devices that take the audio of the named signal (Bex5800 and Bex5000 parts but display areas, and
+    // processor distributors), with the channels at which it reaches them; a distributor among them is named.
+    // Always 0x80001:0.
+    RESULT_STATUS FindAudioProcessors(std::string& distributorName, const std::string& sourceName, int signalType,
+                                      SPATH_AUDIO_TABLE& table);
+    // Files each target under the device through which its audio comes, given the one audio device of the table;
+    // false as soon as a target can be filed nowhere, or when none was filed.
+    bool GroupTargetsByAudioDevice(const SPATH_SOURCE& source, SPATH_SCOPE_GROUPS& groups,
+                                   const SPATH_SCOPE_SET& scope, const SPATH_AUDIO_TABLE& table);
+    bool GroupTargetsByAudioDeviceAlt(const SPATH_SOURCE& source, SPATH_TARGET_GROUPS& groups,
+                                      const SPATH_TARGET_MAP& targets, const SPATH_AUDIO_TABLE& table);
+    // Appends the roads that the current switches bring from an output of the audio device (at or above the
+    // limit) to that output of the device; nothing for an output not in use.
+    void BuildAudioRoads(SPATH_ROAD_LIST& roads, const std::string& device, int output, std::string_view audio,
+                         int limit);
+
+    // Second pass of the loop search: the first-pass roads by their starts (false when none has a start).
+    static bool IndexRoadStarts(SPATH_ROAD_LIST& roads, SPATH_START_KEY_SET& outputKeys,
+                                SPATH_START_KEY_SET& inputKeys, SPATH_ROAD_INDEX& index);
+    // The roads from each output key back to the probed input, or to the window's source; the first key that
+    // fails is excluded, and no road or hold is left.
+    RESULT_STATUS CollectStartRoadsToProbe(const SPathNodeTarget& target, const SPATH_START_KEY_SET& keys,
+                                           SPATH_ROAD_LIST& roads, const SPATH_SEARCH_SETS& sets);
+    RESULT_STATUS CollectStartRoadsToSignal(const SPathSignalTarget& target, const SPATH_START_KEY_SET& keys,
+                                            SPATH_ROAD_LIST& roads, const SPATH_SEARCH_SETS& sets);
+    // Puts each second-pass road in front of the first-pass roads indexed under the key where it ends.
+    static void JoinSecondPassRoads(const std::list<SPATH_ROAD_LIST>& lists, const SPATH_ROAD_INDEX& index,
+                                    SPATH_ROAD_LIST& roads);
 
     // The signal that the current switches bring to that input of the device.
     bool GetFeedingSignal(const std::string& deviceName, int input, std::string& signalName) const;

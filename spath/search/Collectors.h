@@ -33,6 +33,10 @@ RESULT_STATUS CombineProcessorRoads(CSPathVistor& visitor, const SPATH_KIND_WALK
 RESULT_STATUS CollectTargetRoads(CSPathVistor& visitor, const SPATH_KIND_WALK& walk, const SPATH_TARGET_MAP& targets,
                                  SPATH_ROAD_LIST& roads, SPATH_DEVICE_SET& avoided, SPATH_PORT_SET& passThrough,
                                  SPATH_PORT_SET& refused, SPATH_STEP_LIST& steps);
+// The same over (device name, input) keys, which may name one device at several inputs.
+RESULT_STATUS CollectTargetRoads(CSPathVistor& visitor, const SPATH_KIND_WALK& walk, const SPATH_START_KEY_SET& targets,
+                                 SPATH_ROAD_LIST& roads, SPATH_DEVICE_SET& avoided, SPATH_PORT_SET& passThrough,
+                                 SPATH_PORT_SET& refused, SPATH_STEP_LIST& steps);
 
 // Walks each candidate in turn into a main road list and the extra list, preferring the reachable devices when
 // there are any; `take` takes each walk's main roads. The first failure, of a walk or of `take`, empties the roads;

@@ -52,7 +52,7 @@ void TryCandidates(CSPathVistor& visitor, const typename Kind::Target& target, c
         for (bool again = true; again;) {
             again = false;
             SPATH_WALK_STATE down;
-            if (!level.StateFor(candidate, state, down))
+            if (!level.StateFor(candidate, IsWalkTarget(target, candidate), state, down))
                 break;
             level.HoldFor(candidate, state);
             level.result = WalkUpstream<Kind>(visitor, target, context, *candidate.source, down);

@@ -87,7 +87,7 @@ RESULT_STATUS DriveWalks(CSPathVistor& visitor, const typename Kind::Target& tar
         const std::shared_ptr<CSPathDevice> upstream = candidate.source->GetDevice();
         // A candidate whose own device is avoided would walk the same refused road again.
         if ((drive.skipped && drive.skipped->count(candidate.input) > 0) ||
-            drive.refused->count({drive.start.get(), candidate.input}) > 0 ||
+            (!IsWalkTarget(target, candidate) && drive.refused->count({drive.start.get(), candidate.input}) > 0) ||
             (upstream && drive.avoided->count(upstream.get()) > 0)) {
             ++next;
             continue;

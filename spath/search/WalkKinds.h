@@ -28,6 +28,20 @@ bool ReachesEnd(const Target& target, const SPATH_NODE& node, SPATH_WALK_END& en
     return target.IsReached(node, end.named);
 }
 
+// A Node walk reaches its target, a probed input, even through a (device, input) pair that the search refuses:
+// a search from a device's input refuses that pair to every other walk.
+inline bool IsWalkTarget(const SPathNodeTarget& target, const SPATH_CANDIDATE& candidate)
+{
+    CSPathDevice* named = nullptr;
+    return target.IsReached(*candidate.source, named);
+}
+
+template <class Target>
+bool IsWalkTarget(const Target&, const SPATH_CANDIDATE&)
+{
+    return false;
+}
+
 // The walks differ only in their end test and in the fan-out sub-walk they run: the one of walk drivers, or
 // the one of walks started at a node. Walk is the visitor's member that runs the walk.
 template <class TargetType, bool StartedAtNode,

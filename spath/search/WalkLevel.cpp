@@ -79,7 +79,8 @@ void CSPathWalkLevel::Prepare(const SPATH_WALK_STATE& state)
     }
 }
 
-bool CSPathWalkLevel::StateFor(const SPATH_CANDIDATE& candidate, const SPATH_WALK_STATE& state, SPATH_WALK_STATE& down)
+bool CSPathWalkLevel::StateFor(const SPATH_CANDIDATE& candidate, bool target, const SPATH_WALK_STATE& state,
+                               SPATH_WALK_STATE& down)
 {
     const int input = candidate.input;
     const int signalType = candidate.signalType;
@@ -115,7 +116,7 @@ bool CSPathWalkLevel::StateFor(const SPATH_CANDIDATE& candidate, const SPATH_WAL
         bounds_.OnAvoided(upstream);
         return false;
     }
-    if (state.refused->count({&device, input}) > 0) {
+    if (!target && state.refused->count({&device, input}) > 0) {
         bounds_.OnRefused(&device, input);
         return false;
     }

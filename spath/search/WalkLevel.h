@@ -15,6 +15,7 @@ inline constexpr RESULT_STATUS kSPathUnknownSignal(MODULE_SPATH, 0x1002);
 inline constexpr RESULT_STATUS kSPathModelRefused(MODULE_SPATH, 0x1005);
 inline constexpr RESULT_STATUS kSPathInputBusy(MODULE_SPATH, 0x1006);
 inline constexpr RESULT_STATUS kSPathBudgetUsed(MODULE_SPATH, 0x1007);
+inline constexpr RESULT_STATUS kSPathNoSource(MODULE_SPATH, 0x1004);
 
 // The device that a rule refusal blames, with the input through which it feeds (-1 for a road's source).
 struct SPATH_BLAME {
@@ -44,8 +45,10 @@ public:
 
     // The candidates, the pair choice, the level's own step and the copies of the exclusion sets.
     void Prepare(const SPATH_WALK_STATE& state);
-    // The state a candidate's recursion gets, or false when the candidate is passed over.
-    bool StateFor(const SPATH_CANDIDATE& candidate, const SPATH_WALK_STATE& state, SPATH_WALK_STATE& down);
+    // The state a candidate's recursion gets, or false when the candidate is passed over. The walk's own target
+    // is never refused.
+    bool StateFor(const SPATH_CANDIDATE& candidate, bool target, const SPATH_WALK_STATE& state,
+                  SPATH_WALK_STATE& down);
     // Moves the node's hold to the candidate's input after emptying what the last candidate left.
     void HoldFor(const SPATH_CANDIDATE& candidate, const SPATH_WALK_STATE& state);
     // Joins the extra roads of a fan-out sub-walk behind the level's roads.

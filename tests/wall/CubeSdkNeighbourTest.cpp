@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -67,5 +68,36 @@ TEST(CubeSdkNeighbour, TheSlotsReachTheSdksEntriesWithTheirArguments)
 
     EXPECT_EQ(calls, (std::vector<std::string>{"w 1,2 3 Brightness=50", "10000 129 3"}));
     EXPECT_EQ(loaded.status, answered);
+    CCubeSDKDll::GetInstance().Init(CUBE_SDK_TABLE{});
+}
+
+TEST(CubeSdkNeighbour, WindowImageCommandsNameTheirCommandAndCarryTheCubesAsWords)
+{
+    std::vector<std::string> calls;
+    CUBE_SDK_TABLE table;
+    table.WinImageCommand = [&](const std::string& key, int32_t handle, const CUBE_POSITION_WORDS& cubes,
+                                const CUBE_WINIMAGE_COMMAND& command, DEVICE_CMD_RESULT& result) {
+        std::string call = key + " " + std::to_string(handle) + " " + command.name;
+        for (int32_t word : cubes)
+            call += " " + std::to_string(word);
+        calls.push_back(call);
+        result.status = RESULT_STATUS(MODULE_CUBESDK, 0x1012);
+        return result.status;
+    };
+    CCubeSDKDll::GetInstance().Init(table);
+    CCubeSdkNeighbour sdk;
+    const std::list<CUBE_POSITION> cubes{kCube, CUBE_POSITION{0, 3}};
+
+    DEVICE_CMD_RESULT result;
+    sdk.WinImageActive("w", 10005, false, cubes, result);
+    sdk.WinImageActive("w", 10005, true, cubes, result);
+    sdk.WinImageSetTop("w", 10005, cubes, result);
+    sdk.WinImageShow("w", 10005, cubes, result);
+
+    // Row in the first byte, column in the second.
+    EXPECT_EQ(calls, (std::vector<std::string>{"w 10005 WinImageStop 513 768", "w 10005 WinImageActive 513 768",
+                                               "w 10005 WinImageSetTop 513 768", "w 10005 WinImageShow 513 768"}));
+    // The SDK's answer stays in the result.
+    EXPECT_EQ(result.status, RESULT_STATUS(MODULE_CUBESDK, 0x1012));
     CCubeSDKDll::GetInstance().Init(CUBE_SDK_TABLE{});
 }

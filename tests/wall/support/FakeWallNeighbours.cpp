@@ -1,17 +1,21 @@
 #include "wall/support/FakeWallNeighbours.h"
 
 #include "wall/DeviceResults.h"
+#include "wall/support/CapturingBroadcaster.h"
 #include "wall/support/FakePathFinder.h"
 #include "wall/support/ScriptedParamLookup.h"
 
+#include <cstdio>
+
 FakeWallNeighbours::FakeWallNeighbours()
-    : finder(std::make_shared<CFakePathFinder>(journal)), paramLookup(std::make_shared<CScriptedParamLookup>())
+    : finder(std::make_shared<CFakePathFinder>(journal)), paramLookup(std::make_shared<CScriptedParamLookup>()),
+      broadcaster(std::make_shared<CCapturingBroadcaster>())
 {
 }
 
 WALL_NEIGHBOURS FakeWallNeighbours::Bind() const
 {
-    return {resources, cubeSdk, processors, finder, paramLookup};
+    return {resources, cubeSdk, processors, finder, paramLookup, broadcaster, controllers};
 }
 
 ZOLT_RESOURCE_PTR CFakeResourceMgr::GetResource(int type, const std::string& oid)
@@ -147,6 +151,38 @@ RESULT_STATUS CFakeCubeSDK::GetSignalResolution(const std::string& cubeId, int i
     return RESULT_STATUS(MODULE_CUBESDK, 0);
 }
 
+namespace {
+
+std::string CubesText(const std::list<CUBE_POSITION>& cubes)
+{
+    std::string text;
+    for (const CUBE_POSITION& cube : cubes)
+        text += " " + CubeText(cube);
+    return text;
+}
+
+} // namespace
+
+RESULT_STATUS CFakeCubeSDK::WinImageActive(const std::string& key, int handle, bool active,
+                                           const std::list<CUBE_POSITION>& cubes, DEVICE_CMD_RESULT& result)
+{
+    return Answer(std::string(active ? "WinImageActive " : "WinImageStop ") + key + " " + std::to_string(handle) +
+                      CubesText(cubes),
+                  result);
+}
+
+RESULT_STATUS CFakeCubeSDK::WinImageSetTop(const std::string& key, int handle, const std::list<CUBE_POSITION>& cubes,
+                                           DEVICE_CMD_RESULT& result)
+{
+    return Answer("WinImageSetTop " + key + " " + std::to_string(handle) + CubesText(cubes), result);
+}
+
+RESULT_STATUS CFakeCubeSDK::WinImageShow(const std::string& key, int handle, const std::list<CUBE_POSITION>& cubes,
+                                         DEVICE_CMD_RESULT& result)
+{
+    return Answer("WinImageShow " + key + " " + std::to_string(handle) + CubesText(cubes), result);
+}
+
 RESULT_STATUS CFakeCubeSDK::Answer(const std::string& line, DEVICE_CMD_RESULT& result)
 {
     journal_.push_back(line);
@@ -185,12 +221,145 @@ RESULT_STATUS CFakeProcessorMgr::ReleaseChannel(const std::string& processor, in
     return Answer("ReleaseChannel", processor, channel, values, result);
 }
 
+namespace {
+
+std::string Hex(uint32_t value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%X", value);
+    return text;
+}
+
+std::string RectText(const WND_RECT& rect)
+{
+    return std::to_string(rect.left) + "," + std::to_string(rect.top) + "," + std::to_string(rect.width) + "," +
+           std::to_string(rect.height);
+}
+
+std::string MapText(const PROCESSOR_PARAMS& params)
+{
+    std::string text;
+    for (const auto& [key, value] : params)
+        text += key + "=" + value + ";";
+    return text;
+}
+
+std::string ListText(const PARAM_LIST& list)
+{
+    std::string text;
+    for (const XML_OID_VALUE& item : list)
+        text += item.oid + "=" + item.value + ";";
+    return text;
+}
+
+std::string NumbersText(const std::set<int>& values)
+{
+    std::string text;
+    for (int value : values)
+        text += (text.empty() ? "" : ",") + std::to_string(value);
+    return text;
+}
+
+} // namespace
+
+RESULT_STATUS CFakeProcessorMgr::OpenWindow(const std::string& processor, const WND_RECT& rect, uint32_t style,
+                                            int handle, int windowType, const PROCESSOR_PARAMS& params,
+                                            DEVICE_CMD_RESULT& result)
+{
+    return Answer("OpenWindow " + processor + " " + RectText(rect) + " " + Hex(style) + " " + std::to_string(handle) +
+                      " " + std::to_string(windowType) + " " + MapText(params),
+                  result);
+}
+
+RESULT_STATUS CFakeProcessorMgr::MoveWindow(const std::string& processor, int handle, const WND_RECT& rect,
+                                            uint32_t style, int windowType, const PROCESSOR_PARAMS& params,
+                                            DEVICE_CMD_RESULT& result)
+{
+    return Answer("MoveWindow " + processor + " " + std::to_string(handle) + " " + RectText(rect) + " " + Hex(style) +
+                      " " + std::to_string(windowType) + " " + MapText(params),
+                  result);
+}
+
+RESULT_STATUS CFakeProcessorMgr::CloseWindow(const std::string& processor, int handle, DEVICE_CMD_RESULT& result)
+{
+    return Answer("CloseWindow " + processor + " " + std::to_string(handle), result);
+}
+
+RESULT_STATUS CFakeProcessorMgr::SetWindowParams(const std::string& processor, const PROCESSOR_PARAMS& params,
+                                                 const PARAM_LIST& list, DEVICE_CMD_RESULT& result)
+{
+    return Answer("SetWindowParams " + processor + " " + MapText(params) + " " + ListText(list), result);
+}
+
+RESULT_STATUS CFakeProcessorMgr::SendUserDefinedMsg(const std::string& processor, int handle, uint32_t& style,
+                                                    int windowType, const PROCESSOR_PARAMS& params, PARAM_LIST& pairs,
+                                                    DEVICE_CMD_RESULT& result)
+{
+    const RESULT_STATUS status = Answer("SendUserDefinedMsg " + processor + " " + std::to_string(handle) + " " +
+                                            Hex(style) + " " + std::to_string(windowType) + " " + MapText(params) +
+                                            " " + ListText(pairs),
+                                        result);
+    if (status.code == 0)
+        pairs.push_back({"SVR.NoUserDefinedMsg", ""});
+    return status;
+}
+
+RESULT_STATUS CFakeProcessorMgr::WinImageStop(const std::string& processor, int handle, int windowType,
+                                              int collectChannel, bool active, int signalType, uint32_t& style,
+                                              bool sendAnyway, DEVICE_CMD_RESULT& result)
+{
+    return Answer("WinImageStop " + processor + " " + std::to_string(handle) + " " + std::to_string(windowType) + " " +
+                      std::to_string(collectChannel) + " " + std::to_string(active) + " " +
+                      std::to_string(signalType) + " " + Hex(style) + " " + std::to_string(sendAnyway),
+                  result);
+}
+
+RESULT_STATUS CFakeProcessorMgr::WinImageSetTop(const std::string& processor, int handle, uint32_t& style,
+                                                int windowType, int signalType, DEVICE_CMD_RESULT& result)
+{
+    return Answer("WinImageSetTop " + processor + " " + std::to_string(handle) + " " + Hex(style) + " " +
+                      std::to_string(windowType) + " " + std::to_string(signalType),
+                  result);
+}
+
+bool CFakeProcessorMgr::ShowAllWin(const std::string& processor)
+{
+    return showAllProcessors.count(processor) != 0;
+}
+
+RESULT_STATUS CFakeProcessorMgr::ShowAllWindows(const std::string& processor, DEVICE_CMD_RESULT& result)
+{
+    return Answer("ShowAllWindows " + processor, result);
+}
+
+RESULT_STATUS CFakeProcessorMgr::ReleaseSignalChannels(const SPATH_ACCEPTED_MAP& channels, DEVICE_CMD_RESULT&)
+{
+    std::string line = "ReleaseSignalChannels ";
+    for (const auto& [processor, numbers] : channels)
+        line += processor + ":" + NumbersText(std::set<int>(numbers.begin(), numbers.end())) + ";";
+    journal_.push_back(line);
+    return RESULT_STATUS(MODULE_SERVER, 0);
+}
+
+RESULT_STATUS CFakeControllers::Release(const SPATH_SWITCH_MAP& releases, const INNER_ZOLT_WINDOW& window)
+{
+    std::string line = "ReleaseControllers " + std::to_string(window.id) + " ";
+    for (const auto& [device, channels] : releases) {
+        for (const auto& [channel, values] : channels)
+            line += device + ":" + std::to_string(channel) + "=" + NumbersText(values) + ";";
+    }
+    journal_.push_back(line);
+    return RESULT_STATUS(MODULE_SERVER, 0);
+}
+
 RESULT_STATUS CFakeProcessorMgr::Answer(const std::string& operation, const std::string& processor, int channel,
                                         const std::set<int>& values, DEVICE_CMD_RESULT& result)
 {
-    std::string line = operation + " " + processor + " " + std::to_string(channel) + " ";
-    for (int value : values)
-        line += (line.back() == ' ' ? "" : ",") + std::to_string(value);
+    return Answer(operation + " " + processor + " " + std::to_string(channel) + " " + NumbersText(values), result);
+}
+
+RESULT_STATUS CFakeProcessorMgr::Answer(const std::string& line, DEVICE_CMD_RESULT& result)
+{
     journal_.push_back(line);
     if (scriptedStatuses.empty())
         return AnswerWithoutDriver(result);

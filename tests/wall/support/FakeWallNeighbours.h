@@ -65,6 +65,14 @@ public:
     // A cube without a scripted class is unknown: 0x30001:0x100C, the values left as preset.
     RESULT_STATUS GetSignalResolution(const std::string& cubeId, int inputSide, uint8_t typeCode,
                                       SIGNAL_RESOLUTION_INFO& info) override;
+    // "WinImageActive w1 10005 0,1 0,2" (the cubes as "<row>,<column>"), "WinImageStop ...", "WinImageSetTop ...",
+    // "WinImageShow ...".
+    RESULT_STATUS WinImageActive(const std::string& key, int handle, bool active, const std::list<CUBE_POSITION>& cubes,
+                                 DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS WinImageSetTop(const std::string& key, int handle, const std::list<CUBE_POSITION>& cubes,
+                                 DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS WinImageShow(const std::string& key, int handle, const std::list<CUBE_POSITION>& cubes,
+                               DEVICE_CMD_RESULT& result) override;
 
     RESULT_STATUS initStatus{MODULE_SERVER, 0};
     // What every window-step slot answers, also written into its result with the cube target type.
@@ -79,8 +87,11 @@ private:
 };
 
 // Fills the event map with its codes; journal lines "UnloadProcessorDrivers" and, for the channel calls, the
-// operation, processor, channel and values ("SwitchChannel P1 3 1,2"). A channel call answers the next scripted
-// status, else as a processor without a driver: 0x10001:0x1001, or success in offline-debug mode.
+// operation, processor, channel and values ("SwitchChannel P1 3 1,2"); for the window commands the operation, the
+// processor and the arguments in order, styles in hex, a rectangle as "l,t,w,h", maps and lists as
+// "key=value;..." ("MoveWindow P1 10005 0,0,10,10 0x21 2 type=VLINK;"). A call answers the next scripted status,
+// else as a processor without a driver: 0x10001:0x1001, or success in offline-debug mode. A user-defined message
+// that succeeds appends the manager's marker pair to the caller's pairs.
 class CFakeProcessorMgr : public IWallProcessorMgr {
 public:
     explicit CFakeProcessorMgr(CALL_JOURNAL& journal) : journal_(journal) {}
@@ -91,16 +102,50 @@ public:
                                 DEVICE_CMD_RESULT& result) override;
     RESULT_STATUS ReleaseChannel(const std::string& processor, int channel, const std::set<int>& values,
                                  DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS OpenWindow(const std::string& processor, const WND_RECT& rect, uint32_t style, int handle,
+                             int windowType, const PROCESSOR_PARAMS& params, DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS MoveWindow(const std::string& processor, int handle, const WND_RECT& rect, uint32_t style,
+                             int windowType, const PROCESSOR_PARAMS& params, DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS CloseWindow(const std::string& processor, int handle, DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS SetWindowParams(const std::string& processor, const PROCESSOR_PARAMS& params, const PARAM_LIST& list,
+                                  DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS SendUserDefinedMsg(const std::string& processor, int handle, uint32_t& style, int windowType,
+                                     const PROCESSOR_PARAMS& params, PARAM_LIST& pairs,
+                                     DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS WinImageStop(const std::string& processor, int handle, int windowType, int collectChannel,
+                               bool active, int signalType, uint32_t& style, bool sendAnyway,
+                               DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS WinImageSetTop(const std::string& processor, int handle, uint32_t& style, int windowType,
+                                 int signalType, DEVICE_CMD_RESULT& result) override;
+    // True for the processors listed in showAllProcessors; not journaled.
+    bool ShowAllWin(const std::string& processor) override;
+    RESULT_STATUS ShowAllWindows(const std::string& processor, DEVICE_CMD_RESULT& result) override;
+    // "ReleaseSignalChannels P1:1,2;P2:5;", always 0x10001:0.
+    RESULT_STATUS ReleaseSignalChannels(const SPATH_ACCEPTED_MAP& channels, DEVICE_CMD_RESULT& result) override;
 
     std::list<RESULT_STATUS> scriptedStatuses;
+    std::set<std::string> showAllProcessors;
 
 private:
     RESULT_STATUS Answer(const std::string& operation, const std::string& processor, int channel,
                          const std::set<int>& values, DEVICE_CMD_RESULT& result);
+    RESULT_STATUS Answer(const std::string& line, DEVICE_CMD_RESULT& result);
 
     CALL_JOURNAL& journal_;
 };
 
+// Journal line "ReleaseControllers <window id> M1:2=1,3;M2:...;".
+class CFakeControllers : public IWallControllers {
+public:
+    explicit CFakeControllers(CALL_JOURNAL& journal) : journal_(journal) {}
+
+    RESULT_STATUS Release(const SPATH_SWITCH_MAP& releases, const INNER_ZOLT_WINDOW& window) override;
+
+private:
+    CALL_JOURNAL& journal_;
+};
+
+class CCapturingBroadcaster;
 class CFakePathFinder;
 class CScriptedParamLookup;
 
@@ -114,6 +159,8 @@ struct FakeWallNeighbours {
     std::shared_ptr<CFakeProcessorMgr> processors = std::make_shared<CFakeProcessorMgr>(journal);
     std::shared_ptr<CFakePathFinder> finder;
     std::shared_ptr<CScriptedParamLookup> paramLookup;
+    std::shared_ptr<CCapturingBroadcaster> broadcaster;
+    std::shared_ptr<CFakeControllers> controllers = std::make_shared<CFakeControllers>(journal);
 
     WALL_NEIGHBOURS Bind() const;
 };

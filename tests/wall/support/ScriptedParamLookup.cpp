@@ -4,6 +4,11 @@ RESULT_STATUS CScriptedParamLookup::LookupParamXml(const SPATH_ENDPOINT& owner, 
                                                    const std::string& paramFile, PARAM_LIST& params)
 {
     calls.push_back(CallText(owner.oid, paramFile, key));
+    if (!queuedAnswers.empty()) {
+        params.insert(params.end(), queuedAnswers.front().begin(), queuedAnswers.front().end());
+        queuedAnswers.pop_front();
+        return RESULT_STATUS(MODULE_RESDB, 0);
+    }
     const auto found = answers.find(key.deviceid);
     if (found != answers.end())
         params.insert(params.end(), found->second.begin(), found->second.end());

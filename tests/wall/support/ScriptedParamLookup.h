@@ -2,6 +2,7 @@
 
 #include "wall/WallNeighbours.h"
 
+#include <list>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,5 +18,7 @@ public:
     static std::string CallText(const std::string& owner, const std::string& paramFile, const PARAM_FILE_KEY& key);
 
     std::map<std::string, PARAM_LIST> answers;
+    // Answers in call order, taken before the map's while any are left.
+    std::list<PARAM_LIST> queuedAnswers;
     std::vector<std::string> calls;
 };

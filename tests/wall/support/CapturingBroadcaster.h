@@ -1,0 +1,17 @@
+#pragma once
+
+#include "wall/WallNeighbours.h"
+
+#include <cstddef>
+
+// Takes over posted messages, as the broadcaster's queue does, leaving the list's entries empty; while it does not
+// run, the caller's list keeps them.
+class CCapturingBroadcaster : public IWallBroadcaster {
+public:
+    void PostMessages(VMSG_LIST& messages) override;
+
+    bool running = true;
+    size_t postCalls = 0;
+    // In the order posted.
+    VMSG_LIST posted;
+};

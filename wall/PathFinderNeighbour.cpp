@@ -1,0 +1,20 @@
+#include "wall/PathFinderNeighbour.h"
+
+#include "spath/graph/SPathFinder.h"
+#include "spath/graph/SPathVistor.h"
+
+bool CPathFinderNeighbour::IsInitialised()
+{
+    return CSPathFinder::GetInstance().initialised;
+}
+
+RESULT_STATUS CPathFinderNeighbour::OccupyRoutes1(const std::list<SPATH_ROAD>& roads, SwitchPlan* record, bool release)
+{
+    return CSPathVistor::OccupyRoutes1(CSPathVistor::GetInstance(), roads, record, release);
+}
+
+RESULT_STATUS CPathFinderNeighbour::OccupyRoutes2(const SPATH_ROAD_VIEW_LIST& entries, SwitchPlan* record,
+                                                  bool release)
+{
+    return CSPathVistor::OccupyRoutes2(CSPathVistor::GetInstance(), entries, record, release);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "wall/WindowScoped.h"
+
+#include <string>
+
+class CMultiWall;
+
+// The window's matrix controllers release what the release map holds, once in the working set's life.
+void ReleaseWindowControllers(CMultiWall& multiWall, INNER_ZOLT_WINDOW_SCOPED& workingSet);
+void ReleaseWindowControllers(CMultiWall& multiWall, WORKING_SET_LIST& workingSets);
+
+// Releases what the window holds: cube inner and loop switches, the processor channels when asked, the
+// controllers, and for processor and matrix-device windows the processors' signal channels. Results go to the
+// window's result.
+void ReleaseWindowPaths(CMultiWall& multiWall, INNER_ZOLT_WINDOW_SCOPED& workingSet, const std::string& wallKey,
+                        bool withProcessorChannels);
+// Switches the window's paths: cube inner switches (for the device window), loop switches, the picture grid of
+// quarter pictures, then the processor channels. Results go to the window's result.
+void SwitchWindowPaths(CMultiWall& multiWall, INNER_ZOLT_WINDOW_SCOPED& workingSet, const std::string& wallKey);
