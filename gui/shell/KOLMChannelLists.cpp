@@ -5,13 +5,19 @@
 #include "gui/shell/ResourceViewHelpers.h"
 #include "store/ZOLTResourceMgr.h"
 
-#include <QHeaderView>
 #include <QResizeEvent>
+
+#include <algorithm>
 
 namespace {
 
 // The connected device's column takes what the other input columns leave.
 constexpr int kInputFixedWidth = 440;
+
+int ConnectedDeviceWidth(const QWidget& viewport)
+{
+    return std::max(0, viewport.width() - kInputFixedWidth);
+}
 
 } // namespace
 
@@ -19,7 +25,7 @@ void CKOLMInputChannelListView::InitColumns(bool fixedChannels)
 {
     setShowGrid(true);
     SetColumns({{"SN", 40}, {"Channel ID", 80}, {"Channel format", 120}, {"Connected type", 120},
-        {"Connected Device", viewport()->width() - kInputFixedWidth}, {"Connected Channel", 80}});
+        {"Connected Device", ConnectedDeviceWidth(*viewport())}, {"Connected Channel", 80}});
     if (!fixedChannels) {
         SetClickEditor(1, std::make_unique<CKOLMLogicChannelEdit>());
         SetClickEditor(2, std::make_unique<CKOLMSignalTypeTextCombo>());
@@ -33,7 +39,7 @@ void CKOLMInputChannelListView::resizeEvent(QResizeEvent* event)
 {
     CKOLMChannelListView::resizeEvent(event);
     if (columnCount() > 4)
-        setColumnWidth(4, viewport()->width() - kInputFixedWidth);
+        setColumnWidth(4, ConnectedDeviceWidth(*viewport()));
 }
 
 void CKOLMInputChannelListView::FillChannels(std::vector<SPATH_INPUT_DYNAMIC>& channels)
