@@ -4,6 +4,7 @@
 #include "model/RoadRecords.h"
 #include "model/WallGeometry.h"
 #include "model/WindowRecords.h"
+#include "wall/ClearWindowMessage.h"
 #include "wall/WallWndMgr.h"
 
 #include <list>
@@ -49,14 +50,6 @@ struct MSG_MOVE_WND : MSG_WND {
 struct MSG_CLOSE_WND : MSG_WND {
     std::string groupid;
     int type = 0;
-};
-
-// Every window of the types is gone from the wall.
-struct MSG_CLEAR_WND : VMSG {
-    MSG_CLEAR_WND() : VMSG(0) {}
-
-    std::string wallid;
-    std::set<int> types;
 };
 
 // A new MSG_CLEAR_WND for the wall with the types.
