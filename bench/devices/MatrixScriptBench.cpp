@@ -1,8 +1,12 @@
 // Each seeded matrix script, compiled once, making the bytes of switches of one input to four outputs, beside
 // the model's own command delay: the engine must never be the slower part. A model that states no delay is
-// held to 1 ms, the smallest delay a script can state.
+// held to 1 ms, the smallest delay a script can state. For two models also the whole run of a switch: make_code,
+// then cutting the code into commands and writing them to a port that takes every byte, with the clock's waits
+// skipped.
 #include "bench/support/BenchResourceDb.h"
 #include "bench/support/BenchRow.h"
+#include "bench/support/NonSleepingClock.h"
+#include "devices/CommBase.h"
 #include "devices/MatrixScriptRunner.h"
 
 #include <algorithm>
@@ -36,12 +40,63 @@ std::vector<SWITCH_PLAN> Switches(int64_t count)
     return switches;
 }
 
-BENCH_ROW ScriptRow(const std::string& model, const std::string& script)
+// The models whose switches are also timed with their writes.
+const char* const RUN_MODELS[] = {"EXTRON", "KeDi 96x96++"};
+
+// A port that takes every byte and keeps only their count.
+class NullPort final : public CCommBase {
+public:
+    bool Open(std::string_view) override { return true; }
+    bool Send(const uint8_t*, size_t length) override
+    {
+        written += length;
+        return true;
+    }
+    std::string Address() const override { return "null"; }
+
+    size_t written = 0;
+};
+
+// The model's command delay in ms.
+int32_t CommandDelay(const std::string& model, const std::string& script)
 {
     CMatrixScriptRunner runner;
     if (!runner.Compile(script))
         throw std::runtime_error("the script of " + model + " does not compile");
-    const double delaySeconds = std::max(runner.CmdDelay(), 1) / 1000.0;
+    return runner.CmdDelay();
+}
+
+// The baseline of a model's switch: its command delay, at least 1 ms.
+BENCH_FUNCTION CommandDelayPerSwitch(int32_t delay)
+{
+    return FixedCostPerItem(std::max(delay, 1) / 1000.0);
+}
+
+BENCH_ROW RunRow(const std::string& model, const std::string& script)
+{
+    const auto project = [script](benchmark::State& state) {
+        CNonSleepingClock clock;
+        CMatrixScriptRunner runner;
+        runner.Compile(script);
+        const std::vector<SWITCH_PLAN> switches = Switches(state.range(0));
+        NullPort port;
+        for (auto _ : state) {
+            for (const SWITCH_PLAN& plan : switches) {
+                int32_t delay = 0;
+                runner.Run(port, plan, &delay, false);
+            }
+        }
+        if (port.written == 0)
+            throw std::runtime_error("no command was written");
+    };
+    const int32_t delay = CommandDelay(model, script);
+    return {.name = "matrix switch and send " + model + " (nCmdDelay " + std::to_string(delay) + ")",
+        .project = project, .baseline = CommandDelayPerSwitch(delay), .minRatio = 1, .perItem = "switch",
+        .manualBaseline = true};
+}
+
+BENCH_ROW ScriptRow(const std::string& model, const std::string& script)
+{
     const auto project = [script](benchmark::State& state) {
         CMatrixScriptRunner runner;
         runner.Compile(script);
@@ -54,19 +109,18 @@ BENCH_ROW ScriptRow(const std::string& model, const std::string& script)
             }
         }
     };
-    const auto delay = [delaySeconds](benchmark::State& state) {
-        for (auto _ : state)
-            state.SetIterationTime(delaySeconds * static_cast<double>(state.range(0)));
-    };
-    return {.name = "matrix " + model, .project = project, .baseline = delay, .minRatio = 1, .perItem = "switch",
-        .manualBaseline = true};
+    return {.name = "matrix " + model, .project = project, .baseline = CommandDelayPerSwitch(CommandDelay(model, script)),
+        .minRatio = 1, .perItem = "switch", .manualBaseline = true};
 }
 
 std::vector<BENCH_ROW> ScriptRows()
 {
     std::vector<BENCH_ROW> rows;
-    for (const auto& [model, script] : SeededScripts())
+    const std::map<std::string, std::string> scripts = SeededScripts();
+    for (const auto& [model, script] : scripts)
         rows.push_back(ScriptRow(model, script));
+    for (const char* model : RUN_MODELS)
+        rows.push_back(RunRow(model, scripts.at(model)));
     return rows;
 }
 

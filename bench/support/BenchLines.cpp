@@ -60,20 +60,24 @@ std::string GoalText(const BENCH_ROW& row)
 
 void PrintBenchLines(std::ostream& out, const BENCH_ROW& row, const BENCH_MEDIANS& medians)
 {
-    const std::optional<double> first = Find(medians.project, row.sizes.front());
-    for (const int64_t size : row.sizes) {
+    for (size_t index = 0; index < row.sizes.size(); ++index) {
+        const int64_t size = row.sizes[index];
         const std::optional<double> project = Find(medians.project, size);
         const std::optional<double> baseline = Find(medians.baseline, size);
         std::optional<double> ratio;
         if (project && baseline && *project > 0)
             ratio = *baseline / *project;
+        // Growth against the size before, or on the last size against the first.
+        const bool grows = index > 0 && (row.growthPerSize || index + 1 == row.sizes.size());
         std::optional<double> growth;
-        const bool last = size == row.sizes.back() && row.sizes.size() > 1;
-        if (last && first && project && *first > 0)
-            growth = *project / *first;
+        if (grows) {
+            const std::optional<double> from = Find(medians.project, row.sizes[row.growthPerSize ? index - 1 : 0]);
+            if (from && project && *from > 0)
+                growth = *project / *from;
+        }
 
         std::string verdict = "ok";
-        if (!ratio || (last && !growth))
+        if (!ratio || (grows && !growth))
             verdict = "error";
         else if ((row.minRatio > 0 && *ratio < row.minRatio) || (row.maxGrowth > 0 && growth && *growth > row.maxGrowth))
             verdict = "short";

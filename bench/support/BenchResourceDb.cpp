@@ -47,6 +47,11 @@ CBenchResourceDb& SharedBenchDb(const std::string& kind, int64_t size, const BEN
     return *fixture;
 }
 
+CBenchResourceDb& EmptyBenchDb()
+{
+    return SharedBenchDb("empty", 0, [](CBenchResourceDb&, int64_t) {});
+}
+
 RAW_STATEMENT RawPrepare(sqlite3* db, const std::string& sql)
 {
     sqlite3_stmt* statement = nullptr;
@@ -64,6 +69,12 @@ void RawExec(sqlite3* db, const std::string& sql)
 void RawBindText(sqlite3_stmt* statement, int param, const std::string& text)
 {
     sqlite3_bind_text(statement, param, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+std::string RawColumnText(sqlite3_stmt* statement, int column)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column))) : std::string();
 }
 
 void RawRun(sqlite3_stmt* statement)

@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,8 @@ public:
     CBenchResourceDb& operator=(const CBenchResourceDb&) = delete;
 
     CppSQLite3DB& Db() { return db_; }
+    // The folder that holds Resource.db, where the resource manager looks for it.
+    const std::filesystem::path& Folder() const { return folder_.Path(); }
     sqlite3* Raw() { return raw_; }
 
 private:
@@ -38,6 +41,8 @@ private:
 // Benchmarks that change it undo their changes.
 using BENCH_DB_FILL = std::function<void(CBenchResourceDb& fixture, int64_t size)>;
 CBenchResourceDb& SharedBenchDb(const std::string& kind, int64_t size, const BENCH_DB_FILL& fill);
+// The program's fixture without resources.
+CBenchResourceDb& EmptyBenchDb();
 
 // A statement of the raw connection, finalized when it goes.
 struct RAW_STATEMENT_FINALIZE {
@@ -49,6 +54,8 @@ using RAW_STATEMENT = std::unique_ptr<sqlite3_stmt, RAW_STATEMENT_FINALIZE>;
 RAW_STATEMENT RawPrepare(sqlite3* db, const std::string& sql);
 void RawExec(sqlite3* db, const std::string& sql);
 void RawBindText(sqlite3_stmt* statement, int param, const std::string& text);
+// The column of the current row as text; empty for NULL.
+std::string RawColumnText(sqlite3_stmt* statement, int column);
 // Steps a change to its end, then resets the statement for the next bindings.
 void RawRun(sqlite3_stmt* statement);
 

@@ -19,6 +19,14 @@ bool AddBenchRows(BENCH_ROW_SOURCE source)
     return true;
 }
 
+BENCH_FUNCTION FixedCostPerItem(double seconds)
+{
+    return [seconds](benchmark::State& state) {
+        for (auto _ : state)
+            state.SetIterationTime(seconds * static_cast<double>(state.range(0)));
+    };
+}
+
 std::vector<BENCH_ROW> CollectBenchRows()
 {
     std::vector<BENCH_ROW> rows;

@@ -13,7 +13,7 @@
 //
 // ratio  = baseline time / project time: 1 is as fast as the raw code, 0.5 takes twice as long.
 // growth = project time at the last size / at the first: 10 for linear work from 1,000 to 10,000 items.
-// A line is "ok" when its ratio reaches minRatio and, on the last size, the growth stays within maxGrowth.
+// A line is "ok" when its ratio reaches minRatio and, where it has one, its growth stays within maxGrowth.
 // Rows known only at run time (one per seeded script, say) come from a generator: KORVANEL_BENCH_ROWS(Fn),
 // Fn answering a std::vector<BENCH_ROW>. Each bench/<folder>/ builds one program (korvanel_bench_program in
 // bench/CMakeLists.txt) whose main is the shared one: it runs every row, keeps the median CPU time of 5 runs
@@ -41,9 +41,19 @@ struct BENCH_ROW {
     std::string perItem{};
     // The baseline gives its time with state.SetIterationTime: a fixed cost such as a device's delay.
     bool manualBaseline = false;
+    // Growth on every size after the first, against the size before (per doubling where the sizes double),
+    // instead of on the last size against the first.
+    bool growthPerSize = false;
 };
 
 using BENCH_ROW_SOURCE = std::function<std::vector<BENCH_ROW>()>;
+
+// A baseline that is a fixed cost per item, such as a device's delay or a frame's time on the line: state.range(0)
+// items of that many seconds each (the row sets manualBaseline).
+BENCH_FUNCTION FixedCostPerItem(double seconds);
+
+// The time of one 16-byte frame on a serial line at 9600 baud, 8N1: 160 bits.
+inline constexpr double SERIAL_FRAME_SECONDS_9600 = 160.0 / 9600.0;
 
 // Keeps the source until main asks for the rows; answers true for the registration macros.
 bool AddBenchRows(BENCH_ROW_SOURCE source);

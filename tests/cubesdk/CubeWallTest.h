@@ -1,20 +1,9 @@
 #pragma once
 
-#include "cubedrv/CubeDriverHost.h"
-#include "cubesdk/AutoScreenProtectTable.h"
-#include "cubesdk/CubeIndex.h"
-#include "cubesdk/CubeLinkState.h"
-#include "cubesdk/CubeModelRegistry.h"
-#include "cubesdk/CubeOperationTable.h"
-#include "cubesdk/CubeSdkDriverHost.h"
-#include "cubesdk/SdkOptionTable.h"
-#include "cubesdk/CubeUnitParam.h"
-#include "cubesdk/CubeWallEntries.h"
-#include "cubesdk/CubeWallMap.h"
+#include "CubeSdkStart.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -24,47 +13,19 @@ inline CUBE_MODEL_INFO RegistryRow(const std::string& model, const std::string& 
     return {model, family, "Tavik", "false", 1920, 1080, 0, 0, 0, ""};
 }
 
-// The SDK as its start leaves it (built-in model registry read by the drivers, a Tavik client), with no wall;
-// every wall, link and index record goes again after each test.
+// The SDK as its start leaves it, with no wall; every wall, link and index record goes again after each test.
 class CubeWallTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        BuildOperationTable();
-        CopyOperationTable();
-        BuildCubeModelRegistry();
-        InstallCubeSdkDriverHost();
-        SetInnerClient(qov2::CreateInnerClient("127.0.0.1", 5962));
-        CubeSdkCancelEvent().Set();
-    }
+    void SetUp() override { StartCubeSdkWithoutWalls(); }
+    void TearDown() override { StopCubeSdkWalls(); }
 
-    void TearDown() override
-    {
-        CloseCubeLinks();
-        ClearCubeIndex();
-        AutoScreenProtectTable().clear();
-        ForgetFirstCubeWallCreated();
-        ReplaceSdkOptions({});
-        SetCubeDriverHost(nullptr);
-    }
-
-    // The cube at (row, column) named "rr-cc".
     static CUBE_UNIT_PARAM Cube(uint8_t row, uint8_t column, const std::string& model, const std::string& url)
     {
-        char name[16];
-        std::snprintf(name, sizeof name, "%02u-%02u", unsigned{row}, unsigned{column});
-        return {name, row, column, model, url, "", "", "", ""};
+        return GridCube(row, column, model, url);
     }
-
-    // Every cube of a rows x columns wall, row by row.
     static std::vector<CUBE_UNIT_PARAM> Grid(uint8_t rows, uint8_t columns, const std::string& model,
         const std::string& url)
     {
-        std::vector<CUBE_UNIT_PARAM> cubes;
-        for (uint8_t row = 0; row < rows; ++row) {
-            for (uint8_t column = 0; column < columns; ++column)
-                cubes.push_back(Cube(row, column, model, url));
-        }
-        return cubes;
+        return CubeGrid(rows, columns, model, url);
     }
 };

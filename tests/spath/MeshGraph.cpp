@@ -1,6 +1,6 @@
 #include "spath/MeshGraph.h"
 
-#include "spath/RouteGraph.h"
+#include "spath/RouteNodes.h"
 #include "spath/graph/SignalTypes.h"
 
 namespace {

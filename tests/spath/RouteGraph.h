@@ -1,6 +1,7 @@
 #pragma once
 
 #include "spath/FakeHost.h"
+#include "spath/RouteNodes.h"
 #include "spath/graph/SPathVistor.h"
 
 #include <gtest/gtest.h>
@@ -33,13 +34,3 @@ protected:
     CFakeResourceStore store;
     std::unique_ptr<CFakeHost> host = std::make_unique<CFakeHost>(store);
 };
-
-SPATH_INPUT_DYNAMIC Input(int channel, std::set<int> support, std::list<SPATH_HEADWATER> headwater = {});
-SPATH_OUTPUT_STATIC Output(int channel, std::set<int> support, std::set<int> availableInputs = {});
-// A matrix node over its own channels.
-std::unique_ptr<MySPathDevice<SPathMatrix>> MatrixNode(const std::string& oid,
-                                                       std::vector<SPATH_INPUT_DYNAMIC> inputs,
-                                                       std::vector<SPATH_OUTPUT_STATIC> outputs);
-std::unique_ptr<MySPathDevice<SPathSwitchDevice>> SwitchNode(const std::string& oid, int type,
-                                                             std::vector<SPATH_INPUT_DYNAMIC> inputs,
-                                                             std::vector<SPATH_OUTPUT_STATIC> outputs);

@@ -16,69 +16,19 @@ void WalkGraphTest::TearDown()
 
 void WalkGraphTest::ResetGraph()
 {
-    roads.clear();
-    extraRoads.clear();
-    steps.clear();
-    for (SPATH_DEVICE_SET* set :
-         {&reachable, &avoided, &used, &visited, &streamers, &others, &classification1, &classification2, &scratch})
-        set->clear();
-    passThrough.clear();
-    refused.clear();
-    pairs.clear();
+    Clear();
     visitor.Reset();
     visitor.Init();
 }
 
-SPATH_WALK_STATE WalkGraphTest::State()
-{
-    return {.reachable = &reachable,
-            .roads = &roads,
-            .extraRoads = &extraRoads,
-            .subWalk = &subWalk,
-            .steps = &steps,
-            .avoided = &avoided,
-            .passThrough = &passThrough,
-            .refused = &refused,
-            .used = &used,
-            .visited = &visited,
-            .streamers = &streamers,
-            .others = &others,
-            .nameSet = &names,
-            .pairChoice = &pairs,
-            .classification1 = &classification1,
-            .classification2 = &classification2,
-            .scratch = &scratch};
-}
-
 SPATH_DRIVE WalkGraphTest::Drive(const std::string& start, int input)
 {
-    return {.start = Device(start),
-            .input = input,
-            .reachable = &reachable,
-            .roads = &roads,
-            .extraRoads = &extraRoads,
-            .steps = &steps,
-            .avoided = &avoided,
-            .passThrough = &passThrough,
-            .used = &used,
-            .visited = &visited,
-            .refused = &refused,
-            .pairChoice = &pairs,
-            .classification1 = &classification1,
-            .classification2 = &classification2,
-            .streamers = &streamers,
-            .others = &others};
+    return DriveFrom(Device(start), input);
 }
 
 SPATH_NODE WalkGraphTest::NodeAt(const std::string& device, int channel) const
 {
     return SPATH_NODE(channel, Device(device));
-}
-
-SPathSignalTarget WalkGraphTest::SignalTarget(const std::string& name)
-{
-    sources.push_back({name, -1, 0, RT_SIGNAL});
-    return {nullptr, &sources.back()};
 }
 
 std::string WalkGraphTest::Text(const SPATH_ROAD_LIST& roads)

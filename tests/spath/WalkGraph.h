@@ -1,8 +1,7 @@
 #pragma once
 
 #include "spath/RoadOccupation.h"
-#include "spath/search/WalkState.h"
-#include "spath/search/WalkTargets.h"
+#include "spath/SearchContainers.h"
 
 #include <string>
 
@@ -12,31 +11,19 @@ inline constexpr RESULT_STATUS kNoRoad(MODULE_SPATH, 0x1003);
 
 // A route graph with every container of one search, for walks and drivers started by hand. The store holds the
 // HDMI signal S of model CamA.
-class WalkGraphTest : public RoadOccupationTest {
+class WalkGraphTest : public RoadOccupationTest, protected SPathSearchContainers {
 protected:
     void SetUp() override;
     void TearDown() override;
     // An empty graph and empty containers, as at the start of a test.
     void ResetGraph();
 
-    SPATH_WALK_STATE State();
-    // The containers of a driver from the device's input (or, for drivers started at a node, output).
+    // The containers of a driver from the named device's input (or, for drivers started at a node, output).
     SPATH_DRIVE Drive(const std::string& start, int input = -1);
     SPATH_NODE NodeAt(const std::string& device, int channel) const;
-    // A target for the signal of that name at channel -1.
-    SPathSignalTarget SignalTarget(const std::string& name);
 
     // The roads, one a line: "src > hop in>out > ... > dest", devices with their channel after ':'.
     static std::string Text(const SPATH_ROAD_LIST& roads);
     // Every output in use as "device:output<-input xcount", in device and output order.
     std::string Uses() const;
-
-    SPATH_ROAD_LIST roads, extraRoads;
-    SPATH_STEP_LIST steps;
-    SPATH_DEVICE_SET reachable, avoided, used, visited, streamers, others, classification1, classification2, scratch;
-    SPATH_PORT_SET passThrough, refused;
-    SPATH_PAIR_CHOICE pairs;
-    SPATH_NAME_SET names;
-    bool subWalk = false;
-    std::list<SPATH_SOURCE> sources;
 };
