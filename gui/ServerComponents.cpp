@@ -6,6 +6,7 @@
 #include "devices/DeviceControllerMgr.h"
 #include "devices/FinderProcessorDrivers.h"
 #include "spath/graph/SPathFinder.h"
+#include "spath/graph/SPathManagerStore.h"
 #include "store/ResourceDatabaseCreator.h"
 #include "store/ZOLTResourceMgr.h"
 #include "wall/BexDRW7100Mgr.h"
@@ -43,10 +44,14 @@ void BindNeighbours()
 namespace {
 
 // The finder's cube nodes ask the cube SDK, through its host adapter, how many input units a signal takes.
+// The finder registers its observers with the resource manager before the manager's own step, whose
+// announcement of the stored resources then fills the graph.
 RESULT_STATUS StartSignalPathFinder()
 {
     static CSPathCubeSdkAdapter cubeSdk;
     SetSPathCubeSdk(&cubeSdk);
+    static CSPathManagerStore resources(CZOLTResourceMgr::GetInstance());
+    SetSPathResourceStore(&resources);
     return CSPathFinder::GetInstance().Init();
 }
 

@@ -3,6 +3,10 @@
 #include "gui/dialogs/CubeDialogs.h"
 #include "gui/dialogs/KOLMAdminLoginDlg.h"
 #include "gui/dialogs/KOLMEdigSignal.h"
+#include "gui/dialogs/KOLMEditMode.h"
+#include "gui/dialogs/KOLMEditPlan.h"
+#include "gui/dialogs/KOLMGroupDlg.h"
+#include "gui/dialogs/KOLMSignalDlg.h"
 
 namespace {
 
@@ -25,10 +29,21 @@ public:
     int RunWallConfig(QWidget*, std::shared_ptr<WALL_RESOURCE>&) override { return kCancel; }
     int RunInterfaceSettings(QWidget*) override { return kCancel; }
     int RunMatrixScriptEditor(QWidget*) override { return kCancel; }
-    int RunGroupDialog(QWidget*, const ZOLT_RESOURCE_PTR&, const ZOLT_RESOURCE_PTR&, int) override { return kCancel; }
-    int RunSignalDialog(QWidget*, const ZOLT_RESOURCE_PTR&, const ZOLT_RESOURCE_PTR&) override { return kCancel; }
-    std::unique_ptr<IKOLMEditResource> CreateEditMode() override { return nullptr; }
-    std::unique_ptr<IKOLMEditResource> CreateEditPlan() override { return nullptr; }
+    int RunGroupDialog(QWidget* owner, const ZOLT_RESOURCE_PTR& group, const ZOLT_RESOURCE_PTR& parent, int type) override
+    {
+        CKOLMGroupDlg dialog(group, parent, type, owner);
+        return dialog.exec();
+    }
+    int RunSignalDialog(QWidget* owner, const ZOLT_RESOURCE_PTR& resource, const ZOLT_RESOURCE_PTR& group,
+        ZOLT_RESOURCE_LIST& results) override
+    {
+        CKOLMSignalDlg dialog(resource, group, owner);
+        const int result = dialog.exec();
+        dialog.ReportEditResults(results);
+        return result;
+    }
+    std::unique_ptr<IKOLMEditResource> CreateEditMode() override { return std::make_unique<CKOLMEditMode>(); }
+    std::unique_ptr<IKOLMEditResource> CreateEditPlan() override { return std::make_unique<CKOLMEditPlan>(); }
     std::unique_ptr<IKOLMEditResource> CreateEditDevice() override { return nullptr; }
     std::unique_ptr<IKOLMEditResource> CreateEdigSignal(QWidget* signalView) override
     {

@@ -2,15 +2,18 @@
 
 #include "gui/shell/GuiSeams.h"
 #include "gui/shell/WindowMessages.h"
+#include "model/ResourceTypes.h"
 
 #include <QApplication>
 #include <QDialog>
 
 void CKOLMEdigSignal::EditResource(
-    int, const ZOLT_RESOURCE_PTR& resource, const ZOLT_RESOURCE_PTR& group, ZOLT_RESOURCE_LIST&)
+    int type, const ZOLT_RESOURCE_PTR& resource, const ZOLT_RESOURCE_PTR& group, ZOLT_RESOURCE_LIST& results)
 {
+    if (type != RT_SIGNAL)
+        return;
     if (IAdminDialogs* dialogs = AdminDialogs())
-        dialogs->RunSignalDialog(QApplication::activeWindow(), resource, group);
+        dialogs->RunSignalDialog(QApplication::activeWindow(), resource, group, results);
 }
 
 void CKOLMEdigSignal::ActivateResource(const ZOLT_RESOURCE_PTR& resource)

@@ -7,7 +7,7 @@
 
 // The handler of a signal view's list. A double-clicked resource is reported as picked (WM_RESOURCE_PICKED) to
 // the view's parent when that is a dialog, such as the resource picker; in the main window a double click opens
-// nothing. Editing opens the signal dialog.
+// nothing. Editing a signal opens the signal dialog and reports what it added or saved.
 class CKOLMEdigSignal : public IKOLMEditResource {
 public:
     explicit CKOLMEdigSignal(QWidget* signalView) : signalView_(signalView) {}

@@ -27,8 +27,10 @@ public:
     virtual int RunMatrixScriptEditor(QWidget* owner) = 0;
     // An existing group, or a new one (empty group), under the parent group, for resources of the type.
     virtual int RunGroupDialog(QWidget* owner, const ZOLT_RESOURCE_PTR& group, const ZOLT_RESOURCE_PTR& parent, int type) = 0;
-    // A resource, or a new signal (empty resource), in the group.
-    virtual int RunSignalDialog(QWidget* owner, const ZOLT_RESOURCE_PTR& resource, const ZOLT_RESOURCE_PTR& group) = 0;
+    // A resource, or a new signal (empty resource), in the group. Afterwards results holds the signals added (also
+    // after Cancel), or has the saved signal appended.
+    virtual int RunSignalDialog(QWidget* owner, const ZOLT_RESOURCE_PTR& resource, const ZOLT_RESOURCE_PTR& group,
+        ZOLT_RESOURCE_LIST& results) = 0;
 
     // The handlers of the scene tree, the scheme tree, the matrix list and a signal view's list.
     virtual std::unique_ptr<IKOLMEditResource> CreateEditMode() = 0;

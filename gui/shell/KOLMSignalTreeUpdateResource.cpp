@@ -8,8 +8,10 @@
 void CKOLMSignalTreeUpdateResource::EditResource(
     int, const ZOLT_RESOURCE_PTR& resource, const ZOLT_RESOURCE_PTR& group, ZOLT_RESOURCE_LIST&)
 {
+    // The tree reports nothing back.
+    ZOLT_RESOURCE_LIST unused;
     if (IAdminDialogs* dialogs = AdminDialogs())
-        dialogs->RunSignalDialog(QApplication::activeWindow(), resource, group);
+        dialogs->RunSignalDialog(QApplication::activeWindow(), resource, group, unused);
 }
 
 void CKOLMSignalTreeUpdateResource::OnResourceSelected(const ZOLT_RESOURCE_PTR& group, const ZOLT_RESOURCE_LIST& members)

@@ -3,6 +3,7 @@
 #include "gui/shell/ShellState.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -47,4 +48,9 @@ void CQtUserPrompts::OpenUrl(const QString& address)
 Qt::KeyboardModifiers CQtUserPrompts::KeyboardModifiers()
 {
     return QGuiApplication::queryKeyboardModifiers();
+}
+
+int CQtUserPrompts::RunDialog(QDialog& dialog)
+{
+    return dialog.exec();
 }

@@ -11,4 +11,5 @@ public:
     QString ChooseOpenFile(QWidget* owner, const QString& filters) override;
     void OpenUrl(const QString& address) override;
     Qt::KeyboardModifiers KeyboardModifiers() override;
+    int RunDialog(QDialog& dialog) override;
 };

@@ -32,6 +32,7 @@ int RunApp(const std::string& executablePath, const SERVER_CHAIN& chain)
     ResourceDragMimeType();
 
     CMainFrame frame([&chain] { ShutdownServer(chain.shutdownSteps); });
+    frame.AttachEditHandlers();
     // Without a window manager (a bare X server) maximising does nothing: start at the screen's size.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         frame.setGeometry(screen->availableGeometry());

@@ -3,6 +3,7 @@
 #include <QString>
 #include <Qt>
 
+class QDialog;
 class QWidget;
 
 // What the window asks of the operator outside its own widgets: message boxes, sounds, file choices, the web
@@ -24,4 +25,6 @@ public:
     virtual void OpenUrl(const QString& address) = 0;
     // The Shift and Ctrl keys as they are held now.
     virtual Qt::KeyboardModifiers KeyboardModifiers() = 0;
+    // Runs the window's own dialog modally and answers the id that ended it (1 OK, 2 Cancel).
+    virtual int RunDialog(QDialog& dialog) = 0;
 };

@@ -7,7 +7,8 @@
 #include <string>
 
 // What the finder needs of the resource manager: its change observers and look-ups of stored records. The
-// resource manager installs its adapter; until then the finder hears of no change and finds no record.
+// start-up installs CSPathManagerStore over the resource manager before the finder starts; until then the
+// finder hears of no change and finds no record.
 class ISPathResourceStore {
 public:
     virtual ~ISPathResourceStore() = default;

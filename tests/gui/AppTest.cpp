@@ -1,5 +1,6 @@
 #include "core/BuiltinOperator.h"
 #include "core/DebugLog.h"
+#include "core/HostExports.h"
 #include "core/ServerOptions.h"
 #include "core/SysOptMgr.h"
 #include "cubesdk/SPathCubeSdkAdapter.h"
@@ -9,12 +10,15 @@
 #include "model/DeviceRecords.h"
 #include "model/SignalPairTable.h"
 #include "spath/graph/SPathFinder.h"
+#include "spath/graph/SPathHostFunctions.h"
+#include "spath/graph/SPathManagerStore.h"
 #include "spath/graph/SPathVistor.h"
 
 #include "support/CapturedDebugOutput.h"
 #include "support/RawSqlite.h"
 #include "support/TempDir.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -63,6 +67,26 @@ TEST(RunApp, WindowShowsKorvanelAndClosingRunsShutdownThenEndsWithCodeOne)
     EXPECT_EQ(closer.title, "Korvanel");
     EXPECT_TRUE(closer.maximised);
     EXPECT_EQ(order, (std::vector<std::string>{"init", "shutdown 1", "shutdown 2"}));
+}
+
+TEST(RunApp, ExitAndAFurtherCloseRunTheShutdownOnceAndEndWithCodeOne)
+{
+    TempDir dir;
+    int shutdowns = 0;
+    SERVER_CHAIN chain;
+    chain.shutdownSteps = {[&] { ++shutdowns; }};
+    QTimer::singleShot(0, [] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* frame = qobject_cast<CMainFrame*>(widget)) {
+                frame->Command(57665)->trigger();
+                QTimer::singleShot(0, frame, &QWidget::close);
+            }
+        }
+    });
+
+    EXPECT_EQ(RunApp(dir.File("korvanel"), chain), 1);
+    QApplication::processEvents();
+    EXPECT_EQ(shutdowns, 1);
 }
 
 TEST(RunApp, WindowStillOpensWhenAStepFails)
@@ -240,6 +264,10 @@ TEST(RunApp, TheFinderStartsInTheChainAndTheShutdownEmptiesItsGraphButKeepsItsRu
 
     EXPECT_NE(debug.Text().find("\nCSPathFinder init elapsed"), std::string::npos) << debug.Text();
     EXPECT_TRUE(dynamic_cast<CSPathCubeSdkAdapter*>(&SPathCubeSdk()));
+    // The finder hears of the resource manager's changes and finds resources through the program's own exports.
+    EXPECT_TRUE(dynamic_cast<CSPathManagerStore*>(&SPathResourceStore()));
+    EXPECT_EQ(SPathHostFunctions().GetZOLTResouceEx, &GetZOLTResouceEx);
+    EXPECT_EQ(SPathHostFunctions().CreateDebugLog, &CreateDebugLog);
     EXPECT_TRUE(builtWhileRunning);
     EXPECT_TRUE(visitor.devices.empty());
     EXPECT_TRUE(finder.initialised);

@@ -20,6 +20,8 @@ OPENED_DIALOG Dialog(const char* name, QWidget* owner)
 int CRecordingAdminDialogs::Record(OPENED_DIALOG dialog)
 {
     opened.push_back(std::move(dialog));
+    if (whileOpen)
+        whileOpen(opened.back());
     return result;
 }
 
@@ -42,7 +44,10 @@ int CRecordingAdminDialogs::RunWallConfig(QWidget* owner, std::shared_ptr<WALL_R
 {
     OPENED_DIALOG dialog = Dialog("WallConfig", owner);
     dialog.wall = wall;
-    return Record(std::move(dialog));
+    const int ended = Record(std::move(dialog));
+    if (ended == 1 && savedWall)
+        wall = savedWall;
+    return ended;
 }
 
 int CRecordingAdminDialogs::RunInterfaceSettings(QWidget* owner)
@@ -65,7 +70,8 @@ int CRecordingAdminDialogs::RunGroupDialog(
     return Record(std::move(dialog));
 }
 
-int CRecordingAdminDialogs::RunSignalDialog(QWidget* owner, const ZOLT_RESOURCE_PTR& resource, const ZOLT_RESOURCE_PTR& group)
+int CRecordingAdminDialogs::RunSignalDialog(
+    QWidget* owner, const ZOLT_RESOURCE_PTR& resource, const ZOLT_RESOURCE_PTR& group, ZOLT_RESOURCE_LIST&)
 {
     OPENED_DIALOG dialog = Dialog("Signal", owner);
     dialog.resource = resource;

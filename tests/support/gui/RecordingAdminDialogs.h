@@ -29,7 +29,8 @@ public:
     int RunInterfaceSettings(QWidget* owner) override;
     int RunMatrixScriptEditor(QWidget* owner) override;
     int RunGroupDialog(QWidget* owner, const ZOLT_RESOURCE_PTR& group, const ZOLT_RESOURCE_PTR& parent, int type) override;
-    int RunSignalDialog(QWidget* owner, const ZOLT_RESOURCE_PTR& resource, const ZOLT_RESOURCE_PTR& group) override;
+    int RunSignalDialog(QWidget* owner, const ZOLT_RESOURCE_PTR& resource, const ZOLT_RESOURCE_PTR& group,
+        ZOLT_RESOURCE_LIST& results) override;
     std::unique_ptr<IKOLMEditResource> CreateEditMode() override;
     std::unique_ptr<IKOLMEditResource> CreateEditPlan() override;
     std::unique_ptr<IKOLMEditResource> CreateEditDevice() override;
@@ -37,6 +38,10 @@ public:
 
     std::vector<OPENED_DIALOG> opened;
     int result = 2;
+    // Runs while a dialog is open, as the dialog's own work would (a login setting the administrator state).
+    std::function<void(const OPENED_DIALOG&)> whileOpen;
+    // The record that the wall configuration holds after saving; handed back when it ends with OK.
+    std::shared_ptr<WALL_RESOURCE> savedWall;
     using HANDLER_MAKER = std::function<std::unique_ptr<IKOLMEditResource>()>;
     HANDLER_MAKER editMode;
     HANDLER_MAKER editPlan;

@@ -11,8 +11,10 @@ RESULT_STATUS CRecordingCubeOperations::RunCubeOperation(const std::string& wall
     return answer;
 }
 
-RESULT_STATUS CRecordingCubeOperations::GetCubeChannels(const std::string&, const GRID_INDEX&, CUBE_HARDWAREINFO& info)
+RESULT_STATUS CRecordingCubeOperations::GetCubeChannels(
+    const std::string& wallId, const GRID_INDEX& cube, CUBE_HARDWAREINFO& info)
 {
+    channelQueries.emplace_back(wallId, cube);
     info = channels;
     return answer;
 }

@@ -28,6 +28,8 @@ public:
 
     RESULT_STATUS answer{MODULE_CUBESDK, 0};
     CUBE_HARDWAREINFO channels;
+    // The walls and cube positions that channels were asked for.
+    std::vector<std::pair<std::string, GRID_INDEX>> channelQueries;
     std::vector<CUBE_MODEL_ITEM> models;
 
 private:

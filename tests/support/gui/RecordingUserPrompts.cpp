@@ -1,5 +1,7 @@
 #include "support/gui/RecordingUserPrompts.h"
 
+#include <QDialog>
+
 void CRecordingUserPrompts::ShowMessage(QWidget* owner, const QString& text)
 {
     messages.push_back(text);
@@ -31,4 +33,12 @@ void CRecordingUserPrompts::OpenUrl(const QString& address)
 Qt::KeyboardModifiers CRecordingUserPrompts::KeyboardModifiers()
 {
     return modifiers;
+}
+
+int CRecordingUserPrompts::RunDialog(QDialog& dialog)
+{
+    dialogs.push_back(dialog.objectName());
+    if (inspectDialog)
+        inspectDialog(dialog);
+    return dialogResult;
 }

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 // Prompts that keep what they were asked and answer what the test set, without opening anything.
@@ -15,6 +16,7 @@ public:
     QString ChooseOpenFile(QWidget* owner, const QString& filters) override;
     void OpenUrl(const QString& address) override;
     Qt::KeyboardModifiers KeyboardModifiers() override;
+    int RunDialog(QDialog& dialog) override;
 
     // Message boxes shown, with their owners.
     std::vector<QString> messages;
@@ -26,4 +28,8 @@ public:
     QString chosenFile;
     std::vector<QString> openedUrls;
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    // The object names of the dialogs run; each is shown to inspect, when set, and answers dialogResult.
+    std::vector<QString> dialogs;
+    std::function<void(QDialog&)> inspectDialog;
+    int dialogResult = 2;
 };

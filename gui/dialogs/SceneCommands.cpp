@@ -1,0 +1,23 @@
+#include "gui/dialogs/SceneCommands.h"
+
+#include "gui/shell/CubeCommandPath.h"
+#include "gui/shell/GuiSeams.h"
+#include "model/ResourceTypes.h"
+#include "store/ZOLTResourceMgr.h"
+
+std::string SceneNumberText(const std::string& name)
+{
+    const size_t dash = name.rfind('-');
+    return dash == std::string::npos ? name : name.substr(dash + 1);
+}
+
+std::shared_ptr<MODE_RESOURCE> ReadScene(const std::string& oid)
+{
+    return std::dynamic_pointer_cast<MODE_RESOURCE>(ResourceMgr().GetResource(RT_SCENE, oid, true));
+}
+
+void LoadSceneOnWall(const MODE_RESOURCE& scene)
+{
+    WallOperations().RunUnderWallLock(
+        scene.wallid, [&scene] { SendCubeCommandOnWall(scene.wallid, "LoadMode", SceneNumberText(scene.name)); });
+}

@@ -1,0 +1,14 @@
+#include "gui/dialogs/StoreResource.h"
+
+#include "gui/shell/GuiSeams.h"
+#include "store/AdminAccount.h"
+#include "store/ZOLTResourceMgr.h"
+
+RESULT_STATUS StoreEditedResource(const ZOLT_RESOURCE_PTR& resource, bool isNew, const std::string& groupId)
+{
+    if (!isNew)
+        return ResourceMgr().ModifyResource(resource);
+    RESOURCE_OPRESULT_LIST results;
+    VMSG_LIST messages;
+    return ResourceMgr().AddResources(std::string(ADMIN_USER_OID), groupId, {resource}, results, messages);
+}

@@ -1,0 +1,134 @@
+#include "core/RecordingSink.h"
+#include "gui/dialogs/AdminDialogFactory.h"
+#include "gui/dialogs/KOLMEdigSignal.h"
+#include "gui/dialogs/KOLMSignalDlg.h"
+#include "gui/shell/ControlIds.h"
+#include "gui/shell/KOLMSignalView.h"
+#include "gui/shell/ResourceCommands.h"
+#include "model/ResourceTypes.h"
+
+#include "DialogSteps.h"
+
+#include "support/gui/ResourceViewFixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+constexpr const char* kSignalRoot = "KOLM_SIGNAL.ROOT.ID";
+constexpr const char* kCams = "KOLM_GROUP.cams";
+
+// Once the event loop of a modal signal dialog runs, the action drives that dialog; a dialog the action left open
+// is cancelled, so the test never waits on it.
+void WhenSignalDialogOpens(std::function<void(CKOLMSignalDlg&)> action)
+{
+    QTimer::singleShot(0, [action = std::move(action)] {
+        auto* dialog = qobject_cast<CKOLMSignalDlg*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            ADD_FAILURE() << "no signal dialog is open";
+            return;
+        }
+        action(*dialog);
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << "the signal dialog is still open";
+            dialog->reject();
+        }
+    });
+}
+
+// The signal list's handler over a real resource manager holding the group "Cams"; the real dialogs run
+// modally where a test installs them.
+class SignalEditHandlerTest : public ResourceViewTest {
+protected:
+    void SetUp() override { Add(Group(kCams, "Cams"), kSignalRoot); }
+    void UseRealDialogs() { GuiSeams().dialogs = CreateAdminDialogs(); }
+};
+
+} // namespace
+
+TEST_F(SignalEditHandlerTest, OnlySignalsAreEdited)
+{
+    CKOLMEdigSignal handler(nullptr);
+    ZOLT_RESOURCE_LIST results;
+
+    handler.EditResource(RT_SCENE, nullptr, Group(kCams, "Cams"), results);
+    EXPECT_TRUE(seams.dialogs->opened.empty());
+
+    const ZOLT_RESOURCE_PTR signal = Signal("KOLM_SIGNAL.a", "A", 7);
+    handler.EditResource(RT_SIGNAL, signal, Group(kCams, "Cams"), results);
+    ASSERT_EQ(seams.dialogs->opened.size(), 1u);
+    EXPECT_EQ(seams.dialogs->opened[0].name, "Signal");
+    EXPECT_EQ(seams.dialogs->opened[0].resource, signal);
+    EXPECT_EQ(seams.dialogs->opened[0].group->oid, kCams);
+}
+
+TEST_F(SignalEditHandlerTest, TheCallersListHoldsTheSignalsABatchAddedEvenWhenItEndsCancelled)
+{
+    Add(Signal("KOLM_SIGNAL.c2", "Camera2", 1), kSignalRoot);
+    UseRealDialogs();
+    WhenSignalDialogOpens([this](CKOLMSignalDlg& dialog) {
+        SaveBatch(dialog, "Camera", "1", "3");
+        EXPECT_EQ(seams.prompts->messages, std::vector<QString>{"Save signal failed!"});
+        Click(dialog, 2);
+    });
+    CKOLMEdigSignal handler(nullptr);
+    ZOLT_RESOURCE_LIST results;
+
+    handler.EditResource(RT_SIGNAL, nullptr, Group(kCams, "Cams"), results);
+
+    EXPECT_EQ(Names(results), (std::vector<std::string>{"Camera1", "Camera3"}));
+}
+
+TEST_F(SignalEditHandlerTest, ASavedModificationIsAppendedToTheCallersList)
+{
+    Add(Signal("KOLM_SIGNAL.a", "A", 7), kCams);
+    UseRealDialogs();
+    WhenSignalDialogOpens([](CKOLMSignalDlg& dialog) {
+        Type(dialog, 32793, "Aisle");
+        Click(dialog, 1);
+    });
+    CKOLMEdigSignal handler(nullptr);
+    ZOLT_RESOURCE_LIST results{Signal("KOLM_SIGNAL.b", "B", 7)};
+
+    handler.EditResource(RT_SIGNAL, Signal("KOLM_SIGNAL.a", "A", 7), Group(kCams, "Cams"), results);
+
+    EXPECT_EQ(Names(results), (std::vector<std::string>{"B", "Aisle"}));
+    EXPECT_EQ(results.back()->oid, "KOLM_SIGNAL.a");
+}
+
+TEST_F(SignalEditHandlerTest, InTheMainWindowAddOpensTheSignalDialogAndTheSavedSignalReachesTheList)
+{
+    UseRealDialogs();
+    CKOLMSignalView view;
+    view.AttachEditHandlers(nullptr, RT_SIGNAL, std::nullopt, 201, 203);
+    view.show();
+    auto sink = std::make_shared<CRecordingSink>();
+    CZOLTMsgBroadcaster& broadcaster = CZOLTMsgBroadcaster::GetInstance();
+    broadcaster.SetSink(sink);
+    broadcaster.Start();
+    QString groupShown;
+    WhenSignalDialogOpens([&groupShown](CKOLMSignalDlg& dialog) {
+        groupShown = FindControl<QLineEdit>(dialog, 32790)->text();
+        Type(dialog, 32793, "Lobby 1");
+        Click(dialog, 1);
+    });
+
+    view.List().OnCommand(ID_RESOURCE_ADD);
+
+    const bool delivered = sink->WaitFor(1);
+    broadcaster.Stop();
+    broadcaster.SetSink(nullptr);
+    EXPECT_EQ(groupShown, "Signal");
+    ASSERT_TRUE(delivered);
+    // As the main window hands a resource message to its signal view.
+    for (VMSG_PTR& message : sink->TakeAccepted())
+        if (auto* resource = dynamic_cast<MSG_RESOURCE*>(message.get()))
+            view.AddResource(*resource);
+    EXPECT_EQ(ShownNames(view.List()), QStringList{"Lobby 1"});
+}

@@ -1,0 +1,116 @@
+#include "MainFrameFixture.h"
+
+#include "gui/shell/KOLMResourceTreeView.h"
+#include "gui/shell/KOLMSignalView.h"
+#include "gui/shell/KOLMView.h"
+#include "gui/shell/ProportionalSplitter.h"
+#include "gui/shell/ResourceImageList.h"
+#include "model/PlanRecords.h"
+#include "model/ResourceTypes.h"
+#include "model/Vocabulary.h"
+#include "support/ResourceRecord.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStatusBar>
+#include <QTabWidget>
+
+#include <cmath>
+#include <iostream>
+
+namespace {
+
+QStringList TabTitles(const QTabWidget& tabs)
+{
+    QStringList titles;
+    for (int i = 0; i < tabs.count(); ++i)
+        titles << tabs.tabText(i);
+    return titles;
+}
+
+double FirstShare(const QSplitter& splitter)
+{
+    const QList<int> sizes = splitter.sizes();
+    return static_cast<double>(sizes[0]) / (sizes[0] + sizes[1]);
+}
+
+void ShowAt(QWidget& window, int width, int height)
+{
+    window.resize(width, height);
+    window.show();
+    QApplication::processEvents();
+}
+
+bool IsUniform(const QImage& image)
+{
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != first)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+TEST_F(MainFrameTest, PanesSitInTheirTabsAndTheSplittersKeepTheirSharesOnResize)
+{
+    EXPECT_EQ(Frame().windowTitle(), "Korvanel");
+    EXPECT_EQ(TabTitles(Frame().UpperTabs()), (QStringList{"Scene", "Scheme"}));
+    EXPECT_EQ(Frame().UpperTabs().currentWidget(), &Frame().SceneTree());
+    EXPECT_EQ(TabTitles(Frame().LowerTabs()), (QStringList{"Signal", "Matrix"}));
+    EXPECT_EQ(Frame().LowerTabs().currentWidget(), &Frame().SignalView());
+    EXPECT_EQ(Frame().RightSplitter().widget(0), &Frame().Canvas());
+    EXPECT_EQ(Frame().statusBar()->objectName(), "59393");
+    EXPECT_EQ(Frame().statusBar()->currentMessage(), "Ready");
+    Frame().statusBar()->showMessage("Administrator");
+    Frame().statusBar()->clearMessage();
+    EXPECT_EQ(Frame().statusBar()->currentMessage(), "Ready");
+
+    for (const QSize size : {QSize(1600, 900), QSize(1000, 700)}) {
+        ShowAt(Frame(), size.width(), size.height());
+        EXPECT_NEAR(FirstShare(Frame().MainSplitter()), 0.22, 0.01) << size.width();
+        EXPECT_NEAR(FirstShare(Frame().LeftSplitter()), 0.70, 0.01) << size.width();
+        EXPECT_NEAR(FirstShare(Frame().RightSplitter()), 0.70, 0.01) << size.width();
+    }
+}
+
+TEST_F(MainFrameTest, ScreenshotOfASampleInstallation)
+{
+    SharedResourceImageList() = std::make_shared<CResourceImageList>();
+    auto cameras = Record<GROUP_RESOURCE>("KOLM_GROUP.cameras", RT_GROUP, "Cameras");
+    cameras->leaf = RT_SIGNAL;
+    Add(cameras, GetResourceRootIdName(RT_SIGNAL));
+    Add(Signal("KOLM_SIGNAL.cam1", "Cam 1", GetSignalTypeByName("VIDEO")), cameras->oid);
+    Add(Signal("KOLM_SIGNAL.cam2", "Cam 2", GetSignalTypeByName("HDMI")), cameras->oid);
+    Add(Scene("KOLM_SCENE.meeting3", "Meeting-3"), GetResourceRootIdName(RT_SCENE));
+    Add(Scene("KOLM_SCENE.lobby", "Lobby"), GetResourceRootIdName(RT_SCENE));
+    Add(Record<PLAN_RESOURCE>("KOLM_SCHEME.day", RT_SCHEME, "Day"), GetResourceRootIdName(RT_SCHEME));
+    AddWall("KOLM_VWALL.hall", "Hall", 2, 3);
+
+    ShowAt(Frame(), 1600, 900);
+    CKOLMResourceTreeView& signalTree = Frame().SignalView().Tree();
+    QTreeWidgetItem* group = signalTree.RootItem()->child(0);
+    ASSERT_TRUE(group);
+    signalTree.setCurrentItem(group);
+    emit signalTree.itemClicked(group, 0);
+    QApplication::processEvents();
+    const QImage image = Frame().grab().toImage();
+
+    const QString folder = QStringLiteral(KORVANEL_ARTEFACTS_DIR);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + "/main-window.png";
+    ASSERT_TRUE(image.save(path));
+    std::cout << "Main window: " << path.toStdString() << std::endl;
+
+    EXPECT_EQ(image.size(), QSize(1600, 900));
+    EXPECT_FALSE(IsUniform(image));
+    EXPECT_EQ(TabTitles(Frame().UpperTabs()), (QStringList{"Scene", "Scheme"}));
+    EXPECT_EQ(TabTitles(Frame().LowerTabs()), (QStringList{"Signal", "Matrix"}));
+    EXPECT_EQ(Frame().statusBar()->currentMessage(), "Ready");
+    EXPECT_EQ(ShownNames(Frame().SignalView().List()), (QStringList{"Cam 1", "Cam 2"}));
+    EXPECT_EQ(Frame().Canvas().Wall()->name, "Hall");
+    SharedResourceImageList().reset();
+}
