@@ -23,6 +23,7 @@ void INNER_ZOLT_WINDOW::CopyEngineFields(const INNER_ZOLT_WINDOW& other)
     counter = other.counter;
     entries = RebaseRoadViews(other.entries, other.spathroad, spathroad);
     names = other.names;
+    sceneid = other.sceneid;
 }
 
 namespace {

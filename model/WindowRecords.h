@@ -81,6 +81,8 @@ struct INNER_ZOLT_WINDOW : ZOLT_WINDOW {
     SPATH_ROAD_VIEW_LIST entries;
     CWindowLock lock;
     std::set<std::string> names;
+    // The oid of the scene whose application opened the window; empty otherwise.
+    std::string sceneid;
 
 private:
     // Every field of this level but the lock (a new field goes here too).

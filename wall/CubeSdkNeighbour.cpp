@@ -103,3 +103,25 @@ RESULT_STATUS CCubeSdkNeighbour::WinImageShow(const std::string& key, int handle
 {
     return CCubeSDKDll::GetInstance().WinImageShow(key, handle, WordsOf(cubes), result);
 }
+
+RESULT_STATUS CCubeSdkNeighbour::BeginCubeBatch(const std::string& key, int replace)
+{
+    return Table().BeginCubeBatch(key, replace);
+}
+
+RESULT_STATUS CCubeSdkNeighbour::CommitBatch(const std::string& key)
+{
+    CUBE_POSITION_SET cubes;
+    return CCubeSDKDll::GetInstance().CommitBatch(key, true, cubes);
+}
+
+RESULT_STATUS CCubeSdkNeighbour::CloseLspWnd(const std::string& key, int handle,
+                                             const std::list<CUBE_POSITION>& cubes, DEVICE_CMD_RESULT& result)
+{
+    return Reported(CCubeSDKDll::GetInstance().CloseLspWnd(key, handle, WordsOf(cubes), result), result);
+}
+
+RESULT_STATUS CCubeSdkNeighbour::CloseAllLspWnd(const std::string& key, DEVICE_CMD_RESULT& result)
+{
+    return Reported(CCubeSDKDll::GetInstance().CloseAllLspWnd(key, result), result);
+}

@@ -30,4 +30,10 @@ public:
                                  DEVICE_CMD_RESULT& result) override;
     RESULT_STATUS WinImageShow(const std::string& key, int handle, const std::list<CUBE_POSITION>& cubes,
                                DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS BeginCubeBatch(const std::string& key, int replace) override;
+    // Through the host adapter, with its off-line short-cut; the cubes the SDK reports are not used.
+    RESULT_STATUS CommitBatch(const std::string& key) override;
+    RESULT_STATUS CloseLspWnd(const std::string& key, int handle, const std::list<CUBE_POSITION>& cubes,
+                              DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS CloseAllLspWnd(const std::string& key, DEVICE_CMD_RESULT& result) override;
 };

@@ -38,7 +38,8 @@ public:
     // Appends, in identifier order, every wall that shows the device.
     void CollectWallsWithDevice(const std::string& oid, std::list<std::shared_ptr<CWall>>& walls);
     // True when no window of a wall other than the named one uses the device. Without the lock flag the caller
-    // already holds the manager's lock.
+    // already holds the manager's lock. It waits for no lock, so a wall closing windows never waits for another:
+    // a busy manager or window list counts as using the device.
     bool IsDeviceFreeOnOtherWalls(const std::string& oid, const std::string& wallId, bool lock);
     // The first wall's windows into the scene, every further wall's into one of its further walls.
     void CaptureMode(MODE_RESOURCE& mode);

@@ -49,13 +49,10 @@ void CMultiWall::CollectWallsWithDevice(const std::string& oid, std::list<std::s
 bool CMultiWall::IsDeviceFreeOnOtherWalls(const std::string& oid, const std::string& wallId, bool lock)
 {
     std::shared_lock guard(lock_, std::defer_lock);
-    if (lock)
-        guard.lock();
+    if (lock && !guard.try_lock())
+        return false;
     for (const auto& [id, wall] : walls_) {
-        if (id == wallId)
-            continue;
-        std::shared_lock listGuard(wall->Windows().Lock());
-        if (wall->Windows().FindWindowByDevice(oid))
+        if (id != wallId && !ListLeavesDeviceFree(wall->Windows(), oid))
             return false;
     }
     return true;

@@ -3,6 +3,16 @@
 #include "spath/graph/SPathFinder.h"
 #include "spath/graph/SPathVistor.h"
 
+void CPathFinderNeighbour::lock()
+{
+    CSPathFinder::GetInstance().lock();
+}
+
+void CPathFinderNeighbour::unlock()
+{
+    CSPathFinder::GetInstance().unlock();
+}
+
 bool CPathFinderNeighbour::IsInitialised()
 {
     return CSPathFinder::GetInstance().initialised;

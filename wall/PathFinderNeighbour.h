@@ -5,6 +5,8 @@
 // The walls occupy and release their roads in the process's signal-path finder.
 class CPathFinderNeighbour : public IWallPathFinder {
 public:
+    void lock() override;
+    void unlock() override;
     bool IsInitialised() override;
     RESULT_STATUS OccupyRoutes1(const std::list<SPATH_ROAD>& roads, SwitchPlan* record, bool release) override;
     RESULT_STATUS OccupyRoutes2(const SPATH_ROAD_VIEW_LIST& entries, SwitchPlan* record, bool release) override;

@@ -20,6 +20,5 @@ void CPreviewWall::ReleasePreviewModule() {}
 bool CPreviewWall::IsDeviceFree(const std::string& oid)
 {
     static const std::set<int> ipVideoOutputs{ST_IPVIDEO};
-    std::shared_lock guard(windows_->Lock());
-    return windows_->FindWindowByDevice(oid, &ipVideoOutputs) == nullptr;
+    return ListLeavesDeviceFree(*windows_, oid, &ipVideoOutputs);
 }

@@ -17,8 +17,8 @@ public:
     void ReleasePreviewModule();
 
     CWallWndMgr& Windows() { return *windows_; }
-    // True when no preview window uses the device, a hop that leaves it as IP video not counting. Takes the
-    // list's lock shared.
+    // True when no preview window uses the device, a hop that leaves it as IP video not counting. Does not wait
+    // for the list's lock: a busy list counts as using the device.
     bool IsDeviceFree(const std::string& oid);
 
 private:

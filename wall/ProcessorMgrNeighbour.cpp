@@ -111,3 +111,18 @@ RESULT_STATUS CProcessorMgrNeighbour::ReleaseSignalChannels(const SPATH_ACCEPTED
         windowIds[processor].insert(numbers.begin(), numbers.end());
     return CProcessorMgr::GetInstance().SendWindowIds(windowIds, result);
 }
+
+RESULT_STATUS CProcessorMgrNeighbour::BeginBatch()
+{
+    return CProcessorMgr::GetInstance().BeginBatch();
+}
+
+RESULT_STATUS CProcessorMgrNeighbour::EndBatch(bool flag)
+{
+    return CProcessorMgr::GetInstance().EndBatch(flag, 0);
+}
+
+RESULT_STATUS CProcessorMgrNeighbour::CloseAllWindows(const std::string& processor, DEVICE_CMD_RESULT& result)
+{
+    return CProcessorMgr::GetInstance().CloseAllWindows(processor, result);
+}

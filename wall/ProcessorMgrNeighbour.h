@@ -30,4 +30,7 @@ public:
     bool ShowAllWin(const std::string& processor) override;
     RESULT_STATUS ShowAllWindows(const std::string& processor, DEVICE_CMD_RESULT& result) override;
     RESULT_STATUS ReleaseSignalChannels(const SPATH_ACCEPTED_MAP& channels, DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS BeginBatch() override;
+    RESULT_STATUS EndBatch(bool flag) override;
+    RESULT_STATUS CloseAllWindows(const std::string& processor, DEVICE_CMD_RESULT& result) override;
 };

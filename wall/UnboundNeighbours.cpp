@@ -2,6 +2,8 @@
 
 #include "wall/DeviceResults.h"
 
+#include <mutex>
+
 namespace {
 
 class CUnboundResourceMgr : public IWallResourceMgr {
@@ -61,6 +63,17 @@ public:
     {
         return SucceedWithoutCall(result);
     }
+    RESULT_STATUS BeginCubeBatch(const std::string&, int) override { return RESULT_STATUS(MODULE_SERVER, 0); }
+    RESULT_STATUS CommitBatch(const std::string&) override { return RESULT_STATUS(MODULE_SERVER, 0); }
+    RESULT_STATUS CloseLspWnd(const std::string&, int, const std::list<CUBE_POSITION>&,
+                              DEVICE_CMD_RESULT& result) override
+    {
+        return SucceedWithoutCall(result);
+    }
+    RESULT_STATUS CloseAllLspWnd(const std::string&, DEVICE_CMD_RESULT& result) override
+    {
+        return SucceedWithoutCall(result);
+    }
 };
 
 class CUnboundProcessorMgr : public IWallProcessorMgr {
@@ -117,10 +130,18 @@ public:
     {
         return RESULT_STATUS(MODULE_SERVER, 0);
     }
+    RESULT_STATUS BeginBatch() override { return RESULT_STATUS(MODULE_SERVER, 0); }
+    RESULT_STATUS EndBatch(bool) override { return RESULT_STATUS(MODULE_SERVER, 0); }
+    RESULT_STATUS CloseAllWindows(const std::string&, DEVICE_CMD_RESULT& result) override
+    {
+        return AnswerWithoutDriver(result);
+    }
 };
 
 class CUnboundPathFinder : public IWallPathFinder {
 public:
+    void lock() override { mutex_.lock(); }
+    void unlock() override { mutex_.unlock(); }
     bool IsInitialised() override { return false; }
     RESULT_STATUS OccupyRoutes1(const std::list<SPATH_ROAD>&, SwitchPlan*, bool) override
     {
@@ -130,6 +151,9 @@ public:
     {
         return RESULT_STATUS(MODULE_SPATH, 0);
     }
+
+private:
+    std::mutex mutex_;
 };
 
 class CUnboundParamLookup : public IWallParamLookup {

@@ -8,6 +8,7 @@
 #include "platform/Text.h"
 #include "wall/MultiWall.h"
 #include "wall/WallTexts.h"
+#include "wall/WallWndSnapshot.h"
 
 #include <mutex>
 #include <sstream>
@@ -113,11 +114,10 @@ bool CWall::IsWeskProcessor(const std::string& oid) const
     return processor && ModelContains(processor, kWeskModelName);
 }
 
-RESULT_STATUS CWall::ClearWindows(WND_STATUSTREE_LIST&)
+RESULT_STATUS CWall::LockWindows(std::unique_ptr<CWallWndSnapshot>& snapshot)
 {
-    // Closing the windows on their devices comes with the window-closing operations; until then they only go.
-    windows_->Windows().clear();
-    windows_->NotifyModeData();
+    snapshot.reset();
+    snapshot = std::make_unique<CWallWndSnapshot>(Key(), *windows_);
     return RESULT_STATUS(MODULE_SERVER, 0);
 }
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 class CMultiWall;
+class CWallWndSnapshot;
 
 // One video wall: its cells, the display devices that show them (cubes and processor outputs) and its windows.
 // Window operations hold the wall's lock shared; a set-up from a modify notice holds it exclusively.
@@ -93,8 +94,15 @@ public:
     // Cuts the rectangle to the area of a processor of the wall and moves it inside.
     bool FitRectToDevice(const std::string& deviceName, WND_RECT& rect) const;
 
-    // Closes every window of the wall (the set-up of a changed wall).
+    // Empties the wall (the set-up of a changed wall): its own processors and its cubes are cleared whole, every
+    // cube and processor window leaves the list with its routes and paths released, and one MSG_CLEAR_WND stands
+    // for their close messages. The caller holds the multi-wall manager's lock exclusively.
     RESULT_STATUS ClearWindows(WND_STATUSTREE_LIST& results);
+    // Closes the entry's window on its devices into its result: on the cubes, on its processors, or, for another
+    // type, a result 0x10001:0x3004. The caller has opened a cube batch and a processor batch.
+    void CloseWindow(INNER_ZOLT_WINDOW_SCOPED& entry);
+    // Replaces the snapshot with one over this wall's windows, which keeps the list locked shared while it lives.
+    RESULT_STATUS LockWindows(std::unique_ptr<CWallWndSnapshot>& snapshot);
     // Copies the wall's windows into a scene.
     void CaptureWindows(MODE_WINDOW_SET& windows);
     // Closes the windows whose roads use one of the deleted devices.

@@ -79,6 +79,16 @@ public:
                                          DEVICE_CMD_RESULT& result) = 0;
     virtual RESULT_STATUS WinImageShow(const std::string& key, int handle, const std::list<CUBE_POSITION>& cubes,
                                        DEVICE_CMD_RESULT& result) = 0;
+
+    // Slot 2: the calling thread's commands on the wall's cubes wait for the commit from here on.
+    virtual RESULT_STATUS BeginCubeBatch(const std::string& key, int replace) = 0;
+    // Sends what the calling thread's batch on the wall holds, synchronising every cube.
+    virtual RESULT_STATUS CommitBatch(const std::string& key) = 0;
+    // The window closes on the cubes, or every window of the wall does; both fill the result, and report success
+    // without a call in offline-debug mode.
+    virtual RESULT_STATUS CloseLspWnd(const std::string& key, int handle, const std::list<CUBE_POSITION>& cubes,
+                                      DEVICE_CMD_RESULT& result) = 0;
+    virtual RESULT_STATUS CloseAllLspWnd(const std::string& key, DEVICE_CMD_RESULT& result) = 0;
 };
 
 
@@ -122,6 +132,11 @@ public:
     virtual RESULT_STATUS ShowAllWindows(const std::string& processor, DEVICE_CMD_RESULT& result) = 0;
     // Releases every channel of the map on its processor; always 0x10001:0.
     virtual RESULT_STATUS ReleaseSignalChannels(const SPATH_ACCEPTED_MAP& channels, DEVICE_CMD_RESULT& result) = 0;
+    // Every driver holds its commands from the begin until the end of a batch; nothing without drivers.
+    virtual RESULT_STATUS BeginBatch() = 0;
+    virtual RESULT_STATUS EndBatch(bool flag) = 0;
+    // Closes every window of the processor.
+    virtual RESULT_STATUS CloseAllWindows(const std::string& processor, DEVICE_CMD_RESULT& result) = 0;
 };
 
 // The device-controller manager, which switches and releases the matrices of a window's roads.
@@ -132,10 +147,12 @@ public:
     virtual RESULT_STATUS Release(const SPATH_SWITCH_MAP& releases, const INNER_ZOLT_WINDOW& window) = 0;
 };
 
-// The occupation of a window's routes. The caller holds the finder's lock.
+// The occupation of a window's routes. The caller holds the finder's lock (std::lock_guard works on it).
 class IWallPathFinder {
 public:
     virtual ~IWallPathFinder() = default;
+    virtual void lock() = 0;
+    virtual void unlock() = 0;
     // False until the finder has started; nothing is searched, occupied or released before.
     virtual bool IsInitialised() = 0;
     // Occupies (release false) or releases the roads' device channels; with a record the devices note in its maps

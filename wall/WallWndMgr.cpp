@@ -18,7 +18,7 @@ void CWallWndMgr::CollectWindows(WINDOW_REF_LIST& windows, unsigned int kind)
 {
     windows.clear();
     for (const WINDOW_PTR& window : windows_) {
-        if (kind == ALL_DESKTOP_MODES || window->WallDesktopmode == kind)
+        if (IsOfDesktopMode(*window, kind))
             windows.push_back(window.get());
     }
 }

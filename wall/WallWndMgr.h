@@ -23,6 +23,8 @@ using WORKING_SET_LIST = std::list<std::unique_ptr<INNER_ZOLT_WINDOW_SCOPED>>;
 
 // The "WallDesktopmode" value that stands for every window.
 inline constexpr unsigned int ALL_DESKTOP_MODES = 2;
+// True for ALL_DESKTOP_MODES and for the window's own desktop mode.
+bool IsOfDesktopMode(const INNER_ZOLT_WINDOW& window, unsigned int kind);
 
 // The windows open on one wall, in the order they were added; the list owns them. Callers hold the lock: shared
 // for searches, exclusive for changes. After every change the list pushes its windows to the sibling platform.
@@ -72,6 +74,18 @@ public:
     // resource by resource (or oid by oid in set order), each followed by a push. True when entries were made.
     bool ExtractWindowsOfResources(const std::list<ZOLT_RESOURCE_PTR>& resources, WORKING_SET_LIST& entries);
     bool ExtractWindowsOfDevices(const std::set<std::string>& oids, WORKING_SET_LIST& entries);
+    // Take out, in list order, the selected windows, each with a close entry, and push once; the caller holds the
+    // lock exclusively. A selected window is refused and stays when the mask has 0x40 and the window is locked
+    // (0x10001:0x3000), else when the mask has 0x01 and the window is hidden (0x10001:0x3013); its result
+    // holds a copy of it as results show windows. Every id found leaves the set.
+    void ExtractWindowsById(std::set<int>& ids, int styleMask, WORKING_SET_LIST& entries, WND_STATUSTREE_LIST& results);
+    void ExtractWindowsByGroup(const std::set<std::string>& groupIds, int styleMask, WORKING_SET_LIST& entries,
+                               WND_STATUSTREE_LIST& results);
+    void ExtractWindowsByScene(const std::set<std::string>& sceneIds, int styleMask, WORKING_SET_LIST& entries,
+                               WND_STATUSTREE_LIST& results);
+    void ExtractWindowsByDesktopMode(unsigned int kind, int styleMask, WORKING_SET_LIST& entries,
+                                     WND_STATUSTREE_LIST& results);
+    void ExtractAllWindows(int styleMask, WORKING_SET_LIST& entries, WND_STATUSTREE_LIST& results);
     // Removes the key from every window; a window left without keys by it moves to the output. No push: the
     // caller closes the windows first.
     void TakeWindowsNoLongerMissing(const std::string& key, OWNED_WINDOW_LIST& windows);
@@ -100,6 +114,8 @@ public:
 private:
     template <class Match>
     WINDOW_PTR TakeFirst(Match match);
+    template <class Select>
+    void ExtractSelected(Select select, int styleMask, WORKING_SET_LIST& entries, WND_STATUSTREE_LIST& results);
     template <class Oids, class OidOf>
     bool ExtractWindowsUsing(const Oids& oids, OidOf oidOf, WORKING_SET_LIST& entries);
 
@@ -139,6 +155,10 @@ void RemoveDeviceKeyFromWindows(const WindowRange& windows, const std::string& k
         window->names.erase(key);
     }
 }
+
+// True when the list's lock could be had shared at once and no window of the list uses the device
+// (FindWindowByDevice); a busy list counts as using it.
+bool ListLeavesDeviceFree(CWallWndMgr& windows, const std::string& oid, const std::set<int>* signalTypes = nullptr);
 
 // True when one of the window's roads ends at the endpoint's identifier, on its channel unless that is -1.
 bool HasRoadToEndpoint(const INNER_ZOLT_WINDOW& window, const SPATH_ENDPOINT& endpoint);

@@ -4,13 +4,15 @@
 #include "wall/RectOverlap.h"
 
 #include <algorithm>
+#include <mutex>
+#include <shared_mutex>
 
-namespace {
-
-bool IsOfKind(const INNER_ZOLT_WINDOW& window, unsigned int kind)
+bool IsOfDesktopMode(const INNER_ZOLT_WINDOW& window, unsigned int kind)
 {
     return kind == ALL_DESKTOP_MODES || window.WallDesktopmode == kind;
 }
+
+namespace {
 
 // A hop counts unless a non-empty set names its output signal type.
 bool RoadUsesDevice(const SPATH_ROAD& road, const std::string& device, const std::set<int>* signalTypes)
@@ -65,7 +67,7 @@ INNER_ZOLT_WINDOW* CWallWndMgr::FindWindowUsingDevice(const std::string& device)
 void CWallWndMgr::CollectIdsOfTypes(unsigned int kind, const std::set<int>& types, std::set<int>& ids)
 {
     for (const WINDOW_PTR& window : windows_) {
-        if (IsOfKind(*window, kind) && types.count(window->type))
+        if (IsOfDesktopMode(*window, kind) && types.count(window->type))
             ids.insert(window->id);
     }
 }
@@ -73,7 +75,7 @@ void CWallWndMgr::CollectIdsOfTypes(unsigned int kind, const std::set<int>& type
 void CWallWndMgr::CollectIdsOverlapping(const std::list<WND_RECT>& rects, unsigned int kind, std::set<int>& ids)
 {
     for (const WINDOW_PTR& window : windows_) {
-        if (IsOfKind(*window, kind) &&
+        if (IsOfDesktopMode(*window, kind) &&
             std::any_of(rects.begin(), rects.end(), [&](const WND_RECT& rect) { return RectsOverlap(window->wndrect, rect); }))
             ids.insert(window->id);
     }
@@ -100,4 +102,10 @@ bool HasRoadToEndpoint(const INNER_ZOLT_WINDOW& window, const SPATH_ENDPOINT& en
     return std::any_of(window.spathroad.begin(), window.spathroad.end(), [&](const SPATH_ROAD& road) {
         return road.dest.oid == endpoint.oid && (endpoint.channel == -1 || endpoint.channel == road.dest.channel);
     });
+}
+
+bool ListLeavesDeviceFree(CWallWndMgr& windows, const std::string& oid, const std::set<int>* signalTypes)
+{
+    std::shared_lock guard(windows.Lock(), std::try_to_lock);
+    return guard.owns_lock() && windows.FindWindowByDevice(oid, signalTypes) == nullptr;
 }

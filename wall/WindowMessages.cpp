@@ -21,6 +21,15 @@ std::unique_ptr<Message> MakeWindowCopyMsg(uint32_t code, const INNER_ZOLT_WINDO
 
 } // namespace
 
+std::unique_ptr<MSG_CLEAR_WND> MakeClearWindowMsg(const std::string& wallKey, const std::set<int>& types)
+{
+    auto message = std::make_unique<MSG_CLEAR_WND>();
+    message->code = MESSAGE_CLEAR_WINDOW;
+    message->wallid = wallKey;
+    message->types = types;
+    return message;
+}
+
 std::unique_ptr<MSG_OPEN_WND> MakeOpenWindowMsg(const INNER_ZOLT_WINDOW& window, const std::string& wallKey)
 {
     return MakeWindowCopyMsg<MSG_OPEN_WND>(MESSAGE_OPEN_WINDOW, window, wallKey);

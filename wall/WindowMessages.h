@@ -4,10 +4,12 @@
 #include "model/RoadRecords.h"
 #include "model/WallGeometry.h"
 #include "model/WindowRecords.h"
+#include "wall/ClearWindowMessage.h"
 #include "wall/WallWndMgr.h"
 
 #include <list>
 #include <memory>
+#include <set>
 #include <string>
 
 struct INNER_ZOLT_WINDOW_SCOPED;
@@ -50,6 +52,8 @@ struct MSG_CLOSE_WND : MSG_WND {
     int type = 0;
 };
 
+// A new MSG_CLEAR_WND for the wall with the types.
+std::unique_ptr<MSG_CLEAR_WND> MakeClearWindowMsg(const std::string& wallKey, const std::set<int>& types);
 // A new MSG_OPEN_WND with a copy of the window.
 std::unique_ptr<MSG_OPEN_WND> MakeOpenWindowMsg(const INNER_ZOLT_WINDOW& window, const std::string& wallKey);
 // The open message of the working set's window; the working set's result then shows the message's copy.

@@ -3,6 +3,7 @@
 #include "core/RequestWalls.h"
 #include "wall/MultiWall.h"
 #include "wall/Wall.h"
+#include "wall/WindowClose.h"
 #include "wall/WallWndSnapshot.h"
 
 #include <mutex>
@@ -63,10 +64,14 @@ RESULT_STATUS CEngineWallOperations::MoveWallWindows(
     return WithoutEngineCall(*this, wallId);
 }
 
-RESULT_STATUS CEngineWallOperations::CloseWallWindows(const std::set<std::string>&, const std::set<std::string>&,
-    const std::string& wallId, std::set<int>&, WND_STATUSTREE_LIST&)
+RESULT_STATUS CEngineWallOperations::CloseWallWindows(const std::set<std::string>& groupIds,
+    const std::set<std::string>& sceneIds, const std::string& wallId, std::set<int>& windowIds,
+    WND_STATUSTREE_LIST& results)
 {
-    return WithoutEngineCall(*this, wallId);
+    RESULT_STATUS status = UNKNOWN_WALL;
+    OnLockedWall(wallId,
+        [&](CWall& wall) { status = ::CloseWallWindows(groupIds, sceneIds, wall, windowIds, results); });
+    return status;
 }
 
 RESULT_STATUS CEngineWallOperations::LockWindows(
@@ -74,8 +79,9 @@ RESULT_STATUS CEngineWallOperations::LockWindows(
 {
     // The window list stays locked for reading while the snapshot is visited.
     const bool found = OnLockedWall(wallId, [&](CWall& wall) {
-        const CWallWndSnapshot snapshot(wallId, wall.Windows());
-        visit(snapshot.Windows());
+        std::unique_ptr<CWallWndSnapshot> snapshot;
+        wall.LockWindows(snapshot);
+        visit(snapshot->Windows());
     });
     return found ? RESULT_STATUS(MODULE_SERVER, 0) : UNKNOWN_WALL;
 }

@@ -3,7 +3,7 @@
 #include "gui/shell/WallOperations.h"
 
 // The wall operations of the program, on the walls of the multi-wall manager. The engine calls that the wall
-// library does not offer yet (opening, re-sourcing, moving and closing windows) take the wall's lock and answer
+// library does not offer yet (opening, re-sourcing and moving windows) take the wall's lock and answer
 // 0x10001:0x1001.
 class CEngineWallOperations : public IWallOperations {
 public:

@@ -38,6 +38,17 @@ protected:
         return CSysOptMgr::GetInstance().GetValue(name, value);
     }
 
+    // The cube-wall creations and deletions of the journal; a new wall's clearing also goes there.
+    std::vector<std::string> CubeWallCalls() const
+    {
+        std::vector<std::string> calls;
+        for (const std::string& line : journal_) {
+            if (line.rfind("CreateWall ", 0) == 0 || line.rfind("DestroyCubeWall ", 0) == 0)
+                calls.push_back(line);
+        }
+        return calls;
+    }
+
     ServerConfigScope config_;
     CWallTestBed bed_;
     CMultiWall& multiWall_ = bed_.multiWall;
@@ -148,34 +159,34 @@ TEST_F(MultiWallTest, WallResourceChangesCreateReplaceAndDeleteTheCubeWalls)
     wall->lsp = {{"KOLM_UNIT.c2", {1, 0}}, {"KOLM_UNIT.c1", {0, 0}}};
 
     resources.Added(wall);
-    EXPECT_THAT(journal_, ElementsAre("CreateWall KOLM_VWALL.w1 1 2 255 255 KOLM_UNIT.c2 KOLM_UNIT.c1"));
+    EXPECT_THAT(CubeWallCalls(), ElementsAre("CreateWall KOLM_VWALL.w1 1 2 255 255 KOLM_UNIT.c2 KOLM_UNIT.c1"));
     const std::shared_ptr<CWall> first = multiWall_.GetWall("KOLM_VWALL.w1");
     ASSERT_NE(first, nullptr);
 
     journal_.clear();
     wall->syncStartIndex = {1, 0};
     resources.Added(wall);
-    EXPECT_EQ(journal_, std::vector<std::string>{"CreateWall KOLM_VWALL.w1 1 2 1 0 KOLM_UNIT.c2 KOLM_UNIT.c1"})
+    EXPECT_EQ(CubeWallCalls(), std::vector<std::string>{"CreateWall KOLM_VWALL.w1 1 2 1 0 KOLM_UNIT.c2 KOLM_UNIT.c1"})
         << "the old wall is still held here";
     EXPECT_NE(multiWall_.GetWall("KOLM_VWALL.w1"), first);
 
     journal_.clear();
     resources.Added(wall);
-    EXPECT_THAT(journal_, ElementsAre("DestroyCubeWall KOLM_VWALL.w1", "CreateWall KOLM_VWALL.w1 1 2 1 0 KOLM_UNIT.c2 "
+    EXPECT_THAT(CubeWallCalls(), ElementsAre("DestroyCubeWall KOLM_VWALL.w1", "CreateWall KOLM_VWALL.w1 1 2 1 0 KOLM_UNIT.c2 "
                                                                        "KOLM_UNIT.c1"));
 
     journal_.clear();
     resources.Modified(MakeWallResource("KOLM_VWALL.w2", 1, 1));
-    EXPECT_THAT(journal_, ElementsAre("CreateWall KOLM_VWALL.w2 1 1 255 255"));
+    EXPECT_THAT(CubeWallCalls(), ElementsAre("CreateWall KOLM_VWALL.w2 1 1 255 255"));
     EXPECT_NE(multiWall_.GetWall("KOLM_VWALL.w2"), nullptr);
 
     journal_.clear();
     resources.Modified(MakeWallResource("KOLM_VWALL.w2", 1, 1));
-    EXPECT_THAT(journal_, ElementsAre("CreateWall KOLM_VWALL.w2 1 1 255 255"));
+    EXPECT_THAT(CubeWallCalls(), ElementsAre("CreateWall KOLM_VWALL.w2 1 1 255 255"));
 
     journal_.clear();
     resources.Deleted(wall);
-    EXPECT_THAT(journal_, ElementsAre("DestroyCubeWall KOLM_VWALL.w1"));
+    EXPECT_THAT(CubeWallCalls(), ElementsAre("DestroyCubeWall KOLM_VWALL.w1"));
     EXPECT_EQ(multiWall_.GetWall("KOLM_VWALL.w1"), nullptr);
 }
 

@@ -47,8 +47,8 @@ TEST(WallSetUpTest, CubesFillTheCellsOfTheirPlaceAndTheCubeWallIsCreatedWithTheC
     EXPECT_EQ(c2.height, 200u);
     EXPECT_NE(wall->FindCubeDevice("KOLM_UNIT.outside"), nullptr);
     EXPECT_EQ(wall->FindDisplayDevice("KOLM_UNIT.nocube"), nullptr);
-    EXPECT_THAT(bed.fakes.journal,
-                ElementsAre("CreateWall KOLM_VWALL.w1 2 3 255 255 KOLM_UNIT.c2 KOLM_UNIT.c1 KOLM_UNIT.outside"));
+    EXPECT_EQ(bed.fakes.journal.front(),
+              "CreateWall KOLM_VWALL.w1 2 3 255 255 KOLM_UNIT.c2 KOLM_UNIT.c1 KOLM_UNIT.outside");
     EXPECT_EQ(wall->Windows().GetWallId(), "KOLM_VWALL.w1");
 }
 
@@ -135,7 +135,9 @@ TEST(WallSetUpTest, TheWindowsStayWhenTheGeometryStaysAndGoWhenTheColumnsChange)
     CWallTestBed bed;
     auto resource = MakeWallResource("KOLM_VWALL.w1", 2, 3);
     const std::unique_ptr<CWall> wall = bed.SetUpWall(resource);
-    wall->Windows().AddWindow(MakeWindow(1));
+    WINDOW_PTR window = MakeWindow(1);
+    window->type = WT_LSP;
+    wall->Windows().AddWindow(std::move(window));
 
     auto renamed = MakeWallResource("KOLM_VWALL.w1", 2, 3);
     renamed->name = "another name";
@@ -149,11 +151,12 @@ TEST(WallSetUpTest, TheWindowsStayWhenTheGeometryStaysAndGoWhenTheColumnsChange)
 TEST(WallSetUpTest, DestroyingTheWallDeletesItsCubeWallInTheSdk)
 {
     CWallTestBed bed;
-    bed.SetUpWall(MakeWallResource("KOLM_VWALL.w1", 1, 1)).reset();
+    std::unique_ptr<CWall> wall = bed.SetUpWall(MakeWallResource("KOLM_VWALL.w1", 1, 1));
+    bed.fakes.journal.clear();
+    wall.reset();
     std::make_unique<CWall>(bed.multiWall).reset();
 
-    EXPECT_THAT(bed.fakes.journal,
-                ElementsAre("CreateWall KOLM_VWALL.w1 1 1 255 255", "DestroyCubeWall KOLM_VWALL.w1", "DestroyCubeWall "));
+    EXPECT_THAT(bed.fakes.journal, ElementsAre("DestroyCubeWall KOLM_VWALL.w1", "DestroyCubeWall "));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "gui/shell/SdkCubeOperations.h"
 #include "model/ResourceTypes.h"
 #include "model/Vocabulary.h"
+#include "model/WindowTypes.h"
 #include "store/ZOLTResourceMgr.h"
 #include "wall/MultiWall.h"
 #include "wall/Wall.h"
@@ -24,14 +25,13 @@ std::vector<RESULT_STATUS> WindowOperationStatuses(IWallOperations& walls, const
 {
     std::list<INNER_CREATE_WND_PARAM> params;
     std::list<WND_MOVE_PARAM> moves;
-    std::set<int> ids;
     WND_STATUSTREE_LIST results;
     return {walls.OpenWallWindows(wallId, GetBuiltinOperator(), params, results),
-        walls.OpenWallWindowsLocal(wallId, params, results), walls.MoveWallWindows(results, wallId, moves),
-        walls.CloseWallWindows({}, {}, wallId, ids, results)};
+        walls.OpenWallWindowsLocal(wallId, params, results), walls.MoveWallWindows(results, wallId, moves)};
 }
 
-// A window put straight into the wall's list, as the engine's open step leaves it.
+// A processor window without roads put straight into the wall's list, as the engine's open step leaves it: it
+// closes on no device.
 void PutWindow(const std::string& wallId, int id)
 {
     const std::shared_ptr<CWall> wall = CMultiWall::GetInstance().GetWall(wallId);
@@ -39,6 +39,7 @@ void PutWindow(const std::string& wallId, int id)
     std::unique_lock lock(wall->Windows().Lock());
     auto window = std::make_unique<INNER_ZOLT_WINDOW>();
     window->id = id;
+    window->type = WT_DSP;
     wall->Windows().AddWindow(std::move(window));
 }
 
@@ -88,8 +89,8 @@ TEST(ProgramSeams, TheCubeSeamReachesTheStartedSdkAndTheWallSeamTheWallStoredInR
     EXPECT_TRUE(ran);
     EXPECT_FALSE(walls.RunUnderWallLock("KOLM_VWALL.other", [] { FAIL(); }));
 
-    EXPECT_EQ(WindowOperationStatuses(walls, kWallId), std::vector<RESULT_STATUS>(4, ENGINE_CALL_MISSING));
-    EXPECT_EQ(WindowOperationStatuses(walls, "KOLM_VWALL.other"), std::vector<RESULT_STATUS>(4, UNKNOWN_WALL));
+    EXPECT_EQ(WindowOperationStatuses(walls, kWallId), std::vector<RESULT_STATUS>(3, ENGINE_CALL_MISSING));
+    EXPECT_EQ(WindowOperationStatuses(walls, "KOLM_VWALL.other"), std::vector<RESULT_STATUS>(3, UNKNOWN_WALL));
 
     PutWindow(kWallId, 7);
     std::vector<int> visited;
@@ -105,5 +106,18 @@ TEST(ProgramSeams, TheCubeSeamReachesTheStartedSdkAndTheWallSeamTheWallStoredInR
         RESULT_STATUS(MODULE_SERVER, 0));
     EXPECT_EQ(visited, std::vector<int>{7});
     EXPECT_EQ(walls.LockWindows("KOLM_VWALL.other", [](const WINDOW_REF_LIST&) { FAIL(); }), UNKNOWN_WALL);
+
+    // Closing reaches the wall engine: the window goes, an id without a window is reported.
+    std::set<int> ids{7, 8};
+    WND_STATUSTREE_LIST closed;
+    EXPECT_EQ(walls.CloseWallWindows({}, {}, kWallId, ids, closed), RESULT_STATUS(MODULE_SERVER, 1));
+    ASSERT_EQ(closed.size(), 2u);
+    EXPECT_EQ(closed.front()->handle, 8);
+    EXPECT_EQ(closed.front()->status, RESULT_STATUS(MODULE_SERVER, 0x3001));
+    EXPECT_EQ(closed.back()->handle, 7);
+    EXPECT_EQ(closed.back()->status, RESULT_STATUS(MODULE_SERVER, 0));
+    EXPECT_EQ(walls.LockWindows(kWallId, [](const WINDOW_REF_LIST& windows) { EXPECT_TRUE(windows.empty()); }),
+        RESULT_STATUS(MODULE_SERVER, 0));
+    EXPECT_EQ(walls.CloseWallWindows({}, {}, "KOLM_VWALL.other", ids, closed), UNKNOWN_WALL);
     ShutdownServer(chain.shutdownSteps);
 }

@@ -6,6 +6,7 @@
 
 #include <list>
 #include <map>
+#include <mutex>
 #include <string>
 #include <utility>
 
@@ -16,6 +17,8 @@ class CFakePathFinder : public IWallPathFinder {
 public:
     explicit CFakePathFinder(CALL_JOURNAL& journal) : journal_(journal) {}
 
+    void lock() override { mutex_.lock(); }
+    void unlock() override { mutex_.unlock(); }
     bool IsInitialised() override { return initialised; }
     RESULT_STATUS OccupyRoutes1(const std::list<SPATH_ROAD>& roads, SwitchPlan* record, bool release) override;
     RESULT_STATUS OccupyRoutes2(const SPATH_ROAD_VIEW_LIST& entries, SwitchPlan* record, bool release) override;
@@ -34,4 +37,5 @@ private:
     void Journal(const char* entry, size_t count, const SwitchPlan* record, bool release);
 
     CALL_JOURNAL& journal_;
+    std::mutex mutex_;
 };

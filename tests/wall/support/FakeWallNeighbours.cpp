@@ -183,6 +183,29 @@ RESULT_STATUS CFakeCubeSDK::WinImageShow(const std::string& key, int handle, con
     return Answer("WinImageShow " + key + " " + std::to_string(handle) + CubesText(cubes), result);
 }
 
+RESULT_STATUS CFakeCubeSDK::BeginCubeBatch(const std::string& key, int replace)
+{
+    journal_.push_back("BeginCubeBatch " + key + " " + std::to_string(replace));
+    return RESULT_STATUS(MODULE_CUBESDK, 0);
+}
+
+RESULT_STATUS CFakeCubeSDK::CommitBatch(const std::string& key)
+{
+    journal_.push_back("CommitBatch " + key);
+    return RESULT_STATUS(MODULE_CUBESDK, 0);
+}
+
+RESULT_STATUS CFakeCubeSDK::CloseLspWnd(const std::string& key, int handle, const std::list<CUBE_POSITION>& cubes,
+                                        DEVICE_CMD_RESULT& result)
+{
+    return Answer("CloseLspWnd " + key + " " + std::to_string(handle) + CubesText(cubes), result);
+}
+
+RESULT_STATUS CFakeCubeSDK::CloseAllLspWnd(const std::string& key, DEVICE_CMD_RESULT& result)
+{
+    return Answer("CloseAllLspWnd " + key, result);
+}
+
 RESULT_STATUS CFakeCubeSDK::Answer(const std::string& line, DEVICE_CMD_RESULT& result)
 {
     journal_.push_back(line);
@@ -282,7 +305,35 @@ RESULT_STATUS CFakeProcessorMgr::MoveWindow(const std::string& processor, int ha
 
 RESULT_STATUS CFakeProcessorMgr::CloseWindow(const std::string& processor, int handle, DEVICE_CMD_RESULT& result)
 {
-    return Answer("CloseWindow " + processor + " " + std::to_string(handle), result);
+    return AnswerClose(processor, "CloseWindow " + processor + " " + std::to_string(handle), result);
+}
+
+RESULT_STATUS CFakeProcessorMgr::CloseAllWindows(const std::string& processor, DEVICE_CMD_RESULT& result)
+{
+    return AnswerClose(processor, "CloseAllWindows " + processor, result);
+}
+
+RESULT_STATUS CFakeProcessorMgr::AnswerClose(const std::string& processor, const std::string& line,
+                                             DEVICE_CMD_RESULT& result)
+{
+    const auto scripted = closeStatuses.find(processor);
+    if (scripted == closeStatuses.end())
+        return Answer(line, result);
+    journal_.push_back(line);
+    result.status = scripted->second;
+    return result.status;
+}
+
+RESULT_STATUS CFakeProcessorMgr::BeginBatch()
+{
+    journal_.push_back("BeginBatch");
+    return RESULT_STATUS(MODULE_SERVER, 0);
+}
+
+RESULT_STATUS CFakeProcessorMgr::EndBatch(bool flag)
+{
+    journal_.push_back("EndBatch " + std::to_string(flag));
+    return RESULT_STATUS(MODULE_SERVER, 0);
 }
 
 RESULT_STATUS CFakeProcessorMgr::SetWindowParams(const std::string& processor, const PROCESSOR_PARAMS& params,

@@ -73,6 +73,12 @@ public:
                                  DEVICE_CMD_RESULT& result) override;
     RESULT_STATUS WinImageShow(const std::string& key, int handle, const std::list<CUBE_POSITION>& cubes,
                                DEVICE_CMD_RESULT& result) override;
+    // "BeginCubeBatch w1 0", "CommitBatch w1", "CloseLspWnd w1 10005 0,1 0,2", "CloseAllLspWnd w1".
+    RESULT_STATUS BeginCubeBatch(const std::string& key, int replace) override;
+    RESULT_STATUS CommitBatch(const std::string& key) override;
+    RESULT_STATUS CloseLspWnd(const std::string& key, int handle, const std::list<CUBE_POSITION>& cubes,
+                              DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS CloseAllLspWnd(const std::string& key, DEVICE_CMD_RESULT& result) override;
 
     RESULT_STATUS initStatus{MODULE_SERVER, 0};
     // What every window-step slot answers, also written into its result with the cube target type.
@@ -122,14 +128,21 @@ public:
     RESULT_STATUS ShowAllWindows(const std::string& processor, DEVICE_CMD_RESULT& result) override;
     // "ReleaseSignalChannels P1:1,2;P2:5;", always 0x10001:0.
     RESULT_STATUS ReleaseSignalChannels(const SPATH_ACCEPTED_MAP& channels, DEVICE_CMD_RESULT& result) override;
+    // "BeginBatch" and "EndBatch 1", always 0x10001:0; "CloseAllWindows P1" answers as the window commands.
+    RESULT_STATUS BeginBatch() override;
+    RESULT_STATUS EndBatch(bool flag) override;
+    RESULT_STATUS CloseAllWindows(const std::string& processor, DEVICE_CMD_RESULT& result) override;
 
+    // Taken in call order; CloseWindow and CloseAllWindows answer from their own lists first, by processor.
     std::list<RESULT_STATUS> scriptedStatuses;
+    std::map<std::string, RESULT_STATUS> closeStatuses;
     std::set<std::string> showAllProcessors;
 
 private:
     RESULT_STATUS Answer(const std::string& operation, const std::string& processor, int channel,
                          const std::set<int>& values, DEVICE_CMD_RESULT& result);
     RESULT_STATUS Answer(const std::string& line, DEVICE_CMD_RESULT& result);
+    RESULT_STATUS AnswerClose(const std::string& processor, const std::string& line, DEVICE_CMD_RESULT& result);
 
     CALL_JOURNAL& journal_;
 };
