@@ -1,5 +1,6 @@
 #include "gui/dialogs/AdminDialogFactory.h"
 
+#include "gui/dialogs/CubeDialogs.h"
 #include "gui/dialogs/KOLMAdminLoginDlg.h"
 #include "gui/dialogs/KOLMEdigSignal.h"
 #include "gui/dialogs/KOLMEditMode.h"
@@ -14,9 +15,11 @@ constexpr int kCancel = 2;
 // The dialogs that exist so far; every other entry opens nothing until its dialog is built.
 class CAdminDialogs : public IAdminDialogs {
 public:
-    int RunCubeDialog(int, QWidget*, const std::shared_ptr<WALL_RESOURCE>&, const std::string&) override
+    int RunCubeDialog(int command, QWidget* owner, const std::shared_ptr<WALL_RESOURCE>& wall,
+        const std::string& initialCubeId) override
     {
-        return kCancel;
+        const std::unique_ptr<QDialog> dialog = wall ? CreateCubeDialog(command, owner, *wall, initialCubeId) : nullptr;
+        return dialog ? dialog->exec() : kCancel;
     }
     int RunAdminLogin(QWidget* owner) override
     {

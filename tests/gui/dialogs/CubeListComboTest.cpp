@@ -1,31 +1,14 @@
 #include "gui/dialogs/CubeListCombo.h"
 #include "gui/shell/CubeCommandPath.h"
 
+#include "CubeDialogFixture.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string CubeId(int row, int column)
-{
-    return "KOLM_UNIT.r" + std::to_string(row) + "c" + std::to_string(column);
-}
-
-// Two rows of three cubes, listed column by column as a wall configuration may store them.
-WALL_RESOURCE TwoByThreeWall()
-{
-    WALL_RESOURCE wall;
-    wall.oid = "KOLM_VWALL.w";
-    wall.row = 2;
-    wall.column = 3;
-    for (int column = 0; column < 3; ++column) {
-        for (int row = 0; row < 2; ++row)
-            wall.lsp.push_back({CubeId(row, column), GRID_INDEX{column, row}});
-    }
-    return wall;
-}
 
 QStringList Items(const QComboBox& combo)
 {
@@ -46,11 +29,11 @@ protected:
 
 TEST_F(CubeListComboTest, ItemsComeInTextOrderAndTheInitialCubeIsSelectedAndTargeted)
 {
-    FillCubeList(combo, TwoByThreeWall(), CubeId(1, 2));
+    FillCubeList(combo, TwoByThreeWall(), TestCubeId(1, 2));
 
     EXPECT_EQ(Items(combo), (QStringList{"01-01", "01-02", "01-03", "02-01", "02-02", "02-03"}));
     EXPECT_EQ(combo.currentText(), "02-03");
-    EXPECT_EQ(CurrentCubeTarget(), CubeId(1, 2));
+    EXPECT_EQ(CurrentCubeTarget(), TestCubeId(1, 2));
 }
 
 TEST_F(CubeListComboTest, AnUnknownInitialCubeSelectsRowOneColumnOne)
@@ -58,7 +41,7 @@ TEST_F(CubeListComboTest, AnUnknownInitialCubeSelectsRowOneColumnOne)
     FillCubeList(combo, TwoByThreeWall(), "KOLM_UNIT.elsewhere");
 
     EXPECT_EQ(combo.currentText(), "01-01");
-    EXPECT_EQ(CurrentCubeTarget(), CubeId(0, 0));
+    EXPECT_EQ(CurrentCubeTarget(), TestCubeId(0, 0));
 }
 
 TEST_F(CubeListComboTest, AWallWithoutCubesTargetsEveryCube)
@@ -75,12 +58,12 @@ TEST_F(CubeListComboTest, ChoosingAnotherCubeTargetsIt)
     combo.setCurrentIndex(combo.findText("02-02"));
     OnCubeListSelChange(combo);
 
-    EXPECT_EQ(CurrentCubeTarget(), CubeId(1, 1));
+    EXPECT_EQ(CurrentCubeTarget(), TestCubeId(1, 1));
 }
 
 TEST_F(CubeListComboTest, TheAllUnitsBoxClearsTheTargetAndUncheckingRestoresTheCube)
 {
-    FillCubeList(combo, TwoByThreeWall(), CubeId(0, 2));
+    FillCubeList(combo, TwoByThreeWall(), TestCubeId(0, 2));
     QCheckBox allUnits;
 
     allUnits.setChecked(true);
@@ -90,6 +73,6 @@ TEST_F(CubeListComboTest, TheAllUnitsBoxClearsTheTargetAndUncheckingRestoresTheC
 
     allUnits.setChecked(false);
     OnAllUnitsClicked(allUnits, combo);
-    EXPECT_EQ(CurrentCubeTarget(), CubeId(0, 2));
+    EXPECT_EQ(CurrentCubeTarget(), TestCubeId(0, 2));
     EXPECT_TRUE(combo.isEnabled());
 }
