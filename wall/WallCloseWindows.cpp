@@ -115,7 +115,12 @@ std::set<std::string> ProcessorsToClear(CWall& wall, const WORKING_SET_LIST& ent
 {
     std::set<std::string> processors;
     for (const std::string& oid : DevicesOfEntries(wall, entries, RT_PROCESSOR)) {
-        if (ClosesAllAtOnce(wall.Owner().GetDeviceModel(oid)) &&
+        // The wall's own record first: asking the wall map while this wall's list is held inverts the lock order
+        // of a wall's set-up, which holds the map while it takes the list.
+        std::string model;
+        if (!wall.GetDeviceModel(oid, model))
+            model = wall.Owner().GetDeviceModel(oid);
+        if (ClosesAllAtOnce(model) &&
             IsDeviceExclusiveToWall(wall.Owner(), oid, wall.Key(), true) && !wall.Windows().FindWindowByDevice(oid))
             processors.insert(oid);
     }
