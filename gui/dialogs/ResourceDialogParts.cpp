@@ -9,6 +9,7 @@
 #include "store/AdminAccount.h"
 #include "store/ZOLTResourceMgr.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +49,12 @@ std::optional<std::string> NameToSave(QDialog* dialog, QLineEdit* nameField)
         return std::nullopt;
     }
     return name.toStdString();
+}
+
+void AddOfferedSignalTypes(QComboBox& box)
+{
+    for (const int code : {1, 6, 7, 5, 8, 128})
+        box.addItem(QString::fromStdString(GetSignalTypeName(static_cast<uint32_t>(code))), code);
 }
 
 QPushButton* DialogButton(QDialog* dialog, int id, const QString& text)
