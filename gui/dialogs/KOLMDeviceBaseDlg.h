@@ -58,8 +58,6 @@ private:
     void FillSignalFormats();
     void FillModels();
     bool IsSerial() const;
-    // The count field as 1 to kMaxChannels; refused with the message otherwise.
-    std::optional<int> ChannelCount(QLineEdit* field, const QString& message);
     void OnSave();
 
     int type_;

@@ -36,14 +36,16 @@ bool CKOLMDeviceBaseDlg::SaveDevice(bool save)
     device_->model = model_->currentText().toStdString();
     device_->output = signalFormat_->currentData().toInt();
     if (auto* managed = dynamic_cast<MDEVICE_RESOURCE*>(device_.get())) {
-        const std::optional<int> count = ChannelCount(inputs_, "Input channel number is not correct!");
+        const std::optional<int> count
+            = CountFieldValue(this, inputs_->text(), inputs_, kMaxChannels, "Input channel number is not correct!");
         if (!count)
             return false;
         managed->inportcount = *count;
         ResizeInputChannels(managed->inport, *count, device_->output);
     }
     if (auto* matrix = dynamic_cast<MATRIX_RESOURCE*>(device_.get())) {
-        const std::optional<int> count = ChannelCount(outputs_, "Output channel number is not correct!");
+        const std::optional<int> count
+            = CountFieldValue(this, outputs_->text(), outputs_, kMaxChannels, "Output channel number is not correct!");
         if (!count)
             return false;
         matrix->outportcount = *count;
@@ -62,16 +64,6 @@ bool CKOLMDeviceBaseDlg::SaveDevice(bool save)
     }
     isNew_ = false;
     return true;
-}
-
-std::optional<int> CKOLMDeviceBaseDlg::ChannelCount(QLineEdit* field, const QString& message)
-{
-    const uint64_t count = CountFieldValue(field->text(), field);
-    if (count == 0 || count > kMaxChannels) {
-        Refuse(this, message, field);
-        return std::nullopt;
-    }
-    return static_cast<int>(count);
 }
 
 void CKOLMDeviceBaseDlg::OnChannelConfig()

@@ -48,8 +48,6 @@ private:
     // or a failure is told and leaves the wall record as it was.
     bool SaveWall();
     bool StoreWall(ZOLT_RESOURCE_LIST& leftovers);
-    // The rows or columns box as a count from 1 to 99; refused with the message otherwise.
-    std::optional<int> GridCount(QComboBox* box, const QString& message);
     bool StoreCubeList();
 
     std::shared_ptr<WALL_RESOURCE> wall_;

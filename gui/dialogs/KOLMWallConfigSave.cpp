@@ -82,10 +82,12 @@ bool CKOLMWallConfigDlg::StoreWall(ZOLT_RESOURCE_LIST& leftovers)
         return false;
     wall_->name = *name;
     wall_->type = RT_VWALL;
-    const std::optional<int> rows = GridCount(rows_, "Number of rows is wrong!");
+    const std::optional<int> rows
+        = CountFieldValue(this, rows_->currentText(), rows_, kMaxGridCount, "Number of rows is wrong!");
     if (!rows)
         return false;
-    const std::optional<int> columns = GridCount(columns_, "Number of columns is wrong!");
+    const std::optional<int> columns
+        = CountFieldValue(this, columns_->currentText(), columns_, kMaxGridCount, "Number of columns is wrong!");
     if (!columns)
         return false;
     if (model_->currentIndex() < 0) {
@@ -116,14 +118,4 @@ bool CKOLMWallConfigDlg::StoreWall(ZOLT_RESOURCE_LIST& leftovers)
     }
     leftovers = std::move(grid.leftovers);
     return true;
-}
-
-std::optional<int> CKOLMWallConfigDlg::GridCount(QComboBox* box, const QString& message)
-{
-    const uint64_t count = CountFieldValue(box->currentText(), box);
-    if (count == 0 || count > kMaxGridCount) {
-        Refuse(this, message, box);
-        return std::nullopt;
-    }
-    return static_cast<int>(count);
 }

@@ -52,6 +52,12 @@ TEST_F(WallConfigTest, ANewWallOffersTheModelsCountsPortsAndSettingsAndIsThreeBy
     Click(dialog, 2);
     EXPECT_EQ(dialog.result(), 2);
     EXPECT_TRUE(Column("SELECT OID FROM KOLM_VWALL").empty());
+
+    // A wall the store does not hold is dropped for a new one.
+    const auto gone = Reopen("KOLM_VWALL.gone");
+    EXPECT_TRUE(gone->IsNew());
+    EXPECT_NE(gone->Wall()->oid, "KOLM_VWALL.gone");
+    EXPECT_EQ(BoxText(*gone, 1000), "3");
 }
 
 TEST_F(WallConfigTest, ManualConfigureShowsOnlyWhileShiftOrCtrlIsHeldAtOpening)
