@@ -6,6 +6,7 @@
 #include "gui/dialogs/KOLMEditMode.h"
 #include "gui/dialogs/KOLMEditPlan.h"
 #include "gui/dialogs/KOLMGroupDlg.h"
+#include "gui/dialogs/KOLMInterfaceDlg.h"
 #include "gui/dialogs/KOLMSignalDlg.h"
 
 namespace {
@@ -27,7 +28,11 @@ public:
         return dialog.exec();
     }
     int RunWallConfig(QWidget*, std::shared_ptr<WALL_RESOURCE>&) override { return kCancel; }
-    int RunInterfaceSettings(QWidget*) override { return kCancel; }
+    int RunInterfaceSettings(QWidget* owner) override
+    {
+        CKOLMInterfaceDlg dialog(owner);
+        return dialog.exec();
+    }
     int RunMatrixScriptEditor(QWidget*) override { return kCancel; }
     int RunGroupDialog(QWidget* owner, const ZOLT_RESOURCE_PTR& group, const ZOLT_RESOURCE_PTR& parent, int type) override
     {
