@@ -2,6 +2,7 @@
 #include "gui/dialogs/KOLMInterfaceDlg.h"
 #include "gui/shell/ControlIds.h"
 #include "gui/shell/LogoImages.h"
+#include "gui/shell/QtUserPrompts.h"
 #include "gui/shell/ShellState.h"
 
 #include "support/gui/ScopedGuiSeams.h"
@@ -109,6 +110,9 @@ TEST_F(InterfaceDlgTest, OkStoresTheSettingsAndAsksOnceForARestart)
         EXPECT_EQ(ImgFile(), "old.png");
         EXPECT_EQ(seams.prompts->messages, std::vector<QString>{kRestart});
         EXPECT_EQ(seams.prompts->messageOwners.back(), dialog.get());
+        // The program's box keeps the program's name although the title changed.
+        EXPECT_EQ(MakeMessageBox(dialog.get(), QMessageBox::NoIcon, kRestart, QMessageBox::Ok)->windowTitle(),
+            "Korvanel");
     }
 }
 
@@ -160,14 +164,14 @@ TEST_F(InterfaceDlgTest, AChosenLogoIsCopiedIntoTheWorkPathAndNamedOnOk)
 
 TEST_F(InterfaceDlgTest, AFileOfTheWorkPathIsUsedWhereItIs)
 {
-    WritePng(work.File("Hall.PNG"), 160, 120, Qt::red);
-    const std::string bytes = ReadFileBytes(work.File("Hall.PNG"));
+    WritePng(work.File("Hallé.PNG"), 160, 120, Qt::red);
+    const std::string bytes = ReadFileBytes(work.File("Hallé.PNG"));
     const auto dialog = Open();
-    ChooseLogo(*dialog, work.File("Hall.PNG"));
-    EXPECT_EQ(ReadFileBytes(work.File("Hall.PNG")), bytes);
+    ChooseLogo(*dialog, work.File("Hallé.PNG"));
+    EXPECT_EQ(ReadFileBytes(work.File("Hallé.PNG")), bytes);
     EXPECT_EQ(QColor(Preview(*dialog).pixel(80, 60)), QColor(Qt::red));
     Click(*dialog, 1);
-    EXPECT_EQ(ImgFile(), "Hall.PNG");
+    EXPECT_EQ(ImgFile(), "Hallé.PNG");
 }
 
 TEST_F(InterfaceDlgTest, ACancelledRefusedOrFailedChoiceChangesNothing)

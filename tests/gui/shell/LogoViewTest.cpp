@@ -1,7 +1,5 @@
 #include "gui/shell/KOLMLogoView.h"
 #include "gui/shell/LogoImages.h"
-#include "gui/shell/QtUserPrompts.h"
-#include "gui/shell/ShellState.h"
 
 #include "support/CapturedDebugOutput.h"
 #include "support/gui/ScopedGuiSeams.h"
@@ -82,8 +80,8 @@ TEST_F(LogoViewTest, WithoutAReadableImageThePaneShowsTheBuiltInLogo)
 
 TEST_F(LogoViewTest, TheConfiguredImageIsStretchedOverTheWholePane)
 {
-    WritePng(work.File("logo.png"), 160, 120, Qt::white, kCorners);
-    work.Set("LOGOIMG", "ImgFile", "logo.png");
+    WritePng(work.File("Lögo.png"), 160, 120, Qt::white, kCorners);
+    work.Set("LOGOIMG", "ImgFile", "Lögo.png");
     const auto pane = Pane();
 
     const QImage shown = Inside(*pane);
@@ -133,13 +131,4 @@ TEST_F(LogoViewTest, ADoubleClickOpensOnlyAWebAddressReadAtThatMoment)
     }
     EXPECT_FALSE(std::filesystem::exists("pwned"));
     EXPECT_FALSE(std::filesystem::exists(work.File("pwned")));
-}
-
-TEST(MessageBoxes, KeepTheProgramsNameAfterTheTitleChanges)
-{
-    SetAppTitle("Hall A");
-    const auto box = MakeMessageBox(nullptr, QMessageBox::NoIcon, "To make the setup effective, you must restart KOLM!",
-        QMessageBox::Ok);
-    SetAppTitle(ProgramName());
-    EXPECT_EQ(box->windowTitle(), "Korvanel");
 }

@@ -28,11 +28,6 @@ CScopedWorkPath::~CScopedWorkPath()
     SetAppTitle(previousTitle_);
 }
 
-std::string CScopedWorkPath::Setting(const char* section, const char* key) const
-{
-    return GetPrivateProfileString(section, key, "", 1024, configIni);
-}
-
 std::string CScopedWorkPath::SettingOrNone(const char* section, const char* key) const
 {
     return GetPrivateProfileString(section, key, "(none)", 1024, configIni);

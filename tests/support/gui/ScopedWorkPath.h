@@ -16,8 +16,7 @@ public:
     CScopedWorkPath& operator=(const CScopedWorkPath&) = delete;
 
     std::string File(const std::string& name) const { return folder.File(name); }
-    std::string Setting(const char* section, const char* key) const;
-    // Setting, or "(none)" when the key is missing.
+    // The value in Config.INI, or "(none)" when the key is missing.
     std::string SettingOrNone(const char* section, const char* key) const;
     void Set(const char* section, const char* key, const std::string& value) const;
 
