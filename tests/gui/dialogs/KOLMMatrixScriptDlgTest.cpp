@@ -112,6 +112,12 @@ TEST_F(MatrixScriptDlgTest, OpensOnTheSeededModelsAndAClickShowsTheModelsScriptA
     ClickModel(dialog, "");
     EXPECT_EQ(Text(dialog, 1040), "AD");
     EXPECT_EQ(Results(dialog), std::make_pair(QString("2Ma7#a"), QString("32 4D 61 37 23 61")));
+
+    // Enter in a block starts a new line; it does not save.
+    Box(dialog, 1042).setFocus();
+    QTest::keyClick(&Box(dialog, 1042), Qt::Key_Return);
+    EXPECT_EQ(Box(dialog, 1042).toPlainText(), "\n");
+    EXPECT_TRUE(seams.prompts->questions.empty());
 }
 
 TEST_F(MatrixScriptDlgTest, AStoredScriptReadsBackUnchangedAndItsHighByteTestsWithoutATrailingBlank)
