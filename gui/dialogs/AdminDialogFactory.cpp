@@ -7,7 +7,9 @@
 #include "gui/dialogs/KOLMEditPlan.h"
 #include "gui/dialogs/KOLMGroupDlg.h"
 #include "gui/dialogs/KOLMInterfaceDlg.h"
+#include "gui/dialogs/KOLMMatrixScriptDlg.h"
 #include "gui/dialogs/KOLMSignalDlg.h"
+#include "gui/dialogs/ModalDialog.h"
 
 namespace {
 
@@ -31,9 +33,13 @@ public:
     int RunInterfaceSettings(QWidget* owner) override
     {
         CKOLMInterfaceDlg dialog(owner);
-        return dialog.exec();
+        return RunModalDialog(dialog);
     }
-    int RunMatrixScriptEditor(QWidget*) override { return kCancel; }
+    int RunMatrixScriptEditor(QWidget* owner) override
+    {
+        CKOLMMatrixScriptDlg dialog(owner);
+        return RunModalDialog(dialog);
+    }
     int RunGroupDialog(QWidget* owner, const ZOLT_RESOURCE_PTR& group, const ZOLT_RESOURCE_PTR& parent, int type) override
     {
         CKOLMGroupDlg dialog(group, parent, type, owner);

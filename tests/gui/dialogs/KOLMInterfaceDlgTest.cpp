@@ -1,9 +1,12 @@
 #include "core/AppEnvironment.h"
+#include "gui/dialogs/AdminDialogFactory.h"
 #include "gui/dialogs/KOLMInterfaceDlg.h"
 #include "gui/shell/ControlIds.h"
 #include "gui/shell/LogoImages.h"
 #include "gui/shell/QtUserPrompts.h"
 #include "gui/shell/ShellState.h"
+
+#include "ModalAnswer.h"
 
 #include "support/gui/ScopedGuiSeams.h"
 #include "support/gui/ScopedWorkPath.h"
@@ -211,4 +214,13 @@ TEST_F(InterfaceDlgTest, AChosenFileWithoutAPictureIsNamedAndPreviewedAsTheBuilt
     EXPECT_EQ(Preview(*dialog), DrawLogoBitmap(kPreviewLogoBitmap).convertToFormat(QImage::Format_RGB32));
     Click(*dialog, 1);
     EXPECT_EQ(ImgFile(), "notes.jpg");
+}
+
+TEST_F(InterfaceDlgTest, TheDialogFactoryOpensItAndAnswersHowItEnded)
+{
+    CModalAnswer answer([](QDialog& dialog) { Click(static_cast<CKOLMInterfaceDlg&>(dialog), 1); });
+
+    EXPECT_EQ(CreateAdminDialogs()->RunInterfaceSettings(nullptr), CKOLMInterfaceDlg::kOk);
+    EXPECT_EQ(answer.opened, std::vector<std::string>{"319"});
+    EXPECT_EQ(work.SettingOrNone("UILAYOUT", "Layout"), "UI1");
 }
