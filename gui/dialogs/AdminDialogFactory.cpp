@@ -6,6 +6,7 @@
 #include "gui/dialogs/KOLMEditMode.h"
 #include "gui/dialogs/KOLMEditPlan.h"
 #include "gui/dialogs/KOLMGroupDlg.h"
+#include "gui/dialogs/KOLMInterfaceDlg.h"
 #include "gui/dialogs/KOLMMatrixScriptDlg.h"
 #include "gui/dialogs/KOLMSignalDlg.h"
 #include "gui/dialogs/ModalDialog.h"
@@ -29,7 +30,11 @@ public:
         return dialog.exec();
     }
     int RunWallConfig(QWidget*, std::shared_ptr<WALL_RESOURCE>&) override { return kCancel; }
-    int RunInterfaceSettings(QWidget*) override { return kCancel; }
+    int RunInterfaceSettings(QWidget* owner) override
+    {
+        CKOLMInterfaceDlg dialog(owner);
+        return RunModalDialog(dialog);
+    }
     int RunMatrixScriptEditor(QWidget* owner) override
     {
         CKOLMMatrixScriptDlg dialog(owner);
