@@ -7,8 +7,11 @@
 #include "gui/dialogs/KOLMEditMode.h"
 #include "gui/dialogs/KOLMEditPlan.h"
 #include "gui/dialogs/KOLMGroupDlg.h"
+#include "gui/dialogs/KOLMInterfaceDlg.h"
+#include "gui/dialogs/KOLMMatrixScriptDlg.h"
 #include "gui/dialogs/KOLMSignalDlg.h"
 #include "gui/dialogs/KOLMWallConfigDlg.h"
+#include "gui/dialogs/ModalDialog.h"
 
 namespace {
 
@@ -31,13 +34,21 @@ public:
     int RunWallConfig(QWidget* owner, std::shared_ptr<WALL_RESOURCE>& wall) override
     {
         CKOLMWallConfigDlg dialog(wall, nullptr, owner);
-        const int result = dialog.exec();
+        const int result = RunModalDialog(dialog);
         if (result == QDialog::Accepted)
             wall = dialog.Wall();
         return result;
     }
-    int RunInterfaceSettings(QWidget*) override { return kCancel; }
-    int RunMatrixScriptEditor(QWidget*) override { return kCancel; }
+    int RunInterfaceSettings(QWidget* owner) override
+    {
+        CKOLMInterfaceDlg dialog(owner);
+        return RunModalDialog(dialog);
+    }
+    int RunMatrixScriptEditor(QWidget* owner) override
+    {
+        CKOLMMatrixScriptDlg dialog(owner);
+        return RunModalDialog(dialog);
+    }
     int RunGroupDialog(QWidget* owner, const ZOLT_RESOURCE_PTR& group, const ZOLT_RESOURCE_PTR& parent, int type) override
     {
         CKOLMGroupDlg dialog(group, parent, type, owner);

@@ -2,6 +2,7 @@
 
 #include "ModalAnswer.h"
 
+#include "gui/dialogs/AdminDialogFactory.h"
 #include "gui/dialogs/KOLMChannelDlg.h"
 #include "model/ResourceTypes.h"
 #include "model/Vocabulary.h"
@@ -384,4 +385,27 @@ TEST_F(WallConfigTest, ManualConfigureHandsTheCubesToTheChannelDialogAndStoresWh
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(Column("SELECT HEADWATER_OID FROM INCHANNELPORT WHERE OID = 'KOLM.COM3_00x00'"), c.feeds);
     }
+}
+
+TEST_F(WallConfigTest, TheWallSettingCommandGetsTheSavedWallBackOnlyAfterASave)
+{
+    const std::shared_ptr<IAdminDialogs> dialogs = CreateAdminDialogs();
+    std::shared_ptr<WALL_RESOURCE> wall;
+    CModalAnswer answer([](QDialog& opened) {
+        Fill(opened, "Hall", "1", "2", "COM4");
+        Click(opened, 2);
+    });
+    EXPECT_EQ(dialogs->RunWallConfig(nullptr, wall), 2);
+    EXPECT_EQ(wall, nullptr);
+
+    answer.Set([this](QDialog& opened) {
+        Fill(opened, "Hall", "1", "2", "COM4");
+        Click(opened, 1);
+    });
+    EXPECT_EQ(dialogs->RunWallConfig(nullptr, wall), 1);
+    EXPECT_EQ(answer.opened, (std::vector<std::string>{"238", "238"}));
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->name, "Hall");
+    EXPECT_EQ(wall->lsp.size(), 2u);
+    EXPECT_EQ(Column("SELECT NAME FROM KOLM_VWALL WHERE OID = '" + wall->oid + "'"), std::vector<std::string>{"Hall"});
 }
