@@ -11,7 +11,6 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -28,20 +27,6 @@ QLineEdit* DigitsField(QDialog* dialog, int id, int maxDigits)
     field->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), field));
     field->setMaxLength(maxDigits);
     return field;
-}
-
-QComboBox* Combo(QDialog* dialog, int id, bool editable)
-{
-    auto* box = WithControlId(new QComboBox(dialog), id);
-    box->setEditable(editable);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    return box;
-}
-
-void AddRow(QDialog* dialog, int labelId, const QString& label, QWidget* control, int x, int y, int width)
-{
-    PlaceControl(WithControlId(new QLabel(label, dialog), labelId), x, y + 2, 50, 8);
-    PlaceControl(control, x + 54, y, width, 14);
 }
 
 // The signal type that a mixed device shows: the smallest type of its first input that has a real one.
@@ -87,11 +72,11 @@ CKOLMDeviceBaseDlg::CKOLMDeviceBaseDlg(const ZOLT_RESOURCE_PTR& device, int type
 
 void CKOLMDeviceBaseDlg::BuildControls()
 {
-    AddRow(this, 34040, "Name", name_ = WithControlId(new QLineEdit(this), 32793), 7, 8, 200);
-    AddRow(this, 34041, "Signal format", signalFormat_ = Combo(this, 32794, false), 7, 26, 200);
-    AddRow(this, 34042, "Model", model_ = Combo(this, 32795, false), 7, 44, 200);
-    AddRow(this, 34043, "Inputs", inputs_ = DigitsField(this, 1000, 9), 7, 62, 60);
-    AddRow(this, 34044, "Outputs", outputs_ = DigitsField(this, 1001, 9), 135, 62, 72);
+    AddLabelledControl(this, 34040, "Name", name_ = WithControlId(new QLineEdit(this), 32793), 7, 8, 200);
+    AddLabelledControl(this, 34041, "Signal format", signalFormat_ = ComboControl(this, 32794, false), 7, 26, 200);
+    AddLabelledControl(this, 34042, "Model", model_ = ComboControl(this, 32795, false), 7, 44, 200);
+    AddLabelledControl(this, 34043, "Inputs", inputs_ = DigitsField(this, 1000, 9), 7, 62, 60);
+    AddLabelledControl(this, 34044, "Outputs", outputs_ = DigitsField(this, 1001, 9), 135, 62, 72);
     auto* serial = WithControlId(new QRadioButton("Serial control", this), 1004);
     auto* network = WithControlId(new QRadioButton("Network control", this), 1005);
     PlaceControl(serial, 7, 84, 100, 10);
@@ -100,13 +85,13 @@ void CKOLMDeviceBaseDlg::BuildControls()
     portKind_->addButton(serial, 0);
     portKind_->addButton(network, 1);
     serial->setChecked(true);
-    AddRow(this, 34045, "Serial port", serialPort_ = Combo(this, 1002, true), 7, 100, 60);
-    AddRow(this, 34046, "Settings", settings_ = Combo(this, 1003, true), 135, 100, 72);
-    AddRow(this, 34047, "Protocol", protocol_ = Combo(this, 1006, false), 7, 118, 60);
+    AddLabelledControl(this, 34045, "Serial port", serialPort_ = ComboControl(this, 1002, true), 7, 100, 60);
+    AddLabelledControl(this, 34046, "Settings", settings_ = ComboControl(this, 1003, true), 135, 100, 72);
+    AddLabelledControl(this, 34047, "Protocol", protocol_ = ComboControl(this, 1006, false), 7, 118, 60);
     address_ = WithControlId(new QLineEdit(this), 1007);
     address_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9.]*"), address_));
-    AddRow(this, 34048, "IP address", address_, 135, 118, 72);
-    AddRow(this, 34049, "Port", netPort_ = DigitsField(this, 1008, 5), 7, 136, 60);
+    AddLabelledControl(this, 34048, "IP address", address_, 135, 118, 72);
+    AddLabelledControl(this, 34049, "Port", netPort_ = DigitsField(this, 1008, 5), 7, 136, 60);
     auto* channels = DialogButton(this, 1009, "Channel configuration");
     PlaceControl(channels, 7, 176, 90, 14);
     PlaceControl(DialogButton(this, 1, "Save"), 170, 176, 46, 14);

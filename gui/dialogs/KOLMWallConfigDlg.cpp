@@ -12,7 +12,6 @@
 #include "store/ZOLTResourceMgr.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -21,20 +20,6 @@ namespace {
 constexpr int kListedCounts = 15;
 constexpr int kNewWallRows = 3;
 constexpr int kNewWallColumns = 4;
-
-QComboBox* EditableCombo(QDialog* dialog, int id)
-{
-    auto* box = WithControlId(new QComboBox(dialog), id);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    return box;
-}
-
-void AddRow(QDialog* dialog, int labelId, const QString& label, QWidget* control, int y)
-{
-    PlaceControl(WithControlId(new QLabel(label, dialog), labelId), 7, y + 2, 50, 8);
-    PlaceControl(control, 60, y, 120, 14);
-}
 
 } // namespace
 
@@ -69,12 +54,12 @@ CKOLMWallConfigDlg::CKOLMWallConfigDlg(
 
 void CKOLMWallConfigDlg::BuildControls()
 {
-    AddRow(this, 34030, "Name ", name_ = WithControlId(new QLineEdit(this), 32793), 8);
-    AddRow(this, 34031, "Type", model_ = WithControlId(new QComboBox(this), 32795), 26);
-    AddRow(this, 34032, "Rows", rows_ = EditableCombo(this, 1000), 44);
-    AddRow(this, 34033, "Cols", columns_ = EditableCombo(this, 1001), 62);
-    AddRow(this, 34034, "RS232", port_ = EditableCombo(this, 1002), 80);
-    AddRow(this, 34035, "Comm.Setting", settings_ = EditableCombo(this, 1003), 98);
+    AddLabelledControl(this, 34030, "Name ", name_ = WithControlId(new QLineEdit(this), 32793), 7, 8, 120);
+    AddLabelledControl(this, 34031, "Type", model_ = ComboControl(this, 32795, false), 7, 26, 120);
+    AddLabelledControl(this, 34032, "Rows", rows_ = ComboControl(this, 1000, true), 7, 44, 120);
+    AddLabelledControl(this, 34033, "Cols", columns_ = ComboControl(this, 1001, true), 7, 62, 120);
+    AddLabelledControl(this, 34034, "RS232", port_ = ComboControl(this, 1002, true), 7, 80, 120);
+    AddLabelledControl(this, 34035, "Comm.Setting", settings_ = ComboControl(this, 1003, true), 7, 98, 120);
     auto* refresh = DialogButton(this, 1076, "Refresh");
     PlaceControl(refresh, 184, 80, 44, 14);
     manual_ = DialogButton(this, 1009, "Manual Configure");

@@ -57,6 +57,20 @@ void AddOfferedSignalTypes(QComboBox& box)
         box.addItem(QString::fromStdString(GetSignalTypeName(static_cast<uint32_t>(code))), code);
 }
 
+void AddLabelledControl(QDialog* dialog, int labelId, const QString& label, QWidget* control, int x, int y, int width)
+{
+    PlaceControl(WithControlId(new QLabel(label, dialog), labelId), x, y + 2, 50, 8);
+    PlaceControl(control, x + 54, y, width, 14);
+}
+
+QComboBox* ComboControl(QDialog* dialog, int id, bool editable)
+{
+    auto* box = WithControlId(new QComboBox(dialog), id);
+    box->setEditable(editable);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    return box;
+}
+
 QPushButton* DialogButton(QDialog* dialog, int id, const QString& text)
 {
     auto* button = WithControlId(new QPushButton(text, dialog), id);

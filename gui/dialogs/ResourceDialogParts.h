@@ -32,6 +32,11 @@ std::optional<std::string> NameToSave(QDialog* dialog, QLineEdit* nameField);
 // its code as item data.
 void AddOfferedSignalTypes(QComboBox& box);
 
+// A label at x and, 54 dialog units to its right, the control of the width, 14 units high.
+void AddLabelledControl(QDialog* dialog, int labelId, const QString& label, QWidget* control, int x, int y, int width);
+// A drop-down with its control id; an editable one keeps what is typed out of its list.
+QComboBox* ComboControl(QDialog* dialog, int id, bool editable);
+
 // A button with its control id; button 1 is the default one, so Enter saves.
 QPushButton* DialogButton(QDialog* dialog, int id, const QString& text);
 // Adds the save (1), cancel (2) and hidden save-and-continue (32792) buttons at the bottom right, in dialog
