@@ -39,6 +39,13 @@ std::string_view PartOf(std::string_view text, int start, int end)
 
 } // namespace
 
+void SplitUrlScheme(std::string_view address, std::string& scheme)
+{
+    const size_t separator = address.find("://");
+    if (separator != std::string_view::npos)
+        scheme.assign(address.substr(0, separator));
+}
+
 void SplitUrlHost(std::string_view address, std::string& host)
 {
     const HOST_SPAN span = FindHost(address);

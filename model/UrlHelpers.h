@@ -6,6 +6,8 @@
 // Device addresses: scheme "://" host [":" port] ["/" rest], as in "Marrow://127.0.0.1:5800/MsgPort=5801".
 // The scheme may be missing; the host then starts at the beginning. Positions are byte offsets, -1 for none.
 
+// The scheme: the text before "://"; scheme is left unchanged when the address has none.
+void SplitUrlScheme(std::string_view address, std::string& scheme);
 // The host: after "://", up to the first ":", else the first "/", else the end.
 void SplitUrlHost(std::string_view address, std::string& host);
 // The characters from start up to end (exclusive; -1 for the end of the text); empty for start -1.

@@ -3,12 +3,14 @@
 #include "gui/dialogs/CubeDialogs.h"
 #include "gui/dialogs/KOLMAdminLoginDlg.h"
 #include "gui/dialogs/KOLMEdigSignal.h"
+#include "gui/dialogs/KOLMEditDevice.h"
 #include "gui/dialogs/KOLMEditMode.h"
 #include "gui/dialogs/KOLMEditPlan.h"
 #include "gui/dialogs/KOLMGroupDlg.h"
 #include "gui/dialogs/KOLMInterfaceDlg.h"
 #include "gui/dialogs/KOLMMatrixScriptDlg.h"
 #include "gui/dialogs/KOLMSignalDlg.h"
+#include "gui/dialogs/KOLMWallConfigDlg.h"
 #include "gui/dialogs/ModalDialog.h"
 
 namespace {
@@ -29,7 +31,14 @@ public:
         CKOLMAdminLoginDlg dialog(owner);
         return dialog.exec();
     }
-    int RunWallConfig(QWidget*, std::shared_ptr<WALL_RESOURCE>&) override { return kCancel; }
+    int RunWallConfig(QWidget* owner, std::shared_ptr<WALL_RESOURCE>& wall) override
+    {
+        CKOLMWallConfigDlg dialog(wall, nullptr, owner);
+        const int result = RunModalDialog(dialog);
+        if (result == QDialog::Accepted)
+            wall = dialog.Wall();
+        return result;
+    }
     int RunInterfaceSettings(QWidget* owner) override
     {
         CKOLMInterfaceDlg dialog(owner);
@@ -55,7 +64,7 @@ public:
     }
     std::unique_ptr<IKOLMEditResource> CreateEditMode() override { return std::make_unique<CKOLMEditMode>(); }
     std::unique_ptr<IKOLMEditResource> CreateEditPlan() override { return std::make_unique<CKOLMEditPlan>(); }
-    std::unique_ptr<IKOLMEditResource> CreateEditDevice() override { return nullptr; }
+    std::unique_ptr<IKOLMEditResource> CreateEditDevice() override { return std::make_unique<CKOLMEditDevice>(); }
     std::unique_ptr<IKOLMEditResource> CreateEdigSignal(QWidget* signalView) override
     {
         return std::make_unique<CKOLMEdigSignal>(signalView);

@@ -6,7 +6,6 @@
 #include "gui/shell/GuiSeams.h"
 #include "gui/shell/ResourceViewHelpers.h"
 #include "model/ResourceTypes.h"
-#include "model/Vocabulary.h"
 #include "store/ZOLTResourceMgr.h"
 
 #include <QCheckBox>
@@ -16,9 +15,6 @@
 #include <QPushButton>
 
 namespace {
-
-// The signal types offered, in the order shown.
-constexpr int kOfferedSignalTypes[] = {1, 6, 7, 5, 8, 128};
 
 std::shared_ptr<SIGNAL_RESOURCE> StoredSignal(const ZOLT_RESOURCE_PTR& signal)
 {
@@ -69,8 +65,7 @@ void CKOLMSignalDlg::BuildControls()
 
 void CKOLMSignalDlg::FillSignalTypes()
 {
-    for (const int code : kOfferedSignalTypes)
-        signalType_->addItem(QString::fromStdString(GetSignalTypeName(static_cast<uint32_t>(code))), code);
+    AddOfferedSignalTypes(*signalType_);
     // A new signal, type 0 and a type the list does not offer all start at the first entry.
     signalType_->setCurrentIndex(std::max(0, signalType_->findData(signal_->output)));
 }

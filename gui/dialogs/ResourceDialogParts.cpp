@@ -9,6 +9,7 @@
 #include "store/AdminAccount.h"
 #include "store/ZOLTResourceMgr.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +49,26 @@ std::optional<std::string> NameToSave(QDialog* dialog, QLineEdit* nameField)
         return std::nullopt;
     }
     return name.toStdString();
+}
+
+void AddOfferedSignalTypes(QComboBox& box)
+{
+    for (const int code : {1, 6, 7, 5, 8, 128})
+        box.addItem(QString::fromStdString(GetSignalTypeName(static_cast<uint32_t>(code))), code);
+}
+
+void AddLabelledControl(QDialog* dialog, int labelId, const QString& label, QWidget* control, int x, int y, int width)
+{
+    PlaceControl(WithControlId(new QLabel(label, dialog), labelId), x, y + 2, 50, 8);
+    PlaceControl(control, x + 54, y, width, 14);
+}
+
+QComboBox* ComboControl(QDialog* dialog, int id, bool editable)
+{
+    auto* box = WithControlId(new QComboBox(dialog), id);
+    box->setEditable(editable);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    return box;
 }
 
 QPushButton* DialogButton(QDialog* dialog, int id, const QString& text)

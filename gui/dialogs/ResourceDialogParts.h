@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+class QComboBox;
 class QDialog;
 class QLineEdit;
 class QPushButton;
@@ -26,6 +27,15 @@ void PlaceControl(QWidget* control, int x, int y, int width, int height);
 QLineEdit* AddGroupAndNameRows(QDialog* dialog, const QString& groupCaption, const QString& groupText);
 // The typed name; an empty one is refused with a message.
 std::optional<std::string> NameToSave(QDialog* dialog, QLineEdit* nameField);
+
+// The signal types that the dialogs offer, in order: "VIDEO", "DRGB", "HDMI", "ARGB", "DP", "HDMI-4K", each with
+// its code as item data.
+void AddOfferedSignalTypes(QComboBox& box);
+
+// A label at x and, 54 dialog units to its right, the control of the width, 14 units high.
+void AddLabelledControl(QDialog* dialog, int labelId, const QString& label, QWidget* control, int x, int y, int width);
+// A drop-down with its control id; an editable one keeps what is typed out of its list.
+QComboBox* ComboControl(QDialog* dialog, int id, bool editable);
 
 // A button with its control id; button 1 is the default one, so Enter saves.
 QPushButton* DialogButton(QDialog* dialog, int id, const QString& text);

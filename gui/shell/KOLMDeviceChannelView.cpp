@@ -1,14 +1,12 @@
 #include "gui/shell/KOLMDeviceChannelView.h"
 
-#include "gui/shell/GuiSeams.h"
+#include "gui/shell/CubeChannels.h"
 #include "model/CubeRecords.h"
 #include "model/ResourceTypes.h"
 
 #include <QHBoxLayout>
 #include <QSplitter>
 #include <QTabWidget>
-
-#include <algorithm>
 
 namespace {
 
@@ -76,37 +74,9 @@ void CKOLMDeviceChannelView::OnDeviceSelected(const ZOLT_RESOURCE_PTR& device)
         inputs = &managed->inport;
     } else if (auto* cube = dynamic_cast<CUBE_RESOURCE*>(device.get())) {
         if (cube->inport.empty() && cube->type == RT_UNIT)
-            LoadCubeChannels(*cube);
+            LoadCubeChannels(wallId_, *cube);
         inputs = &cube->inport;
     }
     if (inputs)
         inputList_->FillChannels(*inputs);
-}
-
-// A failed query leaves the cube as it was, without input ports.
-void CKOLMDeviceChannelView::LoadCubeChannels(CUBE_RESOURCE& cube)
-{
-    CUBE_HARDWAREINFO info;
-    CubeOperations().GetCubeChannels(wallId_, cube.index, info);
-    if (info.status.Value() != 0)
-        return;
-    cube.engine = info.engine;
-    cube.mcu = info.mcu;
-    cube.fpga = info.fpga;
-    cube.flash = info.flash;
-    cube.signalchannel = info.signalchannel;
-    cube.outport = info.outport;
-    cube.wndchannel = info.wndchannel;
-    std::vector<SPATH_INPUT_DYNAMIC> inputs;
-    for (const SPATH_INPUT_STATIC& reported : info.inport) {
-        SPATH_INPUT_DYNAMIC& input = inputs.emplace_back();
-        static_cast<SPATH_INPUT_STATIC&>(input) = reported;
-        const auto previous = std::find_if(cube.inport.begin(), cube.inport.end(),
-            [&](const SPATH_INPUT_DYNAMIC& old) { return old.logicno == reported.logicno; });
-        if (previous != cube.inport.end())
-            input.headwater = std::move(previous->headwater);
-    }
-    std::stable_sort(inputs.begin(), inputs.end(),
-        [](const SPATH_INPUT_DYNAMIC& a, const SPATH_INPUT_DYNAMIC& b) { return a.logicno < b.logicno; });
-    cube.inport = std::move(inputs);
 }

@@ -7,7 +7,6 @@
 
 #include <string>
 
-struct CUBE_RESOURCE;
 class QSplitter;
 class QTabWidget;
 
@@ -37,8 +36,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void LoadCubeChannels(CUBE_RESOURCE& cube);
-
     QSplitter* splitter_;
     CKOLMDeviceListView* deviceList_;
     QTabWidget* tabs_;

@@ -4,38 +4,42 @@
 
 #include <climits>
 
-TEST(UrlHelpers, HostAndPortOfAddresses)
+TEST(UrlHelpers, SchemeHostAndPortOfAddresses)
 {
     struct Case {
         const char* address;
+        const char* scheme; // "old" where the address has none
         const char* host;
         int port; // with default -7
     };
     const Case cases[] = {
-        {"Tavik://127.0.0.1:5962", "127.0.0.1", 5962},
-        {"Marrow://127.0.0.1:5800/MsgPort=5801", "127.0.0.1", 5800},
-        {"Tavik://0.0.0.0/COM=3&SETTING=9600,N,8,1", "0.0.0.0", -7},
-        {"TCP://192.168.1.20", "192.168.1.20", -7},
-        {"wallhost", "wallhost", -7},
-        {"wallhost:7001", "wallhost", 7001},
-        {"", "", -7},
+        {"Tavik://127.0.0.1:5962", "Tavik", "127.0.0.1", 5962},
+        {"Marrow://127.0.0.1:5800/MsgPort=5801", "Marrow", "127.0.0.1", 5800},
+        {"Tavik://0.0.0.0/COM=3&SETTING=9600,N,8,1", "Tavik", "0.0.0.0", -7},
+        {"TCP://192.168.1.20", "TCP", "192.168.1.20", -7},
+        {"wallhost", "old", "wallhost", -7},
+        {"wallhost:7001", "old", "wallhost", 7001},
+        {"", "old", "", -7},
         // Malformed: empty host, a port without digits, ports outside 16 bits, an overflow.
-        {"Tavik://:5962", "", 5962},
-        {"Tavik://", "", -7},
-        {"Tavik://host:", "host", 0},
-        {"Tavik://host:/x", "host", 0},
-        {"Tavik://host:abc", "host", 0},
-        {"Tavik://host:99999", "host", 99999},
-        {"Tavik://host:-1", "host", -1},
-        {"Tavik://host:99999999999999", "host", INT_MAX},
+        {"Tavik://:5962", "Tavik", "", 5962},
+        {"Tavik://", "Tavik", "", -7},
+        {"Tavik://host:", "Tavik", "host", 0},
+        {"Tavik://host:/x", "Tavik", "host", 0},
+        {"Tavik://host:abc", "Tavik", "host", 0},
+        {"Tavik://host:99999", "Tavik", "host", 99999},
+        {"Tavik://host:-1", "Tavik", "host", -1},
+        {"Tavik://host:99999999999999", "Tavik", "host", INT_MAX},
         // No "://": a colon of the scheme ends the host.
-        {"Tavik:/host:5962", "Tavik", 0},
+        {"Tavik:/host:5962", "old", "Tavik", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
         std::string host = "old";
         SplitUrlHost(c.address, host);
         EXPECT_EQ(host, c.host);
+        std::string scheme = "old";
+        SplitUrlScheme(c.address, scheme);
+        EXPECT_EQ(scheme, c.scheme);
         EXPECT_EQ(GetUrlPort(c.address, -7), c.port);
     }
 }
