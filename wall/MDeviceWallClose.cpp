@@ -54,12 +54,12 @@ void CMDeviceWall::OnResourcesDeleted(const std::list<ZOLT_RESOURCE_PTR>& resour
 void CMDeviceWall::AddEventDevice(const std::string& processor, CProSdkMsg& event)
 {
     const auto* reported = dynamic_cast<const CProEventMsg*>(&event);
-    if (!reported)
+    // A kind beyond a channel group's byte names no channel of any window.
+    if (!reported || reported->kind > 0xFF)
         return;
     std::shared_lock listGuard(windows_->Lock());
-    // Kinds beyond a channel group's byte name no group: they match only as the whole device does.
-    const auto group = static_cast<uint8_t>(reported->kind <= 0xFF ? reported->kind : 0);
-    AddKeyForSourceChannel(windows_->Windows(), processor, group, reported->DeviceText());
+    AddKeyForSourceChannel(windows_->Windows(), processor, static_cast<uint8_t>(reported->kind),
+                           reported->DeviceText());
 }
 
 void CMDeviceWall::AddKeyForSignal(const std::string& processor)
