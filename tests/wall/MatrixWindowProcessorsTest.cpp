@@ -39,10 +39,7 @@ protected:
 
     void PutSignal(const std::string& oid, bool attachAudio = false, int soundChannels = 1)
     {
-        auto signal = std::make_shared<SIGNAL_RESOURCE>();
-        signal->oid = oid;
-        signal->type = RT_SIGNAL;
-        signal->name = oid;
+        auto signal = MakeSignal(oid);
         signal->attachaudio = attachAudio;
         signal->soundchannels = soundChannels;
         bed.Put(signal);
@@ -60,15 +57,7 @@ protected:
                                                         std::make_unique<WND_OPRESULT_WINDOW_STATUSTREE>());
     }
 
-    std::vector<std::string> ProcessorCalls() const
-    {
-        std::vector<std::string> calls;
-        for (const std::string& line : bed.fakes.journal) {
-            if (line.find(" KOLM_PROCESSOR.") != std::string::npos)
-                calls.push_back(line);
-        }
-        return calls;
-    }
+    std::vector<std::string> ProcessorCalls() const { return JournalLinesWith(bed.fakes.journal, " KOLM_PROCESSOR."); }
 
     CWallTestBed bed;
 };

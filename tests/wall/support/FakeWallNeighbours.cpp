@@ -447,3 +447,13 @@ RESULT_STATUS CFakeProcessorMgr::Answer(const std::string& line, DEVICE_CMD_RESU
     scriptedStatuses.pop_front();
     return result.status;
 }
+
+std::vector<std::string> JournalLinesWith(const CALL_JOURNAL& journal, const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (const std::string& line : journal) {
+        if (line.find(text) != std::string::npos)
+            lines.push_back(line);
+    }
+    return lines;
+}

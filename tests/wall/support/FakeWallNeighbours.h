@@ -11,6 +11,8 @@
 // In-memory neighbours of the walls. Each writes the calls that change something into one journal, so a test
 // sees their order across neighbours.
 using CALL_JOURNAL = std::vector<std::string>;
+// The journal's lines that contain the text, in order.
+std::vector<std::string> JournalLinesWith(const CALL_JOURNAL& journal, const std::string& text);
 
 // Records by (type, identifier), and the observers registered per type and kind of change.
 class CFakeResourceMgr : public IWallResourceMgr {

@@ -4,19 +4,15 @@
 #include "model/ResourceTypes.h"
 #include "model/WindowTypes.h"
 #include "wall/SourcePoint.h"
+#include "wall/support/WallResources.h"
 
 #include <iterator>
 #include <mutex>
 
 MDeviceWallBed::MDeviceWallBed()
 {
-    for (const char* oid : {"KOLM_SIGNAL.s1", "KOLM_SIGNAL.s2", "KOLM_SIGNAL.s3"}) {
-        auto signal = std::make_shared<SIGNAL_RESOURCE>();
-        signal->oid = oid;
-        signal->type = RT_SIGNAL;
-        signal->name = oid;
-        bed.Put(signal);
-    }
+    for (const char* oid : {"KOLM_SIGNAL.s1", "KOLM_SIGNAL.s2", "KOLM_SIGNAL.s3"})
+        bed.Put(MakeSignal(oid));
 }
 
 INNER_CREATE_WND_PARAM MDeviceWallBed::Request(const std::string& signal, int output, int index)
@@ -71,10 +67,7 @@ std::vector<std::string> MDeviceWallBed::Messages() const
 
 std::vector<std::string> MDeviceWallBed::JournalLines(const std::string& prefix) const
 {
-    std::vector<std::string> lines;
-    for (const std::string& line : bed.fakes.journal) {
-        if (line.rfind(prefix, 0) == 0)
-            lines.push_back(line);
-    }
+    std::vector<std::string> lines = JournalLinesWith(bed.fakes.journal, prefix);
+    std::erase_if(lines, [&prefix](const std::string& line) { return line.rfind(prefix, 0) != 0; });
     return lines;
 }
