@@ -9,6 +9,16 @@ RESULT_STATUS CControllerNeighbour::Release(const SPATH_SWITCH_MAP& releases, co
     return CDeviceControllerMgr::GetInstance().Release(ToSwitchPlans(releases), static_cast<uint32_t>(window.id));
 }
 
+RESULT_STATUS CControllerNeighbour::Switch(const SPATH_SWITCH_MAP& switches, const INNER_ZOLT_WINDOW& window,
+                                          uint32_t& delay)
+{
+    int32_t largest = 0;
+    const RESULT_STATUS status = CDeviceControllerMgr::GetInstance().Switch(ToSwitchPlans(switches),
+                                                                           static_cast<uint32_t>(window.id), &largest);
+    delay = static_cast<uint32_t>(largest);
+    return status;
+}
+
 DEVICE_SWITCH_PLANS ToSwitchPlans(const SPATH_SWITCH_MAP& map)
 {
     DEVICE_SWITCH_PLANS plans;

@@ -28,3 +28,16 @@ RESULT_STATUS CPathFinderNeighbour::OccupyRoutes2(const SPATH_ROAD_VIEW_LIST& en
 {
     return CSPathVistor::OccupyRoutes2(CSPathVistor::GetInstance(), entries, record, release);
 }
+
+RESULT_STATUS CPathFinderNeighbour::FindRoutes(const std::list<SPATH_SOURCE>& sources, const SPATH_SCOPE_SET& scope,
+                                               bool audio, std::list<SPATH_ROAD>& routes)
+{
+    return SPathFindRoutes(sources, routes, scope, 0, audio ? 1 : 0);
+}
+
+RESULT_STATUS CPathFinderNeighbour::FindRoutesAlt(const std::list<SPATH_SOURCE>& sources,
+                                                  const SPATH_TARGET_MAP& targets, bool audio,
+                                                  std::list<SPATH_ROAD>& routes)
+{
+    return SPathFindRoutesAlt(sources, routes, targets, 0, audio ? 1 : 0);
+}

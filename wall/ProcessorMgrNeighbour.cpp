@@ -126,3 +126,15 @@ RESULT_STATUS CProcessorMgrNeighbour::CloseAllWindows(const std::string& process
 {
     return CProcessorMgr::GetInstance().CloseAllWindows(processor, result);
 }
+
+RESULT_STATUS CProcessorMgrNeighbour::SetSignalParams(const std::string& processor, const PROCESSOR_PARAMS& params,
+                                                      DEVICE_CMD_RESULT& result)
+{
+    return CProcessorMgr::GetInstance().SetSignalParams(processor, params, result);
+}
+
+RESULT_STATUS CProcessorMgrNeighbour::SetAudioParams(const std::string& processor, const PROCESSOR_PARAMS& params,
+                                                     DEVICE_CMD_RESULT& result)
+{
+    return CProcessorMgr::GetInstance().SetAudioParams(processor, params, result);
+}

@@ -33,4 +33,8 @@ public:
     RESULT_STATUS BeginBatch() override;
     RESULT_STATUS EndBatch(bool flag) override;
     RESULT_STATUS CloseAllWindows(const std::string& processor, DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS SetSignalParams(const std::string& processor, const PROCESSOR_PARAMS& params,
+                                  DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS SetAudioParams(const std::string& processor, const PROCESSOR_PARAMS& params,
+                                 DEVICE_CMD_RESULT& result) override;
 };

@@ -136,6 +136,14 @@ public:
     {
         return AnswerWithoutDriver(result);
     }
+    RESULT_STATUS SetSignalParams(const std::string&, const PROCESSOR_PARAMS&, DEVICE_CMD_RESULT& result) override
+    {
+        return AnswerWithoutDriver(result);
+    }
+    RESULT_STATUS SetAudioParams(const std::string&, const PROCESSOR_PARAMS&, DEVICE_CMD_RESULT& result) override
+    {
+        return AnswerWithoutDriver(result);
+    }
 };
 
 class CUnboundPathFinder : public IWallPathFinder {
@@ -150,6 +158,16 @@ public:
     RESULT_STATUS OccupyRoutes2(const SPATH_ROAD_VIEW_LIST&, SwitchPlan*, bool) override
     {
         return RESULT_STATUS(MODULE_SPATH, 0);
+    }
+    RESULT_STATUS FindRoutes(const std::list<SPATH_SOURCE>&, const SPATH_SCOPE_SET&, bool,
+                             std::list<SPATH_ROAD>&) override
+    {
+        return RESULT_STATUS(MODULE_SPATH, 0x1003);
+    }
+    RESULT_STATUS FindRoutesAlt(const std::list<SPATH_SOURCE>&, const SPATH_TARGET_MAP&, bool,
+                                std::list<SPATH_ROAD>&) override
+    {
+        return RESULT_STATUS(MODULE_SPATH, 0x1003);
     }
 
 private:
@@ -168,6 +186,11 @@ class CUnboundControllers : public IWallControllers {
 public:
     RESULT_STATUS Release(const SPATH_SWITCH_MAP&, const INNER_ZOLT_WINDOW&) override
     {
+        return RESULT_STATUS(MODULE_SERVER, 0);
+    }
+    RESULT_STATUS Switch(const SPATH_SWITCH_MAP&, const INNER_ZOLT_WINDOW&, uint32_t& delay) override
+    {
+        delay = 0;
         return RESULT_STATUS(MODULE_SERVER, 0);
     }
 };

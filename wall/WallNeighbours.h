@@ -10,6 +10,7 @@
 #include "model/WallGeometry.h"
 #include "model/WndOpResult.h"
 #include "platform/ResultStatus.h"
+#include "spath/SPathApi.h"
 #include "spath/graph/SwitchPlan.h"
 #include "store/AuxiliaryData.h"
 #include "store/ResourceDelegate.h"
@@ -137,6 +138,11 @@ public:
     virtual RESULT_STATUS EndBatch(bool flag) = 0;
     // Closes every window of the processor.
     virtual RESULT_STATUS CloseAllWindows(const std::string& processor, DEVICE_CMD_RESULT& result) = 0;
+    // The signal parameters, passed on only when the map holds a "signal" entry; the audio parameters.
+    virtual RESULT_STATUS SetSignalParams(const std::string& processor, const PROCESSOR_PARAMS& params,
+                                          DEVICE_CMD_RESULT& result) = 0;
+    virtual RESULT_STATUS SetAudioParams(const std::string& processor, const PROCESSOR_PARAMS& params,
+                                         DEVICE_CMD_RESULT& result) = 0;
 };
 
 // The device-controller manager, which switches and releases the matrices of a window's roads.
@@ -145,6 +151,10 @@ public:
     virtual ~IWallControllers() = default;
     // Every device of the map releases its channels for the window.
     virtual RESULT_STATUS Release(const SPATH_SWITCH_MAP& releases, const INNER_ZOLT_WINDOW& window) = 0;
+    // Every device of the map switches its channels for the window; the largest switch delay in milliseconds
+    // (0 for none) goes to delay.
+    virtual RESULT_STATUS Switch(const SPATH_SWITCH_MAP& switches, const INNER_ZOLT_WINDOW& window,
+                                 uint32_t& delay) = 0;
 };
 
 // The occupation of a window's routes. The caller holds the finder's lock (std::lock_guard works on it).
@@ -160,6 +170,13 @@ public:
     virtual RESULT_STATUS OccupyRoutes1(const std::list<SPATH_ROAD>& roads, SwitchPlan* record, bool release) = 0;
     // The same over the processor routing of a window.
     virtual RESULT_STATUS OccupyRoutes2(const SPATH_ROAD_VIEW_LIST& entries, SwitchPlan* record, bool release) = 0;
+    // The roads from the sources to the display devices (scope), or to the given inputs of them (targets): one
+    // source is searched alone, with the audio handling asked for, several together; none answers
+    // 0x80001:0x1004. A failure leaves no road. The caller has seen the finder initialised.
+    virtual RESULT_STATUS FindRoutes(const std::list<SPATH_SOURCE>& sources, const SPATH_SCOPE_SET& scope,
+                                     bool audio, std::list<SPATH_ROAD>& routes) = 0;
+    virtual RESULT_STATUS FindRoutesAlt(const std::list<SPATH_SOURCE>& sources, const SPATH_TARGET_MAP& targets,
+                                        bool audio, std::list<SPATH_ROAD>& routes) = 0;
 };
 
 // The provider's parameter-file lookup.

@@ -16,7 +16,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <mutex>
 #include <thread>
 
@@ -61,13 +60,6 @@ WINDOW_PTR CubeWindow(int id)
 WINDOW_PTR ProcessorWindow(int id, const std::string& processor)
 {
     return WindowTo(id, WT_DSP, MakeEndpoint(processor, RT_PROCESSOR, 1));
-}
-
-std::string StatusText(RESULT_STATUS status)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%X:%X", status.module, status.code);
-    return text;
 }
 
 // "<handle> <status>" per result.

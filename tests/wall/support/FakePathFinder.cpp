@@ -25,6 +25,70 @@ RESULT_STATUS CFakePathFinder::OccupyRoutes2(const SPATH_ROAD_VIEW_LIST& entries
     return RESULT_STATUS(MODULE_SPATH, 0);
 }
 
+namespace {
+
+std::string SourcesText(const std::list<SPATH_SOURCE>& sources)
+{
+    std::string text;
+    for (const SPATH_SOURCE& source : sources)
+        text += (text.empty() ? "" : ",") + source.name;
+    return text;
+}
+
+} // namespace
+
+RESULT_STATUS CFakePathFinder::FindRoutes(const std::list<SPATH_SOURCE>& sources, const SPATH_SCOPE_SET& scope,
+                                          bool audio, std::list<SPATH_ROAD>& routes)
+{
+    std::string devices;
+    for (const std::string& device : scope)
+        devices += (devices.empty() ? "" : ",") + device;
+    journal_.push_back("FindRoutes " + SourcesText(sources) + " " + devices + (audio ? " audio" : " -"));
+    return Search(sources, [&](const SPATH_ENDPOINT& dest) { return scope.count(dest.oid) != 0; }, routes);
+}
+
+RESULT_STATUS CFakePathFinder::FindRoutesAlt(const std::list<SPATH_SOURCE>& sources, const SPATH_TARGET_MAP& targets,
+                                             bool audio, std::list<SPATH_ROAD>& routes)
+{
+    std::string inputs;
+    for (const auto& [device, channel] : targets)
+        inputs += (inputs.empty() ? "" : ",") + device + ":" + std::to_string(channel);
+    journal_.push_back("FindRoutesAlt " + SourcesText(sources) + " " + inputs + (audio ? " audio" : " -"));
+    return Search(
+        sources,
+        [&](const SPATH_ENDPOINT& dest) {
+            const auto found = targets.find(dest.oid);
+            return found != targets.end() && found->second == dest.channel;
+        },
+        routes);
+}
+
+template <class Reaches>
+RESULT_STATUS CFakePathFinder::Search(const std::list<SPATH_SOURCE>& sources, Reaches reaches,
+                                      std::list<SPATH_ROAD>& routes)
+{
+    if (sources.empty())
+        return RESULT_STATUS(MODULE_SPATH, 0x1004);
+    const auto isFree = [this](const SPATH_ROAD& road) {
+        return std::all_of(road.routing.begin(), road.routing.end(),
+                           [this](const SPATH_ROUTING& hop) { return UseCount(hop.oid, hop.outport) == 0; });
+    };
+    std::list<SPATH_ROAD> found;
+    for (const SPATH_SOURCE& source : sources) {
+        const auto roads = searchableRoads.find(source.name);
+        if (roads == searchableRoads.end())
+            return RESULT_STATUS(MODULE_SPATH, 0x1003);
+        const auto road = std::find_if(roads->second.begin(), roads->second.end(), [&](const SPATH_ROAD& candidate) {
+            return reaches(candidate.dest) && isFree(candidate);
+        });
+        if (road == roads->second.end())
+            return RESULT_STATUS(MODULE_SPATH, 0x1003);
+        found.push_back(*road);
+    }
+    routes.splice(routes.end(), found);
+    return RESULT_STATUS(MODULE_SPATH, 0);
+}
+
 int CFakePathFinder::UseCount(const std::string& device, int channel) const
 {
     const auto found = useCounts.find({device, channel});

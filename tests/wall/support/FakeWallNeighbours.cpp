@@ -392,14 +392,43 @@ RESULT_STATUS CFakeProcessorMgr::ReleaseSignalChannels(const SPATH_ACCEPTED_MAP&
     return RESULT_STATUS(MODULE_SERVER, 0);
 }
 
+RESULT_STATUS CFakeProcessorMgr::SetSignalParams(const std::string& processor, const PROCESSOR_PARAMS& params,
+                                                 DEVICE_CMD_RESULT& result)
+{
+    return Answer("SetSignalParams " + processor + " " + MapText(params), result);
+}
+
+RESULT_STATUS CFakeProcessorMgr::SetAudioParams(const std::string& processor, const PROCESSOR_PARAMS& params,
+                                                DEVICE_CMD_RESULT& result)
+{
+    return Answer("SetAudioParams " + processor + " " + MapText(params), result);
+}
+
+namespace {
+
+std::string SwitchMapText(const SPATH_SWITCH_MAP& map)
+{
+    std::string text;
+    for (const auto& [device, channels] : map) {
+        for (const auto& [channel, values] : channels)
+            text += device + ":" + std::to_string(channel) + "=" + NumbersText(values) + ";";
+    }
+    return text;
+}
+
+} // namespace
+
 RESULT_STATUS CFakeControllers::Release(const SPATH_SWITCH_MAP& releases, const INNER_ZOLT_WINDOW& window)
 {
-    std::string line = "ReleaseControllers " + std::to_string(window.id) + " ";
-    for (const auto& [device, channels] : releases) {
-        for (const auto& [channel, values] : channels)
-            line += device + ":" + std::to_string(channel) + "=" + NumbersText(values) + ";";
-    }
-    journal_.push_back(line);
+    journal_.push_back("ReleaseControllers " + std::to_string(window.id) + " " + SwitchMapText(releases));
+    return RESULT_STATUS(MODULE_SERVER, 0);
+}
+
+RESULT_STATUS CFakeControllers::Switch(const SPATH_SWITCH_MAP& switches, const INNER_ZOLT_WINDOW& window,
+                                       uint32_t& delay)
+{
+    journal_.push_back("SwitchControllers " + std::to_string(window.id) + " " + SwitchMapText(switches));
+    delay = switchDelay;
     return RESULT_STATUS(MODULE_SERVER, 0);
 }
 
@@ -417,4 +446,14 @@ RESULT_STATUS CFakeProcessorMgr::Answer(const std::string& line, DEVICE_CMD_RESU
     result.status = scriptedStatuses.front();
     scriptedStatuses.pop_front();
     return result.status;
+}
+
+std::vector<std::string> JournalLinesWith(const CALL_JOURNAL& journal, const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (const std::string& line : journal) {
+        if (line.find(text) != std::string::npos)
+            lines.push_back(line);
+    }
+    return lines;
 }

@@ -11,6 +11,8 @@
 // In-memory neighbours of the walls. Each writes the calls that change something into one journal, so a test
 // sees their order across neighbours.
 using CALL_JOURNAL = std::vector<std::string>;
+// The journal's lines that contain the text, in order.
+std::vector<std::string> JournalLinesWith(const CALL_JOURNAL& journal, const std::string& text);
 
 // Records by (type, identifier), and the observers registered per type and kind of change.
 class CFakeResourceMgr : public IWallResourceMgr {
@@ -132,6 +134,11 @@ public:
     RESULT_STATUS BeginBatch() override;
     RESULT_STATUS EndBatch(bool flag) override;
     RESULT_STATUS CloseAllWindows(const std::string& processor, DEVICE_CMD_RESULT& result) override;
+    // "SetSignalParams P1 signal=...;", "SetAudioParams P1 AudioChannels=2;CollectChannel=3;".
+    RESULT_STATUS SetSignalParams(const std::string& processor, const PROCESSOR_PARAMS& params,
+                                  DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS SetAudioParams(const std::string& processor, const PROCESSOR_PARAMS& params,
+                                 DEVICE_CMD_RESULT& result) override;
 
     // Taken in call order; CloseWindow and CloseAllWindows answer from their own lists first, by processor.
     std::list<RESULT_STATUS> scriptedStatuses;
@@ -147,12 +154,16 @@ private:
     CALL_JOURNAL& journal_;
 };
 
-// Journal line "ReleaseControllers <window id> M1:2=1,3;M2:...;".
+// Journal lines "ReleaseControllers <window id> M1:2=1,3;M2:...;" and "SwitchControllers <window id> ...".
 class CFakeControllers : public IWallControllers {
 public:
     explicit CFakeControllers(CALL_JOURNAL& journal) : journal_(journal) {}
 
     RESULT_STATUS Release(const SPATH_SWITCH_MAP& releases, const INNER_ZOLT_WINDOW& window) override;
+    // Every switch answers this delay.
+    RESULT_STATUS Switch(const SPATH_SWITCH_MAP& switches, const INNER_ZOLT_WINDOW& window, uint32_t& delay) override;
+
+    uint32_t switchDelay = 0;
 
 private:
     CALL_JOURNAL& journal_;

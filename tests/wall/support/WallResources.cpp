@@ -55,3 +55,8 @@ SIGNAL_BOARD MakeOutput(const std::string& ip, GRID_INDEX cell, unsigned slot, u
 {
     return SIGNAL_BOARD{ip, cell, slot, channel};
 }
+
+std::shared_ptr<SIGNAL_RESOURCE> MakeSignal(const std::string& oid)
+{
+    return NewRecord<SIGNAL_RESOURCE>(oid, RT_SIGNAL);
+}

@@ -2,6 +2,7 @@
 
 #include "model/CubeRecords.h"
 #include "model/ProcessorRecords.h"
+#include "model/ResourceRecords.h"
 #include "model/WallRecords.h"
 
 #include <memory>
@@ -16,5 +17,7 @@ std::shared_ptr<CUBE_RESOURCE> MakeCube(const std::string& oid, GRID_INDEX index
 // A processor whose pictures are 100 x 100 cells, rows x columns of them.
 std::shared_ptr<PROCESSOR_RESOURCE> MakeProcessor(const std::string& oid, const std::string& model, int rows,
                                                   int columns);
+// A signal named by its oid.
+std::shared_ptr<SIGNAL_RESOURCE> MakeSignal(const std::string& oid);
 // An output board that feeds the cell.
 SIGNAL_BOARD MakeOutput(const std::string& ip, GRID_INDEX cell, unsigned slot = 0, unsigned channel = 0);

@@ -1,5 +1,7 @@
 #include "wall/support/WindowBuilders.h"
 
+#include <cstdio>
+
 WINDOW_PTR MakeWindow(int id, const std::string& client)
 {
     auto window = std::make_unique<INNER_ZOLT_WINDOW>();
@@ -68,4 +70,11 @@ std::string IdsOf(const WINDOW_REF_LIST& windows)
 std::string IdsOf(const OWNED_WINDOW_LIST& windows)
 {
     return JoinIds(windows);
+}
+
+std::string StatusText(RESULT_STATUS status)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%X:%X", status.module, status.code);
+    return text;
 }

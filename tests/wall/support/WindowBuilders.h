@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/RoadRecords.h"
+#include "platform/ResultStatus.h"
 #include "wall/SourcePoint.h"
 #include "wall/WallWndMgr.h"
 
@@ -22,6 +23,9 @@ SPATH_ROUTING MakeTypedHop(const std::string& device, int type, int inport, int 
 // A road between the two end points through the hops.
 SPATH_ROAD MakeTypedRoad(const SPATH_ENDPOINT& source, const SPATH_ENDPOINT& destination,
                          std::initializer_list<SPATH_ROUTING> hops = {});
+
+// A status as "<tag>:<code>" in hex, as "10001:3007".
+std::string StatusText(RESULT_STATUS status);
 
 // The ids of the windows in their order, as "1,2,3".
 std::string IdsOf(const WINDOW_REF_LIST& windows);

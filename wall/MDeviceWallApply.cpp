@@ -1,0 +1,98 @@
+#include "wall/MDeviceWall.h"
+
+#include "platform/Clock.h"
+#include "wall/DeviceBatches.h"
+#include "wall/MatrixWindowProcessors.h"
+#include "wall/MultiWall.h"
+#include "wall/ProcessorWindowSteps.h"
+#include "wall/WindowClose.h"
+#include "wall/WindowListSteps.h"
+#include "wall/WindowMessages.h"
+#include "wall/WindowPathSteps.h"
+#include "wall/WorkingSetLists.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+
+namespace {
+
+// One wait for the slowest matrix of all the new windows.
+void SwitchControllers(IWallControllers& controllers, const WORKING_SET_LIST& created)
+{
+    uint32_t largest = 0;
+    for (const auto& workingSet : created) {
+        uint32_t delay = 0;
+        controllers.Switch(workingSet->controllerSwitches, *workingSet->window, delay);
+        largest = std::max(largest, delay);
+    }
+    if (largest != 0)
+        GetClock().Sleep(std::chrono::milliseconds(largest));
+}
+
+} // namespace
+
+void CMDeviceWall::ApplyWindows(const INNER_ONLINE_USER_RESOURCE* client, PASS& pass, WND_STATUSTREE_LIST& results,
+                                WND_STATUSTREE_LIST& closedResults)
+{
+    const WALL_NEIGHBOURS& neighbours = multiWall_.Neighbours();
+    const std::set<std::string> noExclusion;
+    ReleaseWindowControllers(multiWall_, pass.replaced);
+    ReleaseWindowControllers(multiWall_, pass.removed);
+    SwitchControllers(*neighbours.controllers, pass.created);
+    {
+        CProcessorBatch batch(*neighbours.processors);
+        for (const auto& workingSet : pass.replaced) {
+            ReleaseWindowPaths(multiWall_, *workingSet, wallKey_, true);
+            CloseWindowOnProcessors(multiWall_, *workingSet, noExclusion);
+        }
+        for (const auto& workingSet : pass.created) {
+            SwitchWindowPaths(multiWall_, *workingSet, wallKey_);
+            OpenMatrixWindowOnProcessors(multiWall_, *workingSet);
+        }
+    }
+    WORKING_SET_LIST opened;
+    WORKING_SET_LIST failed;
+    SplitBySuccess(pass.created, opened, failed);
+    {
+        CProcessorBatch batch(*neighbours.processors);
+        PROCESSOR_COUNT_MAP counts;
+        for (const auto& workingSet : failed) {
+            // Undoes what was switched for it, which releasing the routes alone would leave in place.
+            ReleaseWindowRoutes(*neighbours.finder, *workingSet);
+            ReleaseWindowPaths(multiWall_, *workingSet, wallKey_, true);
+            CloseWindowOnProcessors(multiWall_, *workingSet, noExclusion);
+        }
+        for (const auto& workingSet : opened)
+            ApplyProcessorWindowHidden(multiWall_, *workingSet, counts);
+    }
+    if (!pass.removed.empty()) {
+        GetClock().Sleep(std::chrono::milliseconds(100));
+        CProcessorBatch batch(*neighbours.processors);
+        for (const auto& workingSet : pass.removed) {
+            CloseWindowOnProcessors(multiWall_, *workingSet, noExclusion);
+            ReleaseWindowPaths(multiWall_, *workingSet, wallKey_, true);
+        }
+    }
+    WORKING_SET_LIST closed;
+    WORKING_SET_LIST notClosed;
+    SplitBySuccess(pass.replaced, closed, notClosed);
+    SplitBySuccess(pass.removed, closed, notClosed);
+
+    VMSG_LIST messages;
+    for (const auto& workingSet : closed) {
+        CompleteWindowResult(*workingSet, &closedResults);
+        QueueCloseWindowMsg(*workingSet, wallKey_, messages);
+    }
+    for (const auto& workingSet : opened) {
+        CommitOpenedWindow(*workingSet, client, wallKey_, *windows_, messages);
+        CompleteWindowResult(*workingSet, &results);
+    }
+    for (const auto& workingSet : failed)
+        CompleteWindowResult(*workingSet, &results);
+    for (const auto& workingSet : notClosed) {
+        CompleteWindowResult(*workingSet, &closedResults);
+        PutWindowBack(*windows_, *workingSet, false);
+    }
+    neighbours.broadcaster->PostMessages(messages);
+}
