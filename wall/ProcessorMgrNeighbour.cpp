@@ -138,3 +138,14 @@ RESULT_STATUS CProcessorMgrNeighbour::SetAudioParams(const std::string& processo
 {
     return CProcessorMgr::GetInstance().SetAudioParams(processor, params, result);
 }
+
+RESULT_STATUS CProcessorMgrNeighbour::AddProcessor(const std::string& driver, const std::string& processor,
+                                                   const std::string& params)
+{
+    return CProcessorMgr::GetInstance().AddProcessor(driver, processor, params);
+}
+
+void CProcessorMgrNeighbour::RemoveProcessor(const std::string& processor)
+{
+    CProcessorMgr::GetInstance().RemoveProcessor(processor);
+}

@@ -37,4 +37,7 @@ public:
                                   DEVICE_CMD_RESULT& result) override;
     RESULT_STATUS SetAudioParams(const std::string& processor, const PROCESSOR_PARAMS& params,
                                  DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS AddProcessor(const std::string& driver, const std::string& processor,
+                               const std::string& params) override;
+    void RemoveProcessor(const std::string& processor) override;
 };

@@ -144,6 +144,11 @@ public:
     {
         return AnswerWithoutDriver(result);
     }
+    RESULT_STATUS AddProcessor(const std::string&, const std::string&, const std::string&) override
+    {
+        return RESULT_STATUS(MODULE_SERVER, 0x1001);
+    }
+    void RemoveProcessor(const std::string&) override {}
 };
 
 class CUnboundPathFinder : public IWallPathFinder {
