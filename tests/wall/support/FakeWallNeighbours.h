@@ -139,6 +139,11 @@ public:
                                   DEVICE_CMD_RESULT& result) override;
     RESULT_STATUS SetAudioParams(const std::string& processor, const PROCESSOR_PARAMS& params,
                                  DEVICE_CMD_RESULT& result) override;
+    // "AddProcessor <driver> <processor> <params>", answering 0x10001:0x1001 as without a driver;
+    // "RemoveProcessor <processor>".
+    RESULT_STATUS AddProcessor(const std::string& driver, const std::string& processor,
+                               const std::string& params) override;
+    void RemoveProcessor(const std::string& processor) override;
 
     // Taken in call order; CloseWindow and CloseAllWindows answer from their own lists first, by processor.
     std::list<RESULT_STATUS> scriptedStatuses;
