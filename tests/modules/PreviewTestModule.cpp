@@ -20,7 +20,7 @@ PREVIEW_TEST_MODULE_HOST* Host()
 void Record(const std::string& call)
 {
     if (PREVIEW_TEST_MODULE_HOST* host = Host())
-        host->calls.push_back(call);
+        host->Record(call);
 }
 
 __attribute__((destructor)) void Unloaded()
@@ -36,7 +36,7 @@ int DllInitHalvoran(int argument)
 {
     Record("DllInitHalvoran " + std::to_string(argument));
     PREVIEW_TEST_MODULE_HOST* host = Host();
-    return host ? host->initAnswer : 0;
+    return host ? host->answers.initAnswer : 0;
 }
 
 void DllUnInitHalvoran()
@@ -50,11 +50,11 @@ uint64_t DllStartPreview(const char* roadsXml, char* url, size_t urlCapacity)
     PREVIEW_TEST_MODULE_HOST* host = Host();
     if (!host)
         return 0x0001000100000001ull;
-    const size_t length = std::min(host->url.size(), urlCapacity);
-    std::memcpy(url, host->url.data(), length);
+    const size_t length = std::min(host->answers.url.size(), urlCapacity);
+    std::memcpy(url, host->answers.url.data(), length);
     if (length < urlCapacity)
         url[length] = '\0';
-    return host->startAnswer;
+    return host->answers.startAnswer;
 }
 
 #ifndef PREVIEW_TEST_WITHOUT_STOP

@@ -91,7 +91,7 @@ TEST_F(PreviewWallTest, AModuleLackingAnEntryOrRefusingItsStartIsUnloadedAndDrop
     };
     for (const CASE& c : cases) {
         PreviewWallBed bed;
-        PreviewModuleHost().initAnswer = c.initAnswer;
+        PreviewModuleHost().answers.initAnswer = c.initAnswer;
         EXPECT_EQ(bed.Init(c.module), Server(0));
         EXPECT_FALSE(bed.wall.HasPreviewModule()) << c.module;
         EXPECT_EQ(PreviewModuleHost().calls, c.calls) << c.module;
@@ -203,8 +203,8 @@ TEST_F(PreviewWallTest, AStreamThatDoesNotStartFailsItsWindowReleasesItsRoutesAn
         PreviewWallBed bed;
         bed.AddRoute(kS1, 1, {MakeTypedHop("KOLM_PROCESSOR.p", RT_PROCESSOR, 3, 4)});
         bed.Init();
-        PreviewModuleHost().startAnswer = c.answer;
-        PreviewModuleHost().url = c.url;
+        PreviewModuleHost().answers.startAnswer = c.answer;
+        PreviewModuleHost().answers.url = c.url;
 
         const auto answer = bed.Open(Client("KOLM_CLIENT.a", "10.1.2.3"), {Request(kS1)});
         EXPECT_EQ(answer.status, Server(1));

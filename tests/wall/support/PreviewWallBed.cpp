@@ -59,10 +59,25 @@ private:
 
 } // namespace
 
-PreviewWallBed::PreviewWallBed() : previousWorkPath_(AppEnvironment().workPath)
+PreviewWorkPath::PreviewWorkPath() : previousWorkPath_(AppEnvironment().workPath)
 {
-    PreviewModuleHost() = {};
-    AppEnvironment().workPath = config.Folder().Folder();
+    PreviewModuleHost().Reset();
+    AppEnvironment().workPath = config_.Folder().Folder();
+}
+
+PreviewWorkPath::~PreviewWorkPath()
+{
+    AppEnvironment().workPath = previousWorkPath_;
+    CSysOptMgr::GetInstance().Clear();
+}
+
+void PreviewWorkPath::PlaceModule(const char* module) const
+{
+    std::filesystem::copy_file(module, config_.Folder().File(kPreviewModuleFile));
+}
+
+PreviewWallBed::PreviewWallBed()
+{
     WND_ID_RANGE& handles = CWndIDGenerator::GetInstance().Range(WND_ID_RANGE_SPECIAL_HANDLE);
     std::lock_guard guard(handles.lock);
     handles.current = 0xE00000;
@@ -71,16 +86,10 @@ PreviewWallBed::PreviewWallBed() : previousWorkPath_(AppEnvironment().workPath)
         bed.Put(MakeSignal(oid));
 }
 
-PreviewWallBed::~PreviewWallBed()
-{
-    AppEnvironment().workPath = previousWorkPath_;
-    CSysOptMgr::GetInstance().Clear();
-}
-
 RESULT_STATUS PreviewWallBed::Init(const char* module)
 {
     if (module)
-        std::filesystem::copy_file(module, config.Folder().File(kPreviewModuleFile));
+        workPath.PlaceModule(module);
     return wall.Init();
 }
 

@@ -19,6 +19,23 @@
 // The test preview module's record, reset by every bed.
 PREVIEW_TEST_MODULE_HOST& PreviewModuleHost();
 
+// SERVERCONFIG.xml and the work path in a temporary folder while it lives, and the test module's record reset;
+// the options registered meanwhile go with it.
+class PreviewWorkPath {
+public:
+    PreviewWorkPath();
+    ~PreviewWorkPath();
+    PreviewWorkPath(const PreviewWorkPath&) = delete;
+    PreviewWorkPath& operator=(const PreviewWorkPath&) = delete;
+
+    // Copies the module into the work path as the preview module.
+    void PlaceModule(const char* module) const;
+
+private:
+    ServerConfigScope config_;
+    std::string previousWorkPath_;
+};
+
 // A preview wall over the test bed's fakes, with SERVERCONFIG.xml and the work path in a temporary folder; the
 // signals "KOLM_SIGNAL.s1" to "s3" exist and the device window handles start again at 0xE00001. Routes end at
 // channels of the preview device kPreview, whose own hop is the last of each route.
@@ -26,7 +43,6 @@ struct PreviewWallBed {
     static constexpr const char* kPreview = "KOLM_PREVIEW.p";
 
     PreviewWallBed();
-    ~PreviewWallBed();
 
     // Copies the module (when one is given) into the work path as the preview module, then runs Init.
     RESULT_STATUS Init(const char* module = PREVIEW_TEST_MODULE);
@@ -44,12 +60,9 @@ struct PreviewWallBed {
     std::vector<std::string> Messages() const { return WindowMessageLines(*bed.fakes.broadcaster); }
     std::vector<std::string> ModuleCalls(const std::string& prefix) const;
 
-    ServerConfigScope config;
+    PreviewWorkPath workPath;
     FakeClock clock;
     CWallTestBed bed;
     CFakePathFinder& ledger = *bed.fakes.finder;
     CPreviewWall wall{bed.multiWall};
-
-private:
-    std::string previousWorkPath_;
 };
