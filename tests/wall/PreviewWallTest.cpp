@@ -36,7 +36,27 @@ std::vector<RESULT_STATUS> Statuses(const WALL_WND_OPRESULT<WND_OPRESULT_INDEX>&
     return statuses;
 }
 
-class PreviewWallTest : public ::testing::Test, protected PreviewWallBed {};
+class PreviewWallTest : public ::testing::Test, protected PreviewWallBed {
+protected:
+    // The dispatcher's steps run by hand, for the replace ids that its request form does not carry; the handles
+    // of the results in order.
+    std::vector<int> OpenReplacing(INNER_CREATE_WND_PARAM request, int replaced)
+    {
+        request.wndid = replaced;
+        WND_PARAM_LIST requests{request};
+        WND_STATUSTREE_LIST results;
+        const auto client = std::make_shared<INNER_ONLINE_USER_RESOURCE>(Client("KOLM_CLIENT.a"));
+        const auto placement = wall.BeginPreviewPlacement();
+        placement->ReuseMatchingWindows(requests, results);
+        placement->BuildNewWindows(requests, results);
+        placement->ReplaceWindows(client, requests, results);
+        EXPECT_EQ(placement->ApplyWindows(client, results), Server(0));
+        std::vector<int> handles;
+        for (const auto& result : results)
+            handles.push_back(result->handle);
+        return handles;
+    }
+};
 
 TEST(PreviewWallDevices, ADeviceIsFreeUnlessAPreviewWindowEndsOnItOrPassesItOtherThanAsIpVideo)
 {
@@ -241,6 +261,37 @@ TEST_F(PreviewWallTest, WithEveryChannelTakenAClientTakesAnotherClientsWindowBef
     EXPECT_EQ(ledger.UseCount(kPreview, 1), 1);
     EXPECT_EQ(ledger.UseCount(kPreview, 2), 1);
     EXPECT_EQ(ModuleCalls("DllStopPreview").size(), 1u);
+}
+
+TEST_F(PreviewWallTest, ARequestNamingAWindowReplacesItBySharingAStreamOrByTakingItsChannel)
+{
+    AddRoute(kS1, 1);
+    AddRoute(kS2, 2);
+    AddRoute(kS3, 2);
+    Init();
+    const int first = Open(Client("KOLM_CLIENT.a"), {Request(kS1)}).window.front().handle;
+    const int second = Open(Client("KOLM_CLIENT.a"), {Request(kS2)}).window.front().handle;
+    bed.fakes.broadcaster->posted.clear();
+
+    // Reusing the first window's stream ends the second one's.
+    const std::vector<int> reused = OpenReplacing(Request(kS1), second);
+    ASSERT_EQ(reused.size(), 2u);
+    EXPECT_EQ(reused.front(), second);
+    const int sharing = reused.back();
+    EXPECT_THAT(ModuleCalls("DllStopPreview"), ElementsAre("DllStopPreview " + kUrl));
+    EXPECT_EQ(*Window(sharing)->counter, 2);
+    EXPECT_EQ(ledger.UseCount(kPreview, 2), 0);
+
+    // A new source takes the channel of the window it replaces.
+    const int built = OpenReplacing(Request(kS3), sharing).back();
+    EXPECT_EQ(IdsOf(wall.Windows().Windows()), std::to_string(first) + "," + std::to_string(built));
+    EXPECT_EQ(*Window(first)->counter, 1);
+    EXPECT_EQ(ledger.UseCount(kPreview, 1), 1);
+    EXPECT_EQ(ledger.UseCount(kPreview, 2), 1);
+    EXPECT_THAT(Messages(), ElementsAre("close " + std::to_string(second) + " 'PREVIEW_ID'",
+                                        "open " + std::to_string(sharing) + " 'PREVIEW_ID'",
+                                        "close " + std::to_string(sharing) + " 'PREVIEW_ID'",
+                                        "open " + std::to_string(built) + " 'PREVIEW_ID'"));
 }
 
 TEST_F(PreviewWallTest, ADeviceLosingAChannelEntryClosesExactlyTheWindowsEndingOnIt)
