@@ -9,6 +9,14 @@ RESULT_STATUS CControllerNeighbour::Release(const SPATH_SWITCH_MAP& releases, co
     return CDeviceControllerMgr::GetInstance().Release(ToSwitchPlans(releases), static_cast<uint32_t>(window.id));
 }
 
+RESULT_STATUS CControllerNeighbour::Switch(const SPATH_SWITCH_MAP& switches, const INNER_ZOLT_WINDOW& window,
+                                          int32_t& delay)
+{
+    delay = 0;
+    return CDeviceControllerMgr::GetInstance().Switch(ToSwitchPlans(switches), static_cast<uint32_t>(window.id),
+                                                      &delay);
+}
+
 DEVICE_SWITCH_PLANS ToSwitchPlans(const SPATH_SWITCH_MAP& map)
 {
     DEVICE_SWITCH_PLANS plans;

@@ -33,4 +33,9 @@ public:
     RESULT_STATUS BeginBatch() override;
     RESULT_STATUS EndBatch(bool flag) override;
     RESULT_STATUS CloseAllWindows(const std::string& processor, DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS OpenWindowEx(const std::string& processor, const WND_RECT& rect, uint32_t style, int handle,
+                               int windowType, const PROCESSOR_PARAMS& params, DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS SetSignalParams(const std::string& processor, const PROCESSOR_PARAMS& params,
+                                  DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS CallDriversEnd(int32_t value, bool flag) override;
 };
