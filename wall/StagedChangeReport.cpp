@@ -1,4 +1,3 @@
-#include "wall/DeviceBatches.h"
 #include "wall/StagedWindowChange.h"
 #include "wall/WallWindowList.h"
 #include "wall/WindowClose.h"
@@ -8,31 +7,20 @@
 
 #include <set>
 
-void CStagedWindowChange::DiscardLateFailures(WORKING_SET_LIST& windows)
-{
-    if (windows.empty())
-        return;
-    WALL_DEVICE_BATCHES batches(wall_.Neighbours(), key_);
-    for (const auto& workingSet : windows)
-        Discard(*workingSet);
-}
-
 bool CStagedWindowChange::Report(const INNER_ONLINE_USER_RESOURCE* user, WND_STATUSTREE_LIST& openResults,
                                  WND_STATUSTREE_LIST& closeResults)
 {
     VMSG_LIST messages;
-    WORKING_SET_LIST lateFailures;
+    // Only a re-sourced window can fail here: the steps after the sorting out keep their results apart.
     for (auto& [orderKey, workingSet] : succeeded_) {
         if (IsWindowResultOk(*workingSet->statusTree)) {
             CommitOpenedWindow(*workingSet, user, key_, wall_.Windows(), messages);
             CompleteWindowResult(*workingSet, &openResults);
         } else {
-            (IsResourced(*workingSet) ? failed_ : lateFailures).push_back(std::move(workingSet));
+            failed_.push_back(std::move(workingSet));
         }
     }
     succeeded_.clear();
-    DiscardLateFailures(lateFailures);
-    failed_.splice(failed_.end(), lateFailures);
 
     std::set<int> replacedIds;
     for (const auto& workingSet : failed_) {

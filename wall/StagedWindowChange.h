@@ -34,8 +34,6 @@ private:
     // Closes a new window that failed and gives back its channels and switches. The caller holds the finder's
     // lock.
     void Discard(INNER_ZOLT_WINDOW_SCOPED& workingSet);
-    // A new window that fails after it was shown is closed like those of the apply pass.
-    void DiscardLateFailures(WORKING_SET_LIST& windows);
     bool IsResourced(const INNER_ZOLT_WINDOW_SCOPED& workingSet) const { return resourced_.count(&workingSet) != 0; }
 
     CWall& wall_;

@@ -128,6 +128,25 @@ TEST(ApplyWallWindowChangesTest, NewProcessorWindowsOpenInOrderOfTheirKeysKeepin
     }
 }
 
+TEST(ApplyWallWindowChangesTest, InShowAllModeAProcessorThatCanGetsOneShowForAllItsNewWindows)
+{
+    for (const bool showAll : {true, false}) {
+        Bed bed;
+        bed.bed.fakes.processors->processorStatuses[Bed::kP1] = kOk;
+        bed.bed.fakes.processors->showAllProcessors = {Bed::kP1};
+        for (int id : {1, 2})
+            bed.newProcessorWindows.push_back(Bed::NewWindow(id, WT_DSP, {Bed::ProcessorRoad(Bed::kP1, id)}));
+
+        EXPECT_EQ(bed.Apply(showAll), kOk);
+
+        const auto shows = bed.Calls({"ShowAllWindows"});
+        EXPECT_EQ(shows, showAll ? std::vector<std::string>{"ShowAllWindows KOLM_PROCESSOR.P1"}
+                                 : std::vector<std::string>{})
+            << showAll;
+        EXPECT_EQ(IdsOnWall(*bed.wall), "1,2");
+    }
+}
+
 TEST(ApplyWallWindowChangesTest, TheLargestControllerDelayIsSleptOnceBeforeTheWindowsAreSwitched)
 {
     Bed bed;

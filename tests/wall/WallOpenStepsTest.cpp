@@ -34,8 +34,7 @@ void PutSignal(Bed& bed, const std::string& oid)
 // A road from the signal straight into the processor's input 3, carrying the signal type.
 SPATH_ROAD SignalRoad(const std::string& signal, const std::string& processor, int signalType)
 {
-    return MakeTypedRoad(MakeEndpoint(signal, RT_SIGNAL, 0, signalType), MakeEndpoint("out", RT_BHPROCDISPLAY, 0),
-                         {MakeTypedHop(processor, RT_PROCESSOR, 3, 4, signalType)});
+    return MakeTypedRoad(MakeEndpoint(signal, RT_SIGNAL, 0, signalType), MakeEndpoint(processor, RT_PROCESSOR, 3, signalType));
 }
 
 // One IP-video road per signal into the processor.

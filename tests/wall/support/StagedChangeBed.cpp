@@ -40,9 +40,9 @@ std::string CStagedChangeBed::Item(const std::string& oid, const std::string& va
 SPATH_ROAD CStagedChangeBed::ProcessorRoad(const std::string& processor, int matrixOutput, int signalType,
                                            const std::string& signal)
 {
-    return MakeTypedRoad(MakeEndpoint(signal, RT_SIGNAL, 0, signalType), MakeEndpoint("out", RT_BHPROCDISPLAY, 0),
-                         {MakeTypedHop(kMatrix, RT_MATRIX, 1, matrixOutput),
-                          MakeTypedHop(processor, RT_PROCESSOR, 3, 4, signalType)});
+    return MakeTypedRoad(MakeEndpoint(signal, RT_SIGNAL, 0, signalType),
+                         MakeEndpoint(processor, RT_PROCESSOR, 3, signalType),
+                         {MakeTypedHop(kMatrix, RT_MATRIX, 1, matrixOutput)});
 }
 
 SPATH_ROAD CStagedChangeBed::CubeRoad(int matrixOutput, std::initializer_list<SPATH_ROUTING> hops)

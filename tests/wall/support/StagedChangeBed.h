@@ -30,8 +30,8 @@ public:
     CStagedChangeBed& operator=(const CStagedChangeBed&) = delete;
 
     static std::string Item(const std::string& oid, const std::string& value);
-    // A road from the signal through the matrix's output (its channel counted by the ledger) and the processor's
-    // input 3, carrying the signal type, to the processor's display.
+    // A road from the signal through the matrix's output (its channel counted by the ledger) to the processor's
+    // input 3, carrying the signal type.
     static SPATH_ROAD ProcessorRoad(const std::string& processor, int matrixOutput, int signalType = 0,
                                     const std::string& signal = "KOLM_SIGNAL.s");
     // A road from the signal through the matrix's output to input 3 of the cube in row 0, column 1, through the
