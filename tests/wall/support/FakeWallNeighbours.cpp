@@ -13,6 +13,18 @@ FakeWallNeighbours::FakeWallNeighbours()
 {
 }
 
+std::vector<std::string> JournalCalls(const CALL_JOURNAL& journal, std::initializer_list<std::string> words)
+{
+    std::vector<std::string> calls;
+    for (const std::string& line : journal) {
+        for (const std::string& word : words) {
+            if (line.rfind(word + " ", 0) == 0 || line == word)
+                calls.push_back(line);
+        }
+    }
+    return calls;
+}
+
 WALL_NEIGHBOURS FakeWallNeighbours::Bind() const
 {
     return {resources, cubeSdk, processors, finder, paramLookup, broadcaster, controllers};

@@ -2,6 +2,7 @@
 
 #include "wall/WallNeighbours.h"
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +12,8 @@
 // In-memory neighbours of the walls. Each writes the calls that change something into one journal, so a test
 // sees their order across neighbours.
 using CALL_JOURNAL = std::vector<std::string>;
+// The journal's lines that begin with one of the words, in journal order.
+std::vector<std::string> JournalCalls(const CALL_JOURNAL& journal, std::initializer_list<std::string> words);
 
 // Records by (type, identifier), and the observers registered per type and kind of change.
 class CFakeResourceMgr : public IWallResourceMgr {

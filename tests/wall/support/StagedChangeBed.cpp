@@ -93,14 +93,7 @@ RESULT_STATUS CStagedChangeBed::Apply(bool showAll)
 
 std::vector<std::string> CStagedChangeBed::Calls(std::initializer_list<std::string> words) const
 {
-    std::vector<std::string> calls;
-    for (const std::string& line : bed.fakes.journal) {
-        for (const std::string& word : words) {
-            if (line.rfind(word + " ", 0) == 0 || line == word)
-                calls.push_back(line);
-        }
-    }
-    return calls;
+    return JournalCalls(bed.fakes.journal, words);
 }
 
 std::vector<uint32_t> CStagedChangeBed::MessageCodes() const
