@@ -7,6 +7,7 @@
 #include "wall/WindowResults.h"
 #include "wall/support/CapturingBroadcaster.h"
 #include "wall/support/FakePathFinder.h"
+#include "wall/support/OfflineDebugScope.h"
 #include "wall/support/StagedChangeBed.h"
 #include "wall/support/WindowBuilders.h"
 
@@ -20,6 +21,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using namespace std::chrono_literals;
 
 using Bed = CStagedChangeBed;
@@ -102,6 +104,19 @@ TEST(ApplyWallWindowChangesTest, ACubeWindowWhoseImageCommandsAreRefusedIsStillC
     EXPECT_TRUE(std::any_of(results.begin(), results.end(), [&](const DEVICE_CMD_RESULT& result) {
         return result.action == "WinImageShow" && result.status == notSupported;
     }));
+}
+
+TEST(ApplyWallWindowChangesTest, InOfflineDebugModeNoCubeBatchIsOpenedAndEveryWindowSucceeds)
+{
+    Bed bed;
+    OfflineDebugScope offline;
+    bed.newProcessorWindows.push_back(Bed::NewWindow(1, WT_DSP, {Bed::ProcessorRoad(Bed::kP2, 1)}, {100, 0, 100, 100}));
+    bed.newCubeWindows.push_back(Bed::NewWindow(2, WT_LSP, {Bed::CubeRoad(2)}));
+
+    EXPECT_EQ(bed.Apply(), kOk);
+
+    EXPECT_THAT(bed.Calls({"BeginCubeBatch", "CommitBatch"}), IsEmpty());
+    EXPECT_EQ(IdsOnWall(*bed.wall), "1,2");
 }
 
 TEST(ApplyWallWindowChangesTest, NewProcessorWindowsOpenInOrderOfTheirKeysKeepingTheOrderOfEqualKeys)
