@@ -24,6 +24,7 @@
 class CMultiWall;
 class CWallWndSnapshot;
 struct INNER_ZOLT_WINDOW_SCOPED;
+struct WND_PROCESSOR_PART;
 
 // (cube, input code) pairs that one pass of a staged window change has already set.
 using CUBE_INPUT_SET = std::set<std::pair<CUBE_POSITION, int>>;
@@ -136,6 +137,8 @@ private:
     void BuildProcessorDevice(const WALL_PROC_AREA& area, const std::shared_ptr<PROCESSOR_RESOURCE>& processor);
     bool IsCellInside(const GRID_INDEX& cell) const;
     void PutInCells(unsigned windowTypes, const GRID_INDEX& cell, const DISPLAY_DEV_PTR& device);
+    // The open of a processor part on its further processors.
+    void OpenOnTerminals(uint32_t style, WND_PROCESSOR_PART& part, INNER_ZOLT_WINDOW_SCOPED& workingSet);
     // The cells of a rectangle, and the device of its top-left cell that the others are checked against.
     struct CELL_RANGE {
         GRID_INDEX first;

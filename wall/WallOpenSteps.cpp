@@ -97,9 +97,8 @@ void CWall::OpenProcessorWindow(int32_t& delaySum, INNER_ZOLT_WINDOW_SCOPED& wor
     BuildProcessorParts(owner_, nullptr, workingSet.signalChannels.get(), window.spathroad, true, window.paramfile,
                         workingSet.processorParts);
     for (auto& [name, part] : workingSet.processorParts) {
-        const int count = SplitPictures(MakeProcessorPartParams(owner_, window.spathroad, part, part.terminals,
-                                                                part.params),
-                                        part, window);
+        const int blocks = MakeProcessorPartParams(owner_, window.spathroad, part, part.terminals, part.params);
+        const int count = SplitPictures(blocks, part, window);
         const int pictures = window.rowscreen * window.columnscreen;
         WritePictureParams(part.params, window.rowscreen, window.columnscreen, std::min(pictures, count));
         const WND_RECT rect = RectOnProcessorOutput(*this, part.processor, window.wndrect).value_or(WND_RECT{});
@@ -116,22 +115,31 @@ void CWall::OpenProcessorWindow(int32_t& delaySum, INNER_ZOLT_WINDOW_SCOPED& wor
                                            AppendProcessorResult(workingSet, "SetSignalParams", part.processor));
             part.notOpened = true;
         }
-        std::string signal;
-        if (part.signalType == ST_IPVIDEO) {
-            signal = part.params["signal"];
-            part.params.erase("signal");
-        }
-        for (auto& [terminalName, terminal] : part.terminals) {
-            const WND_RECT terminalRect =
-                RectOnProcessorOutput(*this, terminal.processor, window.wndrect).value_or(WND_RECT{});
-            DEVICE_CMD_RESULT& terminalResult = AppendProcessorResult(workingSet, "OpenWindow", terminal.processor);
-            if (HasArea(terminalRect))
-                processors.OpenWindow(terminal.processor, terminalRect, style, window.devhandle, window.type,
-                                      part.params, terminalResult);
-        }
-        if (!signal.empty())
-            part.params["signal"] = signal;
+        OpenOnTerminals(style, part, workingSet);
     }
+}
+
+void CWall::OpenOnTerminals(uint32_t style, WND_PROCESSOR_PART& part, INNER_ZOLT_WINDOW_SCOPED& workingSet)
+{
+    const INNER_ZOLT_WINDOW& window = *workingSet.window;
+    // The further processors of an IP-video part show the picture without decoding the signals again.
+    std::string signal;
+    if (part.signalType == ST_IPVIDEO) {
+        const auto found = part.params.find("signal");
+        if (found != part.params.end()) {
+            signal = found->second;
+            part.params.erase(found);
+        }
+    }
+    for (auto& [name, terminal] : part.terminals) {
+        const WND_RECT rect = RectOnProcessorOutput(*this, terminal.processor, window.wndrect).value_or(WND_RECT{});
+        DEVICE_CMD_RESULT& result = AppendProcessorResult(workingSet, "OpenWindow", terminal.processor);
+        if (HasArea(rect))
+            neighbours_.processors->OpenWindow(terminal.processor, rect, style, window.devhandle, window.type,
+                                               part.params, result);
+    }
+    if (!signal.empty())
+        part.params["signal"] = signal;
 }
 
 void CWall::ResourceWindow(INNER_ZOLT_WINDOW_SCOPED& workingSet, std::map<std::string, int>& counts)

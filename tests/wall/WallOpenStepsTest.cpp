@@ -173,4 +173,28 @@ TEST(WallOpenStepsTest, APictureAddedToAGridWindowOpensWithItsOwnSignalOnTheProc
     EXPECT_THAT(bed.Calls({"OpenWindow"}), IsEmpty());
 }
 
+TEST(WallOpenStepsTest, FurtherProcessorsOfAnIpVideoPartOpenWithoutItsSignalsWhichThePartKeeps)
+{
+    Bed bed;
+    for (const std::string& oid : {Bed::kP1, Bed::kP2})
+        bed.bed.Put(MakeProcessor(oid, "Velmora Bex5000", 1, 1));
+    PutSignal(bed, "KOLM_SIGNAL.s1");
+    auto workingSet = Bed::NewWindow(1, WT_DSP,
+                                     {SignalRoad("KOLM_SIGNAL.s1", Bed::kP1, ST_IPVIDEO),
+                                      SignalRoad("KOLM_SIGNAL.s1", Bed::kP2, ST_IPVIDEO)},
+                                     {0, 0, 200, 100});
+    int32_t delaySum = 0;
+
+    bed.wall->OpenProcessorWindow(delaySum, *workingSet);
+
+    const auto opened = bed.Calls({"OpenWindow"});
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_THAT(opened[0], HasSubstr("OpenWindow KOLM_PROCESSOR.P1 0,0,200,100 "));
+    EXPECT_THAT(opened[0], HasSubstr("signal={signal_handle=0,"));
+    EXPECT_THAT(opened[1], HasSubstr("OpenWindow KOLM_PROCESSOR.P2 -100,0,200,100 "));
+    EXPECT_THAT(opened[1], Not(HasSubstr("signal=")));
+    ASSERT_EQ(workingSet->processorParts.size(), 1u);
+    EXPECT_THAT(workingSet->processorParts.begin()->second.params.at("signal"), HasSubstr("signal_handle=0"));
+}
+
 } // namespace
