@@ -6,7 +6,10 @@
 #include "gui/dialogs/KOLMEditMode.h"
 #include "gui/dialogs/KOLMEditPlan.h"
 #include "gui/dialogs/KOLMGroupDlg.h"
+#include "gui/dialogs/KOLMInterfaceDlg.h"
+#include "gui/dialogs/KOLMMatrixScriptDlg.h"
 #include "gui/dialogs/KOLMSignalDlg.h"
+#include "gui/dialogs/ModalDialog.h"
 
 namespace {
 
@@ -27,8 +30,16 @@ public:
         return dialog.exec();
     }
     int RunWallConfig(QWidget*, std::shared_ptr<WALL_RESOURCE>&) override { return kCancel; }
-    int RunInterfaceSettings(QWidget*) override { return kCancel; }
-    int RunMatrixScriptEditor(QWidget*) override { return kCancel; }
+    int RunInterfaceSettings(QWidget* owner) override
+    {
+        CKOLMInterfaceDlg dialog(owner);
+        return RunModalDialog(dialog);
+    }
+    int RunMatrixScriptEditor(QWidget* owner) override
+    {
+        CKOLMMatrixScriptDlg dialog(owner);
+        return RunModalDialog(dialog);
+    }
     int RunGroupDialog(QWidget* owner, const ZOLT_RESOURCE_PTR& group, const ZOLT_RESOURCE_PTR& parent, int type) override
     {
         CKOLMGroupDlg dialog(group, parent, type, owner);

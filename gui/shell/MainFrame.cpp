@@ -2,6 +2,7 @@
 
 #include "core/ZOLTMsgBroadcaster.h"
 #include "gui/shell/GuiSeams.h"
+#include "gui/shell/KOLMLogoView.h"
 #include "gui/shell/KOLMResourceListView.h"
 #include "gui/shell/KOLMResourceTreeView.h"
 #include "gui/shell/KOLMSignalView.h"
@@ -14,7 +15,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QLabel>
 #include <QStatusBar>
 #include <QTabWidget>
 
@@ -71,10 +71,7 @@ void CMainFrame::BuildPanes()
     upperTabs_->addTab(sceneTree_, "Scene");
     upperTabs_->addTab(schemeTree_, "Scheme");
     upperTabs_->setCurrentIndex(0);
-    // The logo comes with its own pane; until then the title stands in its place.
-    auto* logo = new QLabel(QString::fromStdString(AppTitle()), leftSplitter_);
-    logo->setAlignment(Qt::AlignCenter);
-    logo->setFrameShape(QFrame::StyledPanel);
+    logo_ = new CKOLMLogoView(leftSplitter_);
 
     canvas_ = new CKOLMView(rightSplitter_);
     lowerTabs_ = new QTabWidget(rightSplitter_);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+class CKOLMLogoView;
 class CKOLMResourceListView;
 class CKOLMResourceTreeView;
 class CKOLMSignalView;
@@ -52,6 +53,7 @@ public:
     CKOLMSignalView& SignalView() const { return *signalView_; }
     CKOLMResourceListView& MatrixList() const { return *matrixList_; }
     CKOLMView& Canvas() const { return *canvas_; }
+    CKOLMLogoView& Logo() const { return *logo_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -89,5 +91,6 @@ private:
     CKOLMSignalView* signalView_ = nullptr;
     CKOLMResourceListView* matrixList_ = nullptr;
     CKOLMView* canvas_ = nullptr;
+    CKOLMLogoView* logo_ = nullptr;
     std::shared_ptr<CMainFrameSink> sink_;
 };

@@ -6,7 +6,6 @@
 #include <QDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QUrl>
 
 namespace {
@@ -14,11 +13,16 @@ namespace {
 QMessageBox::StandardButton RunBox(
     QWidget* owner, QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons)
 {
-    QMessageBox box(icon, QString::fromStdString(AppTitle()), text, buttons, owner);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    return static_cast<QMessageBox::StandardButton>(MakeMessageBox(owner, icon, text, buttons)->exec());
 }
 
 } // namespace
+
+std::unique_ptr<QMessageBox> MakeMessageBox(
+    QWidget* owner, QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons)
+{
+    return std::make_unique<QMessageBox>(icon, QString::fromStdString(ProgramName()), text, buttons, owner);
+}
 
 void CQtUserPrompts::ShowMessage(QWidget* owner, const QString& text)
 {

@@ -2,6 +2,10 @@
 
 #include "gui/shell/UserPrompts.h"
 
+#include <QMessageBox>
+
+#include <memory>
+
 // The prompts of the program: Qt's message boxes, file dialog, desktop services and keyboard state.
 class CQtUserPrompts : public IUserPrompts {
 public:
@@ -13,3 +17,7 @@ public:
     Qt::KeyboardModifiers KeyboardModifiers() override;
     int RunDialog(QDialog& dialog) override;
 };
+
+// The box that the message and the question run: titled with the program's name, whatever the title now is.
+std::unique_ptr<QMessageBox> MakeMessageBox(
+    QWidget* owner, QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons);

@@ -6,12 +6,28 @@ namespace {
 
 bool adminLoggedIn = false;
 
+std::string& Title()
+{
+    static std::string title = ProgramName();
+    return title;
+}
+
 } // namespace
+
+const std::string& ProgramName()
+{
+    static const std::string name = "Korvanel";
+    return name;
+}
 
 const std::string& AppTitle()
 {
-    static const std::string title = "Korvanel";
-    return title;
+    return Title();
+}
+
+void SetAppTitle(std::string title)
+{
+    Title() = std::move(title);
 }
 
 const std::string& WorkPathText()

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -224,6 +225,25 @@ TEST_F(MainFrameTest, TheDialogsNoButtonReachesAreInTheSystemMenu)
     EXPECT_EQ(seams.dialogs->opened[2].name, "InterfaceSettings");
     // The interface settings ended with OK: the frame closed and shut the server down.
     EXPECT_EQ(shutdowns, 1);
+}
+
+TEST_F(MainFrameTest, InterfaceSettingsEndingWithOkCloseTheFrameAndEndTheMessageLoopWithCodeOne)
+{
+    seams.dialogs->result = 1;
+    Frame().show();
+    QTimer::singleShot(0, &Frame(), [this] { Frame().Command(33006)->trigger(); });
+    // Ends a message loop that the frame failed to end, instead of waiting for ever.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(10000);
+
+    EXPECT_EQ(QCoreApplication::exec(), 1);
+    EXPECT_EQ(shutdowns, 1);
+    EXPECT_FALSE(Frame().isVisible());
+    ASSERT_EQ(seams.dialogs->opened.size(), 1u);
+    EXPECT_EQ(seams.dialogs->opened[0].name, "InterfaceSettings");
+    EXPECT_EQ(seams.dialogs->opened[0].owner, &Frame());
 }
 
 TEST_F(MainFrameTest, AboutShowsTheVersionInBoxHundred)

@@ -1,5 +1,6 @@
 #include "MainFrameFixture.h"
 
+#include "gui/shell/KOLMLogoView.h"
 #include "gui/shell/KOLMResourceTreeView.h"
 #include "gui/shell/KOLMSignalView.h"
 #include "gui/shell/KOLMView.h"
@@ -63,6 +64,7 @@ TEST_F(MainFrameTest, PanesSitInTheirTabsAndTheSplittersKeepTheirSharesOnResize)
     EXPECT_EQ(TabTitles(Frame().LowerTabs()), (QStringList{"Signal", "Matrix"}));
     EXPECT_EQ(Frame().LowerTabs().currentWidget(), &Frame().SignalView());
     EXPECT_EQ(Frame().RightSplitter().widget(0), &Frame().Canvas());
+    EXPECT_EQ(Frame().LeftSplitter().widget(1), static_cast<QWidget*>(&Frame().Logo()));
     EXPECT_EQ(Frame().statusBar()->objectName(), "59393");
     EXPECT_EQ(Frame().statusBar()->currentMessage(), "Ready");
     Frame().statusBar()->showMessage("Administrator");

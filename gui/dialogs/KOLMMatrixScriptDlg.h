@@ -1,0 +1,52 @@
+#pragma once
+
+#include "devices/MatrixScriptTemplate.h"
+
+#include <QDialog>
+
+#include <optional>
+#include <string>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QTreeWidget;
+
+// Dialog 277: the switch script of a matrix model, composed from two delays and two code blocks, tried on sample
+// numbers and stored per model through the resource manager.
+class CKOLMMatrixScriptDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CKOLMMatrixScriptDlg(QWidget* owner = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    static constexpr const char* kScriptStore = "SCRIPT_MATRIX";
+
+    void BuildControls();
+    void FillModels();
+    void OnListClicked(const QPoint& position);
+    void LoadScript(const std::string& model);
+    MATRIX_SCRIPT_PARTS Parts() const;
+    void OnTestOneToOne();
+    void OnTestOneToMore();
+    void ShowResult(const std::optional<std::string>& bytes);
+    void OnSave();
+    void OnDelete();
+    void AddModelRow(const QString& model);
+
+    QTreeWidget* models_ = nullptr;
+    QLineEdit* model_ = nullptr;
+    QLineEdit* cmdDelay_ = nullptr;
+    QLineEdit* switchDelay_ = nullptr;
+    QPlainTextEdit* oneToOne_ = nullptr;
+    QLineEdit* oneInput_ = nullptr;
+    QLineEdit* oneOutput_ = nullptr;
+    QPlainTextEdit* oneToMore_ = nullptr;
+    QLineEdit* moreInput_ = nullptr;
+    QLineEdit* moreOutputs_ = nullptr;
+    QPlainTextEdit* resultText_ = nullptr;
+    QPlainTextEdit* resultHex_ = nullptr;
+};

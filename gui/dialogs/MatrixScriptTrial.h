@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Trying a composed matrix script in the editor, each time on a runner of its own, so nothing of an earlier try
+// stays; diagnostics go to the debugger output only.
+
+// True when the script builds and declares make_code.
+bool TestCompileMatrixScript(std::string_view script);
+
+// The bytes that make_code produces for the one input switched to the outputs, up to the first occurrence of the
+// script's "sp" (all of them without one); none when the script does not build, does not run to its end or goes
+// past its limits, so an endless loop ends with nothing.
+std::optional<std::string> TestRunMatrixScript(std::string_view script, uint32_t input, const std::vector<uint32_t>& outputs);
+
+// The outputs of a comma-separated text: the leading decimal number of every piece that is not empty.
+std::vector<uint32_t> OutputsFromText(std::string_view text);
+
+// Each byte as two upper-case hexadecimal digits, separated by blanks.
+QString HexBytes(std::string_view bytes);
