@@ -10,13 +10,11 @@ RESULT_STATUS CControllerNeighbour::Release(const SPATH_SWITCH_MAP& releases, co
 }
 
 RESULT_STATUS CControllerNeighbour::Switch(const SPATH_SWITCH_MAP& switches, const INNER_ZOLT_WINDOW& window,
-                                          uint32_t& delay)
+                                          int32_t& delay)
 {
-    int32_t largest = 0;
-    const RESULT_STATUS status = CDeviceControllerMgr::GetInstance().Switch(ToSwitchPlans(switches),
-                                                                           static_cast<uint32_t>(window.id), &largest);
-    delay = static_cast<uint32_t>(largest);
-    return status;
+    delay = 0;
+    return CDeviceControllerMgr::GetInstance().Switch(ToSwitchPlans(switches), static_cast<uint32_t>(window.id),
+                                                      &delay);
 }
 
 DEVICE_SWITCH_PLANS ToSwitchPlans(const SPATH_SWITCH_MAP& map)

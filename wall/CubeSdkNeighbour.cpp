@@ -125,3 +125,27 @@ RESULT_STATUS CCubeSdkNeighbour::CloseAllLspWnd(const std::string& key, DEVICE_C
 {
     return Reported(CCubeSDKDll::GetInstance().CloseAllLspWnd(key, result), result);
 }
+
+RESULT_STATUS CCubeSdkNeighbour::CommitCubeBatch(const std::string& key, bool synchronise, CUBE_POSITION_SET& cubes)
+{
+    return CCubeSDKDll::GetInstance().CommitBatch(key, synchronise, cubes);
+}
+
+RESULT_STATUS CCubeSdkNeighbour::SetSignal(const std::string& key, const CUBE_POSITION& cube, uint8_t positionByte,
+                                           uint8_t input, bool takeOver, bool channelData, int handle,
+                                           DEVICE_CMD_RESULT& result)
+{
+    const GRID_INDEX point{cube.column, cube.row};
+    return CCubeSDKDll::GetInstance().SetSignal(key, point, positionByte, input, takeOver, channelData, handle, 0,
+                                                result);
+}
+
+RESULT_STATUS CCubeSdkNeighbour::SetWndPosition(const std::string& key, int& handle, WND_RECT& rect,
+                                                const CUBE_INPUT_LIST& pieces, int mode, int resolutionClass,
+                                                DEVICE_CMD_RESULT& result)
+{
+    std::vector<CUBE_WND_PIECE> wndPieces;
+    for (const CUBE_INPUT& piece : pieces)
+        wndPieces.push_back({piece.cube.column, piece.cube.row, piece.inputCode, piece.hasParams ? 1 : 0});
+    return CCubeSDKDll::GetInstance().SetWndPosition(key, handle, rect, wndPieces, mode, resolutionClass, result);
+}

@@ -36,4 +36,9 @@ public:
     RESULT_STATUS CloseLspWnd(const std::string& key, int handle, const std::list<CUBE_POSITION>& cubes,
                               DEVICE_CMD_RESULT& result) override;
     RESULT_STATUS CloseAllLspWnd(const std::string& key, DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS CommitCubeBatch(const std::string& key, bool synchronise, CUBE_POSITION_SET& cubes) override;
+    RESULT_STATUS SetSignal(const std::string& key, const CUBE_POSITION& cube, uint8_t positionByte, uint8_t input,
+                            bool takeOver, bool channelData, int handle, DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS SetWndPosition(const std::string& key, int& handle, WND_RECT& rect, const CUBE_INPUT_LIST& pieces,
+                                 int mode, int resolutionClass, DEVICE_CMD_RESULT& result) override;
 };

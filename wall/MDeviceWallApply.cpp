@@ -20,13 +20,13 @@ namespace {
 // One wait for the slowest matrix of all the new windows.
 void SwitchControllers(IWallControllers& controllers, const WORKING_SET_LIST& created)
 {
-    uint32_t largest = 0;
+    int32_t largest = 0;
     for (const auto& workingSet : created) {
-        uint32_t delay = 0;
+        int32_t delay = 0;
         controllers.Switch(workingSet->controllerSwitches, *workingSet->window, delay);
         largest = std::max(largest, delay);
     }
-    if (largest != 0)
+    if (largest > 0)
         GetClock().Sleep(std::chrono::milliseconds(largest));
 }
 

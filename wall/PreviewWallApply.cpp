@@ -23,7 +23,7 @@ RESULT_STATUS CPreviewWall::ApplyWindows(const INNER_ONLINE_USER_RESOURCE& clien
     const std::set<std::string> noExclusion;
     // A preview does not wait for the matrices to settle.
     for (const auto& workingSet : open.created) {
-        uint32_t delay = 0;
+        int32_t delay = 0;
         neighbours.controllers->Switch(workingSet->controllerSwitches, *workingSet->window, delay);
     }
     {

@@ -127,6 +127,13 @@ RESULT_STATUS CProcessorMgrNeighbour::CloseAllWindows(const std::string& process
     return CProcessorMgr::GetInstance().CloseAllWindows(processor, result);
 }
 
+RESULT_STATUS CProcessorMgrNeighbour::OpenWindowEx(const std::string& processor, const WND_RECT& rect, uint32_t style,
+                                                   int handle, int windowType, const PROCESSOR_PARAMS& params,
+                                                   DEVICE_CMD_RESULT& result)
+{
+    return CProcessorMgr::GetInstance().OpenWindowAlt(processor, rect, style, handle, windowType, params, result);
+}
+
 RESULT_STATUS CProcessorMgrNeighbour::SetSignalParams(const std::string& processor, const PROCESSOR_PARAMS& params,
                                                       DEVICE_CMD_RESULT& result)
 {
@@ -148,4 +155,9 @@ RESULT_STATUS CProcessorMgrNeighbour::AddProcessor(const std::string& driver, co
 void CProcessorMgrNeighbour::RemoveProcessor(const std::string& processor)
 {
     CProcessorMgr::GetInstance().RemoveProcessor(processor);
+}
+
+RESULT_STATUS CProcessorMgrNeighbour::CallDriversEnd(int32_t value, bool flag)
+{
+    return CProcessorMgr::GetInstance().EndBatch(flag, value);
 }

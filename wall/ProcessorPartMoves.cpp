@@ -5,6 +5,7 @@
 #include "wall/MultiWall.h"
 #include "wall/ProcessorParams.h"
 #include "wall/ProcessorParts.h"
+#include "wall/ProcessorPlacement.h"
 #include "wall/Wall.h"
 
 #include <cstdint>
@@ -24,20 +25,6 @@ void FillPartParams(CMultiWall& multiWall, INNER_ZOLT_WINDOW& window, WND_PROCES
     part.params["type"] = window.type == WT_DVP ? "VLINK" : "APP";
     if (!window.styletext.empty())
         part.params["signal"] += "{command=" + window.styletext + ",};";
-}
-
-// The rectangle relative to the processor's output, when the wall lists it.
-std::optional<WND_RECT> RectOnOutput(const CWall& wall, const std::string& processor, const WND_RECT& rect)
-{
-    const CWall::DISPLAY_DEV_PTR output = wall.FindProcessorDisplay(processor);
-    if (!output)
-        return std::nullopt;
-    return WND_RECT{rect.left - output->x, rect.top - output->y, rect.width, rect.height};
-}
-
-bool HasArea(const WND_RECT& rect)
-{
-    return rect.width != 0 && rect.height != 0;
 }
 
 void WritePairs(const PARAM_LIST& pairs, PROCESSOR_PARAMS& params)
@@ -77,7 +64,7 @@ void MoveProcessorWindowParts(const std::set<std::string>& skipped, MOVE_ZOLT_WI
                 pairsWritten = true;
             }
             DEVICE_CMD_RESULT& result = AppendResult(workingSet, "MoveWindow", part.processor);
-            const std::optional<WND_RECT> rect = RectOnOutput(wall, part.processor, workingSet.newRect);
+            const std::optional<WND_RECT> rect = RectOnProcessorOutput(wall, part.processor, workingSet.newRect);
             if (rect && HasArea(*rect))
                 processors.MoveWindow(part.processor, window.devhandle, *rect, style, window.type, part.params, result);
             else
@@ -91,7 +78,7 @@ void MoveProcessorWindowParts(const std::set<std::string>& skipped, MOVE_ZOLT_WI
                 WritePairs(terminal.params, part.params);
                 pairsWritten = true;
             }
-            const std::optional<WND_RECT> rect = RectOnOutput(wall, terminal.processor, workingSet.newRect);
+            const std::optional<WND_RECT> rect = RectOnProcessorOutput(wall, terminal.processor, workingSet.newRect);
             if (rect && HasArea(*rect))
                 processors.MoveWindow(terminal.processor, window.devhandle, *rect, style, window.type, part.params,
                                       AppendResult(workingSet, "MoveWindow", terminal.processor));
@@ -114,7 +101,7 @@ void OpenProcessorWindowParts(CWall& wall, MOVE_ZOLT_WINDOW_SCOPED& workingSet)
     for (auto& [name, part] : workingSet.processorParts) {
         if (arrives(part.processor)) {
             FillPartParams(multiWall, window, part);
-            const WND_RECT rect = RectOnOutput(wall, part.processor, workingSet.newRect).value_or(WND_RECT{});
+            const WND_RECT rect = RectOnProcessorOutput(wall, part.processor, workingSet.newRect).value_or(WND_RECT{});
             processors.OpenWindow(part.processor, rect, style, window.devhandle, window.type, part.params,
                                   AppendResult(workingSet, "OpenWindow", part.processor));
         }
@@ -122,7 +109,7 @@ void OpenProcessorWindowParts(CWall& wall, MOVE_ZOLT_WINDOW_SCOPED& workingSet)
             if (!arrives(terminal.processor))
                 continue;
             FillPartParams(multiWall, window, part);
-            const std::optional<WND_RECT> rect = RectOnOutput(wall, terminal.processor, workingSet.newRect);
+            const std::optional<WND_RECT> rect = RectOnProcessorOutput(wall, terminal.processor, workingSet.newRect);
             if (rect && HasArea(*rect))
                 processors.OpenWindow(terminal.processor, *rect, style, window.devhandle, window.type, part.params,
                                       AppendResult(workingSet, "OpenWindow", terminal.processor));

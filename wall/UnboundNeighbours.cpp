@@ -74,6 +74,20 @@ public:
     {
         return SucceedWithoutCall(result);
     }
+    RESULT_STATUS CommitCubeBatch(const std::string&, bool, CUBE_POSITION_SET&) override
+    {
+        return RESULT_STATUS(MODULE_SERVER, 0);
+    }
+    RESULT_STATUS SetSignal(const std::string&, const CUBE_POSITION&, uint8_t, uint8_t, bool, bool, int,
+                            DEVICE_CMD_RESULT& result) override
+    {
+        return SucceedWithoutCall(result);
+    }
+    RESULT_STATUS SetWndPosition(const std::string&, int&, WND_RECT&, const CUBE_INPUT_LIST&, int, int,
+                                 DEVICE_CMD_RESULT& result) override
+    {
+        return SucceedWithoutCall(result);
+    }
 };
 
 class CUnboundProcessorMgr : public IWallProcessorMgr {
@@ -136,6 +150,11 @@ public:
     {
         return AnswerWithoutDriver(result);
     }
+    RESULT_STATUS OpenWindowEx(const std::string&, const WND_RECT&, uint32_t, int, int, const PROCESSOR_PARAMS&,
+                               DEVICE_CMD_RESULT& result) override
+    {
+        return AnswerWithoutDriver(result);
+    }
     RESULT_STATUS SetSignalParams(const std::string&, const PROCESSOR_PARAMS&, DEVICE_CMD_RESULT& result) override
     {
         return AnswerWithoutDriver(result);
@@ -149,6 +168,7 @@ public:
         return RESULT_STATUS(MODULE_SERVER, 0x1001);
     }
     void RemoveProcessor(const std::string&) override {}
+    RESULT_STATUS CallDriversEnd(int32_t, bool) override { return RESULT_STATUS(MODULE_SERVER, 0); }
 };
 
 class CUnboundPathFinder : public IWallPathFinder {
@@ -193,7 +213,7 @@ public:
     {
         return RESULT_STATUS(MODULE_SERVER, 0);
     }
-    RESULT_STATUS Switch(const SPATH_SWITCH_MAP&, const INNER_ZOLT_WINDOW&, uint32_t& delay) override
+    RESULT_STATUS Switch(const SPATH_SWITCH_MAP&, const INNER_ZOLT_WINDOW&, int32_t& delay) override
     {
         delay = 0;
         return RESULT_STATUS(MODULE_SERVER, 0);

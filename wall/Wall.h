@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cubesdk/CubePosition.h"
 #include "model/DeviceRecords.h"
 #include "model/SceneRecords.h"
 #include "model/UserRecords.h"
@@ -17,10 +18,16 @@
 #include <set>
 #include <shared_mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CMultiWall;
 class CWallWndSnapshot;
+struct INNER_ZOLT_WINDOW_SCOPED;
+struct WND_PROCESSOR_PART;
+
+// (cube, input code) pairs that one pass of a staged window change has already set.
+using CUBE_INPUT_SET = std::set<std::pair<CUBE_POSITION, int>>;
 
 // One video wall: its cells, the display devices that show them (cubes and processor outputs) and its windows.
 // Window operations hold the wall's lock shared; a set-up from a modify notice holds it exclusively.
@@ -110,6 +117,18 @@ public:
     RESULT_STATUS ApplyMode(const MODE_RESOURCE& mode, const INNER_ONLINE_USER_RESOURCE& user,
                             WND_STATUSTREE_LIST& results, WND_STATUSTREE_LIST& closedResults);
 
+    // The open steps of a staged window change; each only records its device calls in the working set. The caller
+    // has opened a cube batch and a processor batch.
+    // Opens a new window hidden on every processor that shows it, adding the delay its signals need to delaySum.
+    void OpenProcessorWindow(int32_t& delaySum, INNER_ZOLT_WINDOW_SCOPED& workingSet);
+    // Gives a window that keeps its place its new source (a picture added to a grid window opens on the
+    // processors); the counts are the staged change's processor count map.
+    void ResourceWindow(INNER_ZOLT_WINDOW_SCOPED& workingSet, std::map<std::string, int>& counts);
+    // Opens a new window on its cubes; the set holds the cube inputs that this pass already set.
+    void OpenCubeWindow(CUBE_INPUT_SET& cubeInputs, INNER_ZOLT_WINDOW_SCOPED& workingSet);
+    // Closes a new window that failed on its devices.
+    void CloseFailedWindow(INNER_ZOLT_WINDOW_SCOPED& workingSet);
+
 private:
     // Null for a window type that has no cells.
     DISPLAY_CELLS* CellsOf(int windowType);
@@ -118,6 +137,8 @@ private:
     void BuildProcessorDevice(const WALL_PROC_AREA& area, const std::shared_ptr<PROCESSOR_RESOURCE>& processor);
     bool IsCellInside(const GRID_INDEX& cell) const;
     void PutInCells(unsigned windowTypes, const GRID_INDEX& cell, const DISPLAY_DEV_PTR& device);
+    // The open of a processor part on its further processors.
+    void OpenOnTerminals(uint32_t style, WND_PROCESSOR_PART& part, INNER_ZOLT_WINDOW_SCOPED& workingSet);
     // The cells of a rectangle, and the device of its top-left cell that the others are checked against.
     struct CELL_RANGE {
         GRID_INDEX first;

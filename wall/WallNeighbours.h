@@ -14,6 +14,7 @@
 #include "spath/graph/SwitchPlan.h"
 #include "store/AuxiliaryData.h"
 #include "store/ResourceDelegate.h"
+#include "wall/CubeInputs.h"
 #include "wall/ProcessorParams.h"
 
 #include <cstdint>
@@ -90,6 +91,20 @@ public:
     virtual RESULT_STATUS CloseLspWnd(const std::string& key, int handle, const std::list<CUBE_POSITION>& cubes,
                                       DEVICE_CMD_RESULT& result) = 0;
     virtual RESULT_STATUS CloseAllLspWnd(const std::string& key, DEVICE_CMD_RESULT& result) = 0;
+
+    // The steps of a staged window change, through the host adapter with its off-line short-cut.
+    // Sends the calling thread's batch on the wall. With synchronise the cubes of the set are synchronised and the
+    // set is emptied; without it the cubes the SDK reports join the set for a later synchronising commit.
+    virtual RESULT_STATUS CommitCubeBatch(const std::string& key, bool synchronise, CUBE_POSITION_SET& cubes) = 0;
+    // The cube's input shows the device window; always 0x30001:0, the SDK's answer stays in the result.
+    virtual RESULT_STATUS SetSignal(const std::string& key, const CUBE_POSITION& cube, uint8_t positionByte,
+                                    uint8_t input, bool takeOver, bool channelData, int handle,
+                                    DEVICE_CMD_RESULT& result) = 0;
+    // Opens the device window over the cubes with their inputs, in the mode given; the handle and the rectangle
+    // come back as the SDK leaves them.
+    virtual RESULT_STATUS SetWndPosition(const std::string& key, int& handle, WND_RECT& rect,
+                                         const CUBE_INPUT_LIST& pieces, int mode, int resolutionClass,
+                                         DEVICE_CMD_RESULT& result) = 0;
 };
 
 
@@ -148,6 +163,13 @@ public:
     virtual RESULT_STATUS AddProcessor(const std::string& driver, const std::string& processor,
                                        const std::string& params) = 0;
     virtual void RemoveProcessor(const std::string& processor) = 0;
+
+    // The open commands of a staged window change. The driver's second open entry, for a picture added to a grid
+    // window.
+    virtual RESULT_STATUS OpenWindowEx(const std::string& processor, const WND_RECT& rect, uint32_t style, int handle,
+                                       int windowType, const PROCESSOR_PARAMS& params, DEVICE_CMD_RESULT& result) = 0;
+    // Ends a batch handing every driver the value (the delay the opens need) and the flag.
+    virtual RESULT_STATUS CallDriversEnd(int32_t value, bool flag) = 0;
 };
 
 // The device-controller manager, which switches and releases the matrices of a window's roads.
@@ -156,10 +178,10 @@ public:
     virtual ~IWallControllers() = default;
     // Every device of the map releases its channels for the window.
     virtual RESULT_STATUS Release(const SPATH_SWITCH_MAP& releases, const INNER_ZOLT_WINDOW& window) = 0;
-    // Every device of the map switches its channels for the window; the largest switch delay in milliseconds
-    // (0 for none) goes to delay.
+    // Every device of the map switches its channels for the window; the largest switch delay in milliseconds (0
+    // for none) goes to delay.
     virtual RESULT_STATUS Switch(const SPATH_SWITCH_MAP& switches, const INNER_ZOLT_WINDOW& window,
-                                 uint32_t& delay) = 0;
+                                 int32_t& delay) = 0;
 };
 
 // The occupation of a window's routes. The caller holds the finder's lock (std::lock_guard works on it).

@@ -126,14 +126,7 @@ public:
     // The journal lines that begin with one of the words.
     std::vector<std::string> Calls(std::initializer_list<std::string> words) const
     {
-        std::vector<std::string> calls;
-        for (const std::string& line : bed_.fakes.journal) {
-            for (const std::string& word : words) {
-                if (line.rfind(word + " ", 0) == 0 || line == word)
-                    calls.push_back(line);
-            }
-        }
-        return calls;
+        return JournalCalls(bed_.fakes.journal, words);
     }
 
     // "clear <wall> <types>" and "close <window id>" in the order posted.

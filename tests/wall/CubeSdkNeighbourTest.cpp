@@ -101,3 +101,43 @@ TEST(CubeSdkNeighbour, WindowImageCommandsNameTheirCommandAndCarryTheCubesAsWord
     EXPECT_EQ(result.status, RESULT_STATUS(MODULE_CUBESDK, 0x1012));
     CCubeSDKDll::GetInstance().Init(CUBE_SDK_TABLE{});
 }
+
+TEST(CubeSdkNeighbour, AnOpenCarriesItsCubeInputsAsPiecesAndItsInputsCubeAsItsPlace)
+{
+    std::vector<std::string> calls;
+    CUBE_SDK_TABLE table;
+    table.SetWndPosition = [&](const std::string& key, CUBE_OPEN_WND_PARAM& param, DEVICE_CMD_RESULT&) {
+        std::string call = key + " " + std::to_string(param.handle) + " " + std::to_string(param.style) + " " +
+                           std::to_string(param.passThrough);
+        for (const auto& [cube, piece] : param.pieces)
+            call += " " + std::to_string(cube.row) + "," + std::to_string(cube.column) + ":" +
+                    std::to_string(piece.inputKey) + ":" + std::to_string(piece.inputFlag);
+        calls.push_back(call);
+        param.handle = 10009;
+        return RESULT_STATUS(MODULE_CUBESDK, 0);
+    };
+    table.SetSignal = [&](const std::string& key, CUBE_POSITION cube, uint8_t position, uint8_t input,
+                          CUBE_SETSIGNAL_PARAM param, DEVICE_CMD_RESULT& result) {
+        calls.push_back(key + " " + std::to_string(cube.row) + "," + std::to_string(cube.column) + " " +
+                        std::to_string(position) + " " + std::to_string(input) + " " + std::to_string(param.handle) +
+                        " " + std::to_string(param.takeOver) + std::to_string(param.channelData));
+        result.status = RESULT_STATUS(MODULE_CUBESDK, 0x1009);
+        return result.status;
+    };
+    CCubeSDKDll::GetInstance().Init(table);
+    CCubeSdkNeighbour sdk;
+
+    int handle = 10005;
+    WND_RECT rect{0, 0, 100, 100};
+    DEVICE_CMD_RESULT placed;
+    EXPECT_EQ(sdk.SetWndPosition("w", handle, rect, {{kCube, 3, true}, {CUBE_POSITION{0, 3}, 5, false}}, 33, 10, placed),
+              RESULT_STATUS(MODULE_CUBESDK, 0));
+    DEVICE_CMD_RESULT set;
+    // The SDK's answer to a set input stays in the result only.
+    EXPECT_EQ(sdk.SetSignal("w", kCube, 3, 3, false, true, 10005, set), RESULT_STATUS(MODULE_CUBESDK, 0));
+
+    EXPECT_EQ(calls, (std::vector<std::string>{"w 10005 33 10 0,3:5:0 1,2:3:1", "w 1,2 3 3 10005 01"}));
+    EXPECT_EQ(handle, 10009);
+    EXPECT_EQ(set.status, RESULT_STATUS(MODULE_CUBESDK, 0x1009));
+    CCubeSDKDll::GetInstance().Init(CUBE_SDK_TABLE{});
+}

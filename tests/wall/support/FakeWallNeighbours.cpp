@@ -13,6 +13,18 @@ FakeWallNeighbours::FakeWallNeighbours()
 {
 }
 
+std::vector<std::string> JournalCalls(const CALL_JOURNAL& journal, std::initializer_list<std::string> words)
+{
+    std::vector<std::string> calls;
+    for (const std::string& line : journal) {
+        for (const std::string& word : words) {
+            if (line.rfind(word + " ", 0) == 0 || line == word)
+                calls.push_back(line);
+        }
+    }
+    return calls;
+}
+
 WALL_NEIGHBOURS FakeWallNeighbours::Bind() const
 {
     return {resources, cubeSdk, processors, finder, paramLookup, broadcaster, controllers};
@@ -206,13 +218,44 @@ RESULT_STATUS CFakeCubeSDK::CloseAllLspWnd(const std::string& key, DEVICE_CMD_RE
     return Answer("CloseAllLspWnd " + key, result);
 }
 
+RESULT_STATUS CFakeCubeSDK::CommitCubeBatch(const std::string& key, bool synchronise, CUBE_POSITION_SET&)
+{
+    journal_.push_back("CommitBatch " + key + " " + std::to_string(synchronise));
+    return RESULT_STATUS(MODULE_CUBESDK, 0);
+}
+
+RESULT_STATUS CFakeCubeSDK::SetSignal(const std::string& key, const CUBE_POSITION& cube, uint8_t positionByte,
+                                      uint8_t input, bool takeOver, bool channelData, int handle,
+                                      DEVICE_CMD_RESULT& result)
+{
+    Answer("SetSignal " + key + " " + CubeText(cube) + " " + std::to_string(positionByte) + " " +
+               std::to_string(input) + " " + std::to_string(takeOver) + " " + std::to_string(channelData) + " " +
+               std::to_string(handle),
+           result);
+    return RESULT_STATUS(MODULE_CUBESDK, 0);
+}
+
+RESULT_STATUS CFakeCubeSDK::SetWndPosition(const std::string& key, int& handle, WND_RECT& rect,
+                                           const CUBE_INPUT_LIST& pieces, int mode, int resolutionClass,
+                                           DEVICE_CMD_RESULT& result)
+{
+    std::string line = "SetWndPosition " + key + " " + std::to_string(handle) + " " + std::to_string(rect.left) + "," +
+                       std::to_string(rect.top) + "," + std::to_string(rect.width) + "," +
+                       std::to_string(rect.height);
+    for (const CUBE_INPUT& piece : pieces)
+        line += " " + CubeText(piece.cube) + ":" + std::to_string(piece.inputCode) + ":" +
+                std::to_string(piece.hasParams);
+    return Answer(line + " " + std::to_string(mode) + " " + std::to_string(resolutionClass), result);
+}
+
 RESULT_STATUS CFakeCubeSDK::Answer(const std::string& line, DEVICE_CMD_RESULT& result)
 {
     journal_.push_back(line);
     result.action = line.substr(0, line.find(' '));
     result.type = 0x1007;
-    result.status = slotStatus;
-    return slotStatus;
+    const auto scripted = operationStatuses.find(result.action);
+    result.status = scripted == operationStatuses.end() ? slotStatus : scripted->second;
+    return result.status;
 }
 
 namespace {
@@ -348,6 +391,27 @@ RESULT_STATUS CFakeProcessorMgr::EndBatch(bool flag)
     return RESULT_STATUS(MODULE_SERVER, 0);
 }
 
+RESULT_STATUS CFakeProcessorMgr::OpenWindowEx(const std::string& processor, const WND_RECT& rect, uint32_t style,
+                                              int handle, int windowType, const PROCESSOR_PARAMS& params,
+                                              DEVICE_CMD_RESULT& result)
+{
+    return Answer("OpenWindowEx " + processor + " " + RectText(rect) + " " + Hex(style) + " " +
+                      std::to_string(handle) + " " + std::to_string(windowType) + " " + MapText(params),
+                  result);
+}
+
+RESULT_STATUS CFakeProcessorMgr::SetSignalParams(const std::string& processor, const PROCESSOR_PARAMS& params,
+                                                 DEVICE_CMD_RESULT& result)
+{
+    return Answer("SetSignalParams " + processor + " " + MapText(params), result);
+}
+
+RESULT_STATUS CFakeProcessorMgr::CallDriversEnd(int32_t value, bool flag)
+{
+    journal_.push_back("CallDriversEnd " + std::to_string(value) + " " + std::to_string(flag));
+    return RESULT_STATUS(MODULE_SERVER, 0);
+}
+
 RESULT_STATUS CFakeProcessorMgr::SetWindowParams(const std::string& processor, const PROCESSOR_PARAMS& params,
                                                  const PARAM_LIST& list, DEVICE_CMD_RESULT& result)
 {
@@ -404,12 +468,6 @@ RESULT_STATUS CFakeProcessorMgr::ReleaseSignalChannels(const SPATH_ACCEPTED_MAP&
     return RESULT_STATUS(MODULE_SERVER, 0);
 }
 
-RESULT_STATUS CFakeProcessorMgr::SetSignalParams(const std::string& processor, const PROCESSOR_PARAMS& params,
-                                                 DEVICE_CMD_RESULT& result)
-{
-    return Answer("SetSignalParams " + processor + " " + MapText(params), result);
-}
-
 RESULT_STATUS CFakeProcessorMgr::SetAudioParams(const std::string& processor, const PROCESSOR_PARAMS& params,
                                                 DEVICE_CMD_RESULT& result)
 {
@@ -418,29 +476,33 @@ RESULT_STATUS CFakeProcessorMgr::SetAudioParams(const std::string& processor, co
 
 namespace {
 
-std::string SwitchMapText(const SPATH_SWITCH_MAP& map)
+std::string ControllerLine(const char* operation, const INNER_ZOLT_WINDOW& window, const SPATH_SWITCH_MAP& map)
 {
-    std::string text;
+    std::string line = std::string(operation) + " " + std::to_string(window.id) + " ";
     for (const auto& [device, channels] : map) {
         for (const auto& [channel, values] : channels)
-            text += device + ":" + std::to_string(channel) + "=" + NumbersText(values) + ";";
+            line += device + ":" + std::to_string(channel) + "=" + NumbersText(values) + ";";
     }
-    return text;
+    return line;
 }
 
 } // namespace
 
 RESULT_STATUS CFakeControllers::Release(const SPATH_SWITCH_MAP& releases, const INNER_ZOLT_WINDOW& window)
 {
-    journal_.push_back("ReleaseControllers " + std::to_string(window.id) + " " + SwitchMapText(releases));
+    journal_.push_back(ControllerLine("ReleaseControllers", window, releases));
     return RESULT_STATUS(MODULE_SERVER, 0);
 }
 
 RESULT_STATUS CFakeControllers::Switch(const SPATH_SWITCH_MAP& switches, const INNER_ZOLT_WINDOW& window,
-                                       uint32_t& delay)
+                                       int32_t& delay)
 {
-    journal_.push_back("SwitchControllers " + std::to_string(window.id) + " " + SwitchMapText(switches));
+    journal_.push_back(ControllerLine("SwitchControllers", window, switches));
     delay = switchDelay;
+    if (!switchDelays.empty()) {
+        delay = switchDelays.front();
+        switchDelays.pop_front();
+    }
     return RESULT_STATUS(MODULE_SERVER, 0);
 }
 
@@ -453,8 +515,14 @@ RESULT_STATUS CFakeProcessorMgr::Answer(const std::string& operation, const std:
 RESULT_STATUS CFakeProcessorMgr::Answer(const std::string& line, DEVICE_CMD_RESULT& result)
 {
     journal_.push_back(line);
-    if (scriptedStatuses.empty())
-        return AnswerWithoutDriver(result);
+    if (scriptedStatuses.empty()) {
+        const size_t start = line.find(' ') + 1;
+        const auto byProcessor = processorStatuses.find(line.substr(start, line.find(' ', start) - start));
+        if (byProcessor == processorStatuses.end())
+            return AnswerWithoutDriver(result);
+        result.status = byProcessor->second;
+        return result.status;
+    }
     result.status = scriptedStatuses.front();
     scriptedStatuses.pop_front();
     return result.status;

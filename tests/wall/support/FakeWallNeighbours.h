@@ -2,6 +2,7 @@
 
 #include "wall/WallNeighbours.h"
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +14,8 @@
 using CALL_JOURNAL = std::vector<std::string>;
 // The journal's lines that contain the text, in order.
 std::vector<std::string> JournalLinesWith(const CALL_JOURNAL& journal, const std::string& text);
+// The journal's lines that begin with one of the words, in journal order.
+std::vector<std::string> JournalCalls(const CALL_JOURNAL& journal, std::initializer_list<std::string> words);
 
 // Records by (type, identifier), and the observers registered per type and kind of change.
 class CFakeResourceMgr : public IWallResourceMgr {
@@ -81,10 +84,21 @@ public:
     RESULT_STATUS CloseLspWnd(const std::string& key, int handle, const std::list<CUBE_POSITION>& cubes,
                               DEVICE_CMD_RESULT& result) override;
     RESULT_STATUS CloseAllLspWnd(const std::string& key, DEVICE_CMD_RESULT& result) override;
+    // "CommitBatch w1 0" (the synchronise flag last); the set is left as it is.
+    RESULT_STATUS CommitCubeBatch(const std::string& key, bool synchronise, CUBE_POSITION_SET& cubes) override;
+    // "SetSignal w1 0,1 3 3 0 1 10005": cube, position byte, input, take-over and channel-data flags, handle.
+    RESULT_STATUS SetSignal(const std::string& key, const CUBE_POSITION& cube, uint8_t positionByte, uint8_t input,
+                            bool takeOver, bool channelData, int handle, DEVICE_CMD_RESULT& result) override;
+    // "SetWndPosition w1 10005 0,0,100,100 0,1:3:0 32 10": handle, rectangle, pieces as "<row>,<column>:<input
+    // code>:<has parameters>", mode, resolution class.
+    RESULT_STATUS SetWndPosition(const std::string& key, int& handle, WND_RECT& rect, const CUBE_INPUT_LIST& pieces,
+                                 int mode, int resolutionClass, DEVICE_CMD_RESULT& result) override;
 
     RESULT_STATUS initStatus{MODULE_SERVER, 0};
     // What every window-step slot answers, also written into its result with the cube target type.
     RESULT_STATUS slotStatus{MODULE_CUBESDK, 0};
+    // Answers of single slots by name ("WinImageShow"), in place of slotStatus.
+    std::map<std::string, RESULT_STATUS> operationStatuses;
     // Resolution class by cube id.
     std::map<std::string, int> resolutionClasses;
 
@@ -144,9 +158,16 @@ public:
     RESULT_STATUS AddProcessor(const std::string& driver, const std::string& processor,
                                const std::string& params) override;
     void RemoveProcessor(const std::string& processor) override;
+    // "OpenWindowEx ..." as OpenWindow.
+    RESULT_STATUS OpenWindowEx(const std::string& processor, const WND_RECT& rect, uint32_t style, int handle,
+                               int windowType, const PROCESSOR_PARAMS& params, DEVICE_CMD_RESULT& result) override;
+    // "CallDriversEnd 3000 0", always 0x10001:0.
+    RESULT_STATUS CallDriversEnd(int32_t value, bool flag) override;
 
     // Taken in call order; CloseWindow and CloseAllWindows answer from their own lists first, by processor.
     std::list<RESULT_STATUS> scriptedStatuses;
+    // While no status is scripted, what every command to the processor answers.
+    std::map<std::string, RESULT_STATUS> processorStatuses;
     std::map<std::string, RESULT_STATUS> closeStatuses;
     std::set<std::string> showAllProcessors;
 
@@ -165,10 +186,12 @@ public:
     explicit CFakeControllers(CALL_JOURNAL& journal) : journal_(journal) {}
 
     RESULT_STATUS Release(const SPATH_SWITCH_MAP& releases, const INNER_ZOLT_WINDOW& window) override;
-    // Every switch answers this delay.
-    RESULT_STATUS Switch(const SPATH_SWITCH_MAP& switches, const INNER_ZOLT_WINDOW& window, uint32_t& delay) override;
+    // "SwitchControllers <window id> M1:2=1,3;"; the delay is the next of switchDelays, switchDelay when none is
+    // left.
+    RESULT_STATUS Switch(const SPATH_SWITCH_MAP& switches, const INNER_ZOLT_WINDOW& window, int32_t& delay) override;
 
-    uint32_t switchDelay = 0;
+    std::list<int32_t> switchDelays;
+    int32_t switchDelay = 0;
 
 private:
     CALL_JOURNAL& journal_;
