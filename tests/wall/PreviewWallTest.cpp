@@ -28,12 +28,31 @@ RESULT_STATUS Server(uint32_t code)
     return RESULT_STATUS(MODULE_SERVER, code);
 }
 
+// The window messages of the preview wall, as the broadcaster's fake lists them.
+std::string Opened(int id)
+{
+    return "open " + std::to_string(id) + " 'PREVIEW_ID'";
+}
+
+std::string Closed(int id)
+{
+    return "close " + std::to_string(id) + " 'PREVIEW_ID'";
+}
+
 std::vector<RESULT_STATUS> Statuses(const WALL_WND_OPRESULT<WND_OPRESULT_INDEX>& wall)
 {
     std::vector<RESULT_STATUS> statuses;
     for (const WND_OPRESULT_INDEX& window : wall.window)
         statuses.push_back(window.status);
     return statuses;
+}
+
+std::shared_ptr<MDEVICE_RESOURCE> PreviewDevice()
+{
+    auto device = std::make_shared<MDEVICE_RESOURCE>();
+    device->oid = PreviewWallBed::kPreview;
+    device->type = RT_PREVIEW;
+    return device;
 }
 
 class PreviewWallTest : public ::testing::Test, protected PreviewWallBed {
@@ -177,10 +196,7 @@ TEST_F(PreviewWallTest, TwoClientsPreviewingOneSourceShareItsStreamUntilTheLastO
     Close(secondId);
     EXPECT_THAT(ModuleCalls("DllStopPreview"), ElementsAre("DllStopPreview " + kUrl));
     EXPECT_EQ(ledger.UseCount(kPreview, 1), 0);
-    EXPECT_THAT(Messages(), ElementsAre("open " + std::to_string(firstId) + " 'PREVIEW_ID'",
-                                        "open " + std::to_string(secondId) + " 'PREVIEW_ID'",
-                                        "close " + std::to_string(firstId) + " 'PREVIEW_ID'",
-                                        "close " + std::to_string(secondId) + " 'PREVIEW_ID'"));
+    EXPECT_THAT(Messages(), ElementsAre(Opened(firstId), Opened(secondId), Closed(firstId), Closed(secondId)));
 }
 
 TEST(PreviewUrlHost, ALocalHostIsReplacedByTheClientsAddressWhenThatIsGivenAndNotLocal)
@@ -254,8 +270,7 @@ TEST_F(PreviewWallTest, WithEveryChannelTakenAClientTakesAnotherClientsWindowBef
     // The closed window's result comes first.
     const int taken = answer.window.back().handle;
     EXPECT_EQ(answer.window.front().handle, others);
-    EXPECT_THAT(Messages(), ElementsAre("close " + std::to_string(others) + " 'PREVIEW_ID'",
-                                        "open " + std::to_string(taken) + " 'PREVIEW_ID'"));
+    EXPECT_THAT(Messages(), ElementsAre(Closed(others), Opened(taken)));
     EXPECT_NE(Window(own), nullptr);
     EXPECT_EQ(Window(others), nullptr);
     EXPECT_EQ(ledger.UseCount(kPreview, 1), 1);
@@ -288,10 +303,7 @@ TEST_F(PreviewWallTest, ARequestNamingAWindowReplacesItBySharingAStreamOrByTakin
     EXPECT_EQ(*Window(first)->counter, 1);
     EXPECT_EQ(ledger.UseCount(kPreview, 1), 1);
     EXPECT_EQ(ledger.UseCount(kPreview, 2), 1);
-    EXPECT_THAT(Messages(), ElementsAre("close " + std::to_string(second) + " 'PREVIEW_ID'",
-                                        "open " + std::to_string(sharing) + " 'PREVIEW_ID'",
-                                        "close " + std::to_string(sharing) + " 'PREVIEW_ID'",
-                                        "open " + std::to_string(built) + " 'PREVIEW_ID'"));
+    EXPECT_THAT(Messages(), ElementsAre(Closed(second), Opened(sharing), Closed(sharing), Opened(built)));
 }
 
 TEST_F(PreviewWallTest, ADeviceLosingAChannelEntryClosesExactlyTheWindowsEndingOnIt)
@@ -308,9 +320,7 @@ TEST_F(PreviewWallTest, ADeviceLosingAChannelEntryClosesExactlyTheWindowsEndingO
         window->previewurl = kUrl + std::to_string(channel);
         wall.Windows().AddWindow(std::move(window));
     }
-    auto device = std::make_shared<MDEVICE_RESOURCE>();
-    device->oid = kPreview;
-    device->type = RT_PREVIEW;
+    const auto device = PreviewDevice();
     device->inport.resize(2);
     device->inport[0].headwater.push_back({"KOLM_PROCESSOR.p", RT_PROCESSOR, 1});
     device->inport[1].headwater.push_back({"KOLM_PROCESSOR.p", RT_PROCESSOR, 2});
@@ -319,7 +329,7 @@ TEST_F(PreviewWallTest, ADeviceLosingAChannelEntryClosesExactlyTheWindowsEndingO
 
     device->inport.pop_back();
     bed.fakes.resources->Modified(device);
-    EXPECT_THAT(Messages(), ElementsAre("close 2 'PREVIEW_ID'"));
+    EXPECT_THAT(Messages(), ElementsAre(Closed(2)));
     EXPECT_EQ(IdsOf(wall.Windows().Windows()), "1");
     EXPECT_THAT(ModuleCalls("DllStopPreview"), ElementsAre("DllStopPreview " + kUrl + "2"));
 }
@@ -334,13 +344,9 @@ TEST_F(PreviewWallTest, DeletingAPreviewDeviceOrAProcessorClosesTheWindowsUsingI
     bed.fakes.broadcaster->posted.clear();
 
     bed.fakes.resources->Deleted(MakeProcessor("KOLM_PROCESSOR.p", "P", 1, 1));
-    EXPECT_THAT(Messages(), ElementsAre("close " + std::to_string(viaProcessor) + " 'PREVIEW_ID'"));
-    auto device = std::make_shared<MDEVICE_RESOURCE>();
-    device->oid = kPreview;
-    device->type = RT_PREVIEW;
-    bed.fakes.resources->Deleted(device);
-    EXPECT_THAT(Messages(), ElementsAre("close " + std::to_string(viaProcessor) + " 'PREVIEW_ID'",
-                                        "close " + std::to_string(direct) + " 'PREVIEW_ID'"));
+    EXPECT_THAT(Messages(), ElementsAre(Closed(viaProcessor)));
+    bed.fakes.resources->Deleted(PreviewDevice());
+    EXPECT_THAT(Messages(), ElementsAre(Closed(viaProcessor), Closed(direct)));
     EXPECT_THAT(wall.Windows().Windows(), IsEmpty());
     EXPECT_EQ(ledger.UseCount(kPreview, 1) + ledger.UseCount(kPreview, 2), 0);
 }
