@@ -7,12 +7,14 @@
 #include "model/DeviceRecords.h"
 #include "model/ResourceTypes.h"
 #include "model/WindowTypes.h"
+#include "spath/graph/SPathKeys.h"
 #include "wall/ProcessorEventMessages.h"
 #include "wall/WallTexts.h"
 #include "wall/WndIDGenerator.h"
 #include "wall/support/CapturingBridgeHooks.h"
 #include "wall/support/CapturingBroadcaster.h"
 #include "wall/support/FakePathFinder.h"
+#include "wall/support/OfflineDebugScope.h"
 #include "wall/support/StagedChangeBed.h"
 #include "wall/support/WallResources.h"
 #include "wall/support/WallTestBed.h"
@@ -24,6 +26,7 @@
 #include <future>
 #include <mutex>
 #include <shared_mutex>
+#include <thread>
 
 namespace {
 
@@ -375,6 +378,57 @@ TEST_F(ProcessorEventsTest, AStreamWindowTakesOverTheRoadThatFeedsItsDecoderAndG
     EXPECT_EQ(Uses(44), 0);
 }
 
+TEST_F(ProcessorEventsTest, APictureWindowTakesTheRoadsIntoItsInputsAndOnToTheOutputsItCovers)
+{
+    // An area processor: no display device but itself, so the roads into its input stand as they are.
+    const SPATH_ROAD feed = MakeTypedRoad(MakeEndpoint(kSignal, 0, -1), MakeEndpoint(Bed::kP1, RT_PROCESSOR, 3, 6),
+                                          {MakeTypedHop(Bed::kMatrix, RT_MATRIX, 1, 50)});
+    ledger().tracedRoads[{Bed::kP1, 3}] = {feed};
+    auto event = OpenEvent<CProOpenDSPWndMsg>(60, WT_DSP);
+    event.inputs = {{Bed::kP2, {4}}};
+    OnProcessorWindowOpened(wall(), Bed::kP1, event);
+    EXPECT_EQ(Ids(), "");
+
+    event.inputs = {{Bed::kP1, {3}}, {Bed::kP2, {4}}};
+    OnProcessorWindowOpened(wall(), Bed::kP1, event);
+    ASSERT_EQ(wall().Windows().Windows().size(), 1u);
+    SPATH_ROAD expected = feed;
+    expected.src = MakeEndpoint(kSignal, RT_SIGNAL, -1, 6);
+    EXPECT_THAT(wall().Windows().Windows().front()->spathroad, ElementsAre(expected));
+    EXPECT_THAT(Calls({"TraceOutputSource", "FindRoutes"}), ElementsAre("TraceOutputSource " + Bed::kP1 + " 3"));
+    EXPECT_EQ(Uses(50), 1);
+
+    // A processor built per output: each input's roads go on to the outputs that the window covers.
+    const std::string bex = "KOLM_PROCESSOR.B";
+    const std::list<SIGNAL_BOARD> outputs{MakeOutput("OUTB", {0, 0}, 0, 0), MakeOutput("OUTB", {1, 0}, 0, 1)};
+    auto processor = MakeProcessor(bex, "Velmora Bex5000", 1, 2);
+    processor->display = outputs;
+    bed.bed.Put(processor);
+    auto resource = MakeWallResource("KOLM_VWALL.bex", 1, 2);
+    resource->pro = {{bex, {0, 0}, {1, 0}, outputs}};
+    std::unique_ptr<CWall> bexWall = bed.bed.SetUpWall(resource);
+    const std::string firstOutput = MakeSPathChannelKey(bex, outputs.front());
+    SPATH_ROAD into = feed;
+    into.dest = MakeEndpoint(bex, RT_PROCESSOR, 3, 6);
+    into.routing.front().outport = 51;
+    ledger().tracedRoads[{bex, 3}] = {into};
+    const SPATH_ROAD onward = MakeTypedRoad(MakeEndpoint(bex, RT_PROCESSOR, 3), MakeEndpoint(firstOutput, RT_BHPROCDISPLAY, 0),
+                                            {MakeTypedHop(bex, RT_PROCESSOR, 3, 7)});
+    ledger().searchableRoads[bex] = {onward};
+    event.inputs = {{bex, {3}}};
+
+    OnProcessorWindowOpened(*bexWall, bex, event);
+
+    ASSERT_EQ(bexWall->Windows().Windows().size(), 1u);
+    SPATH_ROAD joined = into;
+    joined.src.type = RT_SIGNAL;
+    joined.dest = onward.dest;
+    joined.routing.push_back(MakeTypedHop(bex, RT_PROCESSOR, 3, 7, 6));
+    EXPECT_THAT(bexWall->Windows().Windows().front()->spathroad, ElementsAre(joined));
+    EXPECT_EQ(ledger().UseCount(bex, 7), 1);
+    EXPECT_EQ(Uses(51), 1);
+}
+
 TEST_F(ProcessorEventsTest, AChangedApplicationWindowOnlyGoesToTheEnd)
 {
     auto app = MakeSignal(kSignal);
@@ -541,6 +595,74 @@ TEST(ProcessorEventDispatchTest, TheEventTableReachesEveryWallHoldingTheProcesso
                                     "KOLM_VWALL.b 161"));
     bed.multiWall.Uninit();
     EXPECT_EQ(InstalledProcessorEventWalls(), nullptr);
+    CAlarmEventReport::GetInstance().SetHooks(nullptr, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The walls' own neighbours, offline, but for the resources; one thread adopts, restyles and closes processor
+// windows on two walls sharing the processor while another keys, reopens and asks the volume of the same windows.
+TEST(WallProcessorEventThreadTest, EventsOnTwoThreadsKeepBothWallsWhole)
+{
+    OfflineDebugScope offline;
+    CAlarmEventReport::GetInstance().SetHooks([](const void*, const WARN_INFO*) { return 0; },
+                                              [](const void*, const EVENT_INFO*) { return 0; });
+    FakeWallNeighbours fakes;
+    WALL_NEIGHBOURS neighbours = BoundWallNeighbours();
+    neighbours.resources = fakes.resources;
+    CMultiWall multiWall(neighbours);
+    ASSERT_TRUE(multiWall.Init().Succeeded());
+    fakes.resources->Put(MakeProcessor(Bed::kP1, "Velmora Quil", 1, 1));
+    std::list<ZOLT_RESOURCE_PTR> walls;
+    for (const std::string& oid : {"KOLM_VWALL.a", "KOLM_VWALL.b"}) {
+        auto wall = MakeWallResource(oid, 1, 1);
+        wall->pro = {{Bed::kP1, {0, 0}, {0, 0}, {MakeOutput("P1", {0, 0})}}};
+        walls.push_back(wall);
+    }
+    multiWall.OnWallsAdded(walls);
+    PROCESSOR_EVENT_MAP handlers;
+    FillProcessorEventHandlers(handlers);
+    constexpr int kRounds = 200;
+
+    std::thread windows([&] {
+        for (int handle = 1; handle <= kRounds; ++handle) {
+            auto opened = OpenEvent(handle, WT_DAP);
+            handlers.at(0x3000)(Bed::kP1, opened);
+            CProChangeStyleMsg style;
+            style.handle = handle;
+            style.style = 0x81;
+            style.mask = 0x81;
+            handlers.at(0x3002)(Bed::kP1, style);
+            CProCloseWndMsg close;
+            close.handle = handle - 1;
+            handlers.at(0x3003)(Bed::kP1, close);
+        }
+    });
+    std::thread keys([&] {
+        CProEventMsg any;
+        for (int round = 1; round <= kRounds; ++round) {
+            handlers.at(0x2006)(Bed::kP1, any);
+            handlers.at(0x2005)(Bed::kP1, any);
+            CProAduioVolumeChangeMsg volume;
+            volume.handle = round;
+            handlers.at(0x3004)(Bed::kP1, volume);
+        }
+    });
+    windows.join();
+    keys.join();
+    for (const std::string& oid : {"KOLM_VWALL.a", "KOLM_VWALL.b"})
+        EXPECT_NE(multiWall.GetWall(oid)->Windows().FindWindowByHandle(kRounds), nullptr) << oid;
+
+    for (int handle = 0; handle <= kRounds; ++handle) {
+        CProCloseWndMsg close;
+        close.handle = handle;
+        handlers.at(0x3003)(Bed::kP1, close);
+    }
+    for (const std::string& oid : {"KOLM_VWALL.a", "KOLM_VWALL.b"})
+        EXPECT_THAT(multiWall.GetWall(oid)->Windows().Windows(), IsEmpty()) << oid;
+    multiWall.Uninit();
     CAlarmEventReport::GetInstance().SetHooks(nullptr, nullptr);
 }
 
