@@ -12,33 +12,54 @@ public:
     explicit CEventWall(std::shared_ptr<CWall> wall) : wall_(std::move(wall)) {}
 
     std::shared_mutex& Lock() override { return wall_->Lock(); }
-    void OnDisplayDeviceOnline(const std::string& p, CProSdkMsg& e) override { ::OnDisplayDeviceOnline(*wall_, p, e); }
-    void OnDisplayDeviceOffline(const std::string& p, CProSdkMsg& e) override { ::OnDisplayDeviceOffline(*wall_, p, e); }
-    void ReopenWindowsOfKey(const std::string& p, CProSdkMsg& e) override { ::ReopenWindowsOfKey(*wall_, p, e); }
-    void FlagWindowsOfChannelGroup(const std::string& p, CProSdkMsg& e) override
+    void OnDisplayDeviceOnline(const std::string& processor, CProSdkMsg& event) override
     {
-        ::FlagWindowsOfChannelGroup(*wall_, p, e);
+        ::OnDisplayDeviceOnline(*wall_, processor, event);
     }
-    void ReopenWindowsOfProcessor(const std::string& p, CProSdkMsg& e) override
+    void OnDisplayDeviceOffline(const std::string& processor, CProSdkMsg& event) override
     {
-        ::ReopenWindowsOfProcessor(*wall_, p, e);
+        ::OnDisplayDeviceOffline(*wall_, processor, event);
     }
-    void FlagWindowsOfProcessor(const std::string& p, CProSdkMsg& e) override { ::FlagWindowsOfProcessor(*wall_, p, e); }
-    void ForgetProcessorKey(const std::string& p, CProSdkMsg& e) override { ::ForgetProcessorKey(*wall_, p, e); }
-    void OnProcessorWindowOpened(const std::string& p, CProSdkMsg& e) override
+    void ReopenWindowsOfKey(const std::string& processor, CProSdkMsg& event) override
     {
-        ::OnProcessorWindowOpened(*wall_, p, e);
+        ::ReopenWindowsOfKey(*wall_, processor, event);
     }
-    void OnProcessorWindowChanged(const std::string& p, CProSdkMsg& e) override
+    void FlagWindowsOfChannelGroup(const std::string& processor, CProSdkMsg& event) override
     {
-        ::OnProcessorWindowChanged(*wall_, p, e);
+        ::FlagWindowsOfChannelGroup(*wall_, processor, event);
     }
-    void OnProcessorWindowStyle(const std::string& p, CProSdkMsg& e) override { ::OnProcessorWindowStyle(*wall_, p, e); }
-    void OnProcessorWindowClosed(const std::string& p, CProSdkMsg& e) override
+    void ReopenWindowsOfProcessor(const std::string& processor, CProSdkMsg& event) override
     {
-        ::OnProcessorWindowClosed(*wall_, p, e);
+        ::ReopenWindowsOfProcessor(*wall_, processor, event);
     }
-    void OnProcessorAudioVolume(const std::string& p, CProSdkMsg& e) override { ::OnProcessorAudioVolume(*wall_, p, e); }
+    void FlagWindowsOfProcessor(const std::string& processor, CProSdkMsg& event) override
+    {
+        ::FlagWindowsOfProcessor(*wall_, processor, event);
+    }
+    void ForgetProcessorKey(const std::string& processor, CProSdkMsg& event) override
+    {
+        ::ForgetProcessorKey(*wall_, processor, event);
+    }
+    void OnProcessorWindowOpened(const std::string& processor, CProSdkMsg& event) override
+    {
+        ::OnProcessorWindowOpened(*wall_, processor, event);
+    }
+    void OnProcessorWindowChanged(const std::string& processor, CProSdkMsg& event) override
+    {
+        ::OnProcessorWindowChanged(*wall_, processor, event);
+    }
+    void OnProcessorWindowStyle(const std::string& processor, CProSdkMsg& event) override
+    {
+        ::OnProcessorWindowStyle(*wall_, processor, event);
+    }
+    void OnProcessorWindowClosed(const std::string& processor, CProSdkMsg& event) override
+    {
+        ::OnProcessorWindowClosed(*wall_, processor, event);
+    }
+    void OnProcessorAudioVolume(const std::string& processor, CProSdkMsg& event) override
+    {
+        ::OnProcessorAudioVolume(*wall_, processor, event);
+    }
 
 private:
     std::shared_ptr<CWall> wall_;
