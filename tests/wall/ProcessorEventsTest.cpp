@@ -606,6 +606,7 @@ namespace {
 // windows on two walls sharing the processor while another keys, reopens and asks the volume of the same windows.
 TEST(WallProcessorEventThreadTest, EventsOnTwoThreadsKeepBothWallsWhole)
 {
+    const std::vector<std::string> wallIds{"KOLM_VWALL.a", "KOLM_VWALL.b"};
     OfflineDebugScope offline;
     CAlarmEventReport::GetInstance().SetHooks([](const void*, const WARN_INFO*) { return 0; },
                                               [](const void*, const EVENT_INFO*) { return 0; });
@@ -616,7 +617,7 @@ TEST(WallProcessorEventThreadTest, EventsOnTwoThreadsKeepBothWallsWhole)
     ASSERT_TRUE(multiWall.Init().Succeeded());
     fakes.resources->Put(MakeProcessor(Bed::kP1, "Velmora Quil", 1, 1));
     std::list<ZOLT_RESOURCE_PTR> walls;
-    for (const std::string& oid : {"KOLM_VWALL.a", "KOLM_VWALL.b"}) {
+    for (const std::string& oid : wallIds) {
         auto wall = MakeWallResource(oid, 1, 1);
         wall->pro = {{Bed::kP1, {0, 0}, {0, 0}, {MakeOutput("P1", {0, 0})}}};
         walls.push_back(wall);
@@ -652,7 +653,7 @@ TEST(WallProcessorEventThreadTest, EventsOnTwoThreadsKeepBothWallsWhole)
     });
     windows.join();
     keys.join();
-    for (const std::string& oid : {"KOLM_VWALL.a", "KOLM_VWALL.b"})
+    for (const std::string& oid : wallIds)
         EXPECT_NE(multiWall.GetWall(oid)->Windows().FindWindowByHandle(kRounds), nullptr) << oid;
 
     for (int handle = 0; handle <= kRounds; ++handle) {
@@ -660,7 +661,7 @@ TEST(WallProcessorEventThreadTest, EventsOnTwoThreadsKeepBothWallsWhole)
         close.handle = handle;
         handlers.at(0x3003)(Bed::kP1, close);
     }
-    for (const std::string& oid : {"KOLM_VWALL.a", "KOLM_VWALL.b"})
+    for (const std::string& oid : wallIds)
         EXPECT_THAT(multiWall.GetWall(oid)->Windows().Windows(), IsEmpty()) << oid;
     multiWall.Uninit();
     CAlarmEventReport::GetInstance().SetHooks(nullptr, nullptr);
