@@ -98,7 +98,8 @@ void BuildDnpWindowRoad(const CProOpenWndMsg& event, const std::string& processo
         }
         return;
     }
-    if (const auto signal = std::dynamic_pointer_cast<BASE_SIGNAL_RESOURCE>(resources.FindFirstResource(RT_SIGNAL, texts))) {
+    const auto signal = std::dynamic_pointer_cast<BASE_SIGNAL_RESOURCE>(resources.FindFirstResource(RT_SIGNAL, texts));
+    if (signal) {
         road.src.oid = signal->oid;
         road.src.type = signal->type;
         road.src.channeloutput = signal->output;

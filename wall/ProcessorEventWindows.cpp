@@ -57,7 +57,8 @@ void OnProcessorWindowChanged(CWall& wall, const std::string& processor, CProSdk
     } else if (ShowsApplicationSignal(*window, *wall.Neighbours().resources)) {
         wall.Windows().AddWindow(std::move(window));
     } else {
-        const WND_RECT rect{changed->left, changed->top, changed->right - changed->left, changed->bottom - changed->top};
+        const WND_RECT rect{changed->left, changed->top, changed->right - changed->left,
+                            changed->bottom - changed->top};
         MoveProcessorEventWindow(processor, rect, wall, std::move(window));
     }
 }

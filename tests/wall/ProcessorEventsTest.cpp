@@ -376,6 +376,20 @@ TEST_F(ProcessorEventsTest, AStreamWindowTakesOverTheRoadThatFeedsItsDecoderAndG
     OnProcessorWindowClosed(wall(), Bed::kP1, close);
     EXPECT_EQ(Ids(), "");
     EXPECT_EQ(Uses(44), 0);
+
+    // Without such a DVS, a signal with those parameters is the source.
+    auto camera = MakeSignal(kCamera);
+    camera->output = 3;
+    camera->extra = {{"url", "rtsp://cam/2"}, {"channel", "4"}};
+    bed.bed.Put(camera);
+    auto direct = OpenEvent<CProOpenDNPWndMsg>(91, WT_DNP);
+    direct.streamUrl = "rtsp://cam/2";
+    direct.channel = 4;
+    OnProcessorWindowOpened(wall(), Bed::kP1, direct);
+    ASSERT_EQ(Ids().empty(), false);
+    EXPECT_THAT(wall().Windows().Windows().front()->spathroad,
+                ElementsAre(MakeTypedRoad(MakeEndpoint(kCamera, RT_SIGNAL, -1, 3),
+                                          MakeEndpoint(Bed::kP1, RT_PROCESSOR, -1, 3))));
 }
 
 TEST_F(ProcessorEventsTest, APictureWindowTakesTheRoadsIntoItsInputsAndOnToTheOutputsItCovers)
@@ -412,7 +426,8 @@ TEST_F(ProcessorEventsTest, APictureWindowTakesTheRoadsIntoItsInputsAndOnToTheOu
     into.dest = MakeEndpoint(bex, RT_PROCESSOR, 3, 6);
     into.routing.front().outport = 51;
     ledger().tracedRoads[{bex, 3}] = {into};
-    const SPATH_ROAD onward = MakeTypedRoad(MakeEndpoint(bex, RT_PROCESSOR, 3), MakeEndpoint(firstOutput, RT_BHPROCDISPLAY, 0),
+    const SPATH_ROAD onward = MakeTypedRoad(MakeEndpoint(bex, RT_PROCESSOR, 3),
+                                            MakeEndpoint(firstOutput, RT_BHPROCDISPLAY, 0),
                                             {MakeTypedHop(bex, RT_PROCESSOR, 3, 7)});
     ledger().searchableRoads[bex] = {onward};
     event.inputs = {{bex, {3}}};
@@ -588,7 +603,8 @@ TEST(ProcessorEventDispatchTest, TheEventTableReachesEveryWallHoldingTheProcesso
     std::vector<std::string> posted;
     for (const VMSG_PTR& message : bed.fakes.broadcaster->posted) {
         const auto* changed = dynamic_cast<const MSG_CHANGE_WND_STYLE*>(message.get());
-        posted.push_back(changed ? changed->wallid + " " + std::to_string(changed->style) : std::to_string(message->code));
+        posted.push_back(changed ? changed->wallid + " " + std::to_string(changed->style)
+                                 : std::to_string(message->code));
     }
     EXPECT_THAT(posted, ElementsAre(std::to_string(MESSAGE_DISPLAY_DEVICE_ONLINE),
                                     std::to_string(MESSAGE_DISPLAY_DEVICE_ONLINE), "KOLM_VWALL.a 161",
