@@ -386,7 +386,7 @@ TEST_F(ProcessorEventsTest, AStreamWindowTakesOverTheRoadThatFeedsItsDecoderAndG
     direct.streamUrl = "rtsp://cam/2";
     direct.channel = 4;
     OnProcessorWindowOpened(wall(), Bed::kP1, direct);
-    ASSERT_EQ(Ids().empty(), false);
+    ASSERT_EQ(wall().Windows().Windows().size(), 1u);
     EXPECT_THAT(wall().Windows().Windows().front()->spathroad,
                 ElementsAre(MakeTypedRoad(MakeEndpoint(kCamera, RT_SIGNAL, -1, 3),
                                           MakeEndpoint(Bed::kP1, RT_PROCESSOR, -1, 3))));
