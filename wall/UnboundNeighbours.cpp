@@ -12,6 +12,8 @@ public:
     void RegisterAddDelegate(int, std::unique_ptr<IRESOURCEDELEGATE>) override {}
     void RegisterModifyDelegate(int, std::unique_ptr<IRESOURCEDELEGATE>) override {}
     void RegisterDeleteDelegate(int, std::unique_ptr<IRESOURCEDELEGATE>) override {}
+    ZOLT_RESOURCE_PTR FindFirstResource(int, const std::set<std::string>&) override { return nullptr; }
+    bool IsListedApplication(const std::string&) override { return false; }
 };
 
 class CUnboundCubeSDK : public IWallCubeSDK {
@@ -194,6 +196,7 @@ public:
     {
         return RESULT_STATUS(MODULE_SPATH, 0x1003);
     }
+    void TraceOutputSource(const std::string&, int, std::list<SPATH_ROAD>&) override {}
 
 private:
     std::mutex mutex_;

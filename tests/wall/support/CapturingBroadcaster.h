@@ -3,6 +3,7 @@
 #include "wall/WallNeighbours.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ public:
     void PostMessages(VMSG_LIST& messages) override;
 
     bool running = true;
+    // Runs at every post, before the messages are taken.
+    std::function<void()> onPost;
     size_t postCalls = 0;
     // In the order posted.
     VMSG_LIST posted;

@@ -31,6 +31,9 @@ public:
                              std::list<SPATH_ROAD>& routes) override;
     RESULT_STATUS FindRoutesAlt(const std::list<SPATH_SOURCE>& sources, const SPATH_TARGET_MAP& targets, bool audio,
                                 std::list<SPATH_ROAD>& routes) override;
+    // The canned traces of (device, input), each output on them counted once more; journal line
+    // "TraceOutputSource P1 3".
+    void TraceOutputSource(const std::string& device, int input, std::list<SPATH_ROAD>& roads) override;
 
     int UseCount(const std::string& device, int channel) const;
     // What a route search finds from the points: the canned roads of each point, in the points' order.
@@ -42,6 +45,8 @@ public:
     std::map<std::pair<std::string, int>, std::list<SPATH_ROAD>> cannedRoutes;
     // By source name.
     std::map<std::string, std::list<SPATH_ROAD>> searchableRoads;
+    // By (device, input).
+    std::map<std::pair<std::string, int>, std::list<SPATH_ROAD>> tracedRoads;
 
 private:
     template <class Reaches>
