@@ -165,6 +165,11 @@ public:
     {
         return AnswerWithoutDriver(result);
     }
+    RESULT_STATUS AddProcessor(const std::string&, const std::string&, const std::string&) override
+    {
+        return RESULT_STATUS(MODULE_SERVER, 0x1001);
+    }
+    void RemoveProcessor(const std::string&) override {}
     RESULT_STATUS CallDriversEnd(int32_t, bool) override { return RESULT_STATUS(MODULE_SERVER, 0); }
 };
 

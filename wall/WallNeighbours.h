@@ -163,6 +163,11 @@ public:
                                           DEVICE_CMD_RESULT& result) = 0;
     virtual RESULT_STATUS SetAudioParams(const std::string& processor, const PROCESSOR_PARAMS& params,
                                          DEVICE_CMD_RESULT& result) = 0;
+    // Registers the processor with the driver of that name and its parameter text, or forgets it; without a
+    // driver the registration answers 0x10001:0x1001.
+    virtual RESULT_STATUS AddProcessor(const std::string& driver, const std::string& processor,
+                                       const std::string& params) = 0;
+    virtual void RemoveProcessor(const std::string& processor) = 0;
 
     // The open commands of a staged window change. The driver's second open entry, for a picture added to a grid
     // window.

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
+#include <vector>
 
 // Takes over posted messages, as the broadcaster's queue does, leaving the list's entries empty; while it does not
 // run, the caller's list keeps them.
@@ -18,3 +20,6 @@ public:
     // In the order posted.
     VMSG_LIST posted;
 };
+
+// The posted window messages as "open <id> '<wall key>'" and "close <id> '<wall key>'", in order.
+std::vector<std::string> WindowMessageLines(const CCapturingBroadcaster& broadcaster);

@@ -57,7 +57,11 @@ RESULT_STATUS CFakePathFinder::FindRoutes(const std::list<SPATH_SOURCE>& sources
     for (const std::string& device : scope)
         devices += (devices.empty() ? "" : ",") + device;
     journal_.push_back("FindRoutes " + SourcesText(sources) + " " + devices + (audio ? " audio" : " -"));
-    return Search(sources, [&](const SPATH_ENDPOINT& dest) { return scope.count(dest.oid) != 0; }, routes);
+    const bool anyPreview = scope.count(std::string(kAutoSelectPreviewDevice)) != 0;
+    return Search(
+        sources,
+        [&](const SPATH_ENDPOINT& dest) { return scope.count(dest.oid) != 0 || (anyPreview && dest.type == RT_PREVIEW); },
+        routes);
 }
 
 RESULT_STATUS CFakePathFinder::FindRoutesAlt(const std::list<SPATH_SOURCE>& sources, const SPATH_TARGET_MAP& targets,

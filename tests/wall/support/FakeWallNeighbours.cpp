@@ -372,6 +372,18 @@ RESULT_STATUS CFakeProcessorMgr::CloseAllWindows(const std::string& processor, D
     return AnswerClose(processor, "CloseAllWindows " + processor, result);
 }
 
+RESULT_STATUS CFakeProcessorMgr::AddProcessor(const std::string& driver, const std::string& processor,
+                                              const std::string& params)
+{
+    journal_.push_back("AddProcessor " + driver + " " + processor + " " + params);
+    return RESULT_STATUS(MODULE_SERVER, 0x1001);
+}
+
+void CFakeProcessorMgr::RemoveProcessor(const std::string& processor)
+{
+    journal_.push_back("RemoveProcessor " + processor);
+}
+
 RESULT_STATUS CFakeProcessorMgr::AnswerClose(const std::string& processor, const std::string& line,
                                              DEVICE_CMD_RESULT& result)
 {

@@ -159,6 +159,11 @@ public:
                                   DEVICE_CMD_RESULT& result) override;
     RESULT_STATUS SetAudioParams(const std::string& processor, const PROCESSOR_PARAMS& params,
                                  DEVICE_CMD_RESULT& result) override;
+    // "AddProcessor <driver> <processor> <params>", answering 0x10001:0x1001 as without a driver;
+    // "RemoveProcessor <processor>".
+    RESULT_STATUS AddProcessor(const std::string& driver, const std::string& processor,
+                               const std::string& params) override;
+    void RemoveProcessor(const std::string& processor) override;
     // "OpenWindowEx ..." as OpenWindow.
     RESULT_STATUS OpenWindowEx(const std::string& processor, const WND_RECT& rect, uint32_t style, int handle,
                                int windowType, const PROCESSOR_PARAMS& params, DEVICE_CMD_RESULT& result) override;
