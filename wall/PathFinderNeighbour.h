@@ -14,4 +14,9 @@ public:
                              std::list<SPATH_ROAD>& routes) override;
     RESULT_STATUS FindRoutesAlt(const std::list<SPATH_SOURCE>& sources, const SPATH_TARGET_MAP& targets, bool audio,
                                 std::list<SPATH_ROAD>& routes) override;
+    RESULT_STATUS FindMarkedRoutes(const std::list<SPATH_SOURCE>& sources, const SPATH_SCOPE_SET& scope,
+                                   uint8_t enableMark, std::list<SPATH_ROAD>& routes) override;
+    RESULT_STATUS FindMarkedRoutesAlt(const std::list<SPATH_SOURCE>& sources, const SPATH_TARGET_MAP& targets,
+                                      uint8_t enableMark, std::list<SPATH_ROAD>& routes) override;
+    RESULT_STATUS CheckDeviceRule(const std::string& device, const std::string& signalModel) override;
 };

@@ -7,6 +7,7 @@
 #include <list>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -30,6 +31,13 @@ public:
                              std::list<SPATH_ROAD>& routes) override;
     RESULT_STATUS FindRoutesAlt(const std::list<SPATH_SOURCE>& sources, const SPATH_TARGET_MAP& targets, bool audio,
                                 std::list<SPATH_ROAD>& routes) override;
+    // As the unmarked searches; a set mark adds " mark" to the journal line.
+    RESULT_STATUS FindMarkedRoutes(const std::list<SPATH_SOURCE>& sources, const SPATH_SCOPE_SET& scope,
+                                   uint8_t enableMark, std::list<SPATH_ROAD>& routes) override;
+    RESULT_STATUS FindMarkedRoutesAlt(const std::list<SPATH_SOURCE>& sources, const SPATH_TARGET_MAP& targets,
+                                      uint8_t enableMark, std::list<SPATH_ROAD>& routes) override;
+    // Refuses the (device, signal model) pairs of refusedRules with 0x80001:0x3007.
+    RESULT_STATUS CheckDeviceRule(const std::string& device, const std::string& signalModel) override;
 
     int UseCount(const std::string& device, int channel) const;
     // What a route search finds from the points: the canned roads of each point, in the points' order.
@@ -41,6 +49,7 @@ public:
     std::map<std::pair<std::string, int>, std::list<SPATH_ROAD>> cannedRoutes;
     // By source name.
     std::map<std::string, std::list<SPATH_ROAD>> searchableRoads;
+    std::set<std::pair<std::string, std::string>> refusedRules;
 
 private:
     template <class Reaches>
