@@ -62,6 +62,10 @@ RESULT_STATUS OpenWallWindowsLocal(CWall& wall, const std::list<WND_SOURCE_PARAM
 // Appends each parameter's result: its last route status, else the default 0x10001:0x3007; the list is emptied.
 // True when a parameter was left.
 bool FailRemainingParams(OPEN_PARAM_LIST& params, WND_STATUSTREE_LIST& results);
+// Takes the window out of the list without deleting it: the working set that points at it owns it from then on.
+void UnlinkFromList(CWallWndMgr& windows, const INNER_ZOLT_WINDOW* window);
+// Whether a road of the window ends at a "Velmora Wesk" device, whose windows close before new ones open.
+bool EndsAtWeskDevice(const CWall& wall, const INNER_ZOLT_WINDOW& window);
 // Whether a processor window carries a DP or Dual-Link signal that "Open-Close-Dual-link" keeps from being
 // replaced in place.
 bool IsDualLinkProcessorWindow(const INNER_ZOLT_WINDOW& window);

@@ -18,7 +18,8 @@ bool AnyDualLink(const WORKING_SET_LIST& workingSets)
                        [](const auto& workingSet) { return IsDualLinkProcessorWindow(*workingSet->window); });
 }
 
-// Takes the window out of the list without deleting it: the working set that points at it owns it from now on.
+} // namespace
+
 void UnlinkFromList(CWallWndMgr& windows, const INNER_ZOLT_WINDOW* window)
 {
     OWNED_WINDOW_LIST& list = windows.Windows();
@@ -32,7 +33,11 @@ void UnlinkFromList(CWallWndMgr& windows, const INNER_ZOLT_WINDOW* window)
     windows.NotifyModeData();
 }
 
-} // namespace
+bool EndsAtWeskDevice(const CWall& wall, const INNER_ZOLT_WINDOW& window)
+{
+    return std::any_of(window.spathroad.begin(), window.spathroad.end(),
+                       [&wall](const SPATH_ROAD& road) { return wall.IsWeskProcessor(road.dest.oid); });
+}
 
 bool IsDualLinkProcessorWindow(const INNER_ZOLT_WINDOW& window)
 {
@@ -59,12 +64,8 @@ void CWall::ReplaceWindows(OPEN_PARAM_LIST& params, WORKING_SET_LIST& out, std::
     } else {
         for (const auto& workingSet : built)
             TakeWindowsSharingRoads(workingSet->window->spathroad, taken, earlyClose);
-        for (auto& entry : taken) {
-            const std::list<SPATH_ROAD>& roads = entry->window->spathroad;
-            const bool wesk = std::any_of(roads.begin(), roads.end(),
-                                          [this](const SPATH_ROAD& road) { return IsWeskProcessor(road.dest.oid); });
-            (wesk ? earlyClose : lateClose).push_back(std::move(entry));
-        }
+        for (auto& entry : taken)
+            (EndsAtWeskDevice(*this, *entry->window) ? earlyClose : lateClose).push_back(std::move(entry));
     }
     out.splice(out.end(), built);
     // Windows close late only when nothing closes early.

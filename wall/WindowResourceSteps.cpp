@@ -3,6 +3,9 @@
 #include "wall/MultiWall.h"
 #include "wall/Wall.h"
 #include "wall/WindowResults.h"
+#include "wall/WindowTypeGroups.h"
+
+#include <algorithm>
 
 void PrepareResourceRecord(CMultiWall& multiWall, WND_RESOURCE_RECORD& record, INNER_ZOLT_WINDOW& window)
 {
@@ -54,6 +57,21 @@ bool RerouteWindowForRequest(CMultiWall& multiWall, const OPEN_PARAM& open, WND_
     return true;
 }
 
+bool ResourceWindowInPlace(CWall& wall, INNER_ZOLT_WINDOW& window, const OPEN_PARAM& open, bool withReplaceText,
+                           WORKING_SET_LIST& target)
+{
+    WND_RESOURCE_RECORD record;
+    PrepareResourceRecord(wall.Owner(), record, window);
+    if (withReplaceText)
+        record.workingSet->replaceText = open.param->devname;
+    if (!RerouteWindowForRequest(wall.Owner(), open, record, target)) {
+        RestoreResourceRecord(wall.Owner(), record);
+        return false;
+    }
+    target.back()->window = wall.Windows().TakeWindowById(window.id);
+    return true;
+}
+
 void CWall::MatchReplacedWindows(OPEN_PARAM_LIST& params, std::set<int>& replacedIds, WORKING_SET_LIST& resourced)
 {
     if (params.empty() || replacedIds.empty())
@@ -64,22 +82,33 @@ void CWall::MatchReplacedWindows(OPEN_PARAM_LIST& params, std::set<int>& replace
     for (INNER_ZOLT_WINDOW* window : collected) {
         if (!dualLinkInPlace && IsDualLinkProcessorWindow(*window))
             continue;
-        WND_RESOURCE_RECORD record;
-        PrepareResourceRecord(owner_, record, *window);
-        auto match = params.begin();
-        for (; match != params.end(); ++match) {
-            const INNER_CREATE_WND_PARAM& param = *match->param;
-            if (param.type == window->type && param.wndrect == window->wndrect &&
-                RerouteWindowForRequest(owner_, *match, record, resourced))
-                break;
-        }
-        if (match == params.end()) {
-            RestoreResourceRecord(owner_, record);
-            continue;
-        }
         const int id = window->id;
+        const auto match = std::find_if(params.begin(), params.end(), [&](const OPEN_PARAM& open) {
+            return open.param->type == window->type && open.param->wndrect == window->wndrect &&
+                   ResourceWindowInPlace(*this, *window, open, false, resourced);
+        });
+        if (match == params.end())
+            continue;
         replacedIds.erase(id);
-        resourced.back()->window = windows_->TakeWindowById(id);
         params.erase(match);
+    }
+}
+
+void ResourceWindowsById(CWall& wall, OPEN_PARAM_LIST& params, WORKING_SET_LIST& target)
+{
+    OWNED_WINDOW_LIST& windows = wall.Windows().Windows();
+    for (auto open = params.begin(); open != params.end();) {
+        const INNER_CREATE_WND_PARAM& param = *open->param;
+        const auto found = std::find_if(windows.begin(), windows.end(),
+                                        [&param](const WINDOW_PTR& window) { return window->id == param.wndid; });
+        INNER_ZOLT_WINDOW* window = found == windows.end() ? nullptr : found->get();
+        const bool eligible = window && window->type != WT_DVP && window->type != WT_DAP &&
+                              window->enable_mark == param.enable_mark &&
+                              (!IsCubeWindowType(param.type) || IsCubeWindowType(window->type)) &&
+                              (!IsProcessorWindowType(param.type) || IsProcessorWindowType(window->type));
+        if (eligible && ResourceWindowInPlace(wall, *window, *open, true, target))
+            open = params.erase(open);
+        else
+            ++open;
     }
 }

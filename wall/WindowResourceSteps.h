@@ -20,6 +20,11 @@ void PrepareResourceRecord(CMultiWall& multiWall, WND_RESOURCE_RECORD& record, I
 // A window that was not re-sourced takes its other hops back.
 void RestoreResourceRecord(CMultiWall& multiWall, WND_RESOURCE_RECORD& record);
 
+// Re-sources the window for the parameter in place; on success the window leaves the wall's list for its working
+// set at the end of the target, with the parameter's third server text as its replace text when asked.
+bool ResourceWindowInPlace(CWall& wall, INNER_ZOLT_WINDOW& window, const OPEN_PARAM& open, bool withReplaceText,
+                           WORKING_SET_LIST& target);
+
 // The administration view's ways to serve parameters that name a window of the wall; each parameter served
 // leaves the list. The caller holds the window list's lock exclusively and the finder's lock.
 // Windows of the parameter's kind and mark, other than WT_DVP and WT_DAP, take the new source in place.

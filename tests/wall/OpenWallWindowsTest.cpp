@@ -240,3 +240,31 @@ TEST(OpenWallWindowsTest, ASceneReplacesTheWindowsOfItsClosedTypesAndItsWindowsC
 }
 
 } // namespace
+
+namespace {
+
+TEST(OpenWallWindowsTest, TheManagerAppliesASceneOfAnUnknownWallToItsFirstWall)
+{
+    B bed;
+    bed.Route("KOLM_SIGNAL.s", B::kP1, 1, 1);
+    MODE_RESOURCE mode;
+    mode.oid = "KOLM_MODE.m1";
+    mode.wallid = "KOLM_VWALL.unknown";
+    MODE_WINDOW& window = mode.window.emplace_back();
+    window.type = WT_DSP;
+    window.wndrect = kBottomLeft;
+    window.spathroad.push_back(MakeTypedRoad(MakeEndpoint("KOLM_SIGNAL.s", RT_SIGNAL, 0), SPATH_ENDPOINT{}));
+
+    bed.bed.multiWall.ApplyMode(mode);
+    EXPECT_EQ(bed.Ledger(), "");
+
+    bed.bed.multiWall.OnWallsAdded({bed.wall->GetWallResource()});
+    bed.bed.multiWall.ApplyMode(mode);
+    const std::shared_ptr<CWall> first = bed.bed.multiWall.GetWall(B::kWall);
+    ASSERT_TRUE(first);
+    std::shared_lock guard(first->Windows().Lock());
+    EXPECT_EQ(IdsOf(first->Windows().Windows()), "1");
+    EXPECT_EQ(bed.Ledger(), "1:1");
+}
+
+} // namespace
