@@ -31,11 +31,6 @@ std::string ResultsText(const WND_STATUSTREE_LIST& results)
     return text;
 }
 
-std::string Item(const std::string& oid, const std::string& value)
-{
-    return "<item oid=\"" + oid + "\" value=\"" + value + "\"/>";
-}
-
 TEST(OpenWallWindowsTest, CallsWithoutCubeOrProcessorWindowsAnswerByTheirRefusals)
 {
     const struct {
@@ -100,7 +95,7 @@ TEST(OpenWallWindowsTest, SeveralWindowsAreShownTogetherUnlessTheOptionIsOff)
     } cases[] = {{"", 2, 2}, {"", 1, 0}, {"false", 2, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.windows) + " " + c.config);
-        B bed(*c.config ? Item("ShowAllWndWhenOpenMultiWnd", c.config) : "");
+        B bed(*c.config ? B::Item("ShowAllWndWhenOpenMultiWnd", c.config) : "");
         bed.bed.fakes.processors->showAllProcessors = {B::kP1, B::kP2};
         bed.Route("KOLM_SIGNAL.a", B::kP1, 1, 1);
         bed.Route("KOLM_SIGNAL.b", B::kP2, 2, 2);
@@ -155,7 +150,7 @@ TEST(OpenWallWindowsTest, PreemptionTakesOtherOperatorsChannelsFirstAndLeavesWin
 {
     for (const bool preemptive : {false, true}) {
         SCOPED_TRACE(preemptive);
-        B bed(preemptive ? Item("PREEMPTIVE", "true") : "");
+        B bed(preemptive ? B::Item("PREEMPTIVE", "true") : "");
         bed.user.oid = "KOLM_CLIENT.me";
         bed.PutOnWall(7, WT_DSP, kBottomLeft, {B::RoadOf("KOLM_SIGNAL.mine", B::kP1, 5, 1)}, "KOLM_CLIENT.me");
         bed.PutOnWall(8, WT_DSP, kBottomLeft, {B::RoadOf("KOLM_SIGNAL.theirs", B::kP1, 6, 3)}, "KOLM_CLIENT.x");
@@ -187,7 +182,7 @@ TEST(OpenWallWindowsTest, ReplacedProcessorWindowsCloseEarlyUnlessProcOpenCloseL
 {
     for (const bool procOpenClose : {false, true}) {
         SCOPED_TRACE(procOpenClose);
-        B bed(procOpenClose ? Item("Proc-Open-Close", "true") : "");
+        B bed(procOpenClose ? B::Item("Proc-Open-Close", "true") : "");
         bed.PutOnWall(5, WT_DSP, kBottomRight, {B::RoadOf("KOLM_SIGNAL.old", B::kP2, 1, 2)}, "KOLM_CLIENT.x");
         bed.Route("KOLM_SIGNAL.new", B::kP1, 2, 1);
         std::list<INNER_CREATE_WND_PARAM> params{B::Param(WT_DSP, kBottomLeft, "KOLM_SIGNAL.new")};

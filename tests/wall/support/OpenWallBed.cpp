@@ -1,11 +1,8 @@
 #include "wall/support/OpenWallBed.h"
 
-#include "core/SysOptMgr.h"
 #include "model/ResourceTypes.h"
 #include "wall/WallOpen.h"
-#include "wall/WallOptions.h"
 #include "wall/WndIDGenerator.h"
-#include "wall/support/CapturingBroadcaster.h"
 #include "wall/support/FakePathFinder.h"
 #include "wall/support/WallResources.h"
 #include "wall/support/WindowBuilders.h"
@@ -24,10 +21,8 @@ void RestartRange(WND_ID_RANGE_INDEX index, uint32_t current)
 
 } // namespace
 
-COpenWallBed::COpenWallBed(const std::string& configItems)
+COpenWallBed::COpenWallBed(const std::string& configItems) : CConfiguredWallBed(configItems)
 {
-    WriteFileBytes(config_.File(), "<serverconfig><config>" + configItems + "</config></serverconfig>");
-    bed.multiWall.Init();
     RestartRange(WND_ID_RANGE_WINDOW, 0);
     RestartRange(WND_ID_RANGE_WALL_HANDLE, 9999);
     auto resource = MakeWallResource(kWall, 2, 2);
@@ -42,15 +37,7 @@ COpenWallBed::COpenWallBed(const std::string& configItems)
     }
     resource->pro = {{kP1, {0, 1}, {0, 1}, {}}, {kP2, {1, 1}, {1, 1}, {}}};
     wall = bed.SetUpWall(resource);
-    bed.fakes.journal.clear();
-    bed.fakes.broadcaster->posted.clear();
-}
-
-COpenWallBed::~COpenWallBed()
-{
-    wall.reset();
-    CSysOptMgr::GetInstance().Clear();
-    APShareProtocolOption().reset();
+    ForgetSetUp();
 }
 
 SPATH_ROAD COpenWallBed::RoadOf(const std::string& signal, const std::string& device, int matrixInput,
@@ -102,19 +89,6 @@ RESULT_STATUS COpenWallBed::Open(std::list<INNER_CREATE_WND_PARAM>& params, std:
 {
     std::shared_lock guard(wall->Lock());
     return wall->OpenWindows(user, params, replacedIds, results, closedResults, false);
-}
-
-std::vector<std::string> COpenWallBed::Calls(std::initializer_list<std::string> words) const
-{
-    return JournalCalls(bed.fakes.journal, words);
-}
-
-std::vector<uint32_t> COpenWallBed::MessageCodes() const
-{
-    std::vector<uint32_t> codes;
-    for (const auto& message : bed.fakes.broadcaster->posted)
-        codes.push_back(message->code);
-    return codes;
 }
 
 std::string COpenWallBed::Ledger() const

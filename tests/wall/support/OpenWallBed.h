@@ -1,33 +1,22 @@
 #pragma once
 
-#include "core/ServerConfigScope.h"
 #include "model/CreateWndParam.h"
-#include "model/UserRecords.h"
-#include "support/FakeClock.h"
-#include "wall/Wall.h"
-#include "wall/support/WallTestBed.h"
+#include "wall/support/ConfiguredWallBed.h"
 
 #include <list>
 #include <memory>
 #include <string>
 #include <vector>
 
-// A wall of two rows of two 100 x 100 cells over the fakes: cubes C0 and C1 in the top row, processors P1 and
-// P2 below (their drivers answering success), fed through one matrix. The manager's options come from a SERVERCONFIG.xml of the given items, the
-// window ids start afresh and only what follows the set-up is journaled.
-class COpenWallBed {
+// A wall of two rows of two 100 x 100 cells: cubes C0 and C1 in the top row, processors P1 and
+// P2 below (their drivers answering success), fed through one matrix, over the configured fakes. The window ids
+// start afresh.
+class COpenWallBed : public CConfiguredWallBed {
 public:
-    static inline const std::string kWall = "KOLM_VWALL.w1";
     static inline const std::string kC0 = "KOLM_UNIT.c0";
     static inline const std::string kC1 = "KOLM_UNIT.c1";
-    static inline const std::string kP1 = "KOLM_PROCESSOR.P1";
-    static inline const std::string kP2 = "KOLM_PROCESSOR.P2";
-    static inline const std::string kMatrix = "KOLM_MATRIX.m";
 
     explicit COpenWallBed(const std::string& configItems = "");
-    ~COpenWallBed();
-    COpenWallBed(const COpenWallBed&) = delete;
-    COpenWallBed& operator=(const COpenWallBed&) = delete;
 
     // The signal exists, and the finder finds its way to the display device through the matrix's input and
     // output; a cube's input 3 or a processor's input 3 ends it.
@@ -41,20 +30,10 @@ public:
     RESULT_STATUS Open(std::list<INNER_CREATE_WND_PARAM>& params);
     RESULT_STATUS Open(std::list<INNER_CREATE_WND_PARAM>& params, std::set<int>& replacedIds);
 
-    std::vector<std::string> Calls(std::initializer_list<std::string> words) const;
-    std::vector<uint32_t> MessageCodes() const;
     // The matrix outputs in use, as "output:count" in output order.
     std::string Ledger() const;
     std::string WallIds();
 
-private:
-    ServerConfigScope config_;
-    FakeClock clock_;
-
-public:
-    CWallTestBed bed;
-    INNER_ONLINE_USER_RESOURCE user{1};
-    std::unique_ptr<CWall> wall;
     WND_STATUSTREE_LIST results;
     WND_STATUSTREE_LIST closedResults;
 };
