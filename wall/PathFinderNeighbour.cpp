@@ -60,3 +60,8 @@ RESULT_STATUS CPathFinderNeighbour::CheckDeviceRule(const std::string& device, c
 {
     return CSPathFinder::GetInstance().CheckDeviceRule(device, signalModel);
 }
+
+void CPathFinderNeighbour::TraceOutputSource(const std::string& device, int input, std::list<SPATH_ROAD>& roads)
+{
+    SPathTraceOutputSource(device, input, roads);
+}

@@ -19,4 +19,5 @@ public:
     RESULT_STATUS FindMarkedRoutesAlt(const std::list<SPATH_SOURCE>& sources, const SPATH_TARGET_MAP& targets,
                                       uint8_t enableMark, std::list<SPATH_ROAD>& routes) override;
     RESULT_STATUS CheckDeviceRule(const std::string& device, const std::string& signalModel) override;
+    void TraceOutputSource(const std::string& device, int input, std::list<SPATH_ROAD>& roads) override;
 };

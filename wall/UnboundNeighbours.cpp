@@ -12,6 +12,8 @@ public:
     void RegisterAddDelegate(int, std::unique_ptr<IRESOURCEDELEGATE>) override {}
     void RegisterModifyDelegate(int, std::unique_ptr<IRESOURCEDELEGATE>) override {}
     void RegisterDeleteDelegate(int, std::unique_ptr<IRESOURCEDELEGATE>) override {}
+    ZOLT_RESOURCE_PTR FindFirstResource(int, const std::set<std::string>&) override { return nullptr; }
+    bool IsListedApplication(const std::string&) override { return false; }
 };
 
 class CUnboundCubeSDK : public IWallCubeSDK {
@@ -203,6 +205,7 @@ public:
     {
         return RESULT_STATUS(MODULE_SPATH, SPATH_RULE_REFUSED);
     }
+    void TraceOutputSource(const std::string&, int, std::list<SPATH_ROAD>&) override {}
 
 private:
     std::mutex mutex_;

@@ -36,6 +36,11 @@ public:
     virtual void RegisterAddDelegate(int type, std::unique_ptr<IRESOURCEDELEGATE> observer) = 0;
     virtual void RegisterModifyDelegate(int type, std::unique_ptr<IRESOURCEDELEGATE> observer) = 0;
     virtual void RegisterDeleteDelegate(int type, std::unique_ptr<IRESOURCEDELEGATE> observer) = 0;
+    // The first resource of the type, asking every provider in order, whose parameter values hold every text of
+    // the set (compared exactly); empty when none.
+    virtual ZOLT_RESOURCE_PTR FindFirstResource(int type, const std::set<std::string>& texts) = 0;
+    // Whether the command line names an incompatible application.
+    virtual bool IsListedApplication(const std::string& command) = 0;
 };
 
 using CUBE_RESOURCE_LIST = std::list<std::shared_ptr<CUBE_RESOURCE>>;
@@ -207,6 +212,9 @@ public:
                                               std::list<SPATH_ROAD>& routes) = 0;
     // Whether the device's input rule lets a signal of that model in; 0 when it does.
     virtual RESULT_STATUS CheckDeviceRule(const std::string& device, const std::string& signalModel) = 0;
+    // Appends the roads that end at that input of the device; every output passed on the way is taken over once
+    // more, for whoever keeps the roads to release.
+    virtual void TraceOutputSource(const std::string& device, int input, std::list<SPATH_ROAD>& roads) = 0;
 };
 
 // The provider's parameter-file lookup.

@@ -62,6 +62,7 @@ public:
     {
         return RESULT_STATUS(MODULE_SPATH, 0);
     }
+    void TraceOutputSource(const std::string&, int, std::list<SPATH_ROAD>&) override {}
 
 private:
     std::mutex mutex_;

@@ -3,6 +3,8 @@
 void CCapturingBroadcaster::PostMessages(VMSG_LIST& messages)
 {
     ++postCalls;
+    if (onPost)
+        onPost();
     if (!running)
         return;
     for (VMSG_PTR& message : messages)

@@ -25,6 +25,19 @@ RESULT_STATUS CFakePathFinder::OccupyRoutes2(const SPATH_ROAD_VIEW_LIST& entries
     return RESULT_STATUS(MODULE_SPATH, 0);
 }
 
+void CFakePathFinder::TraceOutputSource(const std::string& device, int input, std::list<SPATH_ROAD>& roads)
+{
+    journal_.push_back("TraceOutputSource " + device + " " + std::to_string(input));
+    const auto traced = tracedRoads.find({device, input});
+    if (traced == tracedRoads.end())
+        return;
+    for (const SPATH_ROAD& road : traced->second) {
+        for (const SPATH_ROUTING& hop : road.routing)
+            WalkHop(hop, nullptr, false);
+        roads.push_back(road);
+    }
+}
+
 namespace {
 
 std::string SourcesText(const std::list<SPATH_SOURCE>& sources)

@@ -38,6 +38,9 @@ public:
                                       uint8_t enableMark, std::list<SPATH_ROAD>& routes) override;
     // Refuses the (device, signal model) pairs of refusedRules with 0x80001:0x3007.
     RESULT_STATUS CheckDeviceRule(const std::string& device, const std::string& signalModel) override;
+    // The canned traces of (device, input), each output on them counted once more; journal line
+    // "TraceOutputSource P1 3".
+    void TraceOutputSource(const std::string& device, int input, std::list<SPATH_ROAD>& roads) override;
 
     int UseCount(const std::string& device, int channel) const;
     // What a route search finds from the points: the canned roads of each point, in the points' order.
@@ -50,6 +53,8 @@ public:
     // By source name.
     std::map<std::string, std::list<SPATH_ROAD>> searchableRoads;
     std::set<std::pair<std::string, std::string>> refusedRules;
+    // By (device, input).
+    std::map<std::pair<std::string, int>, std::list<SPATH_ROAD>> tracedRoads;
 
 private:
     template <class Reaches>

@@ -1,5 +1,6 @@
 #include "wall/support/FakeWallNeighbours.h"
 
+#include "store/ResDB.h"
 #include "wall/DeviceResults.h"
 #include "wall/support/CapturingBroadcaster.h"
 #include "wall/support/FakePathFinder.h"
@@ -49,6 +50,21 @@ void CFakeResourceMgr::RegisterModifyDelegate(int type, std::unique_ptr<IRESOURC
 void CFakeResourceMgr::RegisterDeleteDelegate(int type, std::unique_ptr<IRESOURCEDELEGATE> observer)
 {
     deleteObservers[type].push_back(std::move(observer));
+}
+
+ZOLT_RESOURCE_PTR CFakeResourceMgr::FindFirstResource(int type, const std::set<std::string>& texts)
+{
+    for (auto found = records.lower_bound({type, std::string()}); found != records.end() && found->first.first == type;
+         ++found) {
+        if (HasAllExtraValues(found->second, texts))
+            return found->second;
+    }
+    return nullptr;
+}
+
+bool CFakeResourceMgr::IsListedApplication(const std::string& command)
+{
+    return listedApplications.contains(command);
 }
 
 void CFakeResourceMgr::Put(ZOLT_RESOURCE_PTR record)
