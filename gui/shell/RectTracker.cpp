@@ -57,11 +57,6 @@ TRACKER_RECT FromQRect(const QRect& rect)
     return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
 }
 
-QRect ToQRect(const TRACKER_RECT& rect)
-{
-    return QRect(rect.left, rect.top, rect.Width(), rect.Height());
-}
-
 const QBrush& HatchBrush()
 {
     static const QBrush brush = [] {

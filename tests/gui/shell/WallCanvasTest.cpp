@@ -190,8 +190,9 @@ TEST_F(WallCanvasTest, TheMenuOffersWhatThePointAllowsAndItsCommandsGoToTheWallA
         seams.walls->closedIds = {-1};
         canvas.OnCommand(c.command);
         EXPECT_EQ(seams.walls->calls, c.calls) << c.command;
-        if (!c.calls.empty())
+        if (!c.calls.empty()) {
             EXPECT_EQ(seams.walls->closedIds, c.closed) << c.command;
+        }
     }
 
     canvas.SelectCube(0, 0);
