@@ -1,12 +1,14 @@
 #include "WallCanvasFixture.h"
 
 #include "gui/shell/RectTracker.h"
+#include "gui/shell/ResourceDrag.h"
 #include "gui/shell/WindowMessages.h"
 #include "model/ResourceTypes.h"
 #include "support/gui/OfflineDebugSetting.h"
 #include "wall/ClearWindowMessage.h"
 #include "wall/WindowMessages.h"
 
+#include <QDropEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -268,4 +270,25 @@ TEST_F(WallCanvasTest, ResizingSendsTheSignalOriginToEveryCubeUnlessOffline)
     const OfflineDebugSetting offline("true");
     resize(700);
     EXPECT_EQ(seams.cubes->Calls().size(), before + 2);
+}
+
+TEST_F(WallCanvasTest, TheCanvasTakesDropsOfTheProcessesResourcesOnly)
+{
+    const auto drop = [this](const QMimeData& data) {
+        QDragEnterEvent enter(QPoint(600, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&canvas, &enter);
+        QDropEvent dropped(QPointF(600, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&canvas, &dropped);
+        QCoreApplication::sendPostedEvents(&canvas);
+        return enter.isAccepted();
+    };
+    QMimeData foreign;
+    foreign.setText("KOLM_SIGNAL.s");
+    EXPECT_FALSE(drop(foreign));
+    EXPECT_TRUE(seams.walls->calls.empty());
+
+    const std::unique_ptr<QMimeData> ours = MakeResourceMimeData({signal});
+    EXPECT_TRUE(drop(*ours));
+    EXPECT_EQ(seams.walls->calls, std::vector<std::string>{"OpenWallWindows W"});
+    EXPECT_EQ(seams.walls->openedParams.front().wndrect, (WND_RECT{200, 0, 100, 100}));
 }
