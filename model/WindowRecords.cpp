@@ -24,6 +24,7 @@ void INNER_ZOLT_WINDOW::CopyEngineFields(const INNER_ZOLT_WINDOW& other)
     entries = RebaseRoadViews(other.entries, other.spathroad, spathroad);
     names = other.names;
     sceneid = other.sceneid;
+    previewurl = other.previewurl;
 }
 
 namespace {

@@ -83,6 +83,8 @@ struct INNER_ZOLT_WINDOW : ZOLT_WINDOW {
     std::set<std::string> names;
     // The oid of the scene whose application opened the window; empty otherwise.
     std::string sceneid;
+    // Where the stream of a preview window is watched; filled by the preview module.
+    std::string previewurl;
 
 private:
     // Every field of this level but the lock (a new field goes here too).

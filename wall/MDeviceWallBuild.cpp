@@ -3,22 +3,15 @@
 #include "model/WindowTypes.h"
 #include "wall/MultiWall.h"
 #include "wall/RoadConversions.h"
-#include "wall/WindowCopies.h"
+#include "wall/SpecialWallWindows.h"
 #include "wall/WindowListSteps.h"
 #include "wall/WindowResults.h"
-#include "wall/WndIDGenerator.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
 
 namespace {
-
-std::unique_ptr<INNER_ZOLT_WINDOW_SCOPED> FreshWorkingSet()
-{
-    return std::make_unique<NEW_ZOLT_WINDOW_SCOPED>(std::make_unique<INNER_ZOLT_WINDOW>(),
-                                                    std::make_unique<WND_OPRESULT_WINDOW_STATUSTREE>());
-}
 
 // A window has exactly one destination.
 template <class Set>
@@ -72,22 +65,6 @@ OWNED_WINDOW_LIST::iterator FindHolder(CWallWndMgr& windows, const std::list<SPA
     return std::find_if(list.begin(), list.end(), [user](const WINDOW_PTR& window) { return window.get() == user; });
 }
 
-// The new window takes the request's fields, a handle of the special walls and a window id; its result the
-// request's index and a copy of the request.
-void FillNewWindow(INNER_ZOLT_WINDOW_SCOPED& workingSet, const INNER_CREATE_WND_PARAM& request)
-{
-    INNER_ZOLT_WINDOW& window = *workingSet.window;
-    CopyCreateParamToWindow(window, request);
-    CWndIDGenerator& ids = CWndIDGenerator::GetInstance();
-    window.devhandle = static_cast<int>(ids.NextId(WND_ID_RANGE_SPECIAL_HANDLE));
-    window.id = static_cast<int>(ids.NextId(WND_ID_RANGE_WINDOW));
-    WND_STATUSTREE_LIST made;
-    AppendWindowStatusTree(request, RESULT_STATUS(MODULE_SERVER, 0), made);
-    workingSet.statusTree = std::move(made.front());
-    workingSet.statusTree->handle = window.id;
-    workingSet.statusTree->status = RESULT_STATUS(MODULE_SERVER, 0);
-}
-
 } // namespace
 
 RESULT_STATUS CMDeviceWall::BuildNewWindows(const INNER_ONLINE_USER_RESOURCE& client,
@@ -97,7 +74,7 @@ RESULT_STATUS CMDeviceWall::BuildNewWindows(const INNER_ONLINE_USER_RESOURCE& cl
     IWallPathFinder& finder = *multiWall_.Neighbours().finder;
     OWNED_WINDOW_LIST& list = windows_->Windows();
     bool failed = false;
-    auto workingSet = FreshWorkingSet();
+    auto workingSet = MakeFreshWorkingSet();
     for (auto request = requests.begin(); request != requests.end();) {
         const auto refuse = [&](RESULT_STATUS status) {
             AppendParamResult(*request, status, results);
@@ -153,7 +130,7 @@ RESULT_STATUS CMDeviceWall::BuildNewWindows(const INNER_ONLINE_USER_RESOURCE& cl
             continue;
         }
         OccupyWindowRoutes(finder, *workingSet);
-        FillNewWindow(*workingSet, *request);
+        FillNewSpecialWindow(*workingSet, *request, true);
         pass.created.push_back(std::move(workingSet));
         request = requests.erase(request);
         if (held) {
@@ -161,7 +138,7 @@ RESULT_STATUS CMDeviceWall::BuildNewWindows(const INNER_ONLINE_USER_RESOURCE& cl
             ids.erase(held->window->id);
             pass.replaced.push_back(std::move(held));
         }
-        workingSet = FreshWorkingSet();
+        workingSet = MakeFreshWorkingSet();
     }
     return RESULT_STATUS(MODULE_SERVER, failed ? 1 : 0);
 }

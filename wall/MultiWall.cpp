@@ -5,6 +5,7 @@
 #include "core/StatusBroadcasters.h"
 #include "model/ResourceTypes.h"
 #include "model/XmlContainers.h"
+#include "wall/ProcessorEventHook.h"
 
 #include <mutex>
 #include <sstream>
@@ -13,9 +14,23 @@ CMultiWall::CMultiWall() : CMultiWall(BoundWallNeighbours()) {}
 
 CMultiWall::CMultiWall(WALL_NEIGHBOURS neighbours) : neighbours_(std::move(neighbours)) {}
 
+CMultiWall::~CMultiWall()
+{
+    RemoveProcessorEventWalls();
+}
+
+void CMultiWall::RemoveProcessorEventWalls()
+{
+    if (eventWalls_ && InstalledProcessorEventWalls() == eventWalls_)
+        InstallProcessorEventWalls(nullptr);
+    eventWalls_.reset();
+}
+
 RESULT_STATUS CMultiWall::Init()
 {
     neighbours_.processors->FillProcessorEventHandlers(processorEventHandlers_);
+    eventWalls_ = MakeProcessorEventWalls(*this);
+    InstallProcessorEventWalls(eventWalls_);
     const RESULT_STATUS status = neighbours_.cubeSdk->Init();
     if (status.Failed())
         return status;
@@ -34,6 +49,7 @@ RESULT_STATUS CMultiWall::Init()
 RESULT_STATUS CMultiWall::Uninit()
 {
     CAlarmEventReport::GetInstance().Release();
+    RemoveProcessorEventWalls();
     ClearWalls();
     neighbours_.processors->UnloadProcessorDrivers();
     neighbours_.cubeSdk->UninitCubeSDK(0);

@@ -23,6 +23,8 @@ public:
     // With the neighbours bound for the process.
     CMultiWall();
     explicit CMultiWall(WALL_NEIGHBOURS neighbours);
+    // Takes its walls off the processor events when they still reach them.
+    ~CMultiWall();
 
     // Processor events, the cube SDK, the options, the walls not cleared and the wall observers; stops with the
     // SDK's status when its initialisation fails.
@@ -61,6 +63,8 @@ public:
 
 private:
     void LoadDisableClearCubeWall();
+    // Only when the installed walls are this manager's.
+    void RemoveProcessorEventWalls();
     // Callers hold the lock exclusively.
     std::shared_ptr<CWall> MakeWall(const std::shared_ptr<WALL_RESOURCE>& wall);
 
@@ -70,4 +74,6 @@ private:
     std::set<std::string> wallsNotCleared_;
     CWallOptions options_;
     PROCESSOR_EVENT_MAP processorEventHandlers_;
+    // The walls as the processor events reach them, from Init on.
+    std::shared_ptr<IProcessorEventWalls> eventWalls_;
 };

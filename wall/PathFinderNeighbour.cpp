@@ -41,3 +41,8 @@ RESULT_STATUS CPathFinderNeighbour::FindRoutesAlt(const std::list<SPATH_SOURCE>&
 {
     return SPathFindRoutesAlt(sources, routes, targets, 0, audio ? 1 : 0);
 }
+
+void CPathFinderNeighbour::TraceOutputSource(const std::string& device, int input, std::list<SPATH_ROAD>& roads)
+{
+    SPathTraceOutputSource(device, input, roads);
+}

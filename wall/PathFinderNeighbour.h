@@ -14,4 +14,5 @@ public:
                              std::list<SPATH_ROAD>& routes) override;
     RESULT_STATUS FindRoutesAlt(const std::list<SPATH_SOURCE>& sources, const SPATH_TARGET_MAP& targets, bool audio,
                                 std::list<SPATH_ROAD>& routes) override;
+    void TraceOutputSource(const std::string& device, int input, std::list<SPATH_ROAD>& roads) override;
 };

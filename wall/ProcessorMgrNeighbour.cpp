@@ -146,6 +146,17 @@ RESULT_STATUS CProcessorMgrNeighbour::SetAudioParams(const std::string& processo
     return CProcessorMgr::GetInstance().SetAudioParams(processor, params, result);
 }
 
+RESULT_STATUS CProcessorMgrNeighbour::AddProcessor(const std::string& driver, const std::string& processor,
+                                                   const std::string& params)
+{
+    return CProcessorMgr::GetInstance().AddProcessor(driver, processor, params);
+}
+
+void CProcessorMgrNeighbour::RemoveProcessor(const std::string& processor)
+{
+    CProcessorMgr::GetInstance().RemoveProcessor(processor);
+}
+
 RESULT_STATUS CProcessorMgrNeighbour::CallDriversEnd(int32_t value, bool flag)
 {
     return CProcessorMgr::GetInstance().EndBatch(flag, value);

@@ -37,6 +37,9 @@ public:
                                   DEVICE_CMD_RESULT& result) override;
     RESULT_STATUS SetAudioParams(const std::string& processor, const PROCESSOR_PARAMS& params,
                                  DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS AddProcessor(const std::string& driver, const std::string& processor,
+                               const std::string& params) override;
+    void RemoveProcessor(const std::string& processor) override;
     RESULT_STATUS OpenWindowEx(const std::string& processor, const WND_RECT& rect, uint32_t style, int handle,
                                int windowType, const PROCESSOR_PARAMS& params, DEVICE_CMD_RESULT& result) override;
     RESULT_STATUS CallDriversEnd(int32_t value, bool flag) override;

@@ -21,3 +21,13 @@ void CResourceMgrNeighbour::RegisterDeleteDelegate(int type, std::unique_ptr<IRE
 {
     CZOLTResourceMgr::GetInstance().RegisterDeleteDelegate(type, std::move(observer));
 }
+
+ZOLT_RESOURCE_PTR CResourceMgrNeighbour::FindFirstResource(int type, const std::set<std::string>& texts)
+{
+    return CZOLTResourceMgr::GetInstance().FindFirstResource(type, texts);
+}
+
+bool CResourceMgrNeighbour::IsListedApplication(const std::string& command)
+{
+    return ::IsListedApplication(command, CZOLTResourceMgr::GetInstance());
+}

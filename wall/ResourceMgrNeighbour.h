@@ -9,4 +9,6 @@ public:
     void RegisterAddDelegate(int type, std::unique_ptr<IRESOURCEDELEGATE> observer) override;
     void RegisterModifyDelegate(int type, std::unique_ptr<IRESOURCEDELEGATE> observer) override;
     void RegisterDeleteDelegate(int type, std::unique_ptr<IRESOURCEDELEGATE> observer) override;
+    ZOLT_RESOURCE_PTR FindFirstResource(int type, const std::set<std::string>& texts) override;
+    bool IsListedApplication(const std::string& command) override;
 };

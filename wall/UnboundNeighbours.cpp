@@ -12,6 +12,8 @@ public:
     void RegisterAddDelegate(int, std::unique_ptr<IRESOURCEDELEGATE>) override {}
     void RegisterModifyDelegate(int, std::unique_ptr<IRESOURCEDELEGATE>) override {}
     void RegisterDeleteDelegate(int, std::unique_ptr<IRESOURCEDELEGATE>) override {}
+    ZOLT_RESOURCE_PTR FindFirstResource(int, const std::set<std::string>&) override { return nullptr; }
+    bool IsListedApplication(const std::string&) override { return false; }
 };
 
 class CUnboundCubeSDK : public IWallCubeSDK {
@@ -163,6 +165,11 @@ public:
     {
         return AnswerWithoutDriver(result);
     }
+    RESULT_STATUS AddProcessor(const std::string&, const std::string&, const std::string&) override
+    {
+        return RESULT_STATUS(MODULE_SERVER, 0x1001);
+    }
+    void RemoveProcessor(const std::string&) override {}
     RESULT_STATUS CallDriversEnd(int32_t, bool) override { return RESULT_STATUS(MODULE_SERVER, 0); }
 };
 
@@ -189,6 +196,7 @@ public:
     {
         return RESULT_STATUS(MODULE_SPATH, 0x1003);
     }
+    void TraceOutputSource(const std::string&, int, std::list<SPATH_ROAD>&) override {}
 
 private:
     std::mutex mutex_;

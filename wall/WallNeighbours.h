@@ -36,6 +36,11 @@ public:
     virtual void RegisterAddDelegate(int type, std::unique_ptr<IRESOURCEDELEGATE> observer) = 0;
     virtual void RegisterModifyDelegate(int type, std::unique_ptr<IRESOURCEDELEGATE> observer) = 0;
     virtual void RegisterDeleteDelegate(int type, std::unique_ptr<IRESOURCEDELEGATE> observer) = 0;
+    // The first resource of the type, asking every provider in order, whose parameter values hold every text of
+    // the set (compared exactly); empty when none.
+    virtual ZOLT_RESOURCE_PTR FindFirstResource(int type, const std::set<std::string>& texts) = 0;
+    // Whether the command line names an incompatible application.
+    virtual bool IsListedApplication(const std::string& command) = 0;
 };
 
 using CUBE_RESOURCE_LIST = std::list<std::shared_ptr<CUBE_RESOURCE>>;
@@ -158,6 +163,11 @@ public:
                                           DEVICE_CMD_RESULT& result) = 0;
     virtual RESULT_STATUS SetAudioParams(const std::string& processor, const PROCESSOR_PARAMS& params,
                                          DEVICE_CMD_RESULT& result) = 0;
+    // Registers the processor with the driver of that name and its parameter text, or forgets it; without a
+    // driver the registration answers 0x10001:0x1001.
+    virtual RESULT_STATUS AddProcessor(const std::string& driver, const std::string& processor,
+                                       const std::string& params) = 0;
+    virtual void RemoveProcessor(const std::string& processor) = 0;
 
     // The open commands of a staged window change. The driver's second open entry, for a picture added to a grid
     // window.
@@ -199,6 +209,9 @@ public:
                                      bool audio, std::list<SPATH_ROAD>& routes) = 0;
     virtual RESULT_STATUS FindRoutesAlt(const std::list<SPATH_SOURCE>& sources, const SPATH_TARGET_MAP& targets,
                                         bool audio, std::list<SPATH_ROAD>& routes) = 0;
+    // Appends the roads that end at that input of the device; every output passed on the way is taken over once
+    // more, for whoever keeps the roads to release.
+    virtual void TraceOutputSource(const std::string& device, int input, std::list<SPATH_ROAD>& roads) = 0;
 };
 
 // The provider's parameter-file lookup.

@@ -25,6 +25,19 @@ RESULT_STATUS CFakePathFinder::OccupyRoutes2(const SPATH_ROAD_VIEW_LIST& entries
     return RESULT_STATUS(MODULE_SPATH, 0);
 }
 
+void CFakePathFinder::TraceOutputSource(const std::string& device, int input, std::list<SPATH_ROAD>& roads)
+{
+    journal_.push_back("TraceOutputSource " + device + " " + std::to_string(input));
+    const auto traced = tracedRoads.find({device, input});
+    if (traced == tracedRoads.end())
+        return;
+    for (const SPATH_ROAD& road : traced->second) {
+        for (const SPATH_ROUTING& hop : road.routing)
+            WalkHop(hop, nullptr, false);
+        roads.push_back(road);
+    }
+}
+
 namespace {
 
 std::string SourcesText(const std::list<SPATH_SOURCE>& sources)
@@ -44,7 +57,11 @@ RESULT_STATUS CFakePathFinder::FindRoutes(const std::list<SPATH_SOURCE>& sources
     for (const std::string& device : scope)
         devices += (devices.empty() ? "" : ",") + device;
     journal_.push_back("FindRoutes " + SourcesText(sources) + " " + devices + (audio ? " audio" : " -"));
-    return Search(sources, [&](const SPATH_ENDPOINT& dest) { return scope.count(dest.oid) != 0; }, routes);
+    const bool anyPreview = scope.count(std::string(kAutoSelectPreviewDevice)) != 0;
+    return Search(
+        sources,
+        [&](const SPATH_ENDPOINT& dest) { return scope.count(dest.oid) != 0 || (anyPreview && dest.type == RT_PREVIEW); },
+        routes);
 }
 
 RESULT_STATUS CFakePathFinder::FindRoutesAlt(const std::list<SPATH_SOURCE>& sources, const SPATH_TARGET_MAP& targets,

@@ -22,14 +22,18 @@ public:
     bool IsInitialised() override { return initialised; }
     RESULT_STATUS OccupyRoutes1(const std::list<SPATH_ROAD>& roads, SwitchPlan* record, bool release) override;
     RESULT_STATUS OccupyRoutes2(const SPATH_ROAD_VIEW_LIST& entries, SwitchPlan* record, bool release) override;
-    // Each source takes the first of its searchable roads that ends at a device of the scope (or at a target's
-    // channel) and leaves every hop through an output no road uses; a source without one fails the search with
-    // 0x80001:0x1003 and no road, no source answers 0x80001:0x1004. Journal lines "FindRoutes S1,S2 M1 -" and
+    // Each source takes the first of its searchable roads that ends at a device of the scope (the automatic-selection
+    // device standing for every preview device) or at a target's channel, and leaves every hop through an output
+    // no road uses; a source without one fails the search with 0x80001:0x1003 and no road, no source answers
+    // 0x80001:0x1004. Journal lines "FindRoutes S1,S2 M1 -" and
     // "FindRoutesAlt S1 M1:3 audio".
     RESULT_STATUS FindRoutes(const std::list<SPATH_SOURCE>& sources, const SPATH_SCOPE_SET& scope, bool audio,
                              std::list<SPATH_ROAD>& routes) override;
     RESULT_STATUS FindRoutesAlt(const std::list<SPATH_SOURCE>& sources, const SPATH_TARGET_MAP& targets, bool audio,
                                 std::list<SPATH_ROAD>& routes) override;
+    // The canned traces of (device, input), each output on them counted once more; journal line
+    // "TraceOutputSource P1 3".
+    void TraceOutputSource(const std::string& device, int input, std::list<SPATH_ROAD>& roads) override;
 
     int UseCount(const std::string& device, int channel) const;
     // What a route search finds from the points: the canned roads of each point, in the points' order.
@@ -41,6 +45,8 @@ public:
     std::map<std::pair<std::string, int>, std::list<SPATH_ROAD>> cannedRoutes;
     // By source name.
     std::map<std::string, std::list<SPATH_ROAD>> searchableRoads;
+    // By (device, input).
+    std::map<std::pair<std::string, int>, std::list<SPATH_ROAD>> tracedRoads;
 
 private:
     template <class Reaches>

@@ -1,5 +1,6 @@
 #include "wall/support/FakeWallNeighbours.h"
 
+#include "store/ResDB.h"
 #include "wall/DeviceResults.h"
 #include "wall/support/CapturingBroadcaster.h"
 #include "wall/support/FakePathFinder.h"
@@ -49,6 +50,21 @@ void CFakeResourceMgr::RegisterModifyDelegate(int type, std::unique_ptr<IRESOURC
 void CFakeResourceMgr::RegisterDeleteDelegate(int type, std::unique_ptr<IRESOURCEDELEGATE> observer)
 {
     deleteObservers[type].push_back(std::move(observer));
+}
+
+ZOLT_RESOURCE_PTR CFakeResourceMgr::FindFirstResource(int type, const std::set<std::string>& texts)
+{
+    for (auto found = records.lower_bound({type, std::string()}); found != records.end() && found->first.first == type;
+         ++found) {
+        if (HasAllExtraValues(found->second, texts))
+            return found->second;
+    }
+    return nullptr;
+}
+
+bool CFakeResourceMgr::IsListedApplication(const std::string& command)
+{
+    return listedApplications.contains(command);
 }
 
 void CFakeResourceMgr::Put(ZOLT_RESOURCE_PTR record)
@@ -354,6 +370,18 @@ RESULT_STATUS CFakeProcessorMgr::CloseWindow(const std::string& processor, int h
 RESULT_STATUS CFakeProcessorMgr::CloseAllWindows(const std::string& processor, DEVICE_CMD_RESULT& result)
 {
     return AnswerClose(processor, "CloseAllWindows " + processor, result);
+}
+
+RESULT_STATUS CFakeProcessorMgr::AddProcessor(const std::string& driver, const std::string& processor,
+                                              const std::string& params)
+{
+    journal_.push_back("AddProcessor " + driver + " " + processor + " " + params);
+    return RESULT_STATUS(MODULE_SERVER, 0x1001);
+}
+
+void CFakeProcessorMgr::RemoveProcessor(const std::string& processor)
+{
+    journal_.push_back("RemoveProcessor " + processor);
 }
 
 RESULT_STATUS CFakeProcessorMgr::AnswerClose(const std::string& processor, const std::string& line,

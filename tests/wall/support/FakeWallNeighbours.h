@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <utility>
@@ -24,6 +25,10 @@ public:
     void RegisterAddDelegate(int type, std::unique_ptr<IRESOURCEDELEGATE> observer) override;
     void RegisterModifyDelegate(int type, std::unique_ptr<IRESOURCEDELEGATE> observer) override;
     void RegisterDeleteDelegate(int type, std::unique_ptr<IRESOURCEDELEGATE> observer) override;
+    // The stored records of the type in (type, identifier) order, matched by the store's own rule.
+    ZOLT_RESOURCE_PTR FindFirstResource(int type, const std::set<std::string>& texts) override;
+    // True for the commands of listedApplications.
+    bool IsListedApplication(const std::string& command) override;
 
     // Stores the record under its own type and identifier.
     void Put(ZOLT_RESOURCE_PTR record);
@@ -39,6 +44,7 @@ public:
     OBSERVERS addObservers;
     OBSERVERS modifyObservers;
     OBSERVERS deleteObservers;
+    std::set<std::string> listedApplications;
 
 private:
     static void Notify(OBSERVERS& observers, const ZOLT_RESOURCE_PTR& record);
@@ -153,6 +159,11 @@ public:
                                   DEVICE_CMD_RESULT& result) override;
     RESULT_STATUS SetAudioParams(const std::string& processor, const PROCESSOR_PARAMS& params,
                                  DEVICE_CMD_RESULT& result) override;
+    // "AddProcessor <driver> <processor> <params>", answering 0x10001:0x1001 as without a driver;
+    // "RemoveProcessor <processor>".
+    RESULT_STATUS AddProcessor(const std::string& driver, const std::string& processor,
+                               const std::string& params) override;
+    void RemoveProcessor(const std::string& processor) override;
     // "OpenWindowEx ..." as OpenWindow.
     RESULT_STATUS OpenWindowEx(const std::string& processor, const WND_RECT& rect, uint32_t style, int handle,
                                int windowType, const PROCESSOR_PARAMS& params, DEVICE_CMD_RESULT& result) override;

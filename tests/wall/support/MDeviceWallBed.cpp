@@ -55,14 +55,7 @@ INNER_ZOLT_WINDOW& MDeviceWallBed::WindowAt(size_t place)
 
 std::vector<std::string> MDeviceWallBed::Messages() const
 {
-    std::vector<std::string> lines;
-    for (const VMSG_PTR& message : bed.fakes.broadcaster->posted) {
-        if (const auto* open = dynamic_cast<const MSG_OPEN_WND*>(message.get()))
-            lines.push_back("open " + std::to_string(open->window->id) + " '" + open->wallid + "'");
-        else if (const auto* close = dynamic_cast<const MSG_CLOSE_WND*>(message.get()))
-            lines.push_back("close " + std::to_string(close->wndid) + " '" + close->wallid + "'");
-    }
-    return lines;
+    return WindowMessageLines(*bed.fakes.broadcaster);
 }
 
 std::vector<std::string> MDeviceWallBed::JournalLines(const std::string& prefix) const

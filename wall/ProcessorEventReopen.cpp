@@ -1,0 +1,58 @@
+#include "wall/ProcessorEvents.h"
+
+#include "wall/DeviceBatches.h"
+#include "wall/MultiWall.h"
+#include "wall/ProcessorWindowSteps.h"
+#include "wall/Wall.h"
+#include "wall/WindowImageSteps.h"
+#include "wall/WindowListSteps.h"
+#include "wall/WindowMessages.h"
+#include "wall/WindowResults.h"
+
+#include <mutex>
+
+void ReopenEventWindows(OWNED_WINDOW_LIST& windows, CWall& wall)
+{
+    if (windows.empty())
+        return;
+    WORKING_SET_LIST entries;
+    AppendReopenEntries(windows, entries);
+    windows.clear();
+    IWallProcessorMgr& processors = *wall.Neighbours().processors;
+    processors.BeginBatch();
+    for (const auto& entry : entries)
+        wall.CloseFailedWindow(*entry);
+    int32_t delay = 0;
+    for (const auto& entry : entries)
+        wall.OpenProcessorWindow(delay, *entry);
+    processors.EndBatch(false);
+
+    WORKING_SET_LIST opened;
+    WORKING_SET_LIST failed;
+    for (auto& entry : entries)
+        (IsWindowResultOk(*entry->statusTree) ? opened : failed).push_back(std::move(entry));
+
+    const std::string wallKey = wall.Key();
+    VMSG_LIST messages;
+    {
+        CProcessorBatch batch(processors);
+        IWallPathFinder& finder = *wall.Neighbours().finder;
+        {
+            std::lock_guard finderGuard(finder);
+            for (const auto& entry : failed) {
+                ReleaseWindowRoutes(finder, *entry);
+                wall.CloseFailedWindow(*entry);
+                QueueCloseWindowMsg(*entry, wallKey, messages);
+            }
+        }
+        PROCESSOR_COUNT_MAP counts;
+        for (const auto& entry : opened)
+            ApplyProcessorWindowHidden(wall.Owner(), *entry, counts);
+        for (const auto& entry : opened)
+            ShowWallWindow(wall.Owner(), *entry, wallKey, true, true);
+    }
+    std::unique_lock listGuard(wall.Windows().Lock());
+    for (const auto& entry : opened)
+        wall.Windows().AddWindow(std::move(entry->window));
+    wall.Neighbours().broadcaster->PostMessages(messages);
+}
