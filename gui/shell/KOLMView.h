@@ -100,6 +100,8 @@ private:
 
     void TrackRubberBand(const QPoint& point);
     void OpenOnRubberBand(const QRect& pixels);
+    // One road from the resource (identifier and type), the only source of a window the canvas asks for.
+    static std::list<SPATH_ROAD> SourceRoads(const ZOLT_RESOURCE& resource);
     void OpenWindow(const WND_RECT& rect, const ZOLT_RESOURCE& resource);
     void ReplaceSources(const CKOLMWnd& window, const ZOLT_RESOURCE& resource);
     void ToggleFullExtent(CKOLMWnd& window);

@@ -125,10 +125,7 @@ void CKOLMView::ReplaceSources(const CKOLMWnd& window, const ZOLT_RESOURCE& reso
     WND_SOURCE_PARAM request;
     request.wndid = window.Record() ? window.Record()->id : -1;
     request.type = window.Record() ? window.Record()->type : 0;
-    SPATH_ROAD road;
-    road.src.oid = resource.oid;
-    road.src.type = resource.type;
-    request.spathroad.push_back(road);
+    request.spathroad = SourceRoads(resource);
     std::list<WND_SOURCE_PARAM> requests{request};
     WND_STATUSTREE_LIST results;
     WallOperations().OpenWallWindowsLocal(WallId(), requests, results);

@@ -67,6 +67,14 @@ void CKOLMView::OpenOnRubberBand(const QRect& pixels)
     OpenWindow(rect, *signal);
 }
 
+std::list<SPATH_ROAD> CKOLMView::SourceRoads(const ZOLT_RESOURCE& resource)
+{
+    SPATH_ROAD road;
+    road.src.oid = resource.oid;
+    road.src.type = resource.type;
+    return {road};
+}
+
 void CKOLMView::CloseWindows(std::set<int> windowIds)
 {
     if (WallId().empty())
@@ -82,10 +90,7 @@ void CKOLMView::OpenWindow(const WND_RECT& rect, const ZOLT_RESOURCE& resource)
     INNER_CREATE_WND_PARAM param;
     param.type = WT_LSP;
     param.wndrect = rect;
-    SPATH_ROAD road;
-    road.src.oid = resource.oid;
-    road.src.type = resource.type;
-    param.spathroad.push_back(road);
+    param.spathroad = SourceRoads(resource);
     std::list<INNER_CREATE_WND_PARAM> params{param};
     WND_STATUSTREE_LIST results;
     if (!WallOperations().GetWallResource(WallId()))

@@ -46,6 +46,17 @@ void ShowAt(QWidget& window, int width, int height)
     QApplication::processEvents();
 }
 
+// Leaves the picture among the build's artefacts and says where.
+bool SavePicture(const QImage& image, const QString& name, const char* what)
+{
+    const QString folder = QStringLiteral(KORVANEL_ARTEFACTS_DIR);
+    const QString path = folder + "/" + name;
+    if (!QDir().mkpath(folder) || !image.save(path))
+        return false;
+    std::cout << what << ": " << path.toStdString() << std::endl;
+    return true;
+}
+
 bool IsUniform(const QImage& image)
 {
     const QRgb first = image.pixel(0, 0);
@@ -105,11 +116,7 @@ TEST_F(MainFrameTest, ScreenshotOfASampleInstallation)
     QApplication::processEvents();
     const QImage image = Frame().grab().toImage();
 
-    const QString folder = QStringLiteral(KORVANEL_ARTEFACTS_DIR);
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString path = folder + "/main-window.png";
-    ASSERT_TRUE(image.save(path));
-    std::cout << "Main window: " << path.toStdString() << std::endl;
+    ASSERT_TRUE(SavePicture(image, "main-window.png", "Main window"));
 
     EXPECT_EQ(image.size(), QSize(1600, 900));
     EXPECT_FALSE(IsUniform(image));
@@ -144,11 +151,7 @@ TEST_F(MainFrameTest, TheScreenshotShowsTheWallWithTheWindowsItsMessagesOpened)
     }
     QApplication::processEvents();
     const QImage image = Frame().grab().toImage();
-    const QString folder = QStringLiteral(KORVANEL_ARTEFACTS_DIR);
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString path = folder + "/main-window-wall.png";
-    ASSERT_TRUE(image.save(path));
-    std::cout << "Main window with a wall: " << path.toStdString() << std::endl;
+    ASSERT_TRUE(SavePicture(image, "main-window-wall.png", "Main window with a wall"));
 
     ASSERT_EQ(Frame().Canvas().Windows().size(), 2u);
     for (const CKOLMWnd* window : Frame().Canvas().Windows()) {
