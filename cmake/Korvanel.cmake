@@ -51,7 +51,7 @@ endfunction()
 
 # One test program per tested folder, each test case a CTest test.
 function(korvanel_test_program name)
-  cmake_parse_arguments(ARG "QT;RECURSE" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;RECURSE" "RESOURCE_LOCK" "DEPS" ${ARGN})
   korvanel_folder_program(${name} "${ARG_RECURSE}" ${ARG_DEPS} korvanel_testsupport GTest::gmock)
   if(NOT TARGET ${name})
     return()
@@ -62,12 +62,18 @@ function(korvanel_test_program name)
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
+  # Tests of one program that share a file outside a temporary folder name it as a lock, so CTest runs them apart.
+  set(lock)
+  if(ARG_RESOURCE_LOCK)
+    set(lock RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     # One value per property: a list value would be split into property names on its way to CTest.
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-               ENVIRONMENT_MODIFICATION "KORVANEL_SOURCE_DIR=set:${CMAKE_SOURCE_DIR}")
+               ENVIRONMENT_MODIFICATION "KORVANEL_SOURCE_DIR=set:${CMAKE_SOURCE_DIR}"
+               ${lock})
 endfunction()
 
 # Compiles the bytes of a source file into a library: the array `symbol` and its length `symbol_size`.

@@ -18,6 +18,7 @@
 #include "wall/PathFinderNeighbour.h"
 #include "wall/PreviewWall.h"
 #include "wall/ProcessorMgrNeighbour.h"
+#include "wall/RequestWallsAdapter.h"
 #include "wall/ResourceMgrNeighbour.h"
 
 namespace {
@@ -37,6 +38,8 @@ void BindNeighbours()
     walls.finder = std::make_shared<CPathFinderNeighbour>();
     walls.controllers = std::make_shared<CControllerNeighbour>();
     walls.broadcaster = std::make_shared<CBroadcasterNeighbour>();
+    // The request dispatcher opens windows and applies scenes through the walls.
+    SetRequestWalls(std::make_shared<CRequestWallsAdapter>());
 }
 
 } // namespace

@@ -42,6 +42,25 @@ RESULT_STATUS CPathFinderNeighbour::FindRoutesAlt(const std::list<SPATH_SOURCE>&
     return SPathFindRoutesAlt(sources, routes, targets, 0, audio ? 1 : 0);
 }
 
+RESULT_STATUS CPathFinderNeighbour::FindMarkedRoutes(const std::list<SPATH_SOURCE>& sources,
+                                                     const SPATH_SCOPE_SET& scope, uint8_t enableMark,
+                                                     std::list<SPATH_ROAD>& routes)
+{
+    return SPathFindRoutes(sources, routes, scope, enableMark, 0);
+}
+
+RESULT_STATUS CPathFinderNeighbour::FindMarkedRoutesAlt(const std::list<SPATH_SOURCE>& sources,
+                                                        const SPATH_TARGET_MAP& targets, uint8_t enableMark,
+                                                        std::list<SPATH_ROAD>& routes)
+{
+    return SPathFindRoutesAlt(sources, routes, targets, enableMark, 0);
+}
+
+RESULT_STATUS CPathFinderNeighbour::CheckDeviceRule(const std::string& device, const std::string& signalModel)
+{
+    return CSPathFinder::GetInstance().CheckDeviceRule(device, signalModel);
+}
+
 void CPathFinderNeighbour::TraceOutputSource(const std::string& device, int input, std::list<SPATH_ROAD>& roads)
 {
     SPathTraceOutputSource(device, input, roads);

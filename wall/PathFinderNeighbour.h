@@ -14,5 +14,10 @@ public:
                              std::list<SPATH_ROAD>& routes) override;
     RESULT_STATUS FindRoutesAlt(const std::list<SPATH_SOURCE>& sources, const SPATH_TARGET_MAP& targets, bool audio,
                                 std::list<SPATH_ROAD>& routes) override;
+    RESULT_STATUS FindMarkedRoutes(const std::list<SPATH_SOURCE>& sources, const SPATH_SCOPE_SET& scope,
+                                   uint8_t enableMark, std::list<SPATH_ROAD>& routes) override;
+    RESULT_STATUS FindMarkedRoutesAlt(const std::list<SPATH_SOURCE>& sources, const SPATH_TARGET_MAP& targets,
+                                      uint8_t enableMark, std::list<SPATH_ROAD>& routes) override;
+    RESULT_STATUS CheckDeviceRule(const std::string& device, const std::string& signalModel) override;
     void TraceOutputSource(const std::string& device, int input, std::list<SPATH_ROAD>& roads) override;
 };

@@ -196,6 +196,20 @@ public:
     {
         return RESULT_STATUS(MODULE_SPATH, 0x1003);
     }
+    RESULT_STATUS FindMarkedRoutes(const std::list<SPATH_SOURCE>&, const SPATH_SCOPE_SET&, uint8_t,
+                                   std::list<SPATH_ROAD>&) override
+    {
+        return RESULT_STATUS(MODULE_SPATH, 0x1003);
+    }
+    RESULT_STATUS FindMarkedRoutesAlt(const std::list<SPATH_SOURCE>&, const SPATH_TARGET_MAP&, uint8_t,
+                                      std::list<SPATH_ROAD>&) override
+    {
+        return RESULT_STATUS(MODULE_SPATH, 0x1003);
+    }
+    RESULT_STATUS CheckDeviceRule(const std::string&, const std::string&) override
+    {
+        return RESULT_STATUS(MODULE_SPATH, SPATH_RULE_REFUSED);
+    }
     void TraceOutputSource(const std::string&, int, std::list<SPATH_ROAD>&) override {}
 
 private:

@@ -121,14 +121,6 @@ RESULT_STATUS CWall::LockWindows(std::unique_ptr<CWallWndSnapshot>& snapshot)
     return RESULT_STATUS(MODULE_SERVER, 0);
 }
 
-void CWall::DropWindowsOfResources(const std::list<ZOLT_RESOURCE_PTR>&) {}
-
-RESULT_STATUS CWall::ApplyMode(const MODE_RESOURCE&, const INNER_ONLINE_USER_RESOURCE&, WND_STATUSTREE_LIST&,
-                               WND_STATUSTREE_LIST&)
-{
-    return RESULT_STATUS(MODULE_SERVER, 0);
-}
-
 bool IsAppSignalSource(const std::list<SPATH_SOURCE>& sources, IWallResourceMgr& resources)
 {
     if (sources.empty())

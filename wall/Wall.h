@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cubesdk/CubePosition.h"
+#include "model/CreateWndParam.h"
 #include "model/DeviceRecords.h"
 #include "model/SceneRecords.h"
 #include "model/UserRecords.h"
@@ -25,6 +26,9 @@ class CMultiWall;
 class CWallWndSnapshot;
 struct INNER_ZOLT_WINDOW_SCOPED;
 struct WND_PROCESSOR_PART;
+struct WALL_OPEN_LISTS;
+struct OPEN_PARAM;
+using OPEN_PARAM_LIST = std::list<OPEN_PARAM>;
 
 // (cube, input code) pairs that one pass of a staged window change has already set.
 using CUBE_INPUT_SET = std::set<std::pair<CUBE_POSITION, int>>;
@@ -116,6 +120,32 @@ public:
     void DropWindowsOfResources(const std::list<ZOLT_RESOURCE_PTR>& resources);
     RESULT_STATUS ApplyMode(const MODE_RESOURCE& mode, const INNER_ONLINE_USER_RESOURCE& user,
                             WND_STATUSTREE_LIST& results, WND_STATUSTREE_LIST& closedResults);
+
+    // Opening windows: the core of every open on this wall. The replaced ids name windows that the new ones take
+    // over; they leave the set as they are taken. Takes the window list's lock, then the finder's.
+    RESULT_STATUS OpenWindows(const INNER_ONLINE_USER_RESOURCE& user, std::list<INNER_CREATE_WND_PARAM>& params,
+                              std::set<int>& replacedIds, WND_STATUSTREE_LIST& results,
+                              WND_STATUSTREE_LIST& closedResults, bool showAll);
+    // The core of the administration view's re-source; the caller holds the window list's lock exclusively.
+    RESULT_STATUS ReopenWindows(std::list<INNER_CREATE_WND_PARAM>& params, WND_STATUSTREE_LIST& results);
+    // The steps of an open; the caller holds the window list's lock exclusively and the finder's lock.
+    // Matrix-device parameters are copied out, refused ones leave the list with a result, the others are listed
+    // by kind.
+    void SortCreateParams(std::list<INNER_CREATE_WND_PARAM>& params, WALL_OPEN_LISTS& lists,
+                          WND_STATUSTREE_LIST& results);
+    // One new window per parameter whose route is found, its roads occupied; the parameter leaves the list.
+    void BuildNewWindows(OPEN_PARAM_LIST& params, WORKING_SET_LIST& out, bool cube);
+    // Replaced windows at a parameter's place and of its type keep their place and take its source.
+    void MatchReplacedWindows(OPEN_PARAM_LIST& params, std::set<int>& replacedIds, WORKING_SET_LIST& resourced);
+    // Takes the replaced windows off the wall, builds the new windows and sorts the taken ones into the closing
+    // lists.
+    void ReplaceWindows(OPEN_PARAM_LIST& params, WORKING_SET_LIST& out, std::set<int>& replacedIds,
+                        WND_STATUSTREE_LIST& closedResults, WORKING_SET_LIST& earlyClose,
+                        WORKING_SET_LIST& lateClose, bool cube);
+    // With "PREEMPTIVE" on: the channels of other windows (other operators' first) go to the parameters left
+    // without a route; the windows whose channels were taken close early, the others keep their routes.
+    void PreemptWindows(const INNER_ONLINE_USER_RESOURCE& user, OPEN_PARAM_LIST& params, WORKING_SET_LIST& out,
+                        WORKING_SET_LIST& earlyClose, bool cube);
 
     // The open steps of a staged window change; each only records its device calls in the working set. The caller
     // has opened a cube batch and a processor batch.

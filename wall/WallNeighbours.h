@@ -209,6 +209,14 @@ public:
                                      bool audio, std::list<SPATH_ROAD>& routes) = 0;
     virtual RESULT_STATUS FindRoutesAlt(const std::list<SPATH_SOURCE>& sources, const SPATH_TARGET_MAP& targets,
                                         bool audio, std::list<SPATH_ROAD>& routes) = 0;
+    // The searches of a window's own sources, the enable mark choosing the marked search; no audio handling.
+    virtual RESULT_STATUS FindMarkedRoutes(const std::list<SPATH_SOURCE>& sources, const SPATH_SCOPE_SET& scope,
+                                           uint8_t enableMark, std::list<SPATH_ROAD>& routes) = 0;
+    virtual RESULT_STATUS FindMarkedRoutesAlt(const std::list<SPATH_SOURCE>& sources,
+                                              const SPATH_TARGET_MAP& targets, uint8_t enableMark,
+                                              std::list<SPATH_ROAD>& routes) = 0;
+    // Whether the device's input rule lets a signal of that model in; 0 when it does.
+    virtual RESULT_STATUS CheckDeviceRule(const std::string& device, const std::string& signalModel) = 0;
     // Appends the roads that end at that input of the device; every output passed on the way is taken over once
     // more, for whoever keeps the roads to release.
     virtual void TraceOutputSource(const std::string& device, int input, std::list<SPATH_ROAD>& roads) = 0;

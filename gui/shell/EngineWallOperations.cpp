@@ -3,6 +3,7 @@
 #include "core/RequestWalls.h"
 #include "wall/MultiWall.h"
 #include "wall/Wall.h"
+#include "wall/WallOpen.h"
 #include "wall/WindowClose.h"
 #include "wall/WallWndSnapshot.h"
 
@@ -46,16 +47,20 @@ bool CEngineWallOperations::RunUnderWallLock(const std::string& wallId, const st
     return OnLockedWall(wallId, [&work](CWall&) { work(); });
 }
 
-RESULT_STATUS CEngineWallOperations::OpenWallWindows(const std::string& wallId, const INNER_ONLINE_USER_RESOURCE&,
-    std::list<INNER_CREATE_WND_PARAM>&, WND_STATUSTREE_LIST&)
+RESULT_STATUS CEngineWallOperations::OpenWallWindows(const std::string& wallId, const INNER_ONLINE_USER_RESOURCE& user,
+    std::list<INNER_CREATE_WND_PARAM>& params, WND_STATUSTREE_LIST& results)
 {
-    return WithoutEngineCall(*this, wallId);
+    RESULT_STATUS status = UNKNOWN_WALL;
+    OnLockedWall(wallId, [&](CWall& wall) { status = ::OpenWallWindows(params, wall, user, results); });
+    return status;
 }
 
 RESULT_STATUS CEngineWallOperations::OpenWallWindowsLocal(
-    const std::string& wallId, std::list<WND_SOURCE_PARAM>&, WND_STATUSTREE_LIST&)
+    const std::string& wallId, std::list<WND_SOURCE_PARAM>& requests, WND_STATUSTREE_LIST& results)
 {
-    return WithoutEngineCall(*this, wallId);
+    RESULT_STATUS status = UNKNOWN_WALL;
+    OnLockedWall(wallId, [&](CWall& wall) { status = ::OpenWallWindowsLocal(wall, requests, results); });
+    return status;
 }
 
 RESULT_STATUS CEngineWallOperations::MoveWallWindows(

@@ -5,6 +5,7 @@
 #include "model/WallRecords.h"
 #include "model/WndOpResult.h"
 #include "platform/ResultStatus.h"
+#include "wall/WallOpen.h"
 #include "wall/WallWndMgr.h"
 
 #include <functional>
@@ -15,8 +16,6 @@
 
 // A window to move: its id and its new rectangle in wall units.
 using WND_MOVE_PARAM = ZOLT_WINDOW;
-// A window to give new sources: its id, its window type (0: keep it) and its roads.
-using WND_SOURCE_PARAM = INNER_CREATE_WND_PARAM;
 
 // What the window asks of the walls. Each window operation finds the wall by its identifier and holds the wall's
 // lock in shared mode around the engine's call; a wall the multi-wall manager does not hold answers

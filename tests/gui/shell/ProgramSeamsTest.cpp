@@ -19,15 +19,16 @@ constexpr RESULT_STATUS ENGINE_CALL_MISSING(MODULE_SERVER, 0x1001);
 constexpr RESULT_STATUS UNKNOWN_WALL(MODULE_SERVER, 0x2011);
 const std::string kWallId = "KOLM_VWALL.front";
 
-// What the window operations answer for a wall while the wall engine does not offer them yet: the missing call's
-// status for a known wall, the request dispatcher's for an unknown one.
+// What the window operations answer for a wall when asked for nothing: opening and re-sourcing answer for the
+// engine, the move the missing call's status; an unknown wall the request dispatcher's.
 std::vector<RESULT_STATUS> WindowOperationStatuses(IWallOperations& walls, const std::string& wallId)
 {
     std::list<INNER_CREATE_WND_PARAM> params;
+    std::list<WND_SOURCE_PARAM> requests;
     std::list<WND_MOVE_PARAM> moves;
     WND_STATUSTREE_LIST results;
     return {walls.OpenWallWindows(wallId, GetBuiltinOperator(), params, results),
-        walls.OpenWallWindowsLocal(wallId, params, results), walls.MoveWallWindows(results, wallId, moves)};
+        walls.OpenWallWindowsLocal(wallId, requests, results), walls.MoveWallWindows(results, wallId, moves)};
 }
 
 // A processor window without roads put straight into the wall's list, as the engine's open step leaves it: it
@@ -89,7 +90,9 @@ TEST(ProgramSeams, TheCubeSeamReachesTheStartedSdkAndTheWallSeamTheWallStoredInR
     EXPECT_TRUE(ran);
     EXPECT_FALSE(walls.RunUnderWallLock("KOLM_VWALL.other", [] { FAIL(); }));
 
-    EXPECT_EQ(WindowOperationStatuses(walls, kWallId), std::vector<RESULT_STATUS>(3, ENGINE_CALL_MISSING));
+    EXPECT_EQ(WindowOperationStatuses(walls, kWallId),
+        (std::vector<RESULT_STATUS>{RESULT_STATUS(MODULE_SERVER, 0), RESULT_STATUS(MODULE_SERVER, 0),
+            ENGINE_CALL_MISSING}));
     EXPECT_EQ(WindowOperationStatuses(walls, "KOLM_VWALL.other"), std::vector<RESULT_STATUS>(3, UNKNOWN_WALL));
 
     PutWindow(kWallId, 7);

@@ -164,3 +164,27 @@ void CFakePathFinder::Journal(const char* entry, size_t count, const SwitchPlan*
     journal_.push_back(std::string(entry) + (release ? " release " : " occupy ") + std::to_string(count) +
                        (record ? " record" : " -"));
 }
+
+RESULT_STATUS CFakePathFinder::FindMarkedRoutes(const std::list<SPATH_SOURCE>& sources, const SPATH_SCOPE_SET& scope,
+                                                uint8_t enableMark, std::list<SPATH_ROAD>& routes)
+{
+    const RESULT_STATUS status = FindRoutes(sources, scope, false, routes);
+    if (enableMark != 0)
+        journal_.back() += " mark";
+    return status;
+}
+
+RESULT_STATUS CFakePathFinder::FindMarkedRoutesAlt(const std::list<SPATH_SOURCE>& sources,
+                                                   const SPATH_TARGET_MAP& targets, uint8_t enableMark,
+                                                   std::list<SPATH_ROAD>& routes)
+{
+    const RESULT_STATUS status = FindRoutesAlt(sources, targets, false, routes);
+    if (enableMark != 0)
+        journal_.back() += " mark";
+    return status;
+}
+
+RESULT_STATUS CFakePathFinder::CheckDeviceRule(const std::string& device, const std::string& signalModel)
+{
+    return RESULT_STATUS(MODULE_SPATH, refusedRules.count({device, signalModel}) != 0 ? SPATH_RULE_REFUSED : 0);
+}

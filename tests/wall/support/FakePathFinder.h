@@ -7,6 +7,7 @@
 #include <list>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -31,6 +32,13 @@ public:
                              std::list<SPATH_ROAD>& routes) override;
     RESULT_STATUS FindRoutesAlt(const std::list<SPATH_SOURCE>& sources, const SPATH_TARGET_MAP& targets, bool audio,
                                 std::list<SPATH_ROAD>& routes) override;
+    // As the unmarked searches; a set mark adds " mark" to the journal line.
+    RESULT_STATUS FindMarkedRoutes(const std::list<SPATH_SOURCE>& sources, const SPATH_SCOPE_SET& scope,
+                                   uint8_t enableMark, std::list<SPATH_ROAD>& routes) override;
+    RESULT_STATUS FindMarkedRoutesAlt(const std::list<SPATH_SOURCE>& sources, const SPATH_TARGET_MAP& targets,
+                                      uint8_t enableMark, std::list<SPATH_ROAD>& routes) override;
+    // Refuses the (device, signal model) pairs of refusedRules with 0x80001:0x3007.
+    RESULT_STATUS CheckDeviceRule(const std::string& device, const std::string& signalModel) override;
     // The canned traces of (device, input), each output on them counted once more; journal line
     // "TraceOutputSource P1 3".
     void TraceOutputSource(const std::string& device, int input, std::list<SPATH_ROAD>& roads) override;
@@ -45,6 +53,7 @@ public:
     std::map<std::pair<std::string, int>, std::list<SPATH_ROAD>> cannedRoutes;
     // By source name.
     std::map<std::string, std::list<SPATH_ROAD>> searchableRoads;
+    std::set<std::pair<std::string, std::string>> refusedRules;
     // By (device, input).
     std::map<std::pair<std::string, int>, std::list<SPATH_ROAD>> tracedRoads;
 

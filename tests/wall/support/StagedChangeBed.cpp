@@ -1,40 +1,21 @@
 #include "wall/support/StagedChangeBed.h"
 
-#include "core/SysOptMgr.h"
 #include "model/ResourceTypes.h"
 #include "wall/ApplyWallWindowChanges.h"
-#include "wall/WallOptions.h"
-#include "wall/support/CapturingBroadcaster.h"
 #include "wall/support/FakePathFinder.h"
 #include "wall/support/WallResources.h"
 #include "wall/support/WindowBuilders.h"
 
 #include <mutex>
 
-CStagedChangeBed::CStagedChangeBed(const std::string& configItems)
+CStagedChangeBed::CStagedChangeBed(const std::string& configItems) : CConfiguredWallBed(configItems)
 {
-    WriteFileBytes(config_.File(), "<serverconfig><config>" + configItems + "</config></serverconfig>");
-    bed.multiWall.Init();
     for (const std::string& oid : {kP1, kP2})
         bed.Put(MakeProcessor(oid, "Velmora Quil", 1, 1));
     auto resource = MakeWallResource(kWall, 1, 2);
     resource->pro = {{kP1, {0, 0}, {0, 0}, {}}, {kP2, {1, 0}, {1, 0}, {}}};
     wall = bed.SetUpWall(resource);
-    bed.fakes.journal.clear();
-    bed.fakes.broadcaster->posted.clear();
-    bed.fakes.broadcaster->postCalls = 0;
-}
-
-CStagedChangeBed::~CStagedChangeBed()
-{
-    wall.reset();
-    CSysOptMgr::GetInstance().Clear();
-    APShareProtocolOption().reset();
-}
-
-std::string CStagedChangeBed::Item(const std::string& oid, const std::string& value)
-{
-    return "<item oid=\"" + oid + "\" value=\"" + value + "\"/>";
+    ForgetSetUp();
 }
 
 SPATH_ROAD CStagedChangeBed::ProcessorRoad(const std::string& processor, int matrixOutput, int signalType,
@@ -89,17 +70,4 @@ RESULT_STATUS CStagedChangeBed::Apply(bool showAll)
     std::lock_guard finderGuard(*bed.fakes.finder);
     return ApplyWallWindowChanges(*wall, &user, newProcessorWindows, newCubeWindows, resourcedWindows,
                                   earlyClosingWindows, lateClosingWindows, openResults, closeResults, showAll);
-}
-
-std::vector<std::string> CStagedChangeBed::Calls(std::initializer_list<std::string> words) const
-{
-    return JournalCalls(bed.fakes.journal, words);
-}
-
-std::vector<uint32_t> CStagedChangeBed::MessageCodes() const
-{
-    std::vector<uint32_t> codes;
-    for (const auto& message : bed.fakes.broadcaster->posted)
-        codes.push_back(message->code);
-    return codes;
 }

@@ -1,11 +1,7 @@
 #pragma once
 
-#include "core/ServerConfigScope.h"
-#include "model/UserRecords.h"
-#include "support/FakeClock.h"
-#include "wall/Wall.h"
 #include "wall/WindowScoped.h"
-#include "wall/support/WallTestBed.h"
+#include "wall/support/ConfiguredWallBed.h"
 
 #include <initializer_list>
 #include <list>
@@ -13,23 +9,11 @@
 #include <string>
 #include <vector>
 
-// A wall of one row of two cells, each shown by a processor of its own (P1, then P2), over the fakes, with the
-// manager's options read from a SERVERCONFIG.xml of the given items and the fake clock installed. Only what follows
-// the set-up is journaled.
-class CStagedChangeBed {
+// A wall of one row of two cells, each shown by a processor of its own (P1, then P2), over the configured fakes.
+class CStagedChangeBed : public CConfiguredWallBed {
 public:
-    static inline const std::string kWall = "KOLM_VWALL.w1";
-    static inline const std::string kP1 = "KOLM_PROCESSOR.P1";
-    static inline const std::string kP2 = "KOLM_PROCESSOR.P2";
-    static inline const std::string kMatrix = "KOLM_MATRIX.m";
-
     // Items as "<item oid=... value=.../>".
     explicit CStagedChangeBed(const std::string& configItems = "");
-    ~CStagedChangeBed();
-    CStagedChangeBed(const CStagedChangeBed&) = delete;
-    CStagedChangeBed& operator=(const CStagedChangeBed&) = delete;
-
-    static std::string Item(const std::string& oid, const std::string& value);
     // A road from the signal through the matrix's output (its channel counted by the ledger) to the processor's
     // input 3, carrying the signal type.
     static SPATH_ROAD ProcessorRoad(const std::string& processor, int matrixOutput, int signalType = 0,
@@ -47,11 +31,6 @@ public:
     void PutOnWall(WINDOW_PTR window);
     // The staged change over the lists, with the locks its caller holds.
     RESULT_STATUS Apply(bool showAll = false);
-    // The journal lines that begin with one of the words.
-    std::vector<std::string> Calls(std::initializer_list<std::string> words) const;
-    // The posted messages' codes in order.
-    std::vector<uint32_t> MessageCodes() const;
-    std::vector<std::chrono::milliseconds> Sleeps() const { return clock_.Sleeps(); }
 
     WORKING_SET_LIST newProcessorWindows;
     WORKING_SET_LIST newCubeWindows;
@@ -60,13 +39,4 @@ public:
     WORKING_SET_LIST lateClosingWindows;
     WND_STATUSTREE_LIST openResults;
     WND_STATUSTREE_LIST closeResults;
-
-private:
-    ServerConfigScope config_;
-    FakeClock clock_;
-
-public:
-    CWallTestBed bed;
-    INNER_ONLINE_USER_RESOURCE user{1};
-    std::unique_ptr<CWall> wall;
 };

@@ -1,0 +1,123 @@
+// Opening and closing windows on four cube walls, each preloaded with 100 windows of one or 2 x 2 cubes (fixed
+// seed): every cycle opens one window on each wall and closes it again by its id. A cube window lies within one
+// cube, so the 2 x 2 ones are refused by the placement check; their opens are counted apart. The goal is at most 1 ms per
+// operation, so the baseline is that time per operation. The log ends with the count, mean, median, p99 and
+// maximum of each operation in microseconds and the sleeps the clock recorded, which are not waited.
+
+#include "bench/support/BenchRow.h"
+#include "bench/wall/WallBenchInstallation.h"
+#include "wall/WallOpen.h"
+#include "wall/WindowClose.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <numeric>
+#include <random>
+#include <shared_mutex>
+
+namespace {
+
+constexpr int kPreloaded = 100;
+constexpr double kGoalSeconds = 1e-3;
+// At most one open and one close on each of the four walls.
+constexpr int kOperationsPerCycle = 8;
+
+using MICROSECONDS = std::vector<double>;
+
+struct OPERATION_TIMES {
+    MICROSECONDS open;
+    // Opens that opened nothing: a cube window lies within one cube, so the placement refuses the 2 x 2 ones.
+    MICROSECONDS refused;
+    MICROSECONDS close;
+};
+
+OPERATION_TIMES& Times();
+
+template <class Work>
+double Microseconds(Work work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The new window's id, -1 when it did not open.
+int OpenOne(CWall& wall, const INNER_CREATE_WND_PARAM& window)
+{
+    std::list<INNER_CREATE_WND_PARAM> params{window};
+    WND_STATUSTREE_LIST results;
+    std::shared_lock guard(wall.Lock());
+    const RESULT_STATUS status = OpenWallWindows(params, wall, INNER_ONLINE_USER_RESOURCE(1), results);
+    return status.code == 0 && !results.empty() ? results.front()->handle : -1;
+}
+
+void CloseOne(CWall& wall, int id)
+{
+    std::set<int> ids{id};
+    WND_STATUSTREE_LIST results;
+    std::shared_lock guard(wall.Lock());
+    CloseWallWindows({}, {}, wall, ids, results);
+}
+
+void OpenAndClose(benchmark::State& state)
+{
+    CWallBenchInstallation installation;
+    std::mt19937 random(66);
+    for (const auto& wall : installation.Walls()) {
+        for (int window = 0; window < kPreloaded; ++window)
+            OpenOne(*wall, installation.RandomWindow(random));
+    }
+    installation.ForgetCalls();
+    OPERATION_TIMES& times = Times();
+    for (auto _ : state) {
+        for (int64_t cycle = 0; cycle < state.range(0); ++cycle) {
+            for (const auto& wall : installation.Walls()) {
+                const INNER_CREATE_WND_PARAM window = installation.RandomWindow(random);
+                int id = -1;
+                const double open = Microseconds([&] { id = OpenOne(*wall, window); });
+                (id < 0 ? times.refused : times.open).push_back(open);
+                if (id >= 0)
+                    times.close.push_back(Microseconds([&] { CloseOne(*wall, id); }));
+            }
+            installation.ForgetCalls();
+        }
+    }
+    std::fprintf(stderr, "recorded sleeps: %lld ms (not waited)\n",
+                 static_cast<long long>(installation.SleptFor().count()));
+}
+
+void PrintStatistics(const char* name, MICROSECONDS values)
+{
+    if (values.empty())
+        return;
+    std::sort(values.begin(), values.end());
+    const double mean = std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+    const auto at = [&values](double share) {
+        return values[std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())))];
+    };
+    std::fprintf(stderr, "%-12s count %zu  mean %.1f us  median %.1f us  p99 %.1f us  max %.1f us  goal %.0f us\n",
+                 name, values.size(), mean, at(0.5), at(0.99), values.back(), kGoalSeconds * 1e6);
+}
+
+// The figures of every run, printed when the program ends.
+struct STATISTICS {
+    OPERATION_TIMES times;
+    ~STATISTICS()
+    {
+        PrintStatistics("open", times.open);
+        PrintStatistics("refused open", times.refused);
+        PrintStatistics("close", times.close);
+    }
+} statistics;
+
+OPERATION_TIMES& Times()
+{
+    return statistics.times;
+}
+
+} // namespace
+
+KORVANEL_BENCH_ROW({.name = "wall_windows open and close (4 walls, 100 windows each)", .project = OpenAndClose,
+    .baseline = FixedCostPerItem(kGoalSeconds * kOperationsPerCycle), .sizes = {1000}, .minRatio = 1,
+    .perItem = "cycle", .manualBaseline = true});
