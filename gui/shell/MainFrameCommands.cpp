@@ -1,4 +1,5 @@
 #include "gui/shell/AboutDlg.h"
+#include "gui/shell/CanvasGrid.h"
 #include "gui/shell/CubeCommandPath.h"
 #include "gui/shell/GuiSeams.h"
 #include "gui/shell/KOLMView.h"
@@ -11,18 +12,6 @@
 namespace {
 
 constexpr int kOk = 1;
-
-// The identifier of the wall's cube at the column and row; empty without a selection or an entry there.
-std::string CubeAt(const WALL_RESOURCE& wall, int column, int row)
-{
-    if (column == -1 || row == -1)
-        return {};
-    for (const WALL_UNIT_INDEX& cube : wall.lsp) {
-        if (cube.index.x == column && cube.index.y == row)
-            return cube.oid;
-    }
-    return {};
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // A signal list filled with a group's signals and sorted by name, against a plain QListWidget filled from the
 // same records after a stable sort with Qt's numeric collation.
+#include "bench/gui/shell/BenchApplication.h"
 #include "bench/support/BenchRow.h"
 #include "bench/support/SampleSignals.h"
 #include "gui/shell/KOLMResourceListView.h"
@@ -13,19 +14,6 @@
 #include <vector>
 
 namespace {
-
-// The widgets need an application; without a display it runs on Qt's offscreen platform.
-void EnsureApplication()
-{
-    if (QApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "korvanel_shell_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-}
 
 // The sample signals in an order that the sort has to work on; the same count gives the same order.
 ZOLT_RESOURCE_LIST ShuffledSignals(int64_t count)

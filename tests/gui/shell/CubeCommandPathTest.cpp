@@ -1,6 +1,7 @@
 #include "core/ServerOptions.h"
 #include "gui/shell/CubeCommandPath.h"
 
+#include "support/gui/OfflineDebugSetting.h"
 #include "support/gui/ScopedGuiSeams.h"
 
 #include <gtest/gtest.h>
@@ -12,21 +13,6 @@
 namespace {
 
 using OPERATIONS = std::vector<std::pair<std::string, std::string>>;
-
-// Registers "@Develop-Offline-Debug" with the value given (none: unregistered) while it lives.
-class OfflineDebugSetting {
-public:
-    explicit OfflineDebugSetting(const std::optional<std::string>& value) : previous_(OfflineDebugOption())
-    {
-        OfflineDebugOption() = value ? std::make_shared<CBoolOption>("@Develop-Offline-Debug", *value) : nullptr;
-    }
-    ~OfflineDebugSetting() { OfflineDebugOption() = previous_; }
-    OfflineDebugSetting(const OfflineDebugSetting&) = delete;
-    OfflineDebugSetting& operator=(const OfflineDebugSetting&) = delete;
-
-private:
-    std::shared_ptr<CBoolOption> previous_;
-};
 
 class CubeCommandPathTest : public testing::Test {
 protected:

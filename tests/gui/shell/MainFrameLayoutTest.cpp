@@ -4,6 +4,10 @@
 #include "gui/shell/KOLMResourceTreeView.h"
 #include "gui/shell/KOLMSignalView.h"
 #include "gui/shell/KOLMView.h"
+#include "gui/shell/KOLMWnd.h"
+#include "gui/shell/MainFrameSink.h"
+#include "core/MessageCodes.h"
+#include "wall/WindowMessages.h"
 #include "gui/shell/ProportionalSplitter.h"
 #include "gui/shell/ResourceImageList.h"
 #include "model/PlanRecords.h"
@@ -40,6 +44,17 @@ void ShowAt(QWidget& window, int width, int height)
     window.resize(width, height);
     window.show();
     QApplication::processEvents();
+}
+
+// Leaves the picture among the build's artefacts and says where.
+bool SavePicture(const QImage& image, const QString& name, const char* what)
+{
+    const QString folder = QStringLiteral(KORVANEL_ARTEFACTS_DIR);
+    const QString path = folder + "/" + name;
+    if (!QDir().mkpath(folder) || !image.save(path))
+        return false;
+    std::cout << what << ": " << path.toStdString() << std::endl;
+    return true;
 }
 
 bool IsUniform(const QImage& image)
@@ -101,11 +116,7 @@ TEST_F(MainFrameTest, ScreenshotOfASampleInstallation)
     QApplication::processEvents();
     const QImage image = Frame().grab().toImage();
 
-    const QString folder = QStringLiteral(KORVANEL_ARTEFACTS_DIR);
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString path = folder + "/main-window.png";
-    ASSERT_TRUE(image.save(path));
-    std::cout << "Main window: " << path.toStdString() << std::endl;
+    ASSERT_TRUE(SavePicture(image, "main-window.png", "Main window"));
 
     EXPECT_EQ(image.size(), QSize(1600, 900));
     EXPECT_FALSE(IsUniform(image));
@@ -114,5 +125,39 @@ TEST_F(MainFrameTest, ScreenshotOfASampleInstallation)
     EXPECT_EQ(Frame().statusBar()->currentMessage(), "Ready");
     EXPECT_EQ(ShownNames(Frame().SignalView().List()), (QStringList{"Cam 1", "Cam 2"}));
     EXPECT_EQ(Frame().Canvas().Wall()->name, "Hall");
+    SharedResourceImageList().reset();
+}
+
+TEST_F(MainFrameTest, TheScreenshotShowsTheWallWithTheWindowsItsMessagesOpened)
+{
+    SharedResourceImageList() = std::make_shared<CResourceImageList>();
+    Add(Signal("KOLM_SIGNAL.cam1", "Cam 1", GetSignalTypeByName("VIDEO")), GetResourceRootIdName(RT_SIGNAL));
+    AddWall("KOLM_VWALL.hall", "Hall", 2, 3);
+    ShowAt(Frame(), 1600, 900);
+    for (const auto& [id, rect] : {std::pair{1, WND_RECT{0, 0, 1920, 1080}}, {2, WND_RECT{1920, 1080, 3840, 1080}}}) {
+        auto message = std::make_unique<MSG_OPEN_WND>();
+        message->code = MESSAGE_OPEN_WINDOW;
+        message->wallid = "KOLM_VWALL.hall";
+        message->window = std::make_shared<ZOLT_WINDOW>();
+        message->window->id = id;
+        message->window->type = id;
+        message->window->wndrect = rect;
+        SPATH_ROAD road;
+        road.src.oid = "KOLM_SIGNAL.cam1";
+        road.src.type = RT_SIGNAL;
+        message->window->spathroad.push_back(road);
+        VMSG_PTR broadcast = std::move(message);
+        Frame().Sink().OnBroadcastMessage(broadcast);
+    }
+    QApplication::processEvents();
+    const QImage image = Frame().grab().toImage();
+    ASSERT_TRUE(SavePicture(image, "main-window-wall.png", "Main window with a wall"));
+
+    ASSERT_EQ(Frame().Canvas().Windows().size(), 2u);
+    for (const CKOLMWnd* window : Frame().Canvas().Windows()) {
+        EXPECT_EQ(window->Signal()->name, "Cam 1");
+        const QPoint body = window->mapTo(&Frame(), window->rect().center());
+        EXPECT_EQ(image.pixelColor(body), window->Record()->type == 1 ? QColor(100, 149, 237) : QColor(255, 127, 80));
+    }
     SharedResourceImageList().reset();
 }

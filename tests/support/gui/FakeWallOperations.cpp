@@ -14,24 +14,37 @@ RESULT_STATUS CFakeWallOperations::Record(const char* operation, const std::stri
     return walls.contains(wallId) ? answer : RESULT_STATUS(MODULE_SERVER, WALL_NOT_FOUND);
 }
 
+void CFakeWallOperations::FillResults(WND_STATUSTREE_LIST& results) const
+{
+    for (const uint32_t code : resultCodes) {
+        auto result = std::make_unique<WND_OPRESULT_WINDOW_STATUSTREE>();
+        result->status = RESULT_STATUS(MODULE_SERVER, code);
+        result->window = std::make_shared<ZOLT_WINDOW>();
+        results.push_back(std::move(result));
+    }
+}
+
 RESULT_STATUS CFakeWallOperations::OpenWallWindows(const std::string& wallId, const INNER_ONLINE_USER_RESOURCE&,
-    std::list<INNER_CREATE_WND_PARAM>& params, WND_STATUSTREE_LIST&)
+    std::list<INNER_CREATE_WND_PARAM>& params, WND_STATUSTREE_LIST& results)
 {
     openedParams = params;
+    FillResults(results);
     return Record("OpenWallWindows", wallId);
 }
 
 RESULT_STATUS CFakeWallOperations::OpenWallWindowsLocal(
-    const std::string& wallId, std::list<WND_SOURCE_PARAM>& requests, WND_STATUSTREE_LIST&)
+    const std::string& wallId, std::list<WND_SOURCE_PARAM>& requests, WND_STATUSTREE_LIST& results)
 {
     resourcedRequests = requests;
+    FillResults(results);
     return Record("OpenWallWindowsLocal", wallId);
 }
 
 RESULT_STATUS CFakeWallOperations::MoveWallWindows(
-    WND_STATUSTREE_LIST&, const std::string& wallId, std::list<WND_MOVE_PARAM>& requested)
+    WND_STATUSTREE_LIST& results, const std::string& wallId, std::list<WND_MOVE_PARAM>& requested)
 {
     moves = requested;
+    FillResults(results);
     return Record("MoveWallWindows", wallId);
 }
 

@@ -33,7 +33,11 @@ public:
     std::list<WND_SOURCE_PARAM> resourcedRequests;
     std::list<WND_MOVE_PARAM> moves;
     std::set<int> closedIds;
+    // The status codes that opening, re-sourcing and moving answer in their result lists, one result each, each
+    // carrying a copy of a window; empty: no result.
+    std::vector<uint32_t> resultCodes;
 
 private:
     RESULT_STATUS Record(const char* operation, const std::string& wallId);
+    void FillResults(WND_STATUSTREE_LIST& results) const;
 };

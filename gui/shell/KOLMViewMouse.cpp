@@ -1,0 +1,152 @@
+#include "core/BuiltinOperator.h"
+#include "gui/shell/GuiSeams.h"
+#include "gui/shell/KOLMView.h"
+#include "gui/shell/KOLMWnd.h"
+#include "gui/shell/RectTracker.h"
+#include "model/WindowTypes.h"
+
+#include <QMouseEvent>
+
+namespace {
+
+// A point's coordinates as the window system packs them: signed 16-bit values.
+QPoint ClientPoint(const QMouseEvent& event)
+{
+    const QPoint point = event.position().toPoint();
+    return QPoint(static_cast<int16_t>(point.x()), static_cast<int16_t>(point.y()));
+}
+
+bool Overlaps(const WND_RECT& a, const WND_RECT& b)
+{
+    return std::max(a.left, b.left) < std::min(a.left + a.width, b.left + b.width) &&
+           std::max(a.top, b.top) < std::min(a.top + a.height, b.top + b.height);
+}
+
+} // namespace
+
+void CKOLMView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint point = ClientPoint(*event);
+    if (!SelectCubeAt(point) || WindowAt(point))
+        return;
+    TrackRubberBand(point);
+}
+
+void CKOLMView::TrackRubberBand(const QPoint& point)
+{
+    if (rubberBand_)
+        return;
+    rubberBand_ = std::make_unique<CRectTracker>();
+    rubberBand_->allowInvert = true;
+    rubberBand_->rect = {point.x(), point.y(), point.x(), point.y()};
+    const bool started = rubberBand_->TrackFromCorner(*this, point, [this](bool changed) {
+        const std::unique_ptr<CRectTracker> tracker = std::move(rubberBand_);
+        const QRect band = tracker->rect.Normalized().intersected(grid_.Rect());
+        if (changed && !band.isEmpty())
+            OpenOnRubberBand(band);
+    });
+    if (!started)
+        rubberBand_.reset();
+}
+
+void CKOLMView::OpenOnRubberBand(const QRect& pixels)
+{
+    ZOLT_RESOURCE_PTR signal;
+    if (!SelectedSignal(signal))
+        return;
+    const WND_RECT rect = grid_.CanvasToWall(pixels);
+    std::set<int> overlapped;
+    for (const CKOLMWnd* window : windows_) {
+        if (window->Record() && Overlaps(window->Record()->wndrect, rect))
+            overlapped.insert(window->Record()->id);
+    }
+    if (!overlapped.empty())
+        CloseWindows(std::move(overlapped));
+    OpenWindow(rect, *signal);
+}
+
+std::list<SPATH_ROAD> CKOLMView::SourceRoads(const ZOLT_RESOURCE& resource)
+{
+    SPATH_ROAD road;
+    road.src.oid = resource.oid;
+    road.src.type = resource.type;
+    return {road};
+}
+
+void CKOLMView::CloseWindows(std::set<int> windowIds)
+{
+    if (WallId().empty())
+        return;
+    WND_STATUSTREE_LIST results;
+    WallOperations().CloseWallWindows({}, {}, WallId(), windowIds, results);
+}
+
+void CKOLMView::OpenWindow(const WND_RECT& rect, const ZOLT_RESOURCE& resource)
+{
+    if (WallId().empty())
+        return;
+    INNER_CREATE_WND_PARAM param;
+    param.type = WT_LSP;
+    param.wndrect = rect;
+    param.spathroad = SourceRoads(resource);
+    std::list<INNER_CREATE_WND_PARAM> params{param};
+    WND_STATUSTREE_LIST results;
+    if (!WallOperations().GetWallResource(WallId()))
+        return;
+    WallOperations().OpenWallWindows(WallId(), GetBuiltinOperator(), params, results);
+    ShowFailure(results);
+}
+
+void CKOLMView::ShowFailure(const WND_STATUSTREE_LIST& results, bool needWindow)
+{
+    const bool failed = results.empty() || !results.front() ||
+                        (results.front()->status.code != 0 && results.front()->status.code != 1) ||
+                        (needWindow && !results.front()->window);
+    if (failed)
+        UserPrompts().ShowMessage(this, "No Channel");
+}
+
+void CKOLMView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint point = ClientPoint(*event);
+    if (!SelectCubeAt(point))
+        return;
+    if (CKOLMWnd* window = WindowAt(point); window && !WallId().empty())
+        ToggleFullExtent(*window);
+}
+
+void CKOLMView::ToggleFullExtent(CKOLMWnd& window)
+{
+    WND_MOVE_PARAM move;
+    move.id = window.Record() ? window.Record()->id : -1;
+    if (window.savedRect.isEmpty()) {
+        window.savedRect = window.geometry();
+        const QRect own = window.savedRect;
+        const GRID_INDEX first = grid_.PointToCube(own.topLeft());
+        const GRID_INDEX last = grid_.PointToCube(QPoint(own.left() + own.width(), own.top() + own.height()));
+        move.wndrect = {wall_->unitwidth * first.x, wall_->unitheight * first.y,
+            (last.x - first.x + 1) * wall_->unitwidth, (last.y - first.y + 1) * wall_->unitheight};
+    } else {
+        move.wndrect = grid_.CanvasToWall(window.savedRect);
+        window.savedRect = QRect();
+    }
+    if (!WallOperations().GetWallResource(WallId()))
+        return;
+    std::list<WND_MOVE_PARAM> moves{move};
+    WND_STATUSTREE_LIST results;
+    WallOperations().MoveWallWindows(results, WallId(), moves);
+    ShowFailure(results, true);
+}
+
+void CKOLMView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::RightButton)
+        return;
+    const QPoint point = ClientPoint(*event);
+    if (SelectCubeAt(point))
+        ShowContextMenu(point, mapToGlobal(point));
+}
