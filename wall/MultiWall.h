@@ -33,7 +33,8 @@ public:
 
     // Empty when no wall has that identifier.
     std::shared_ptr<CWall> GetWall(const std::string& wallId);
-    // From the first wall that shows the device, else the device's own record; empty when neither has it.
+    // From the first wall that shows the device, else the device's own record; empty when neither has it. Never
+    // waits for the wall map: while another thread holds it, the record answers.
     std::string GetDeviceModel(const std::string& oid);
     // Whether the first wall holding the processor counts its model in the Bex5000 group; false on no wall.
     bool CheckProcessorModel(const std::string& oid);

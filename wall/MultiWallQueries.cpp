@@ -14,11 +14,15 @@ std::shared_ptr<CWall> CMultiWall::GetWall(const std::string& wallId)
 
 std::string CMultiWall::GetDeviceModel(const std::string& oid)
 {
-    std::shared_lock guard(lock_);
+    // Asked under a wall's window list and the finder's lock: waiting for the map there would invert the order of
+    // a wall's set-up, which holds the map while it takes them. A map held elsewhere leaves the device's record.
+    std::shared_lock guard(lock_, std::try_to_lock);
     std::string model;
-    for (const auto& [id, wall] : walls_) {
-        if (wall->GetDeviceModel(oid, model))
-            return model;
+    if (guard.owns_lock()) {
+        for (const auto& [id, wall] : walls_) {
+            if (wall->GetDeviceModel(oid, model))
+                return model;
+        }
     }
     // An identifier begins with the name of its resource table, which names its type.
     const int type = static_cast<int>(GetResourceTypeByName(oid.substr(0, oid.find('.'))));

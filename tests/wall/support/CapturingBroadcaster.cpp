@@ -4,6 +4,7 @@
 
 void CCapturingBroadcaster::PostMessages(VMSG_LIST& messages)
 {
+    std::lock_guard guard(lock_);
     ++postCalls;
     if (onPost)
         onPost();

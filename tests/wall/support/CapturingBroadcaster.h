@@ -4,11 +4,12 @@
 
 #include <cstddef>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
 // Takes over posted messages, as the broadcaster's queue does, leaving the list's entries empty; while it does not
-// run, the caller's list keeps them.
+// run, the caller's list keeps them. Walls post from several threads, so a post is taken under a lock.
 class CCapturingBroadcaster : public IWallBroadcaster {
 public:
     void PostMessages(VMSG_LIST& messages) override;
@@ -19,6 +20,9 @@ public:
     size_t postCalls = 0;
     // In the order posted.
     VMSG_LIST posted;
+
+private:
+    std::mutex lock_;
 };
 
 // The posted window messages as "open <id> '<wall key>'" and "close <id> '<wall key>'", in order.

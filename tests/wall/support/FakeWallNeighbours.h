@@ -6,13 +6,29 @@
 #include <map>
 #include <set>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
 
 // In-memory neighbours of the walls. Each writes the calls that change something into one journal, so a test
-// sees their order across neighbours.
-using CALL_JOURNAL = std::vector<std::string>;
+// sees their order across neighbours. Walls set up on one thread while windows open on another write it at once,
+// so a line is added under a lock; it is read once the threads are done.
+class CALL_JOURNAL : public std::vector<std::string> {
+public:
+    CALL_JOURNAL() = default;
+    CALL_JOURNAL(const CALL_JOURNAL& other) : std::vector<std::string>(other) {}
+    CALL_JOURNAL& operator=(const CALL_JOURNAL&) = delete;
+
+    void push_back(std::string line)
+    {
+        std::lock_guard guard(lock_);
+        std::vector<std::string>::push_back(std::move(line));
+    }
+
+private:
+    std::mutex lock_;
+};
 // The journal's lines that contain the text, in order.
 std::vector<std::string> JournalLinesWith(const CALL_JOURNAL& journal, const std::string& text);
 // The journal's lines that begin with one of the words, in journal order.
