@@ -79,17 +79,8 @@ void CStagedWindowChange::SwitchControllers()
 {
     for (WORKING_SET_LIST* list : {&resourcedWindows_, &earlyClosingWindows_, &lateClosingWindows_})
         ReleaseWindowControllers(multiWall_, *list);
-    IWallControllers& controllers = *wall_.Neighbours().controllers;
-    uint32_t largest = 0;
-    for (WORKING_SET_LIST* list : {&newCubeWindows_, &newProcessorWindows_, &resourcedWindows_}) {
-        for (const auto& workingSet : *list) {
-            int32_t delay = 0;
-            controllers.Switch(workingSet->controllerSwitches, *workingSet->window, delay);
-            largest = std::max(largest, static_cast<uint32_t>(delay));
-        }
-    }
-    if (largest != 0)
-        SleepMs(largest);
+    SwitchWindowControllers(*wall_.Neighbours().controllers,
+                            {&newCubeWindows_, &newProcessorWindows_, &resourcedWindows_});
 }
 
 void CStagedWindowChange::SwitchAndOpen()

@@ -15,23 +15,6 @@
 #include <chrono>
 #include <cstdint>
 
-namespace {
-
-// One wait for the slowest matrix of all the new windows.
-void SwitchControllers(IWallControllers& controllers, const WORKING_SET_LIST& created)
-{
-    int32_t largest = 0;
-    for (const auto& workingSet : created) {
-        int32_t delay = 0;
-        controllers.Switch(workingSet->controllerSwitches, *workingSet->window, delay);
-        largest = std::max(largest, delay);
-    }
-    if (largest > 0)
-        GetClock().Sleep(std::chrono::milliseconds(largest));
-}
-
-} // namespace
-
 void CMDeviceWall::ApplyWindows(const INNER_ONLINE_USER_RESOURCE* client, PASS& pass, WND_STATUSTREE_LIST& results,
                                 WND_STATUSTREE_LIST& closedResults)
 {
@@ -39,7 +22,7 @@ void CMDeviceWall::ApplyWindows(const INNER_ONLINE_USER_RESOURCE* client, PASS& 
     const std::set<std::string> noExclusion;
     ReleaseWindowControllers(multiWall_, pass.replaced);
     ReleaseWindowControllers(multiWall_, pass.removed);
-    SwitchControllers(*neighbours.controllers, pass.created);
+    SwitchWindowControllers(*neighbours.controllers, {&pass.created});
     {
         CProcessorBatch batch(*neighbours.processors);
         for (const auto& workingSet : pass.replaced) {

@@ -1,11 +1,17 @@
 #include "wall/WindowPathSteps.h"
 
 #include "model/WindowTypes.h"
+#include "platform/Clock.h"
 #include "wall/CubeSteps.h"
 #include "wall/DeviceResults.h"
 #include "wall/MultiWall.h"
 #include "wall/ProcessorSteps.h"
+#include "wall/WallNeighbours.h"
 #include "wall/WindowTypeGroups.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 
 void ReleaseWindowControllers(CMultiWall& multiWall, INNER_ZOLT_WINDOW_SCOPED& workingSet)
 {
@@ -19,6 +25,20 @@ void ReleaseWindowControllers(CMultiWall& multiWall, WORKING_SET_LIST& workingSe
 {
     for (const auto& workingSet : workingSets)
         ReleaseWindowControllers(multiWall, *workingSet);
+}
+
+void SwitchWindowControllers(IWallControllers& controllers, std::initializer_list<const WORKING_SET_LIST*> lists)
+{
+    int32_t largest = 0;
+    for (const WORKING_SET_LIST* list : lists) {
+        for (const auto& workingSet : *list) {
+            int32_t delay = 0;
+            controllers.Switch(workingSet->controllerSwitches, *workingSet->window, delay);
+            largest = std::max(largest, delay);
+        }
+    }
+    if (largest > 0)
+        GetClock().Sleep(std::chrono::milliseconds(largest));
 }
 
 void ReleaseWindowPaths(CMultiWall& multiWall, INNER_ZOLT_WINDOW_SCOPED& workingSet, const std::string& wallKey,
