@@ -173,7 +173,8 @@ TEST_F(SysOptTest, AValueReadWhileAnotherThreadSetsItIsAlwaysAWholeValue)
         whole = whole && (value == values[0] || value == values[1]);
         const std::string xml = UiXml(number);
         whole = whole && (xml.find(values[0]) != std::string::npos || xml.find(values[1]) != std::string::npos);
-        whole = whole && (number.GetInt() == 1 || number.GetInt() == INT32_MAX);
+        const int32_t read = number.GetInt(); // once: the writer may change it between two reads
+        whole = whole && (read == 1 || read == INT32_MAX);
         flag.GetFlag();
         whole = whole && GetDebugLog() != nullptr;
     }
