@@ -3,7 +3,13 @@
 #include "gui/shell/ShellState.h"
 #include "model/ResourceTypes.h"
 #include "model/Vocabulary.h"
+#include "support/DeviceChannels.h"
 #include "support/ResourceRecord.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <iostream>
 
 MainFrameTest::~MainFrameTest()
 {
@@ -26,7 +32,7 @@ std::string MainFrameTest::CubeId(const std::string& wallName, int column, int r
 }
 
 std::shared_ptr<WALL_RESOURCE> MainFrameTest::AddWall(
-    const std::string& oid, const std::string& name, int rows, int columns)
+    const std::string& oid, const std::string& name, int rows, int columns, const SIGNAL_RESOURCE* feed)
 {
     auto wall = Record<WALL_RESOURCE>(oid, RT_VWALL, name);
     wall->row = rows;
@@ -38,10 +44,39 @@ std::shared_ptr<WALL_RESOURCE> MainFrameTest::AddWall(
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             const std::string cubeId = CubeId(name, column, row);
-            Add(Cube(cubeId, {1}), GetResourceRootIdName(RT_UNIT));
+            std::shared_ptr<CUBE_RESOURCE> cube = Cube(cubeId, {1});
+            if (feed) {
+                // A cube of one cell: its first cell is the one the wall places.
+                cube->index = {0, 0};
+                cube->row = 1;
+                cube->column = 1;
+                cube->unitwidth = wall->unitwidth;
+                cube->unitheight = wall->unitheight;
+                cube->inport = {Input(1, {feed->output}, {{feed->oid, RT_SIGNAL, -1}})};
+                cube->signalchannel = {Output(0x13, {feed->output}, {1})};
+                cube->wndchannel = {Output(1, {feed->output}, {0x13})};
+            }
+            Add(cube, GetResourceRootIdName(RT_UNIT));
             wall->lsp.push_back({cubeId, {column, row}});
         }
     }
     Add(wall, GetResourceRootIdName(RT_VWALL));
     return wall;
+}
+
+void ShowAt(QWidget& window, int width, int height)
+{
+    window.resize(width, height);
+    window.show();
+    QApplication::processEvents();
+}
+
+bool SavePicture(const QImage& image, const QString& name, const char* what)
+{
+    const QString folder = QStringLiteral(KORVANEL_ARTEFACTS_DIR);
+    const QString path = folder + "/" + name;
+    if (!QDir().mkpath(folder) || !image.save(path))
+        return false;
+    std::cout << what << ": " << path.toStdString() << std::endl;
+    return true;
 }

@@ -5,6 +5,9 @@
 
 #include "support/gui/ResourceViewFixture.h"
 
+#include <QImage>
+#include <QString>
+
 #include <memory>
 #include <string>
 
@@ -15,8 +18,10 @@ protected:
     ~MainFrameTest() override;
 
     CMainFrame& Frame();
-    // A wall of rows x columns cubes of 1920 x 1080 in the walls' root group, with its cubes stored too.
-    std::shared_ptr<WALL_RESOURCE> AddWall(const std::string& oid, const std::string& name, int rows, int columns);
+    // A wall of rows x columns cubes of 1920 x 1080 in the walls' root group, with its cubes stored too. With a
+    // signal given, every cube knows its size and takes the signal on its input 1, shown in its window.
+    std::shared_ptr<WALL_RESOURCE> AddWall(const std::string& oid, const std::string& name, int rows, int columns,
+        const SIGNAL_RESOURCE* feed = nullptr);
 
     // The identifier of a cube that AddWall stored.
     static std::string CubeId(const std::string& wallName, int column, int row);
@@ -26,3 +31,8 @@ protected:
 private:
     std::unique_ptr<CMainFrame> frame_;
 };
+
+// Shows the window at the size and lets it lay itself out.
+void ShowAt(QWidget& window, int width, int height);
+// Leaves the picture among the build's artefacts and says where.
+bool SavePicture(const QImage& image, const QString& name, const char* what);

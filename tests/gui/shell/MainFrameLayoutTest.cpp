@@ -16,12 +16,10 @@
 #include "support/ResourceRecord.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QStatusBar>
 #include <QTabWidget>
 
 #include <cmath>
-#include <iostream>
 
 namespace {
 
@@ -37,24 +35,6 @@ double FirstShare(const QSplitter& splitter)
 {
     const QList<int> sizes = splitter.sizes();
     return static_cast<double>(sizes[0]) / (sizes[0] + sizes[1]);
-}
-
-void ShowAt(QWidget& window, int width, int height)
-{
-    window.resize(width, height);
-    window.show();
-    QApplication::processEvents();
-}
-
-// Leaves the picture among the build's artefacts and says where.
-bool SavePicture(const QImage& image, const QString& name, const char* what)
-{
-    const QString folder = QStringLiteral(KORVANEL_ARTEFACTS_DIR);
-    const QString path = folder + "/" + name;
-    if (!QDir().mkpath(folder) || !image.save(path))
-        return false;
-    std::cout << what << ": " << path.toStdString() << std::endl;
-    return true;
 }
 
 bool IsUniform(const QImage& image)

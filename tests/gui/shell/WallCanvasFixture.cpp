@@ -76,13 +76,18 @@ CKOLMWnd* WallCanvasTest::Open(int id, int type, const WND_RECT& rect, const std
     return canvas.Windows().size() > before ? canvas.Windows().back() : nullptr;
 }
 
-void WallCanvasTest::Drop(const QPoint& point)
+void PostResourceDrop(CKOLMView& canvas, const ZOLT_RESOURCE_PTR& resource, const QPoint& point)
 {
     auto drop = std::make_unique<RESOURCE_DROP>();
-    drop->data = MakeResourceMimeData({signal});
+    drop->data = MakeResourceMimeData({resource});
     drop->globalPoint = canvas.mapToGlobal(point);
     PostMessageRetry(&canvas, WM_RESOURCE_DROPPED, drop);
     QCoreApplication::sendPostedEvents(&canvas);
+}
+
+void WallCanvasTest::Drop(const QPoint& point)
+{
+    PostResourceDrop(canvas, signal, point);
 }
 
 void WallCanvasTest::Click(Qt::MouseButton button, const QPoint& point, bool twice)

@@ -12,6 +12,10 @@
 #include <optional>
 #include <set>
 
+// Posts a drop of the resource at the canvas point, as the canvas's own drop handler posts it, and lets the canvas
+// take it.
+void PostResourceDrop(CKOLMView& canvas, const ZOLT_RESOURCE_PTR& resource, const QPoint& point);
+
 // A canvas of 1000 x 600 showing wall "W" of 2 rows and 4 columns of 100 x 100 units (cells of 250 x 300 pixels),
 // with a signal view whose list holds signal "S" (type 3), and the walls, the cubes and the prompts faked.
 class WallCanvasTest : public ResourceViewTest {

@@ -201,6 +201,8 @@ TEST_F(WallCanvasTest, TheMenuOffersWhatThePointAllowsAndItsCommandsGoToTheWallA
     canvas.OnCommand(ID_POWER_ON_CUBE);
     canvas.OnCommand(ID_SINGLE_DISPLAY);
     EXPECT_EQ(seams.cubes->Calls().size(), before);
+    // Without a signal the wall is not filled either: no window is closed.
+    EXPECT_TRUE(seams.walls->calls.empty());
     canvas.SelectCube(1, 0);
     canvas.OnCommand(ID_POWER_OFF_CUBE);
     canvas.OnCommand(ID_POWER_ON_ALL_CUBES);
