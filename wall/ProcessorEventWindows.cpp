@@ -22,15 +22,6 @@ const CProOpenWndMsg* AcceptedWindowEvent(CWall& wall, CProSdkMsg& event)
     return opened;
 }
 
-bool ShowsApplicationSignal(const INNER_ZOLT_WINDOW& window, IWallResourceMgr& resources)
-{
-    if (window.type != WT_DAP || window.spathroad.empty())
-        return false;
-    SPATH_SOURCE source;
-    source.name = window.spathroad.front().src.oid;
-    return IsAppSignalSource({source}, resources);
-}
-
 } // namespace
 
 void OnProcessorWindowOpened(CWall& wall, const std::string& processor, CProSdkMsg& event)

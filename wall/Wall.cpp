@@ -129,3 +129,12 @@ bool IsAppSignalSource(const std::list<SPATH_SOURCE>& sources, IWallResourceMgr&
         std::dynamic_pointer_cast<BASE_SIGNAL_RESOURCE>(resources.GetResource(RT_SIGNAL, sources.front().name));
     return signal && EqualsNoCase(signal->model, kAppSignalModel);
 }
+
+bool ShowsApplicationSignal(const INNER_ZOLT_WINDOW& window, IWallResourceMgr& resources)
+{
+    if (window.type != WT_DAP || window.spathroad.empty())
+        return false;
+    SPATH_SOURCE source;
+    source.name = window.spathroad.front().src.oid;
+    return IsAppSignalSource({source}, resources);
+}

@@ -207,3 +207,5 @@ void ReleaseAllWallWindows(CWall& wall);
 
 // True when the first source is a signal whose model is "@APP@M-APP".
 bool IsAppSignalSource(const std::list<SPATH_SOURCE>& sources, IWallResourceMgr& resources);
+// True for a WT_DAP window whose first road comes from such a signal.
+bool ShowsApplicationSignal(const INNER_ZOLT_WINDOW& window, IWallResourceMgr& resources);

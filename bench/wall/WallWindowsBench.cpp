@@ -1,12 +1,14 @@
-// Opening and closing windows on four cube walls, each preloaded with 100 windows of one or 2 x 2 cubes (fixed
-// seed): every cycle opens one window on each wall and closes it again by its id. A cube window lies within one
-// cube, so the 2 x 2 ones are refused by the placement check; their opens are counted apart. The goal is at most 1 ms per
-// operation, so the baseline is that time per operation. The log ends with the count, mean, median, p99 and
+// Opening, moving and closing windows on four cube walls, each preloaded with 100 windows of one or 2 x 2 cubes
+// (fixed seed): every cycle opens one window on each wall, moves it one cube to the right (to the left from the
+// last column) and back, and closes it again by its id. A cube window lies within one cube, so the 2 x 2 ones are
+// refused by the placement check; their opens are counted apart. The goal is at most 1 ms per operation, so the
+// baseline is that time per operation. The log ends with the count, mean, median, p99 and
 // maximum of each operation in microseconds and the sleeps the clock recorded, which are not waited.
 
 #include "bench/support/BenchRow.h"
 #include "bench/wall/WallBenchInstallation.h"
 #include "wall/WallOpen.h"
+#include "wall/WallWindowMoves.h"
 #include "wall/WindowClose.h"
 
 #include <algorithm>
@@ -20,8 +22,8 @@ namespace {
 
 constexpr int kPreloaded = 100;
 constexpr double kGoalSeconds = 1e-3;
-// At most one open and one close on each of the four walls.
-constexpr int kOperationsPerCycle = 8;
+// At most one open, two moves and one close on each of the four walls.
+constexpr int kOperationsPerCycle = 16;
 
 using MICROSECONDS = std::vector<double>;
 
@@ -29,6 +31,7 @@ struct OPERATION_TIMES {
     MICROSECONDS open;
     // Opens that opened nothing: a cube window lies within one cube, so the placement refuses the 2 x 2 ones.
     MICROSECONDS refused;
+    MICROSECONDS move;
     MICROSECONDS close;
 };
 
@@ -50,6 +53,25 @@ int OpenOne(CWall& wall, const INNER_CREATE_WND_PARAM& window)
     std::shared_lock guard(wall.Lock());
     const RESULT_STATUS status = OpenWallWindows(params, wall, INNER_ONLINE_USER_RESOURCE(1), results);
     return status.code == 0 && !results.empty() ? results.front()->handle : -1;
+}
+
+void MoveOne(CWall& wall, int id, const WND_RECT& rect)
+{
+    std::list<ZOLT_WINDOW> requests(1);
+    requests.front().id = id;
+    requests.front().wndrect = rect;
+    WND_STATUSTREE_LIST results;
+    std::shared_lock guard(wall.Lock());
+    MoveWallWindows(results, wall, requests);
+}
+
+// The window one cube to the right, or to the left when it ends at the wall's last column.
+WND_RECT NextCube(WND_RECT rect)
+{
+    constexpr int unit = CWallBenchInstallation::kUnitWidth;
+    const bool lastColumn = rect.left + rect.width + unit > CWallBenchInstallation::kColumns * unit;
+    rect.left += lastColumn ? -unit : unit;
+    return rect;
 }
 
 void CloseOne(CWall& wall, int id)
@@ -77,8 +99,11 @@ void OpenAndClose(benchmark::State& state)
                 int id = -1;
                 const double open = Microseconds([&] { id = OpenOne(*wall, window); });
                 (id < 0 ? times.refused : times.open).push_back(open);
-                if (id >= 0)
-                    times.close.push_back(Microseconds([&] { CloseOne(*wall, id); }));
+                if (id < 0)
+                    continue;
+                times.move.push_back(Microseconds([&] { MoveOne(*wall, id, NextCube(window.wndrect)); }));
+                times.move.push_back(Microseconds([&] { MoveOne(*wall, id, window.wndrect); }));
+                times.close.push_back(Microseconds([&] { CloseOne(*wall, id); }));
             }
             installation.ForgetCalls();
         }
@@ -107,6 +132,7 @@ struct STATISTICS {
     {
         PrintStatistics("open", times.open);
         PrintStatistics("refused open", times.refused);
+        PrintStatistics("move", times.move);
         PrintStatistics("close", times.close);
     }
 } statistics;
@@ -118,6 +144,6 @@ OPERATION_TIMES& Times()
 
 } // namespace
 
-KORVANEL_BENCH_ROW({.name = "wall_windows open and close (4 walls, 100 windows each)", .project = OpenAndClose,
+KORVANEL_BENCH_ROW({.name = "wall_windows open, move and close (4 walls, 100 windows each)", .project = OpenAndClose,
     .baseline = FixedCostPerItem(kGoalSeconds * kOperationsPerCycle), .sizes = {1000}, .minRatio = 1,
     .perItem = "cycle", .manualBaseline = true});

@@ -4,6 +4,7 @@
 #include "wall/MultiWall.h"
 #include "wall/Wall.h"
 #include "wall/WallOpen.h"
+#include "wall/WallWindowMoves.h"
 #include "wall/WindowClose.h"
 #include "wall/WallWndSnapshot.h"
 
@@ -11,15 +12,7 @@
 
 namespace {
 
-constexpr RESULT_STATUS ENGINE_CALL_MISSING(MODULE_SERVER, 0x1001);
 constexpr RESULT_STATUS UNKNOWN_WALL(MODULE_SERVER, WALL_NOT_FOUND);
-
-// The wall engine does not offer the call yet: the wall is looked up and its lock taken as the call will need,
-// and nothing else happens.
-RESULT_STATUS WithoutEngineCall(IWallOperations& walls, const std::string& wallId)
-{
-    return walls.RunUnderWallLock(wallId, [] {}) ? ENGINE_CALL_MISSING : UNKNOWN_WALL;
-}
 
 // Runs work on the wall while holding its lock in shared mode; false, without running it, for an unknown wall.
 template <class Work>
@@ -64,9 +57,18 @@ RESULT_STATUS CEngineWallOperations::OpenWallWindowsLocal(
 }
 
 RESULT_STATUS CEngineWallOperations::MoveWallWindows(
-    WND_STATUSTREE_LIST&, const std::string& wallId, std::list<WND_MOVE_PARAM>&)
+    WND_STATUSTREE_LIST& results, const std::string& wallId, std::list<WND_MOVE_PARAM>& moves)
 {
-    return WithoutEngineCall(*this, wallId);
+    // The engine moves the wall's own window: a request carries only its id and the new rectangle.
+    std::list<ZOLT_WINDOW> requests;
+    for (const WND_MOVE_PARAM& move : moves) {
+        ZOLT_WINDOW& request = requests.emplace_back();
+        request.id = move.id;
+        request.wndrect = move.wndrect;
+    }
+    RESULT_STATUS status = UNKNOWN_WALL;
+    OnLockedWall(wallId, [&](CWall& wall) { status = ::MoveWallWindows(results, wall, requests); });
+    return status;
 }
 
 RESULT_STATUS CEngineWallOperations::CloseWallWindows(const std::set<std::string>& groupIds,

@@ -19,8 +19,8 @@ constexpr RESULT_STATUS ENGINE_CALL_MISSING(MODULE_SERVER, 0x1001);
 constexpr RESULT_STATUS UNKNOWN_WALL(MODULE_SERVER, 0x2011);
 const std::string kWallId = "KOLM_VWALL.front";
 
-// What the window operations answer for a wall when asked for nothing: opening and re-sourcing answer for the
-// engine, the move the missing call's status; an unknown wall the request dispatcher's.
+// What the window operations answer for a wall when asked for nothing: opening and re-sourcing succeed, a move
+// of nothing moves nothing (0x10001:1); an unknown wall the request dispatcher's.
 std::vector<RESULT_STATUS> WindowOperationStatuses(IWallOperations& walls, const std::string& wallId)
 {
     std::list<INNER_CREATE_WND_PARAM> params;
@@ -92,7 +92,7 @@ TEST(ProgramSeams, TheCubeSeamReachesTheStartedSdkAndTheWallSeamTheWallStoredInR
 
     EXPECT_EQ(WindowOperationStatuses(walls, kWallId),
         (std::vector<RESULT_STATUS>{RESULT_STATUS(MODULE_SERVER, 0), RESULT_STATUS(MODULE_SERVER, 0),
-            ENGINE_CALL_MISSING}));
+            RESULT_STATUS(MODULE_SERVER, 1)}));
     EXPECT_EQ(WindowOperationStatuses(walls, "KOLM_VWALL.other"), std::vector<RESULT_STATUS>(3, UNKNOWN_WALL));
 
     PutWindow(kWallId, 7);
@@ -108,6 +108,19 @@ TEST(ProgramSeams, TheCubeSeamReachesTheStartedSdkAndTheWallSeamTheWallStoredInR
                   }),
         RESULT_STATUS(MODULE_SERVER, 0));
     EXPECT_EQ(visited, std::vector<int>{7});
+
+    // Moving reaches the wall engine with the window's id and the new rectangle: a window without roads is
+    // refused and stays.
+    WND_MOVE_PARAM move;
+    move.id = 7;
+    move.wndrect = {10, 10, 50, 50};
+    std::list<WND_MOVE_PARAM> moves{move};
+    WND_STATUSTREE_LIST moved;
+    EXPECT_EQ(walls.MoveWallWindows(moved, kWallId, moves), RESULT_STATUS(MODULE_SERVER, 1));
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(moved.front()->handle, 7);
+    EXPECT_EQ(moved.front()->status, RESULT_STATUS(MODULE_SERVER, 0x3005));
+    EXPECT_EQ(walls.MoveWallWindows(moved, "KOLM_VWALL.other", moves), UNKNOWN_WALL);
     EXPECT_EQ(walls.LockWindows("KOLM_VWALL.other", [](const WINDOW_REF_LIST&) { FAIL(); }), UNKNOWN_WALL);
 
     // Closing reaches the wall engine: the window goes, an id without a window is reported.

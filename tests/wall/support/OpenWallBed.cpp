@@ -2,11 +2,13 @@
 
 #include "model/ResourceTypes.h"
 #include "wall/WallOpen.h"
+#include "wall/WallWindowMoves.h"
 #include "wall/WndIDGenerator.h"
 #include "wall/support/FakePathFinder.h"
 #include "wall/support/WallResources.h"
 #include "wall/support/WindowBuilders.h"
 
+#include <map>
 #include <mutex>
 
 namespace {
@@ -89,6 +91,34 @@ RESULT_STATUS COpenWallBed::Open(std::list<INNER_CREATE_WND_PARAM>& params, std:
 {
     std::shared_lock guard(wall->Lock());
     return wall->OpenWindows(user, params, replacedIds, results, closedResults, false);
+}
+
+RESULT_STATUS COpenWallBed::Move(const std::list<std::pair<int, WND_RECT>>& moves)
+{
+    std::list<ZOLT_WINDOW> requests;
+    for (const auto& [id, rect] : moves) {
+        ZOLT_WINDOW& request = requests.emplace_back();
+        request.id = id;
+        request.wndrect = rect;
+    }
+    std::shared_lock guard(wall->Lock());
+    return MoveWallWindows(results, *wall, requests);
+}
+
+std::string COpenWallBed::WallPlaces()
+{
+    std::shared_lock guard(wall->Windows().Lock());
+    std::map<int, std::string> places;
+    for (const WINDOW_PTR& window : wall->Windows().Windows()) {
+        const WND_RECT& rect = window->wndrect;
+        places[window->id] += std::to_string(window->id) + "@" + std::to_string(rect.left) + "," +
+                              std::to_string(rect.top) + "," + std::to_string(rect.width) + "," +
+                              std::to_string(rect.height) + " ";
+    }
+    std::string text;
+    for (const auto& [id, place] : places)
+        text += place;
+    return text.empty() ? text : text.substr(0, text.size() - 1);
 }
 
 std::string COpenWallBed::Ledger() const

@@ -6,6 +6,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A wall of two rows of two 100 x 100 cells: cubes C0 and C1 in the top row, processors P1 and
@@ -29,6 +30,10 @@ public:
                                  const std::string& client);
     RESULT_STATUS Open(std::list<INNER_CREATE_WND_PARAM>& params);
     RESULT_STATUS Open(std::list<INNER_CREATE_WND_PARAM>& params, std::set<int>& replacedIds);
+    // Moves the windows of the ids to the rectangles, into results.
+    RESULT_STATUS Move(const std::list<std::pair<int, WND_RECT>>& moves);
+    // Each window of the list as "id@left,top,width,height", in id order.
+    std::string WallPlaces();
 
     // The matrix outputs in use, as "output:count" in output order.
     std::string Ledger() const;
