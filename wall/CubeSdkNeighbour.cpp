@@ -2,6 +2,8 @@
 
 #include "cubesdk/CubeSDKDll.h"
 
+#include <vector>
+
 namespace {
 
 const CUBE_SDK_TABLE& Table()
@@ -15,6 +17,14 @@ CUBE_POSITION_WORDS WordsOf(const std::list<CUBE_POSITION>& cubes)
     for (const CUBE_POSITION& cube : cubes)
         words.push_back(CubePositionWord(cube));
     return words;
+}
+
+std::vector<CUBE_WND_PIECE> PiecesOf(const CUBE_INPUT_LIST& inputs)
+{
+    std::vector<CUBE_WND_PIECE> pieces;
+    for (const CUBE_INPUT& input : inputs)
+        pieces.push_back({input.cube.column, input.cube.row, input.inputCode, input.hasParams ? 1 : 0});
+    return pieces;
 }
 
 RESULT_STATUS Reported(RESULT_STATUS status, DEVICE_CMD_RESULT& result)
@@ -144,8 +154,15 @@ RESULT_STATUS CCubeSdkNeighbour::SetWndPosition(const std::string& key, int& han
                                                 const CUBE_INPUT_LIST& pieces, int mode, int resolutionClass,
                                                 DEVICE_CMD_RESULT& result)
 {
-    std::vector<CUBE_WND_PIECE> wndPieces;
-    for (const CUBE_INPUT& piece : pieces)
-        wndPieces.push_back({piece.cube.column, piece.cube.row, piece.inputCode, piece.hasParams ? 1 : 0});
-    return CCubeSDKDll::GetInstance().SetWndPosition(key, handle, rect, wndPieces, mode, resolutionClass, result);
+    return CCubeSDKDll::GetInstance().SetWndPosition(key, handle, rect, PiecesOf(pieces), mode, resolutionClass,
+                                                     result);
+}
+
+RESULT_STATUS CCubeSdkNeighbour::MoveLspWnd(const std::string& key, int handle, WND_RECT& rect,
+                                            const std::list<CUBE_POSITION>& coveredBefore,
+                                            const CUBE_INPUT_LIST& pieces, int resolutionClass,
+                                            DEVICE_CMD_RESULT& result)
+{
+    return CCubeSDKDll::GetInstance().MoveLspWnd(key, handle, rect, WordsOf(coveredBefore), PiecesOf(pieces),
+                                                 resolutionClass, result);
 }

@@ -41,4 +41,7 @@ public:
                             bool takeOver, bool channelData, int handle, DEVICE_CMD_RESULT& result) override;
     RESULT_STATUS SetWndPosition(const std::string& key, int& handle, WND_RECT& rect, const CUBE_INPUT_LIST& pieces,
                                  int mode, int resolutionClass, DEVICE_CMD_RESULT& result) override;
+    RESULT_STATUS MoveLspWnd(const std::string& key, int handle, WND_RECT& rect,
+                             const std::list<CUBE_POSITION>& coveredBefore, const CUBE_INPUT_LIST& pieces,
+                             int resolutionClass, DEVICE_CMD_RESULT& result) override;
 };

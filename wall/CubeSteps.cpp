@@ -100,3 +100,9 @@ void ApplyQuarterPicMode(const SPATH_SWITCH_MAP& quarterPictures, int& rowScreen
         }
     }
 }
+
+bool CubeInputHoldsParams(const CHANNEL_PARAM_MAP& params, const CUBE_POSITION& cube, int input)
+{
+    const auto found = params.find(cube);
+    return found != params.end() && found->second.inputCode == input && !found->second.params.empty();
+}

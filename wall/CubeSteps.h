@@ -26,6 +26,8 @@ void ReleaseCubeLoops(CMultiWall& multiWall, std::list<DEVICE_CMD_RESULT>& resul
 // One load per cube whose parameter list is not empty.
 void LoadCubeChannelParams(CMultiWall& multiWall, const std::string& wallKey, const CHANNEL_PARAM_MAP& params,
                            std::list<DEVICE_CMD_RESULT>& results);
+// Whether the cube's entry is for that input and holds parameters to load.
+bool CubeInputHoldsParams(const CHANNEL_PARAM_MAP& params, const CUBE_POSITION& cube, int input);
 // A cube input split into quarters shows one quarter (keys 241 to 244); any other inner switch makes the window's
 // picture 2 by 2.
 void ApplyQuarterPicMode(const SPATH_SWITCH_MAP& quarterPictures, int& rowScreen, int& columnScreen);

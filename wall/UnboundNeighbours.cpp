@@ -90,6 +90,11 @@ public:
     {
         return SucceedWithoutCall(result);
     }
+    RESULT_STATUS MoveLspWnd(const std::string&, int, WND_RECT&, const std::list<CUBE_POSITION>&,
+                             const CUBE_INPUT_LIST&, int, DEVICE_CMD_RESULT& result) override
+    {
+        return SucceedWithoutCall(result);
+    }
 };
 
 class CUnboundProcessorMgr : public IWallProcessorMgr {

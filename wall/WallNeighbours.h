@@ -110,6 +110,11 @@ public:
     virtual RESULT_STATUS SetWndPosition(const std::string& key, int& handle, WND_RECT& rect,
                                          const CUBE_INPUT_LIST& pieces, int mode, int resolutionClass,
                                          DEVICE_CMD_RESULT& result) = 0;
+    // Moves the device window from the cubes it covered onto the cubes with their inputs; the rectangle comes back
+    // as the SDK leaves it, which is a zero rectangle when the move fails.
+    virtual RESULT_STATUS MoveLspWnd(const std::string& key, int handle, WND_RECT& rect,
+                                     const std::list<CUBE_POSITION>& coveredBefore, const CUBE_INPUT_LIST& pieces,
+                                     int resolutionClass, DEVICE_CMD_RESULT& result) = 0;
 };
 
 

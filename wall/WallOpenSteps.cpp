@@ -78,12 +78,6 @@ DEVICE_CMD_RESULT& AppendProcessorResult(INNER_ZOLT_WINDOW_SCOPED& workingSet, c
     return AppendDeviceResult(workingSet.statusTree->statustree, command, processor, kProcessorResultType);
 }
 
-bool HoldsParams(const CHANNEL_PARAM_MAP& params, const CUBE_POSITION& cube, int input)
-{
-    const auto found = params.find(cube);
-    return found != params.end() && found->second.inputCode == input && !found->second.params.empty();
-}
-
 } // namespace
 
 void CWall::OpenProcessorWindow(int32_t& delaySum, INNER_ZOLT_WINDOW_SCOPED& workingSet)
@@ -195,7 +189,7 @@ void CWall::OpenCubeWindow(CUBE_INPUT_SET& cubeInputs, INNER_ZOLT_WINDOW_SCOPED&
             if (!remembered.emplace(cube, input).second)
                 continue;
             neighbours_.cubeSdk->SetSignal(Key(), cube, static_cast<uint8_t>(input), static_cast<uint8_t>(input),
-                                           false, HoldsParams(workingSet.channelParams, cube, input),
+                                           false, CubeInputHoldsParams(workingSet.channelParams, cube, input),
                                            window.devhandle, AppendDeviceResult(results, "SetSignal", Key(), RT_UNIT));
         }
     }

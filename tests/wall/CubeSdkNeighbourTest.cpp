@@ -141,3 +141,33 @@ TEST(CubeSdkNeighbour, AnOpenCarriesItsCubeInputsAsPiecesAndItsInputsCubeAsItsPl
     EXPECT_EQ(set.status, RESULT_STATUS(MODULE_CUBESDK, 0x1009));
     CCubeSDKDll::GetInstance().Init(CUBE_SDK_TABLE{});
 }
+
+TEST(CubeSdkNeighbour, AMoveCarriesTheCoveredCubesAsWordsAndHandsBackTheSdksRectangle)
+{
+    std::string call;
+    CUBE_SDK_TABLE table;
+    table.MoveLspWnd = [&](const std::string& key, CUBE_MOVE_WND_PARAM& param, DEVICE_CMD_RESULT&) {
+        call = key + " " + std::to_string(param.handle) + " " + std::to_string(param.passThrough);
+        for (const int32_t word : param.coveredBefore)
+            call += " " + std::to_string(CubePositionOfWord(word).row) + "," +
+                    std::to_string(CubePositionOfWord(word).column);
+        for (const auto& [cube, piece] : param.pieces)
+            call += " " + std::to_string(cube.row) + "," + std::to_string(cube.column) + ":" +
+                    std::to_string(piece.inputKey);
+        // The SDK hands back a zero rectangle when the move fails.
+        param.rect = WND_RECT{};
+        return RESULT_STATUS(MODULE_CUBESDK, 0x1009);
+    };
+    CCubeSDKDll::GetInstance().Init(table);
+    CCubeSdkNeighbour sdk;
+
+    WND_RECT rect{0, 0, 100, 100};
+    DEVICE_CMD_RESULT moved;
+    EXPECT_EQ(sdk.MoveLspWnd("w", 10005, rect, {kCube, CUBE_POSITION{0, 3}}, {{CUBE_POSITION{0, 4}, 3, false}}, 10,
+                             moved),
+              RESULT_STATUS(MODULE_CUBESDK, 0x1009));
+
+    EXPECT_EQ(call, "w 10005 10 1,2 0,3 0,4:3");
+    EXPECT_EQ(rect, WND_RECT{});
+    CCubeSDKDll::GetInstance().Init(CUBE_SDK_TABLE{});
+}

@@ -251,17 +251,48 @@ RESULT_STATUS CFakeCubeSDK::SetSignal(const std::string& key, const CUBE_POSITIO
     return RESULT_STATUS(MODULE_CUBESDK, 0);
 }
 
+namespace {
+
+std::string WindowText(const std::string& operation, const std::string& key, int handle, const WND_RECT& rect)
+{
+    return operation + " " + key + " " + std::to_string(handle) + " " + std::to_string(rect.left) + "," +
+           std::to_string(rect.top) + "," + std::to_string(rect.width) + "," + std::to_string(rect.height);
+}
+
+std::string PiecesText(const CUBE_INPUT_LIST& pieces)
+{
+    std::string text;
+    for (const CUBE_INPUT& piece : pieces)
+        text += " " + CubeText(piece.cube) + ":" + std::to_string(piece.inputCode) + ":" +
+                std::to_string(piece.hasParams);
+    return text;
+}
+
+} // namespace
+
 RESULT_STATUS CFakeCubeSDK::SetWndPosition(const std::string& key, int& handle, WND_RECT& rect,
                                            const CUBE_INPUT_LIST& pieces, int mode, int resolutionClass,
                                            DEVICE_CMD_RESULT& result)
 {
-    std::string line = "SetWndPosition " + key + " " + std::to_string(handle) + " " + std::to_string(rect.left) + "," +
-                       std::to_string(rect.top) + "," + std::to_string(rect.width) + "," +
-                       std::to_string(rect.height);
-    for (const CUBE_INPUT& piece : pieces)
-        line += " " + CubeText(piece.cube) + ":" + std::to_string(piece.inputCode) + ":" +
-                std::to_string(piece.hasParams);
-    return Answer(line + " " + std::to_string(mode) + " " + std::to_string(resolutionClass), result);
+    return Answer(WindowText("SetWndPosition", key, handle, rect) + PiecesText(pieces) + " " + std::to_string(mode) +
+                      " " + std::to_string(resolutionClass),
+                  result);
+}
+
+RESULT_STATUS CFakeCubeSDK::MoveLspWnd(const std::string& key, int handle, WND_RECT& rect,
+                                       const std::list<CUBE_POSITION>& coveredBefore, const CUBE_INPUT_LIST& pieces,
+                                       int resolutionClass, DEVICE_CMD_RESULT& result)
+{
+    std::string line = WindowText("MoveLspWnd", key, handle, rect);
+    for (const CUBE_POSITION& cube : coveredBefore)
+        line += " " + CubeText(cube);
+    const RESULT_STATUS status =
+        Answer(line + " ->" + PiecesText(pieces) + " " + std::to_string(resolutionClass), result);
+    if (status.Failed())
+        rect = WND_RECT{};
+    else if (movedRect)
+        rect = *movedRect;
+    return status;
 }
 
 RESULT_STATUS CFakeCubeSDK::Answer(const std::string& line, DEVICE_CMD_RESULT& result)

@@ -7,6 +7,7 @@
 #include <set>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -115,6 +116,12 @@ public:
     // code>:<has parameters>", mode, resolution class.
     RESULT_STATUS SetWndPosition(const std::string& key, int& handle, WND_RECT& rect, const CUBE_INPUT_LIST& pieces,
                                  int mode, int resolutionClass, DEVICE_CMD_RESULT& result) override;
+    // "MoveLspWnd w1 10005 0,0,100,100 0,1 0,2 -> 0,3:3:0 10": handle, rectangle, the cubes covered before, the
+    // pieces, resolution class. A failing answer leaves a zero rectangle, as the SDK does; a success leaves
+    // movedRect when set.
+    RESULT_STATUS MoveLspWnd(const std::string& key, int handle, WND_RECT& rect,
+                             const std::list<CUBE_POSITION>& coveredBefore, const CUBE_INPUT_LIST& pieces,
+                             int resolutionClass, DEVICE_CMD_RESULT& result) override;
 
     RESULT_STATUS initStatus{MODULE_SERVER, 0};
     // What every window-step slot answers, also written into its result with the cube target type.
@@ -123,6 +130,7 @@ public:
     std::map<std::string, RESULT_STATUS> operationStatuses;
     // Resolution class by cube id.
     std::map<std::string, int> resolutionClasses;
+    std::optional<WND_RECT> movedRect;
 
 private:
     RESULT_STATUS Answer(const std::string& line, DEVICE_CMD_RESULT& result);
