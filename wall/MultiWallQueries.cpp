@@ -2,6 +2,7 @@
 
 #include "model/Vocabulary.h"
 
+#include <list>
 #include <mutex>
 #include <utility>
 
@@ -81,22 +82,32 @@ void CMultiWall::CaptureMode(MODE_RESOURCE& mode)
 
 void CMultiWall::ApplyMode(const MODE_RESOURCE& mode)
 {
-    std::shared_ptr<CWall> wall;
-    {
-        std::shared_lock guard(lock_);
-        const auto found = walls_.find(mode.wallid);
-        if (found != walls_.end())
-            wall = found->second;
-        else if (!walls_.empty())
-            wall = walls_.begin()->second;
-    }
-    if (!wall)
+    // Every wall of the scene is looked up and locked under the map, in identifier order, before any window
+    // changes: a wall looked up while another wall's lock is held would wait for the map against a wall change.
+    std::shared_lock guard(lock_);
+    auto first = walls_.find(mode.wallid);
+    if (first == walls_.end())
+        first = walls_.begin();
+    if (first == walls_.end())
         return;
-    std::shared_lock wallGuard(wall->Lock());
+    const std::shared_ptr<CWall> wall = first->second;
+    std::map<std::string, std::shared_ptr<CWall>> furtherWalls;
+    for (const MODE_SUBWALL& subwall : mode.slave_mode) {
+        const auto found = walls_.find(subwall.wallid);
+        if (found != walls_.end() && found != first)
+            furtherWalls.insert(*found);
+    }
+    std::list<std::shared_lock<std::shared_mutex>> wallGuards;
+    for (const auto& [id, each] : walls_) {
+        if (each == wall || furtherWalls.count(id) != 0)
+            wallGuards.emplace_back(each->Lock());
+    }
+    // A wall change may take the map now; it waits for the scene's walls.
+    guard.unlock();
     const INNER_ONLINE_USER_RESOURCE user(0);
     WND_STATUSTREE_LIST results;
     WND_STATUSTREE_LIST closedResults;
-    wall->ApplyMode(mode, user, results, closedResults);
+    wall->ApplyMode(mode, user, furtherWalls, results, closedResults);
 }
 
 RESULT_STATUS CMultiWall::ClearWalls()

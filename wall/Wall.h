@@ -118,8 +118,12 @@ public:
     void CaptureWindows(MODE_WINDOW_SET& windows);
     // Closes the windows whose roads use one of the deleted devices.
     void DropWindowsOfResources(const std::list<ZOLT_RESOURCE_PTR>& resources);
+    // Applies the scene to this wall and its further window sets to the given walls (by identifier; a set naming
+    // no wall or this one applies here, one naming a wall not given is skipped). The caller holds this wall's lock
+    // and those of the further walls, taken under the multi-wall manager's lock.
     RESULT_STATUS ApplyMode(const MODE_RESOURCE& mode, const INNER_ONLINE_USER_RESOURCE& user,
-                            WND_STATUSTREE_LIST& results, WND_STATUSTREE_LIST& closedResults);
+                            const std::map<std::string, std::shared_ptr<CWall>>& furtherWalls, WND_STATUSTREE_LIST& results,
+                            WND_STATUSTREE_LIST& closedResults);
 
     // Opening windows: the core of every open on this wall. The replaced ids name windows that the new ones take
     // over; they leave the set as they are taken. Takes the window list's lock, then the finder's.

@@ -58,7 +58,8 @@ RESULT_STATUS ApplyModeWindowSet(const MODE_WINDOW_SET& set, CWall& wall, const 
 }
 
 RESULT_STATUS CWall::ApplyMode(const MODE_RESOURCE& mode, const INNER_ONLINE_USER_RESOURCE& user,
-                               WND_STATUSTREE_LIST& results, WND_STATUSTREE_LIST& closedResults)
+                               const std::map<std::string, std::shared_ptr<CWall>>& furtherWalls, WND_STATUSTREE_LIST& results,
+                               WND_STATUSTREE_LIST& closedResults)
 {
     const RESULT_STATUS status = ApplyModeWindowSet(mode, *this, user, mode, results, closedResults);
     for (const MODE_SUBWALL& subwall : mode.slave_mode) {
@@ -68,11 +69,9 @@ RESULT_STATUS CWall::ApplyMode(const MODE_RESOURCE& mode, const INNER_ONLINE_USE
             ApplyModeWindowSet(subwall, *this, user, mode, subResults, subClosedResults);
             continue;
         }
-        const std::shared_ptr<CWall> other = owner_.GetWall(subwall.wallid);
-        if (!other)
-            continue;
-        std::shared_lock guard(other->Lock());
-        ApplyModeWindowSet(subwall, *other, user, mode, subResults, subClosedResults);
+        const auto other = furtherWalls.find(subwall.wallid);
+        if (other != furtherWalls.end())
+            ApplyModeWindowSet(subwall, *other->second, user, mode, subResults, subClosedResults);
     }
     return status;
 }

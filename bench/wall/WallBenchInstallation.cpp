@@ -3,6 +3,7 @@
 #include "model/ResourceTypes.h"
 #include "model/WindowTypes.h"
 #include "wall/MultiWall.h"
+#include "wall/PathFinderNeighbour.h"
 #include "wall/SourcePoint.h"
 #include "wall/support/WallResources.h"
 
@@ -81,15 +82,17 @@ std::string SignalOid(int index)
 
 } // namespace
 
-CWallBenchInstallation::CWallBenchInstallation()
+CWallBenchInstallation::CWallBenchInstallation(bool realFinder)
 {
     auto finder = std::make_shared<CCubeRouteFinder>();
     for (int signal = 0; signal < kSignals; ++signal)
         fakes_.resources->Put(MakeSignal(SignalOid(signal)));
     std::vector<std::shared_ptr<WALL_RESOURCE>> resources;
+    std::vector<std::vector<std::string>> cubes;
     for (int wall = 0; wall < 4; ++wall) {
         auto resource = MakeWallResource("KOLM_VWALL.w" + std::to_string(wall), kRows, kColumns, kUnitWidth,
                                          kUnitHeight);
+        cubes.emplace_back();
         for (int row = 0; row < kRows; ++row) {
             for (int column = 0; column < kColumns; ++column) {
                 const std::string cube =
@@ -100,12 +103,20 @@ CWallBenchInstallation::CWallBenchInstallation()
                 fakes_.resources->Put(record);
                 resource->lsp.push_back({cube, {column, row}});
                 finder->places[cube] = {row, column};
+                cubes.back().push_back(cube);
             }
         }
         resources.push_back(resource);
     }
     WALL_NEIGHBOURS neighbours = fakes_.Bind();
     neighbours.finder = finder;
+    if (realFinder) {
+        std::vector<std::string> signals;
+        for (int signal = 0; signal < kSignals; ++signal)
+            signals.push_back(SignalOid(signal));
+        realFinder_ = std::make_unique<CWallBenchFinder>(signals, cubes, kColumns);
+        neighbours.finder = std::make_shared<CPathFinderNeighbour>();
+    }
     neighbours.broadcaster = std::make_shared<CDroppingBroadcaster>();
     multiWall_ = std::make_unique<CMultiWall>(neighbours);
     for (const auto& resource : resources) {
@@ -130,7 +141,8 @@ INNER_CREATE_WND_PARAM CWallBenchInstallation::RandomWindow(std::mt19937& random
     param.wndrect.width = cubes * kUnitWidth;
     param.wndrect.height = cubes * kUnitHeight;
     const int signal = std::uniform_int_distribution<int>(0, kSignals - 1)(random);
-    param.spathroad.push_back(SPATH_ROAD{MakeEndpoint(SignalOid(signal), RT_SIGNAL, 0), {}, {}});
+    // A signal is a source of no particular channel.
+    param.spathroad.push_back(SPATH_ROAD{MakeEndpoint(SignalOid(signal), RT_SIGNAL, -1), {}, {}});
     return param;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bench/wall/WallBenchFinder.h"
 #include "model/CreateWndParam.h"
 #include "support/FakeClock.h"
 #include "wall/Wall.h"
@@ -14,7 +15,8 @@
 
 // Four walls of 4 x 8 cubes (1920 x 1080 each) and 500 signals over the wall tests' in-memory neighbours. The
 // finder leads a signal to every cube a window covers, the devices answer success, the broadcaster deletes what
-// it gets and the clock records its sleeps.
+// it gets and the clock records its sleeps. With the real finder, the signals and cubes stand in a Resource.db as
+// well and the process's finder searches and occupies their roads.
 class CWallBenchInstallation {
 public:
     static constexpr int kRows = 4;
@@ -23,7 +25,7 @@ public:
     static constexpr int kUnitHeight = 1080;
     static constexpr int kSignals = 500;
 
-    CWallBenchInstallation();
+    explicit CWallBenchInstallation(bool realFinder = false);
     ~CWallBenchInstallation();
     CWallBenchInstallation(const CWallBenchInstallation&) = delete;
     CWallBenchInstallation& operator=(const CWallBenchInstallation&) = delete;
@@ -38,6 +40,7 @@ public:
 private:
     FakeClock clock_;
     FakeWallNeighbours fakes_;
+    std::unique_ptr<CWallBenchFinder> realFinder_;
     std::unique_ptr<CMultiWall> multiWall_;
     std::vector<std::unique_ptr<CWall>> walls_;
 };

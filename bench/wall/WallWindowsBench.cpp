@@ -2,8 +2,10 @@
 // (fixed seed): every cycle opens one window on each wall, moves it one cube to the right (to the left from the
 // last column) and back, and closes it again by its id. A cube window lies within one cube, so the 2 x 2 ones are
 // refused by the placement check; their opens are counted apart. The goal is at most 1 ms per operation, so the
-// baseline is that time per operation. The log ends with the count, mean, median, p99 and
-// maximum of each operation in microseconds and the sleeps the clock recorded, which are not waited.
+// baseline is that time per operation. The first row routes through an in-memory ledger, the second through the
+// process's finder over a Resource.db in a temporary folder, where an open that finds no free road also counts
+// apart. The log ends with the count, mean, median, p99 and maximum of each operation in microseconds and the
+// sleeps the clock recorded, which are not waited.
 
 #include "bench/support/BenchRow.h"
 #include "bench/wall/WallBenchInstallation.h"
@@ -35,7 +37,7 @@ struct OPERATION_TIMES {
     MICROSECONDS close;
 };
 
-OPERATION_TIMES& Times();
+OPERATION_TIMES& Times(bool realFinder);
 
 template <class Work>
 double Microseconds(Work work)
@@ -82,16 +84,16 @@ void CloseOne(CWall& wall, int id)
     CloseWallWindows({}, {}, wall, ids, results);
 }
 
-void OpenAndClose(benchmark::State& state)
+void OpenAndCloseOn(benchmark::State& state, bool realFinder)
 {
-    CWallBenchInstallation installation;
+    CWallBenchInstallation installation(realFinder);
     std::mt19937 random(66);
     for (const auto& wall : installation.Walls()) {
         for (int window = 0; window < kPreloaded; ++window)
             OpenOne(*wall, installation.RandomWindow(random));
     }
     installation.ForgetCalls();
-    OPERATION_TIMES& times = Times();
+    OPERATION_TIMES& times = Times(realFinder);
     for (auto _ : state) {
         for (int64_t cycle = 0; cycle < state.range(0); ++cycle) {
             for (const auto& wall : installation.Walls()) {
@@ -112,6 +114,16 @@ void OpenAndClose(benchmark::State& state)
                  static_cast<long long>(installation.SleptFor().count()));
 }
 
+void OpenAndClose(benchmark::State& state)
+{
+    OpenAndCloseOn(state, false);
+}
+
+void OpenAndCloseOnRealFinder(benchmark::State& state)
+{
+    OpenAndCloseOn(state, true);
+}
+
 void PrintStatistics(const char* name, MICROSECONDS values)
 {
     if (values.empty())
@@ -121,25 +133,30 @@ void PrintStatistics(const char* name, MICROSECONDS values)
     const auto at = [&values](double share) {
         return values[std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())))];
     };
-    std::fprintf(stderr, "%-12s count %zu  mean %.1f us  median %.1f us  p99 %.1f us  max %.1f us  goal %.0f us\n",
+    std::fprintf(stderr, "%-24s count %zu  mean %.1f us  median %.1f us  p99 %.1f us  max %.1f us  goal %.0f us\n",
                  name, values.size(), mean, at(0.5), at(0.99), values.back(), kGoalSeconds * 1e6);
 }
 
 // The figures of every run, printed when the program ends.
 struct STATISTICS {
     OPERATION_TIMES times;
+    OPERATION_TIMES realFinderTimes;
     ~STATISTICS()
     {
         PrintStatistics("open", times.open);
         PrintStatistics("refused open", times.refused);
         PrintStatistics("move", times.move);
         PrintStatistics("close", times.close);
+        PrintStatistics("real finder open", realFinderTimes.open);
+        PrintStatistics("real finder refused open", realFinderTimes.refused);
+        PrintStatistics("real finder move", realFinderTimes.move);
+        PrintStatistics("real finder close", realFinderTimes.close);
     }
 } statistics;
 
-OPERATION_TIMES& Times()
+OPERATION_TIMES& Times(bool realFinder)
 {
-    return statistics.times;
+    return realFinder ? statistics.realFinderTimes : statistics.times;
 }
 
 } // namespace
@@ -147,3 +164,6 @@ OPERATION_TIMES& Times()
 KORVANEL_BENCH_ROW({.name = "wall_windows open, move and close (4 walls, 100 windows each)", .project = OpenAndClose,
     .baseline = FixedCostPerItem(kGoalSeconds * kOperationsPerCycle), .sizes = {1000}, .minRatio = 1,
     .perItem = "cycle", .manualBaseline = true});
+KORVANEL_BENCH_ROW({.name = "wall_windows open, move and close on the real finder (4 walls, 100 windows each)",
+    .project = OpenAndCloseOnRealFinder, .baseline = FixedCostPerItem(kGoalSeconds * kOperationsPerCycle),
+    .sizes = {100, 1000}, .minRatio = 1, .perItem = "cycle", .manualBaseline = true});

@@ -225,7 +225,7 @@ TEST(OpenWallWindowsTest, ASceneReplacesTheWindowsOfItsClosedTypesAndItsWindowsC
         std::shared_lock guard(bed.wall->Lock());
         WND_STATUSTREE_LIST results;
         WND_STATUSTREE_LIST closed;
-        EXPECT_EQ(StatusText(bed.wall->ApplyMode(mode, bed.user, results, closed)), "10001:0");
+        EXPECT_EQ(StatusText(bed.wall->ApplyMode(mode, bed.user, {}, results, closed)), "10001:0");
     }
     EXPECT_EQ(bed.WallIds(), "1");
     std::vector<uint32_t> codes = bed.MessageCodes();
