@@ -1,9 +1,11 @@
-#include "bench/wall/WallBenchFinder.h"
+#include "wall/support/InstalledCubeFinder.h"
 
 #include "core/ServerOptions.h"
 #include "spath/SPathApi.h"
 #include "spath/graph/SPathHostFunctions.h"
 #include "spath/graph/SPathVistor.h"
+#include "store/ResourceDatabaseCreator.h"
+#include "support/RawSqlite.h"
 
 #include <sstream>
 #include <stdexcept>
@@ -11,7 +13,7 @@
 namespace {
 
 constexpr int kInputsPerCube = 4;
-constexpr const char* kMatrix = "KOLM_MATRIX.bench";
+constexpr const char* kMatrix = "KOLM_MATRIX.m";
 
 CZOLTResourceMgr* lookupManager = nullptr;
 
@@ -79,10 +81,12 @@ std::string InstallationSql(const std::vector<std::string>& signals, const std::
 
 } // namespace
 
-CWallBenchFinder::CWallBenchFinder(const std::vector<std::string>& signals,
-                                   const std::vector<std::vector<std::string>>& cubes, int columns)
+CInstalledCubeFinder::CInstalledCubeFinder(const std::vector<std::string>& signals,
+                                           const std::vector<std::vector<std::string>>& cubes, int columns)
 {
-    RawExec(database_.Raw(), "BEGIN;" + InstallationSql(signals, cubes, columns) + "COMMIT;");
+    const std::string database = folder_.File("Resource.db");
+    PrepareResourceDatabase(database);
+    RawExec(database, "BEGIN;" + InstallationSql(signals, cubes, columns) + "COMMIT;");
     RegisterServerOptions();
     lookupManager = &manager_;
     SetSPathResourceStore(&store_);
@@ -93,7 +97,7 @@ CWallBenchFinder::CWallBenchFinder(const std::vector<std::string>& signals,
         throw std::runtime_error("the resource manager did not start");
 }
 
-CWallBenchFinder::~CWallBenchFinder()
+CInstalledCubeFinder::~CInstalledCubeFinder()
 {
     CSPathFinder& finder = CSPathFinder::GetInstance();
     finder.Uninit();
