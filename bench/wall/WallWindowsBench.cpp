@@ -162,7 +162,7 @@ OPERATION_TIMES& Times(bool realFinder)
 } // namespace
 
 KORVANEL_BENCH_ROW({.name = "wall_windows open, move and close (4 walls, 100 windows each)", .project = OpenAndClose,
-    .baseline = FixedCostPerItem(kGoalSeconds * kOperationsPerCycle), .sizes = {1000}, .minRatio = 1,
+    .baseline = FixedCostPerItem(kGoalSeconds * kOperationsPerCycle), .sizes = {100, 1000}, .minRatio = 1,
     .perItem = "cycle", .manualBaseline = true});
 KORVANEL_BENCH_ROW({.name = "wall_windows open, move and close on the real finder (4 walls, 100 windows each)",
     .project = OpenAndCloseOnRealFinder, .baseline = FixedCostPerItem(kGoalSeconds * kOperationsPerCycle),
