@@ -1,51 +1,18 @@
 #include "MainFrameFixture.h"
+#include "StartedServer.h"
 #include "WallCanvasFixture.h"
 
 #include "core/ServerConfigScope.h"
 #include "core/ServerOptions.h"
-#include "gui/ServerComponents.h"
 #include "gui/shell/EngineWallOperations.h"
 #include "gui/shell/ResourceImageList.h"
 #include "model/ResourceTypes.h"
 #include "model/Vocabulary.h"
 #include "model/WindowTypes.h"
-#include "spath/graph/SPathHostFunctions.h"
-#include "store/ZOLTResourceMgr.h"
 
 #include <QTest>
 
 #include <map>
-
-namespace {
-
-// What the program's export of that name answers; this test program exports nothing, so the finder is handed it.
-RESULT_STATUS LookUpResource(int type, const std::string& oid, int detailed, ZOLT_RESOURCE_PTR& record)
-{
-    record = CZOLTResourceMgr::GetInstance().GetResource(type, oid, detailed != 0);
-    return RESULT_STATUS(MODULE_SERVER, record ? 0 : 0x2006);
-}
-
-// The server as the program's init chain starts it, shut down again at the end of the test.
-class StartedServer {
-public:
-    StartedServer()
-    {
-        SetSPathHostFunctions({nullptr, &LookUpResource});
-        InitServer(chain_.initSteps);
-    }
-    ~StartedServer()
-    {
-        ShutdownServer(chain_.shutdownSteps);
-        SetSPathHostFunctions({});
-    }
-    StartedServer(const StartedServer&) = delete;
-    StartedServer& operator=(const StartedServer&) = delete;
-
-private:
-    SERVER_CHAIN chain_ = BuildServerChain();
-};
-
-} // namespace
 
 // The window over the wall engine as the program binds it, with SERVERCONFIG.xml switching offline debugging on
 // so that no cube is driven: each dropped signal goes through the engine's open, and the rectangle appears only

@@ -1,5 +1,6 @@
+#include "StartedServer.h"
+
 #include "core/BuiltinOperator.h"
-#include "gui/ServerComponents.h"
 #include "gui/shell/EngineWallOperations.h"
 #include "gui/shell/SdkCubeOperations.h"
 #include "model/ResourceTypes.h"
@@ -11,7 +12,11 @@
 
 #include "support/gui/ResourceDbFolder.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
 
 namespace {
 
@@ -60,11 +65,9 @@ void StoreWall()
                     .Succeeded());
 }
 
-} // namespace
-
 // The seams as the program installs them, over a Resource.db holding one wall and the server started by the
-// program's own init chain (once per process, as the program starts it).
-TEST(ProgramSeams, TheCubeSeamReachesTheStartedSdkAndTheWallSeamTheWallStoredInResourceDb)
+// program's own init chain.
+void UseTheSeamsOverTheStartedServer()
 {
     CResourceDbFolder database;
     StoreWall();
@@ -73,8 +76,7 @@ TEST(ProgramSeams, TheCubeSeamReachesTheStartedSdkAndTheWallSeamTheWallStoredInR
     DEVICE_CMD_RESULT_LIST results;
     EXPECT_EQ(cubes.RunCubeOperation(kWallId, "", {{"CubePower", "ON"}}, results), ENGINE_CALL_MISSING);
 
-    const SERVER_CHAIN chain = BuildServerChain();
-    InitServer(chain.initSteps);
+    const StartedServer server;
 
     EXPECT_EQ(cubes.RunCubeOperation(kWallId, "", {{"CubePower", "ON"}}, results).module, MODULE_CUBESDK);
     std::vector<CUBE_MODEL_ITEM> models;
@@ -135,5 +137,31 @@ TEST(ProgramSeams, TheCubeSeamReachesTheStartedSdkAndTheWallSeamTheWallStoredInR
     EXPECT_EQ(walls.LockWindows(kWallId, [](const WINDOW_REF_LIST& windows) { EXPECT_TRUE(windows.empty()); }),
         RESULT_STATUS(MODULE_SERVER, 0));
     EXPECT_EQ(walls.CloseWallWindows({}, {}, "KOLM_VWALL.other", ids, closed), UNKNOWN_WALL);
-    ShutdownServer(chain.shutdownSteps);
+}
+
+// A child process reports nothing of its own: its failures go to its error output, which the parent shows.
+int FailuresOfTheSeamsOverTheStartedServer()
+{
+    ::testing::TestPartResultArray failures;
+    {
+        const ::testing::ScopedFakeTestPartResultReporter reporter(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &failures);
+        UseTheSeamsOverTheStartedServer();
+    }
+    for (int i = 0; i < failures.size(); ++i)
+        std::cerr << failures.GetTestPartResult(i) << '\n';
+    return failures.size();
+}
+
+} // namespace
+
+// The program starts its server once per process and exits after the stop; so does this test, in a process of its
+// own. The process is started afresh ("threadsafe"), not forked: a fork would inherit a server that another test
+// here started and stopped, and the process-wide servers do not start a second time.
+TEST(ProgramSeams, TheCubeSeamReachesTheStartedSdkAndTheWallSeamTheWallStoredInResourceDb)
+{
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(FailuresOfTheSeamsOverTheStartedServer() == 0 ? 0 : 1), ::testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
 }
