@@ -12,7 +12,9 @@ int LowByte(int value)
     return value & 0xFF;
 }
 
-// Calls the step with (cube, low byte of the packed input, low byte of the key, result) for each item.
+// Calls the step with (cube, low byte of the key, low byte of the packed input, result) for each item. The maps
+// hold a cube part's output under its inputs, and the cube SDK keys its inner and loop maps by that output: the
+// interface's signal channel names the inner key, the loop's window channel the input key that a window shows.
 template <class Step>
 void ForEachCubeItem(std::list<DEVICE_CMD_RESULT>& results, const SPATH_SWITCH_MAP& map, Step step)
 {
@@ -24,7 +26,7 @@ void ForEachCubeItem(std::list<DEVICE_CMD_RESULT>& results, const SPATH_SWITCH_M
                 if (offline)
                     SucceedWithoutCall(result);
                 else
-                    step(CubePositionOfInput(static_cast<uint32_t>(input)), LowByte(input), LowByte(key), result);
+                    step(CubePositionOfInput(static_cast<uint32_t>(input)), LowByte(key), LowByte(input), result);
             }
         }
     }
@@ -37,8 +39,8 @@ void SwitchCubeInners(CMultiWall& multiWall, int deviceWindowHandle, std::list<D
 {
     IWallCubeSDK& sdk = *multiWall.Neighbours().cubeSdk;
     ForEachCubeItem(results, innerSwitches,
-                    [&](const CUBE_POSITION& cube, int innerKey, int channel, DEVICE_CMD_RESULT& result) {
-                        sdk.SwitchInner(wallKey, cube, deviceWindowHandle, innerKey, channel, result);
+                    [&](const CUBE_POSITION& cube, int signalChannel, int cubeInput, DEVICE_CMD_RESULT& result) {
+                        sdk.SwitchInner(wallKey, cube, deviceWindowHandle, signalChannel, cubeInput, result);
                     });
 }
 
@@ -47,8 +49,8 @@ void SwitchCubeLoops(CMultiWall& multiWall, std::list<DEVICE_CMD_RESULT>& result
 {
     IWallCubeSDK& sdk = *multiWall.Neighbours().cubeSdk;
     ForEachCubeItem(results, loopSwitches,
-                    [&](const CUBE_POSITION& cube, int inputKey, int innerKey, DEVICE_CMD_RESULT& result) {
-                        sdk.SwitchLoop(wallKey, cube, inputKey, innerKey, result);
+                    [&](const CUBE_POSITION& cube, int loopOutput, int signalChannel, DEVICE_CMD_RESULT& result) {
+                        sdk.SwitchLoop(wallKey, cube, loopOutput, signalChannel, result);
                     });
 }
 
@@ -56,8 +58,8 @@ void ReleaseCubeInners(CMultiWall& multiWall, std::list<DEVICE_CMD_RESULT>& resu
                        const SPATH_SWITCH_MAP& innerReleases)
 {
     IWallCubeSDK& sdk = *multiWall.Neighbours().cubeSdk;
-    ForEachCubeItem(results, innerReleases, [&](const CUBE_POSITION& cube, int input, int key, DEVICE_CMD_RESULT& result) {
-        sdk.ReleaseInner(wallKey, cube, input, key, result);
+    ForEachCubeItem(results, innerReleases, [&](const CUBE_POSITION& cube, int key, int input, DEVICE_CMD_RESULT& result) {
+        sdk.ReleaseInner(wallKey, cube, key, input, result);
     });
 }
 
@@ -65,8 +67,8 @@ void ReleaseCubeLoops(CMultiWall& multiWall, std::list<DEVICE_CMD_RESULT>& resul
                       const SPATH_SWITCH_MAP& loopReleases)
 {
     IWallCubeSDK& sdk = *multiWall.Neighbours().cubeSdk;
-    ForEachCubeItem(results, loopReleases, [&](const CUBE_POSITION& cube, int input, int key, DEVICE_CMD_RESULT& result) {
-        sdk.ReleaseLoop(wallKey, cube, input, key, result);
+    ForEachCubeItem(results, loopReleases, [&](const CUBE_POSITION& cube, int key, int input, DEVICE_CMD_RESULT& result) {
+        sdk.ReleaseLoop(wallKey, cube, key, input, result);
     });
 }
 

@@ -19,9 +19,10 @@ protected:
     std::list<DEVICE_CMD_RESULT> results_;
 };
 
+// The interface's signal channel (the key) is the inner key, the cube input feeding it the channel number.
 TEST_F(CubeStepsTest, AnInnerSwitchNamesTheCubeOfThePackedInput)
 {
-    SwitchCubeInners(multiWall_, 10000, results_, "w1", {{"KOLM_UNITINTERFACE.c1", {{3, {0x01020081}}}}});
+    SwitchCubeInners(multiWall_, 10000, results_, "w1", {{"KOLM_UNITINTERFACE.c1", {{0x01020181, {0x01020103}}}}});
     EXPECT_THAT(journal_, ElementsAre("SwitchInner w1 1,2 10000 129 3"));
     ASSERT_EQ(results_.size(), 1u);
     EXPECT_EQ(results_.front().status, RESULT_STATUS(MODULE_CUBESDK, 0));
@@ -46,12 +47,13 @@ TEST_F(CubeStepsTest, StepsWalkDevicesKeysAndInputsInMapOrderAndKeepEveryResult)
     bed_.fakes.cubeSdk->slotStatus = RESULT_STATUS(MODULE_CUBESDK, 0x1009);
     const SPATH_SWITCH_MAP map{{"B", {{7, {0x00000102}}}}, {"A", {{9, {0x02010005, 0x01010004}}, {4, {0x00020003}}}}};
     ReleaseCubeLoops(multiWall_, results_, "w1", map);
-    EXPECT_THAT(journal_, ElementsAre("ReleaseLoop w1 0,2 3 4", "ReleaseLoop w1 1,1 4 9", "ReleaseLoop w1 2,1 5 9",
-                                      "ReleaseLoop w1 0,0 2 7"));
+    EXPECT_THAT(journal_, ElementsAre("ReleaseLoop w1 0,2 4 3", "ReleaseLoop w1 1,1 9 4", "ReleaseLoop w1 2,1 9 5",
+                                      "ReleaseLoop w1 0,0 7 2"));
     journal_.clear();
     SwitchCubeLoops(multiWall_, results_, "w1", {{"A", {{0x109, {0x01020005}}}}});
     ReleaseCubeInners(multiWall_, results_, "w1", {{"A", {{0x109, {0x01020005}}}}});
-    EXPECT_THAT(journal_, ElementsAre("SwitchLoop w1 1,2 5 9", "ReleaseInner w1 1,2 5 9"));
+    // The loop's output (the key) is the input key, the signal channel feeding it the inner key.
+    EXPECT_THAT(journal_, ElementsAre("SwitchLoop w1 1,2 9 5", "ReleaseInner w1 1,2 9 5"));
     ASSERT_EQ(results_.size(), 6u);
     for (const DEVICE_CMD_RESULT& result : results_)
         EXPECT_EQ(result.status, RESULT_STATUS(MODULE_CUBESDK, 0x1009));

@@ -47,12 +47,12 @@ TEST(WindowPathStepsTest, ReleasingGoesFromTheCubesToTheProcessorsSignalChannels
         std::vector<std::string> sent;
     } cases[] = {
         {WT_DSP, true,
-         {"ReleaseInner w1 0,1 2 3", "ReleaseLoop w1 0,1 5 6", "ReleaseChannel P 4 7", "ReleaseControllers 1 M:2=1;",
+         {"ReleaseInner w1 0,1 3 2", "ReleaseLoop w1 0,1 6 5", "ReleaseChannel P 4 7", "ReleaseControllers 1 M:2=1;",
           "ReleaseSignalChannels P:4;"}},
-        {WT_MDEVICE, false, {"ReleaseInner w1 0,1 2 3", "ReleaseLoop w1 0,1 5 6", "ReleaseControllers 1 M:2=1;",
+        {WT_MDEVICE, false, {"ReleaseInner w1 0,1 3 2", "ReleaseLoop w1 0,1 6 5", "ReleaseControllers 1 M:2=1;",
                              "ReleaseSignalChannels P:4;"}},
         {WT_LSP, true,
-         {"ReleaseInner w1 0,1 2 3", "ReleaseLoop w1 0,1 5 6", "ReleaseChannel P 4 7", "ReleaseControllers 1 M:2=1;"}},
+         {"ReleaseInner w1 0,1 3 2", "ReleaseLoop w1 0,1 6 5", "ReleaseChannel P 4 7", "ReleaseControllers 1 M:2=1;"}},
     };
     for (const auto& releaseCase : cases) {
         CWallTestBed bed;
@@ -84,7 +84,7 @@ TEST(WindowPathStepsTest, SwitchingGoesFromTheCubesThroughTheQuarterPicturesToTh
     SwitchWindowPaths(bed.multiWall, *workingSet, "w1");
 
     EXPECT_THAT(bed.fakes.journal,
-                ElementsAre("SwitchInner w1 0,1 10005 2 3", "SwitchLoop w1 0,1 5 6", "SwitchChannel P 4 7,8"));
+                ElementsAre("SwitchInner w1 0,1 10005 3 2", "SwitchLoop w1 0,1 6 5", "SwitchChannel P 4 7,8"));
     EXPECT_EQ(workingSet->window->rowscreen, 2);
     EXPECT_EQ(workingSet->window->columnscreen, 2);
     EXPECT_EQ(workingSet->statusTree->statustree.size(), 3u);
