@@ -114,7 +114,7 @@ CWallBenchInstallation::CWallBenchInstallation(bool realFinder)
         std::vector<std::string> signals;
         for (int signal = 0; signal < kSignals; ++signal)
             signals.push_back(SignalOid(signal));
-        realFinder_ = std::make_unique<CInstalledCubeFinder>(signals, cubes, kColumns);
+        realFinder_ = std::make_unique<CWallBenchFinder>(signals, cubes, kColumns);
         neighbours.finder = std::make_shared<CPathFinderNeighbour>();
     }
     neighbours.broadcaster = std::make_shared<CDroppingBroadcaster>();

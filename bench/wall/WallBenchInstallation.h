@@ -1,10 +1,10 @@
 #pragma once
 
+#include "bench/wall/WallBenchFinder.h"
 #include "model/CreateWndParam.h"
 #include "support/FakeClock.h"
 #include "wall/Wall.h"
 #include "wall/support/FakeWallNeighbours.h"
-#include "wall/support/InstalledCubeFinder.h"
 
 #include <map>
 #include <memory>
@@ -40,7 +40,7 @@ public:
 private:
     FakeClock clock_;
     FakeWallNeighbours fakes_;
-    std::unique_ptr<CInstalledCubeFinder> realFinder_;
+    std::unique_ptr<CWallBenchFinder> realFinder_;
     std::unique_ptr<CMultiWall> multiWall_;
     std::vector<std::unique_ptr<CWall>> walls_;
 };

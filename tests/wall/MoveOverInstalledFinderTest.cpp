@@ -1,8 +1,7 @@
 #include "core/MessageCodes.h"
 #include "model/ResourceTypes.h"
 #include "model/WindowTypes.h"
-#include "spath/graph/SPathFinder.h"
-#include "spath/graph/SPathVistor.h"
+#include "spath/InstalledFinder.h"
 #include "support/FakeClock.h"
 #include "wall/MultiWall.h"
 #include "wall/PathFinderNeighbour.h"
@@ -13,44 +12,72 @@
 #include "wall/WindowMessages.h"
 #include "wall/support/CapturingBroadcaster.h"
 #include "wall/support/FakeWallNeighbours.h"
-#include "wall/support/InstalledCubeFinder.h"
-#include "wall/support/WallResources.h"
 
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <shared_mutex>
 
 namespace {
 
-const std::string kSignal = "KOLM_SIGNAL.cam";
-const std::string kC0 = "KOLM_UNIT.c0";
-const std::string kC1 = "KOLM_UNIT.c1";
+const std::string kSignal = "KOLM_SIGNAL.1";
+const std::string kC0 = "KOLM_UNIT.1";
+const std::string kC1 = "KOLM_UNIT.2";
 constexpr WND_RECT kLeftCube{0, 0, 1920, 1080};
 constexpr WND_RECT kRightCube{1920, 0, 1920, 1080};
 
-// A wall of one row of two cubes over the process's finder, which leads the signal through the matrix to
-// the cubes and counts the channels in use; the devices are the wall tests' fakes, answering success.
-class MoveOverInstalledFinderTest : public ::testing::Test {
+// One signal on a matrix whose two outputs feed a wall of one row of two cubes: a cube's input 1 feeds its
+// signal channel 19, which feeds its window channel 1. The cubes carry the wall's grid as their rows and columns
+// and their own cell as their position.
+const char* const kInstallationSql = R"(
+INSERT INTO KOLM_SIGNAL (OID, NAME, OUTPUT, MODEL) VALUES ('KOLM_SIGNAL.1', 'Camera', 'HDMI', 'CamA');
+INSERT INTO KOLM_MATRIX (OID, NAME, MODEL, CTRLSTRING, GROUPID) VALUES
+    ('KOLM_MATRIX.1', 'Hall matrix', 'GenMatrix', '', 'KOLM_MATRIX.ROOT.ID');
+INSERT INTO INCHANNELPORT (OID, CHANNEL, HEADWATER_OID, HEADWATER_TYPE, HEADWATER_CHANNEL, OUTPUT) VALUES
+    ('KOLM_MATRIX.1', 1, 'KOLM_SIGNAL.1', 'KOLM_SIGNAL', -1, 'HDMI'),
+    ('KOLM_UNIT.1', 1, 'KOLM_MATRIX.1', 'KOLM_MATRIX', 1, 'HDMI'),
+    ('KOLM_UNIT.2', 1, 'KOLM_MATRIX.1', 'KOLM_MATRIX', 2, 'HDMI');
+INSERT INTO OUTCHANNELPORT (OID, CHANNEL, OUTPUT, AVAILABLEINPUT, CHANNEL_TYPE) VALUES
+    ('KOLM_MATRIX.1', 1, 'HDMI', '', 'NORMAL'), ('KOLM_MATRIX.1', 2, 'HDMI', '', 'NORMAL'),
+    ('KOLM_UNIT.1', 19, 'HDMI', '1', 'Signal'), ('KOLM_UNIT.1', 1, 'HDMI', '19', 'Window'),
+    ('KOLM_UNIT.2', 19, 'HDMI', '1', 'Signal'), ('KOLM_UNIT.2', 1, 'HDMI', '19', 'Window');
+INSERT INTO KOLM_UNIT (OID, NAME, MODEL, CTRLSTRING, [ROW], [COLUMN], WIDTH, HEIGHT, X, Y, GROUPID) VALUES
+    ('KOLM_UNIT.1', 'Left', 'QK7140', '', 1, 2, 1920, 1080, 0, 0, 'KOLM_UNIT.ROOT.ID'),
+    ('KOLM_UNIT.2', 'Right', 'QK7140', '', 1, 2, 1920, 1080, 1, 0, 'KOLM_UNIT.ROOT.ID');
+INSERT INTO KOLM_VWALL (OID, NAME, [ROW], [COLUMN], WIDTH, HEIGHT, SYNC_X, SYNC_Y, GROUPID) VALUES
+    ('KOLM_VWALL.1', 'Hall', 1, 2, 1920, 1080, 255, 255, 'KOLM_VWALL.ROOT.ID');
+INSERT INTO VWALL_UNIT_INFO (OID, CUBE_ID, X, Y) VALUES
+    ('KOLM_VWALL.1', 'KOLM_UNIT.1', 0, 0), ('KOLM_VWALL.1', 'KOLM_UNIT.2', 1, 0);
+)";
+
+// The stored installation started as the program starts it, its wall over the real finder, which finds and
+// counts the channels in use; the cubes are the wall tests' fake SDK, answering success, and the clock does not
+// sleep. Resource records reach the wall through the in-memory resource fake, copied from the started manager.
+class MoveOverInstalledFinderTest : public InstalledFinderTest {
 protected:
-    MoveOverInstalledFinderTest()
+    void SetUp() override
     {
-        fakes_.resources->Put(MakeSignal(kSignal));
-        auto resource = MakeWallResource("KOLM_VWALL.w0", 1, 2, 1920, 1080);
-        for (const auto& [cube, column] : {std::pair{kC0, 0}, std::pair{kC1, 1}}) {
-            auto record = MakeCube(cube, {0, 0});
-            record->unitwidth = 1920;
-            record->unitheight = 1080;
+        InstalledFinderTest::SetUp();
+        Sql(kInstallationSql);
+        ASSERT_EQ(StartFromDatabase(), RESULT_STATUS(MODULE_SERVER, 0));
+        for (const auto& [type, oid] : {std::pair{RT_SIGNAL, kSignal}, {RT_UNIT, kC0}, {RT_UNIT, kC1},
+                 {RT_VWALL, std::string("KOLM_VWALL.1")}}) {
+            ZOLT_RESOURCE_PTR record = Manager().GetResource(type, oid, true);
+            ASSERT_TRUE(record) << oid;
             fakes_.resources->Put(record);
-            resource->lsp.push_back({cube, {column, 0}});
         }
         WALL_NEIGHBOURS neighbours = fakes_.Bind();
         neighbours.finder = std::make_shared<CPathFinderNeighbour>();
         multiWall_ = std::make_unique<CMultiWall>(neighbours);
         wall_ = std::make_unique<CWall>(*multiWall_);
-        wall_->SetUp(resource);
+        wall_->SetUp(std::dynamic_pointer_cast<WALL_RESOURCE>(fakes_.resources->GetResource(RT_VWALL, "KOLM_VWALL.1")));
     }
-    ~MoveOverInstalledFinderTest() override { wall_.reset(); }
+
+    void TearDown() override
+    {
+        wall_.reset();
+        multiWall_.reset();
+        InstalledFinderTest::TearDown();
+    }
 
     // The new window's id, -1 when it did not open.
     int Open(const WND_RECT& rect)
@@ -91,25 +118,8 @@ protected:
         return "missing";
     }
 
-    // Every output channel the finder counts as used, with what feeds it.
-    static std::string Ledger()
-    {
-        CSPathFinder& finder = CSPathFinder::GetInstance();
-        std::lock_guard guard(finder);
-        std::string text;
-        for (const auto& [name, device] : CSPathVistor::GetInstance().devices) {
-            for (const auto& [output, link] : device->outports) {
-                if (link->useCount != 0)
-                    text += name + ":" + std::to_string(output) + "<" + std::to_string(link->currentInput) + " x" +
-                            std::to_string(link->useCount) + " ";
-            }
-        }
-        return text;
-    }
-
     FakeClock clock_;
     FakeWallNeighbours fakes_;
-    CInstalledCubeFinder finder_{{kSignal}, {{kC0, kC1}}, 2};
     std::unique_ptr<CMultiWall> multiWall_;
     std::unique_ptr<CWall> wall_;
 };
@@ -118,8 +128,7 @@ TEST_F(MoveOverInstalledFinderTest, AWindowMovesToTheFreeCubeAndBackTakingAndGiv
 {
     const int id = Open(kLeftCube);
     ASSERT_GT(id, 0);
-    const std::string opened = Ledger();
-    ASSERT_NE(opened, "");
+    const std::string opened = GraphText();
     fakes_.journal.clear();
     fakes_.broadcaster->posted.clear();
 
@@ -128,10 +137,12 @@ TEST_F(MoveOverInstalledFinderTest, AWindowMovesToTheFreeCubeAndBackTakingAndGiv
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results.front()->status, RESULT_STATUS(MODULE_SERVER, 0));
     EXPECT_EQ(Place(id), "1920,0 " + kSignal + "->" + kC1);
-    // The left cube's channels are free again; the right cube's input takes the signal from its matrix output.
-    const std::string moved = Ledger();
-    EXPECT_EQ(moved.find(kC0), std::string::npos) << moved;
-    EXPECT_NE(moved.find("KOLM_MATRIX.m:8<1 x1"), std::string::npos) << moved;
+    // The matrix output to the left cube is free again; the one to the right cube carries the signal.
+    const std::string moved = GraphText();
+    EXPECT_NE(moved.find("KOLM_MATRIX.1 type 4097 model 'GenMatrix'\n  in 1 <- KOLM_SIGNAL.1:-1\n"
+                         "  out 1 use 0 from -1\n  out 2 use 1 from 1\n"),
+              std::string::npos)
+        << moved;
     // The cube shows the window at its new place, and the canvas hears of it.
     const std::vector<std::string> cubeMoves = JournalCalls(fakes_.journal, {"MoveLspWnd"});
     ASSERT_EQ(cubeMoves.size(), 1u);
@@ -145,7 +156,7 @@ TEST_F(MoveOverInstalledFinderTest, AWindowMovesToTheFreeCubeAndBackTakingAndGiv
     results.clear();
     EXPECT_EQ(Move(id, kLeftCube, results), RESULT_STATUS(MODULE_SERVER, 0));
     EXPECT_EQ(Place(id), "0,0 " + kSignal + "->" + kC0);
-    EXPECT_EQ(Ledger(), opened);
+    EXPECT_EQ(GraphText(), opened);
 }
 
 } // namespace

@@ -1,11 +1,9 @@
-#include "wall/support/InstalledCubeFinder.h"
+#include "bench/wall/WallBenchFinder.h"
 
 #include "core/ServerOptions.h"
 #include "spath/SPathApi.h"
 #include "spath/graph/SPathHostFunctions.h"
 #include "spath/graph/SPathVistor.h"
-#include "store/ResourceDatabaseCreator.h"
-#include "support/RawSqlite.h"
 
 #include <sstream>
 #include <stdexcept>
@@ -13,7 +11,7 @@
 namespace {
 
 constexpr int kInputsPerCube = 4;
-constexpr const char* kMatrix = "KOLM_MATRIX.m";
+constexpr const char* kMatrix = "KOLM_MATRIX.bench";
 
 CZOLTResourceMgr* lookupManager = nullptr;
 
@@ -81,12 +79,10 @@ std::string InstallationSql(const std::vector<std::string>& signals, const std::
 
 } // namespace
 
-CInstalledCubeFinder::CInstalledCubeFinder(const std::vector<std::string>& signals,
-                                           const std::vector<std::vector<std::string>>& cubes, int columns)
+CWallBenchFinder::CWallBenchFinder(const std::vector<std::string>& signals,
+                                   const std::vector<std::vector<std::string>>& cubes, int columns)
 {
-    const std::string database = folder_.File("Resource.db");
-    PrepareResourceDatabase(database);
-    RawExec(database, "BEGIN;" + InstallationSql(signals, cubes, columns) + "COMMIT;");
+    RawExec(database_.Raw(), "BEGIN;" + InstallationSql(signals, cubes, columns) + "COMMIT;");
     RegisterServerOptions();
     lookupManager = &manager_;
     SetSPathResourceStore(&store_);
@@ -97,7 +93,7 @@ CInstalledCubeFinder::CInstalledCubeFinder(const std::vector<std::string>& signa
         throw std::runtime_error("the resource manager did not start");
 }
 
-CInstalledCubeFinder::~CInstalledCubeFinder()
+CWallBenchFinder::~CWallBenchFinder()
 {
     CSPathFinder& finder = CSPathFinder::GetInstance();
     finder.Uninit();
