@@ -12,6 +12,7 @@
 #include "wall/WindowMessages.h"
 #include "wall/support/CapturingBroadcaster.h"
 #include "wall/support/FakeWallNeighbours.h"
+#include "wall/support/HallCameraSql.h"
 
 #include <gtest/gtest.h>
 
@@ -25,15 +26,11 @@ const std::string kC1 = "KOLM_UNIT.2";
 constexpr WND_RECT kLeftCube{0, 0, 1920, 1080};
 constexpr WND_RECT kRightCube{1920, 0, 1920, 1080};
 
-// One signal on a matrix whose two outputs feed a wall of one row of two cubes: a cube's input 1 feeds its
+// The hall camera on a matrix whose two outputs feed a wall of one row of two cubes: a cube's input 1 feeds its
 // signal channel 19, which feeds its window channel 1. The cubes carry the wall's grid as their rows and columns
 // and their own cell as their position.
 const char* const kInstallationSql = R"(
-INSERT INTO KOLM_SIGNAL (OID, NAME, OUTPUT, MODEL) VALUES ('KOLM_SIGNAL.1', 'Camera', 'HDMI', 'CamA');
-INSERT INTO KOLM_MATRIX (OID, NAME, MODEL, CTRLSTRING, GROUPID) VALUES
-    ('KOLM_MATRIX.1', 'Hall matrix', 'GenMatrix', '', 'KOLM_MATRIX.ROOT.ID');
 INSERT INTO INCHANNELPORT (OID, CHANNEL, HEADWATER_OID, HEADWATER_TYPE, HEADWATER_CHANNEL, OUTPUT) VALUES
-    ('KOLM_MATRIX.1', 1, 'KOLM_SIGNAL.1', 'KOLM_SIGNAL', -1, 'HDMI'),
     ('KOLM_UNIT.1', 1, 'KOLM_MATRIX.1', 'KOLM_MATRIX', 1, 'HDMI'),
     ('KOLM_UNIT.2', 1, 'KOLM_MATRIX.1', 'KOLM_MATRIX', 2, 'HDMI');
 INSERT INTO OUTCHANNELPORT (OID, CHANNEL, OUTPUT, AVAILABLEINPUT, CHANNEL_TYPE) VALUES
@@ -57,7 +54,7 @@ protected:
     void SetUp() override
     {
         InstalledFinderTest::SetUp();
-        Sql(kInstallationSql);
+        Sql(std::string(kHallCameraSql) + kInstallationSql);
         ASSERT_EQ(StartFromDatabase(), RESULT_STATUS(MODULE_SERVER, 0));
         for (const auto& [type, oid] : {std::pair{RT_SIGNAL, kSignal}, {RT_UNIT, kC0}, {RT_UNIT, kC1},
                  {RT_VWALL, std::string("KOLM_VWALL.1")}}) {
