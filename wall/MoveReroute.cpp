@@ -10,7 +10,9 @@ namespace {
 
 constexpr uint32_t FINDER_NOT_STARTED = 0x1003;
 
-// The search starts exactly at the move's source points.
+// The search starts exactly at the input of a point inside the route; a point on the source side (a signal, or
+// a device's output) is searched from as an open searches from its source, since a signal is no device of the
+// graph to walk from.
 std::list<SPATH_SOURCE> SourcesOf(const MOVE_ZOLT_WINDOW_SCOPED& move)
 {
     std::list<SPATH_SOURCE> sources;
@@ -18,7 +20,7 @@ std::list<SPATH_SOURCE> SourcesOf(const MOVE_ZOLT_WINDOW_SCOPED& move)
         SPATH_SOURCE& source = sources.emplace_back();
         source.name = point.oid;
         source.channel = point.channel;
-        source.mode = 1;
+        source.mode = point.input ? 1 : 0;
         source.type = point.type;
     }
     return sources;

@@ -1,11 +1,11 @@
 // Opening, moving and closing windows on four cube walls, each preloaded with 100 windows of one or 2 x 2 cubes
 // (fixed seed): every cycle opens one window on each wall, moves it one cube to the right (to the left from the
 // last column) and back, and closes it again by its id. A cube window lies within one cube, so the 2 x 2 ones are
-// refused by the placement check; their opens are counted apart. The goal is at most 1 ms per operation, so the
-// baseline is that time per operation. The first row routes through an in-memory ledger, the second through the
-// process's finder over a Resource.db in a temporary folder, where an open that finds no free road also counts
-// apart. The log ends with the count, mean, median, p99 and maximum of each operation in microseconds and the
-// sleeps the clock recorded, which are not waited.
+// refused by the placement check; their opens are counted apart, and so are the moves that leave a window where it
+// was. The goal is at most 1 ms per operation, so the baseline is that time per operation. The first row routes
+// through an in-memory ledger, the second through the process's finder over a Resource.db in a temporary folder,
+// where an open or a move that finds no free road also counts apart. The log ends with the count, mean, median,
+// p99 and maximum of each operation in microseconds and the sleeps the clock recorded, which are not waited.
 
 #include "bench/support/BenchRow.h"
 #include "bench/wall/WallBenchInstallation.h"
@@ -34,6 +34,8 @@ struct OPERATION_TIMES {
     // Opens that opened nothing: a cube window lies within one cube, so the placement refuses the 2 x 2 ones.
     MICROSECONDS refused;
     MICROSECONDS move;
+    // Moves that left the window where it was.
+    MICROSECONDS failedMove;
     MICROSECONDS close;
 };
 
@@ -57,14 +59,15 @@ int OpenOne(CWall& wall, const INNER_CREATE_WND_PARAM& window)
     return status.code == 0 && !results.empty() ? results.front()->handle : -1;
 }
 
-void MoveOne(CWall& wall, int id, const WND_RECT& rect)
+// True when the window moved.
+bool MoveOne(CWall& wall, int id, const WND_RECT& rect)
 {
     std::list<ZOLT_WINDOW> requests(1);
     requests.front().id = id;
     requests.front().wndrect = rect;
     WND_STATUSTREE_LIST results;
     std::shared_lock guard(wall.Lock());
-    MoveWallWindows(results, wall, requests);
+    return MoveWallWindows(results, wall, requests).code == 0;
 }
 
 // The window one cube to the right, or to the left when it ends at the wall's last column.
@@ -103,8 +106,11 @@ void OpenAndCloseOn(benchmark::State& state, bool realFinder)
                 (id < 0 ? times.refused : times.open).push_back(open);
                 if (id < 0)
                     continue;
-                times.move.push_back(Microseconds([&] { MoveOne(*wall, id, NextCube(window.wndrect)); }));
-                times.move.push_back(Microseconds([&] { MoveOne(*wall, id, window.wndrect); }));
+                for (const WND_RECT& rect : {NextCube(window.wndrect), window.wndrect}) {
+                    bool moved = false;
+                    const double move = Microseconds([&] { moved = MoveOne(*wall, id, rect); });
+                    (moved ? times.move : times.failedMove).push_back(move);
+                }
                 times.close.push_back(Microseconds([&] { CloseOne(*wall, id); }));
             }
             installation.ForgetCalls();
@@ -146,10 +152,12 @@ struct STATISTICS {
         PrintStatistics("open", times.open);
         PrintStatistics("refused open", times.refused);
         PrintStatistics("move", times.move);
+        PrintStatistics("failed move", times.failedMove);
         PrintStatistics("close", times.close);
         PrintStatistics("real finder open", realFinderTimes.open);
         PrintStatistics("real finder refused open", realFinderTimes.refused);
         PrintStatistics("real finder move", realFinderTimes.move);
+        PrintStatistics("real finder failed move", realFinderTimes.failedMove);
         PrintStatistics("real finder close", realFinderTimes.close);
     }
 } statistics;

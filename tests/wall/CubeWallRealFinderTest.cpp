@@ -12,6 +12,7 @@
 #include "wall/WallOpen.h"
 #include "wall/support/CapturingBroadcaster.h"
 #include "wall/support/FakeWallNeighbours.h"
+#include "wall/support/HallCameraSql.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +27,7 @@ namespace {
 // channel 128. As the wall configuration dialog stores them, the panels carry the wall's grid as their rows and
 // columns and their own cell as their position.
 const char* const kInstallationSql = R"(
-INSERT INTO KOLM_SIGNAL (OID, NAME, OUTPUT, MODEL) VALUES ('KOLM_SIGNAL.1', 'Camera', 'HDMI', 'CamA');
-INSERT INTO KOLM_MATRIX (OID, NAME, MODEL, CTRLSTRING, GROUPID) VALUES
-    ('KOLM_MATRIX.1', 'Hall matrix', 'GenMatrix', '', 'KOLM_MATRIX.ROOT.ID');
 INSERT INTO INCHANNELPORT (OID, CHANNEL, HEADWATER_OID, HEADWATER_TYPE, HEADWATER_CHANNEL, OUTPUT) VALUES
-    ('KOLM_MATRIX.1', 1, 'KOLM_SIGNAL.1', 'KOLM_SIGNAL', -1, 'HDMI'),
     ('KOLM_UNIT.1', 1, 'KOLM_MATRIX.1', 'KOLM_MATRIX', 1, 'HDMI'),
     ('KOLM_UNIT.2', 1, 'KOLM_MATRIX.1', 'KOLM_MATRIX', 2, 'HDMI'),
     ('KOLM_UNIT.3', 1, 'KOLM_MATRIX.1', 'KOLM_MATRIX', 3, 'HDMI'),
@@ -66,7 +63,7 @@ protected:
     void SetUp() override
     {
         InstalledFinderTest::SetUp();
-        Sql(kInstallationSql);
+        Sql(std::string(kHallCameraSql) + kInstallationSql);
         ASSERT_EQ(StartFromDatabase(), RESULT_STATUS(MODULE_SERVER, 0));
         for (const auto& [type, oid] : {std::pair{RT_SIGNAL, "KOLM_SIGNAL.1"}, {RT_MATRIX, "KOLM_MATRIX.1"},
                  {RT_UNIT, "KOLM_UNIT.1"}, {RT_UNIT, "KOLM_UNIT.2"}, {RT_UNIT, "KOLM_UNIT.3"},

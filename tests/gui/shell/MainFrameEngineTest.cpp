@@ -17,7 +17,7 @@
 // The window over the wall engine as the program binds it, with SERVERCONFIG.xml switching offline debugging on
 // so that no cube is driven: each dropped signal goes through the engine's open, and the rectangle appears only
 // when the engine's window message comes back through the broadcaster.
-TEST_F(MainFrameTest, WithTheWallEngineOfflineDroppedSignalsBecomeTheRectanglesOfTheScreenshot)
+TEST_F(MainFrameTest, WithTheWallEngineOfflineDroppedSignalsBecomeTheRectanglesOfTheScreenshotAndMove)
 {
     ServerConfigScope config;
     WriteFileBytes(config.File(),
@@ -77,5 +77,17 @@ TEST_F(MainFrameTest, WithTheWallEngineOfflineDroppedSignalsBecomeTheRectanglesO
         EXPECT_EQ(image.pixelColor(window->mapTo(&Frame(), QPoint(window->width() - 10, 10))),
             QColor(190, 228, 252));
     }
+
+    // A move through the engine comes back as the rectangle's new place: the first window to the free cube at its
+    // right.
+    const CKOLMWnd* first = *canvas.Windows().begin();
+    WND_MOVE_PARAM move;
+    move.id = first->Record()->id;
+    move.wndrect = {1920, 0, 1920, 1080};
+    std::list<WND_MOVE_PARAM> moves{move};
+    WND_STATUSTREE_LIST moved;
+    EXPECT_EQ(WallOperations().MoveWallWindows(moved, "KOLM_VWALL.hall", moves), RESULT_STATUS(MODULE_SERVER, 0));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first->geometry() == grid.WallToCanvas(move.wndrect); }));
+    EXPECT_EQ(first->Record()->wndrect, move.wndrect);
     SharedResourceImageList().reset();
 }
