@@ -1,18 +1,14 @@
+#include "InstalledWallTest.h"
+
 #include "core/MessageCodes.h"
 #include "cubesdk/SdkStartScope.h"
 #include "model/ResourceTypes.h"
 #include "model/WindowTypes.h"
-#include "spath/InstalledFinder.h"
-#include "support/FakeClock.h"
 #include "support/PtySerialPeer.h"
 #include "wall/CubeSdkNeighbour.h"
-#include "wall/MultiWall.h"
-#include "wall/PathFinderNeighbour.h"
 #include "wall/SourcePoint.h"
 #include "wall/WallOpen.h"
 #include "wall/support/CapturingBroadcaster.h"
-#include "wall/support/FakeWallNeighbours.h"
-#include "wall/support/HallCameraSql.h"
 
 #include <gtest/gtest.h>
 
@@ -55,40 +51,24 @@ INSERT INTO VWALL_UNIT_INFO (OID, CUBE_ID, X, Y) VALUES
     ('KOLM_VWALL.1', 'KOLM_UNIT.3', 0, 1), ('KOLM_VWALL.1', 'KOLM_UNIT.4', 1, 1);
 )";
 
-// The stored installation, started as the program starts it, reached by a wall through the real finder and the
-// real cube SDK behind its adapter; COM3 is a pseudo-terminal and the clock does not sleep. Resource records
-// reach the wall through the in-memory resource fake, copied from the started resource manager.
-class CubeWallRealFinderTest : public InstalledFinderTest {
+// The wall over the real cube SDK behind its adapter; COM3 is a pseudo-terminal.
+class CubeWallRealFinderTest : public InstalledWallTest {
 protected:
     void SetUp() override
     {
-        InstalledFinderTest::SetUp();
-        Sql(std::string(kHallCameraSql) + kInstallationSql);
-        ASSERT_EQ(StartFromDatabase(), RESULT_STATUS(MODULE_SERVER, 0));
-        for (const auto& [type, oid] : {std::pair{RT_SIGNAL, "KOLM_SIGNAL.1"}, {RT_MATRIX, "KOLM_MATRIX.1"},
-                 {RT_UNIT, "KOLM_UNIT.1"}, {RT_UNIT, "KOLM_UNIT.2"}, {RT_UNIT, "KOLM_UNIT.3"},
-                 {RT_UNIT, "KOLM_UNIT.4"}, {RT_VWALL, "KOLM_VWALL.1"}}) {
-            ZOLT_RESOURCE_PTR record = Manager().GetResource(type, oid, true);
-            ASSERT_TRUE(record) << oid;
-            fakes_.resources->Put(record);
-        }
-        WALL_NEIGHBOURS neighbours = fakes_.Bind();
-        neighbours.finder = std::make_shared<CPathFinderNeighbour>();
-        neighbours.cubeSdk = std::make_shared<CCubeSdkNeighbour>();
-        ASSERT_FALSE(neighbours.cubeSdk->Init().Failed());
-        multiWall_ = std::make_unique<CMultiWall>(neighbours);
-        wall_ = std::make_unique<CWall>(*multiWall_);
-        wall_->SetUp(std::dynamic_pointer_cast<WALL_RESOURCE>(fakes_.resources->GetResource(RT_VWALL, "KOLM_VWALL.1")));
+        InstalledWallTest::SetUp();
+        StartWall(kInstallationSql,
+            {{RT_SIGNAL, "KOLM_SIGNAL.1"}, {RT_MATRIX, "KOLM_MATRIX.1"}, {RT_UNIT, "KOLM_UNIT.1"},
+                {RT_UNIT, "KOLM_UNIT.2"}, {RT_UNIT, "KOLM_UNIT.3"}, {RT_UNIT, "KOLM_UNIT.4"},
+                {RT_VWALL, "KOLM_VWALL.1"}},
+            [](WALL_NEIGHBOURS& neighbours) {
+                neighbours.cubeSdk = std::make_shared<CCubeSdkNeighbour>();
+                ASSERT_FALSE(neighbours.cubeSdk->Init().Failed());
+            });
+        ASSERT_FALSE(HasFatalFailure());
         framesBefore_ = LineFrames().size();
         // The set-up's clearing of the wall is announced too.
         fakes_.broadcaster->posted.clear();
-    }
-
-    void TearDown() override
-    {
-        wall_.reset();
-        multiWall_.reset();
-        InstalledFinderTest::TearDown();
     }
 
     // The frames on the line once it fell silent for 100 ms.
@@ -132,12 +112,8 @@ protected:
         EXPECT_EQ(fakes_.broadcaster->posted.front()->code, MESSAGE_OPEN_WINDOW);
     }
 
-    FakeClock clock_;
     PtySerialPeer peer_{3};
     SdkStartScope sdkScope_{folder.Folder()};
-    FakeWallNeighbours fakes_;
-    std::unique_ptr<CMultiWall> multiWall_;
-    std::unique_ptr<CWall> wall_;
     // What the wall's set-up sent.
     size_t framesBefore_ = 0;
     RESULT_STATUS status_;

@@ -1,18 +1,14 @@
+#include "InstalledWallTest.h"
+
 #include "core/MessageCodes.h"
 #include "model/ResourceTypes.h"
 #include "model/WindowTypes.h"
-#include "spath/InstalledFinder.h"
-#include "support/FakeClock.h"
-#include "wall/MultiWall.h"
-#include "wall/PathFinderNeighbour.h"
 #include "wall/SourcePoint.h"
 #include "wall/Wall.h"
 #include "wall/WallOpen.h"
 #include "wall/WallWindowMoves.h"
 #include "wall/WindowMessages.h"
 #include "wall/support/CapturingBroadcaster.h"
-#include "wall/support/FakeWallNeighbours.h"
-#include "wall/support/HallCameraSql.h"
 
 #include <gtest/gtest.h>
 
@@ -46,34 +42,14 @@ INSERT INTO VWALL_UNIT_INFO (OID, CUBE_ID, X, Y) VALUES
     ('KOLM_VWALL.1', 'KOLM_UNIT.1', 0, 0), ('KOLM_VWALL.1', 'KOLM_UNIT.2', 1, 0);
 )";
 
-// The stored installation started as the program starts it, its wall over the real finder, which finds and
-// counts the channels in use; the cubes are the wall tests' fake SDK, answering success, and the clock does not
-// sleep. Resource records reach the wall through the in-memory resource fake, copied from the started manager.
-class MoveOverInstalledFinderTest : public InstalledFinderTest {
+// The wall over the real finder, which finds and counts the channels in use; the cubes are the wall tests' fake
+// SDK, answering success.
+class MoveOverInstalledFinderTest : public InstalledWallTest {
 protected:
     void SetUp() override
     {
-        InstalledFinderTest::SetUp();
-        Sql(std::string(kHallCameraSql) + kInstallationSql);
-        ASSERT_EQ(StartFromDatabase(), RESULT_STATUS(MODULE_SERVER, 0));
-        for (const auto& [type, oid] : {std::pair{RT_SIGNAL, kSignal}, {RT_UNIT, kC0}, {RT_UNIT, kC1},
-                 {RT_VWALL, std::string("KOLM_VWALL.1")}}) {
-            ZOLT_RESOURCE_PTR record = Manager().GetResource(type, oid, true);
-            ASSERT_TRUE(record) << oid;
-            fakes_.resources->Put(record);
-        }
-        WALL_NEIGHBOURS neighbours = fakes_.Bind();
-        neighbours.finder = std::make_shared<CPathFinderNeighbour>();
-        multiWall_ = std::make_unique<CMultiWall>(neighbours);
-        wall_ = std::make_unique<CWall>(*multiWall_);
-        wall_->SetUp(std::dynamic_pointer_cast<WALL_RESOURCE>(fakes_.resources->GetResource(RT_VWALL, "KOLM_VWALL.1")));
-    }
-
-    void TearDown() override
-    {
-        wall_.reset();
-        multiWall_.reset();
-        InstalledFinderTest::TearDown();
+        InstalledWallTest::SetUp();
+        StartWall(kInstallationSql, {{RT_SIGNAL, kSignal}, {RT_UNIT, kC0}, {RT_UNIT, kC1}, {RT_VWALL, "KOLM_VWALL.1"}});
     }
 
     // The new window's id, -1 when it did not open.
@@ -115,10 +91,6 @@ protected:
         return "missing";
     }
 
-    FakeClock clock_;
-    FakeWallNeighbours fakes_;
-    std::unique_ptr<CMultiWall> multiWall_;
-    std::unique_ptr<CWall> wall_;
 };
 
 TEST_F(MoveOverInstalledFinderTest, AWindowMovesToTheFreeCubeAndBackTakingAndGivingBackItsChannels)
