@@ -2,9 +2,8 @@
 
 #include "gui/shell/WallOperations.h"
 
-// The wall operations of the program, on the walls of the multi-wall manager. The engine calls that the wall
-// library does not offer yet (opening, re-sourcing and moving windows) take the wall's lock and answer
-// 0x10001:0x1001.
+// The wall operations of the program, on the walls of the multi-wall manager; an unknown wall answers
+// 0x10001:0x2011.
 class CEngineWallOperations : public IWallOperations {
 public:
     std::shared_ptr<WALL_RESOURCE> GetWallResource(const std::string& wallId) override;
