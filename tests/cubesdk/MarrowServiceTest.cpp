@@ -16,7 +16,7 @@ namespace {
 using std::chrono::milliseconds;
 
 // The registration of system 7 with the cubes at 0-0, 0-1, 1-0 and 1-1, as it goes on the wire.
-const std::vector<uint8_t> kRegistrationWire{0x00, 0x00, 0x00, 0x1A, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+const std::vector<uint8_t> kServiceRegistrationWire{0x00, 0x00, 0x00, 0x1A, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
     0x00, 0x00, 0x08, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x01, 0x00, 0x64, 0x00, 0x65};
 const std::vector<uint16_t> kCubes{0, 1, 100, 101};
 
@@ -55,7 +55,7 @@ private:
 TEST_F(MarrowServiceTest, RegistrationPutsTheCubesOnTheWireAndReadsTheStatus)
 {
     EXPECT_TRUE(RegisterMarrowCubes(Connect(), 7, kCubes));
-    EXPECT_EQ(service_.Frames(), std::vector<std::vector<uint8_t>>{kRegistrationWire});
+    EXPECT_EQ(service_.Frames(), std::vector<std::vector<uint8_t>>{kServiceRegistrationWire});
     service_.SetReply(MARROW_FAKE_REPLY::Status(5));
     EXPECT_FALSE(RegisterMarrowCubes(socket_, 7, kCubes));
 }
@@ -110,7 +110,7 @@ TEST_F(MarrowServiceTest, SendsToAClosedConnectionFailWithoutASignal)
     ASSERT_TRUE(service_.WaitForClosedConnections(1));
     bool failed = false;
     for (int attempt = 0; attempt < 100 && !failed; ++attempt)
-        failed = !SendMarrowMessage(kRegistrationWire, socket_);
+        failed = !SendMarrowMessage(kServiceRegistrationWire, socket_);
     EXPECT_TRUE(failed);
 }
 

@@ -18,7 +18,7 @@ using testing::ElementsAre;
 
 constexpr RESULT_STATUS kDone{MODULE_SERVER, 0};
 
-std::vector<uint8_t> BytesOf(const std::string& text)
+std::vector<uint8_t> ControllerBytesOf(const std::string& text)
 {
     return {text.begin(), text.end()};
 }
@@ -161,13 +161,13 @@ TEST_F(DeviceControllerMgrTest, ASwitchOverSeveralMatricesWritesTheLargestDelay)
     int32_t delay = 0;
     Devices().Switch({{"KOLM_MATRIX.1", {{1, {2}}}}, {"KOLM_MATRIX.2", {{3, {4}}}}, {"KOLM_MATRIX.9", {}}}, 7, &delay);
     EXPECT_EQ(delay, 500);
-    EXPECT_EQ(first.Datagram(), BytesOf("b"));
-    EXPECT_EQ(second.Datagram(), BytesOf("a"));
+    EXPECT_EQ(first.Datagram(), ControllerBytesOf("b"));
+    EXPECT_EQ(second.Datagram(), ControllerBytesOf("a"));
 
     Devices().Switch({}, 0, &delay);
     EXPECT_EQ(delay, 0);
     Devices().Release({{"KOLM_MATRIX.2", {{3, {4}}}}}, 7);
-    EXPECT_EQ(second.Datagram(), BytesOf("a"));
+    EXPECT_EQ(second.Datagram(), ControllerBytesOf("a"));
 }
 
 TEST_F(DeviceControllerMgrTest, AStoredScriptReachesTheMatricesOfItsModelOnly)
@@ -183,9 +183,9 @@ TEST_F(DeviceControllerMgrTest, AStoredScriptReachesTheMatricesOfItsModelOnly)
     registry.scriptHook({{"extron", ScriptProducing("'new'")}, {"NEW", ScriptProducing("'now'")}});
     Devices().Switch({{"KOLM_MATRIX.1", {{1, {2}}}}, {"KOLM_MATRIX.2", {{1, {2}}}}, {"KOLM_MATRIX.3", {{1, {2}}}}},
         0, nullptr);
-    EXPECT_EQ(extron.Datagram(), BytesOf("new"));
-    EXPECT_EQ(other.Datagram(), BytesOf("kedi"));
-    EXPECT_EQ(later.Datagram(), BytesOf("now"));
+    EXPECT_EQ(extron.Datagram(), ControllerBytesOf("new"));
+    EXPECT_EQ(other.Datagram(), ControllerBytesOf("kedi"));
+    EXPECT_EQ(later.Datagram(), ControllerBytesOf("now"));
 }
 
 TEST_F(DeviceControllerMgrTest, ADeviceMovingInOrOutOfTheProcessorFamilyChangesItsControllerClass)

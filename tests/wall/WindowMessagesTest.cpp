@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::string kWallKey = "KOLM_VWALL.w1";
+const std::string kMessagesWallKey = "KOLM_VWALL.w1";
 
 // A processor window fed through a distributor, with every field that a copy takes.
 WINDOW_PTR ProcessorWindow()
@@ -61,13 +61,13 @@ TEST(WindowMessagesTest, AnOpenMessageSharesItsWindowCopyWithTheResult)
     auto workingSet = MakeWindowWorkingSet(ProcessorWindow(), false);
     VMSG_LIST messages;
 
-    QueueOpenWindowMsg(messages, kWallKey, *workingSet);
+    QueueOpenWindowMsg(messages, kMessagesWallKey, *workingSet);
 
     ASSERT_EQ(messages.size(), 1u);
     auto* message = dynamic_cast<MSG_OPEN_WND*>(messages.front().get());
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->code, 0x10201u);
-    EXPECT_EQ(message->wallid, kWallKey);
+    EXPECT_EQ(message->wallid, kMessagesWallKey);
     EXPECT_EQ(workingSet->statusTree->window.get(), message->window.get());
     ExpectCopyOf(*workingSet->window, *message->window);
     // Roads as messages show them: the distributor hop folded away.
@@ -83,13 +83,13 @@ TEST(WindowMessagesTest, AReplacedMessageLeavesTheResultItsOwnCopy)
     workingSet->statusTree->window = ownCopy;
     VMSG_LIST messages;
 
-    QueueReplacedWindowMsg(*workingSet->window, "KOLM_MODE.m", kWallKey, messages);
+    QueueReplacedWindowMsg(*workingSet->window, "KOLM_MODE.m", kMessagesWallKey, messages);
 
     ASSERT_EQ(messages.size(), 1u);
     auto* message = dynamic_cast<MSG_REPLACED_WND*>(messages.front().get());
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->code, 0x10206u);
-    EXPECT_EQ(message->wallid, kWallKey);
+    EXPECT_EQ(message->wallid, kMessagesWallKey);
     EXPECT_EQ(message->replacetext, "KOLM_MODE.m");
     ExpectCopyOf(*workingSet->window, *message->window);
     EXPECT_EQ(workingSet->statusTree->window, ownCopy);
@@ -100,12 +100,12 @@ TEST(WindowMessagesTest, AMoveMessageCarriesTheRectangleAndTheExportedRoads)
     const WINDOW_PTR window = ProcessorWindow();
     VMSG_LIST messages;
 
-    QueueMoveWindowMsg(kWallKey, *window, messages);
+    QueueMoveWindowMsg(kMessagesWallKey, *window, messages);
 
     auto* message = dynamic_cast<MSG_MOVE_WND*>(messages.front().get());
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->code, 0x10202u);
-    EXPECT_EQ(message->wallid, kWallKey);
+    EXPECT_EQ(message->wallid, kMessagesWallKey);
     EXPECT_EQ(message->wndid, 7);
     EXPECT_EQ(message->wndrect, (WND_RECT{10, 20, 300, 200}));
     ASSERT_EQ(message->spathroad.size(), 1u);
@@ -116,19 +116,19 @@ TEST(WindowMessagesTest, ACloseMessageOnlyForAWindowThatIsNotReplaced)
 {
     VMSG_LIST messages;
     auto replaced = MakeWindowWorkingSet(ProcessorWindow(), true);
-    QueueCloseWindowMsg(*replaced, kWallKey, messages);
+    QueueCloseWindowMsg(*replaced, kMessagesWallKey, messages);
     auto empty = MakeWindowWorkingSet(ProcessorWindow(), false);
     empty->window.reset();
-    QueueCloseWindowMsg(*empty, kWallKey, messages);
+    QueueCloseWindowMsg(*empty, kMessagesWallKey, messages);
     EXPECT_TRUE(messages.empty());
 
     auto closed = MakeWindowWorkingSet(ProcessorWindow(), false);
-    QueueCloseWindowMsg(*closed, kWallKey, messages);
+    QueueCloseWindowMsg(*closed, kMessagesWallKey, messages);
     ASSERT_EQ(messages.size(), 1u);
     auto* message = dynamic_cast<MSG_CLOSE_WND*>(messages.front().get());
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->code, 0x10203u);
-    EXPECT_EQ(message->wallid, kWallKey);
+    EXPECT_EQ(message->wallid, kMessagesWallKey);
     EXPECT_EQ(message->wndid, 7);
     EXPECT_EQ(message->groupid, "KOLM_GROUP.g");
     EXPECT_EQ(message->type, WT_DSP);
@@ -142,9 +142,9 @@ TEST(WindowMessagesTest, MessagesThatTheBroadcasterDoesNotTakeDieWithTheList)
     std::weak_ptr<ZOLT_WINDOW> copy;
     {
         VMSG_LIST messages;
-        messages.push_back(MakeOpenWindowMsg(*window, kWallKey));
+        messages.push_back(MakeOpenWindowMsg(*window, kMessagesWallKey));
         copy = static_cast<MSG_OPEN_WND&>(*messages.front()).window;
-        QueueMoveWindowMsg(kWallKey, *window, messages);
+        QueueMoveWindowMsg(kMessagesWallKey, *window, messages);
 
         broadcaster.PostMessages(messages);
 
@@ -156,7 +156,7 @@ TEST(WindowMessagesTest, MessagesThatTheBroadcasterDoesNotTakeDieWithTheList)
 
     broadcaster.running = true;
     VMSG_LIST messages;
-    QueueMoveWindowMsg(kWallKey, *window, messages);
+    QueueMoveWindowMsg(kMessagesWallKey, *window, messages);
     broadcaster.PostMessages(messages);
     EXPECT_EQ(messages.front(), nullptr);
     EXPECT_EQ(broadcaster.posted.size(), 1u);

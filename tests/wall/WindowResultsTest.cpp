@@ -12,7 +12,7 @@
 
 namespace {
 
-DEVICE_CMD_RESULT DeviceResult(uint32_t code)
+DEVICE_CMD_RESULT ResultsDeviceResult(uint32_t code)
 {
     DEVICE_CMD_RESULT result;
     result.status = RESULT_STATUS(MODULE_SERVER, code);
@@ -48,7 +48,7 @@ TEST(WindowResultsTest, AResultIsOkOnlyWithStatusZeroAndDeviceCodesZeroOrOne)
         WND_OPRESULT_WINDOW_STATUSTREE result;
         result.status = RESULT_STATUS(MODULE_SERVER, resultCase.statusCode);
         for (uint32_t code : resultCase.deviceCodes)
-            result.statustree.push_back(DeviceResult(code));
+            result.statustree.push_back(ResultsDeviceResult(code));
         EXPECT_EQ(IsWindowResultOk(result), resultCase.ok) << resultCase.statusCode;
         EXPECT_EQ(result.status, resultCase.after) << resultCase.statusCode;
     }
@@ -58,7 +58,7 @@ TEST(WindowResultsTest, TheFirstFailingDeviceResultGivesItsCodeAndClass)
 {
     WND_OPRESULT_WINDOW_STATUSTREE result;
     result.status = RESULT_STATUS(MODULE_SERVER, 0);
-    result.statustree = {DeviceResult(1), DeviceResult(0), DeviceResult(0x1012), DeviceResult(0x1001)};
+    result.statustree = {ResultsDeviceResult(1), ResultsDeviceResult(0), ResultsDeviceResult(0x1012), ResultsDeviceResult(0x1001)};
     result.statustree.begin()->status.module = MODULE_CUBESDK;
     std::next(result.statustree.begin(), 2)->status.module = MODULE_CUBESDK;
 

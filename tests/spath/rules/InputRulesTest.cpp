@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr RESULT_STATUS kAllowed(MODULE_SERVER, 0);
-constexpr RESULT_STATUS kLimit(MODULE_SERVER, 0x3007);
+constexpr RESULT_STATUS kInputAllowed(MODULE_SERVER, 0);
+constexpr RESULT_STATUS kInputLimit(MODULE_SERVER, 0x3007);
 constexpr RESULT_STATUS kModelRefused(MODULE_SPATH, 0x1005);
 constexpr RESULT_STATUS kBusy(MODULE_SPATH, 0x1006);
 constexpr int kIpVideo = 3;
@@ -34,7 +34,7 @@ TEST(InputRulesTest, ExclusiveInputsTakeOneStreamOfAnAcceptedModel)
         {"IPA", [] { return std::make_shared<CIPAChannelRule>(); }, kBusy},
         {"MWS", [] { return std::make_shared<CMWSChannelRule>(); }, kBusy},
         {"UQX-07", [] { return std::make_shared<CUQX07InportRule>(); }, kBusy},
-        {"KB04", [] { return std::make_shared<CKB04InportRule>(); }, kLimit},
+        {"KB04", [] { return std::make_shared<CKB04InportRule>(); }, kInputLimit},
     };
     for (const ExclusiveCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -45,10 +45,10 @@ TEST(InputRulesTest, ExclusiveInputsTakeOneStreamOfAnAcceptedModel)
         EXPECT_EQ(rule->Check(1, kIpVideo, -1, 0, a1), kModelRefused) << "no list yet";
         rule->acceptedModels = Models({});
         EXPECT_EQ(rule->Check(1, kIpVideo, -1, 0, a1), kModelRefused) << "an empty list accepts nothing";
-        EXPECT_EQ(rule->Check(1, kHdmi, -1, 0, other), kAllowed) << "other signals are not asked about";
+        EXPECT_EQ(rule->Check(1, kHdmi, -1, 0, other), kInputAllowed) << "other signals are not asked about";
 
         rule->acceptedModels = Models({"CamA"});
-        EXPECT_EQ(rule->Check(1, kIpVideo, -1, 0, a1), kAllowed);
+        EXPECT_EQ(rule->Check(1, kIpVideo, -1, 0, a1), kInputAllowed);
         EXPECT_EQ(rule->Check(1, kIpVideo, -1, 0, unnamed), kModelRefused);
         EXPECT_EQ(rule->Check(1, kIpVideo, -1, 0, other), kModelRefused);
 
@@ -56,15 +56,15 @@ TEST(InputRulesTest, ExclusiveInputsTakeOneStreamOfAnAcceptedModel)
         EXPECT_EQ(rule->GetSourceCount(1), 1);
         EXPECT_EQ(rule->Check(1, kIpVideo, -1, 0, b1), c.busy) << "another source";
         EXPECT_EQ(rule->Check(1, kIpVideo, -1, 0, a2), c.busy) << "another channel of the source";
-        EXPECT_EQ(rule->Check(2, kIpVideo, -1, 0, b1), kAllowed) << "another input";
-        EXPECT_EQ(rule->Check(1, kIpVideo, -1, 0, sameStream), kAllowed);
+        EXPECT_EQ(rule->Check(2, kIpVideo, -1, 0, b1), kInputAllowed) << "another input";
+        EXPECT_EQ(rule->Check(1, kIpVideo, -1, 0, sameStream), kInputAllowed);
         EXPECT_EQ(rule->Occupy(1, kIpVideo, -1, 0, sameStream), 2);
         EXPECT_EQ(rule->Occupy(1, kHdmi, -1, 0, b1), -1);
 
         EXPECT_EQ(rule->Release(1, kIpVideo, -1, 0, a1), 1);
         EXPECT_EQ(rule->Release(1, kIpVideo, -1, 0, a1), 0);
         EXPECT_EQ(rule->Release(1, kIpVideo, -1, 0, a1), -1) << "nothing left to release";
-        EXPECT_EQ(rule->Check(1, kIpVideo, -1, 0, b1), kAllowed) << "the input is free again";
+        EXPECT_EQ(rule->Check(1, kIpVideo, -1, 0, b1), kInputAllowed) << "the input is free again";
         EXPECT_EQ(rule->GetSourceCount(1), 0);
     }
 }
@@ -73,9 +73,9 @@ TEST(InputRulesTest, APreviewTakesEveryModelWhileItsListIsEmptyAndSeveralStreams
 {
     CIPVideoPreviewRule rule;
     CFakeHeadwater camB = SignalSource("B", 1, "CamB"), unnamed = SignalSource("N", 1);
-    EXPECT_EQ(rule.Check(1, kIpVideo, -1, 0, camB), kAllowed);
+    EXPECT_EQ(rule.Check(1, kIpVideo, -1, 0, camB), kInputAllowed);
     rule.acceptedModels = Models({});
-    EXPECT_EQ(rule.Check(1, kIpVideo, -1, 0, unnamed), kAllowed);
+    EXPECT_EQ(rule.Check(1, kIpVideo, -1, 0, unnamed), kInputAllowed);
     EXPECT_FALSE(rule.AcceptsModel("CamB")) << "asked by model, an empty list names none";
 
     rule.acceptedModels = Models({"CamA"});
@@ -84,7 +84,7 @@ TEST(InputRulesTest, APreviewTakesEveryModelWhileItsListIsEmptyAndSeveralStreams
     EXPECT_EQ(rule.Check(1, kIpVideo, -1, 0, unnamed), kModelRefused);
     EXPECT_EQ(rule.Occupy(1, kIpVideo, -1, 0, camA), 1);
     CFakeHeadwater otherCamA = SignalSource("A2", 1, "CamA");
-    EXPECT_EQ(rule.Check(1, kIpVideo, -1, 0, otherCamA), kAllowed) << "a preview input is never busy";
+    EXPECT_EQ(rule.Check(1, kIpVideo, -1, 0, otherCamA), kInputAllowed) << "a preview input is never busy";
     EXPECT_EQ(rule.Release(1, kIpVideo, -1, 0, camA), 0);
 }
 
@@ -97,7 +97,7 @@ TEST(InputRulesTest, UQX07KeepsAudioStreamsApartAndDropsEmptyInputs)
     constexpr int kAudio = 0x13;
     EXPECT_EQ(uqx.Occupy(1, kIpVideo, -1, kAudio, a), 1);
     EXPECT_EQ(uqx.audioInputs.size(), 1u);
-    EXPECT_EQ(uqx.Check(1, kIpVideo, -1, 0, b), kAllowed) << "video of the input is free";
+    EXPECT_EQ(uqx.Check(1, kIpVideo, -1, 0, b), kInputAllowed) << "video of the input is free";
     EXPECT_EQ(uqx.Check(1, kIpVideo, -1, kAudio, b), kBusy);
     EXPECT_EQ(uqx.Release(1, kIpVideo, -1, kAudio, a), 0);
     EXPECT_TRUE(uqx.audioInputs.empty());
@@ -123,10 +123,10 @@ TEST(InputRulesTest, ModelRulesRefuseIpVideoByModelAndCountNothing)
         RESULT_STATUS expected;
     };
     const Case cases[] = {
-        {tarn, camA, kIpVideo, kAllowed},           {tarn, camB, kIpVideo, kModelRefused},
-        {tarn, unnamed, kIpVideo, kModelRefused},   {tarn, camB, kHdmi, kAllowed},
-        {disable, camA, kIpVideo, kModelRefused},   {disable, camB, kIpVideo, kAllowed},
-        {disable, unnamed, kIpVideo, kAllowed},     {disable, camA, kHdmi, kAllowed},
+        {tarn, camA, kIpVideo, kInputAllowed},           {tarn, camB, kIpVideo, kModelRefused},
+        {tarn, unnamed, kIpVideo, kModelRefused},   {tarn, camB, kHdmi, kInputAllowed},
+        {disable, camA, kIpVideo, kModelRefused},   {disable, camB, kIpVideo, kInputAllowed},
+        {disable, unnamed, kIpVideo, kInputAllowed},     {disable, camA, kHdmi, kInputAllowed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source.record + " with signal " + std::to_string(c.signal));
@@ -153,31 +153,31 @@ TEST(InputRulesTest, ProcessorBudgetsWithoutOptionsCountRoutesEndingAtTheProcess
 
     for (int channel = 1; channel <= 16; ++channel) {
         CFakeHeadwater source = SignalSource("S", channel);
-        ASSERT_EQ(rule.Check(1, kIpVideo, -1, 0, source), kAllowed);
+        ASSERT_EQ(rule.Check(1, kIpVideo, -1, 0, source), kInputAllowed);
         rule.Occupy(1, kIpVideo, -1, 0, source);
     }
     CFakeHeadwater seventeenth = SignalSource("S", 17), known = SignalSource("S", 3);
-    EXPECT_EQ(rule.Check(2, kIpVideo, -1, 0, seventeenth), kLimit);
-    EXPECT_EQ(rule.Check(2, kIpVideo, 5, 0, seventeenth), kAllowed) << "a route passing through";
+    EXPECT_EQ(rule.Check(2, kIpVideo, -1, 0, seventeenth), kInputLimit);
+    EXPECT_EQ(rule.Check(2, kIpVideo, 5, 0, seventeenth), kInputAllowed) << "a route passing through";
     rule.Occupy(2, kIpVideo, 5, 0, seventeenth);
     EXPECT_EQ(rule.ipVideoUses.size(), 16u) << "passing routes are not counted";
     rule.Occupy(1, kIpVideo, -1, 0, known);
-    EXPECT_EQ(rule.Check(1, kIpVideo, -1, 0, known), kAllowed) << "no limit per key";
+    EXPECT_EQ(rule.Check(1, kIpVideo, -1, 0, known), kInputAllowed) << "no limit per key";
 
     for (int i = 0; i < 40; ++i) {
         CFakeHeadwater vlink = SignalSource("V" + std::to_string(i));
-        ASSERT_EQ(rule.Check(1, 0x11, -1, 0, vlink), kAllowed);
+        ASSERT_EQ(rule.Check(1, 0x11, -1, 0, vlink), kInputAllowed);
         rule.Occupy(1, 0x11, -1, 0, vlink);
-        ASSERT_EQ(rule.Check(4, kHdmi, -1, 0, vlink), kAllowed);
+        ASSERT_EQ(rule.Check(4, kHdmi, -1, 0, vlink), kInputAllowed);
         rule.Occupy(4, kHdmi, -1, 0, vlink);
     }
 
     CFakeHeadwater app = SignalSource("APP");
     for (int i = 0; i < 8; ++i)
         rule.Occupy(1, 0x12, -1, 0, app);
-    EXPECT_EQ(rule.Check(1, 0x12, -1, 0, app), kLimit);
+    EXPECT_EQ(rule.Check(1, 0x12, -1, 0, app), kInputLimit);
     rule.Release(1, 0x12, -1, 0, app);
-    EXPECT_EQ(rule.Check(1, 0x12, -1, 0, app), kAllowed);
+    EXPECT_EQ(rule.Check(1, 0x12, -1, 0, app), kInputAllowed);
     for (int i = 0; i < 10; ++i)
         rule.Release(1, 0x12, -1, 0, app);
     EXPECT_EQ(rule.appUses, 0) << "never below 0";
@@ -185,7 +185,7 @@ TEST(InputRulesTest, ProcessorBudgetsWithoutOptionsCountRoutesEndingAtTheProcess
     rule.Release(1, kIpVideo, -1, 0, known);
     rule.Release(1, kIpVideo, -1, 0, known);
     EXPECT_EQ(rule.ipVideoUses.count({3, "S"}), 0u);
-    EXPECT_EQ(rule.Check(2, kIpVideo, -1, 0, seventeenth), kAllowed);
+    EXPECT_EQ(rule.Check(2, kIpVideo, -1, 0, seventeenth), kInputAllowed);
 }
 
 TEST(InputRulesTest, InputAndSourceLimitsPerSignalType)
