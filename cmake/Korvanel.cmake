@@ -24,7 +24,7 @@ function(korvanel_glob_sources out recurse)
 endfunction()
 
 # Precompiled headers: the standard library and third-party headers that most sources include, compiled once for
-# each kind of target (plain, Qt, tests, Qt tests) and reused by every target of that kind, which compiles them
+# each kind of target (plain, Qt, tests) and reused by every target of that kind, which compiles them
 # with the same flags and definitions. Larger sets (with Asio, or with all of Qt) cost each source more to load
 # than they save in parsing.
 set(KORVANEL_PCH_HEADERS <algorithm> <cstdint> <functional> <list> <map> <memory> <mutex> <optional> <set>
@@ -85,9 +85,11 @@ function(korvanel_precompile_headers target)
     string(APPEND kind _test)
     list(APPEND headers ${KORVANEL_PCH_TEST_HEADERS})
     list(APPEND links GTest::gmock)
-    if(qt)
-      list(APPEND links Qt6::Test)
-    endif()
+  endif()
+  # Qt's test library defines each target's own folders, which a precompiled header must be compiled with.
+  if(qt AND test)
+    target_precompile_headers(${target} PRIVATE ${headers})
+    return()
   endif()
   if(NOT TARGET ${kind})
     add_library(${kind} OBJECT ${CMAKE_SOURCE_DIR}/cmake/PrecompiledHeaders.cpp)
