@@ -186,5 +186,5 @@ RESULT_STATUS CFakePathFinder::FindMarkedRoutesAlt(const std::list<SPATH_SOURCE>
 
 RESULT_STATUS CFakePathFinder::CheckDeviceRule(const std::string& device, const std::string& signalModel)
 {
-    return RESULT_STATUS(MODULE_SPATH, refusedRules.count({device, signalModel}) != 0 ? SPATH_RULE_REFUSED : 0);
+    return RESULT_STATUS(MODULE_SERVER, refusedRules.count({device, signalModel}) != 0 ? SPATH_RULE_REFUSED : 0);
 }

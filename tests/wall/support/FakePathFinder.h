@@ -37,7 +37,7 @@ public:
                                    uint8_t enableMark, std::list<SPATH_ROAD>& routes) override;
     RESULT_STATUS FindMarkedRoutesAlt(const std::list<SPATH_SOURCE>& sources, const SPATH_TARGET_MAP& targets,
                                       uint8_t enableMark, std::list<SPATH_ROAD>& routes) override;
-    // Refuses the (device, signal model) pairs of refusedRules with 0x80001:0x3007.
+    // Refuses the (device, signal model) pairs of refusedRules with 0x10001:0x3007, as the finder does.
     RESULT_STATUS CheckDeviceRule(const std::string& device, const std::string& signalModel) override;
     // The canned traces of (device, input), each output on them counted once more; journal line
     // "TraceOutputSource P1 3".
