@@ -61,7 +61,7 @@ public:
     }
     RESULT_STATUS CheckDeviceRule(const std::string&, const std::string&) override
     {
-        return RESULT_STATUS(MODULE_SPATH, 0);
+        return RESULT_STATUS(MODULE_SERVER, 0);
     }
     void TraceOutputSource(const std::string&, int, std::list<SPATH_ROAD>&) override {}
 
