@@ -16,7 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr RESULT_STATUS kDone{MODULE_SERVER, 0};
+constexpr RESULT_STATUS kControllerDone{MODULE_SERVER, 0};
 
 std::vector<uint8_t> ControllerBytesOf(const std::string& text)
 {
@@ -42,7 +42,7 @@ protected:
             devices_ = std::make_unique<CDeviceControllerMgr>(DEVICE_CONTROLLER_NEIGHBOURS{
                 [this]() -> IResourceObserverRegistry& { return registry; },
                 [this]() -> CProcessorMgr& { return *manager; }, host.Lookup()});
-            EXPECT_EQ(devices_->Init(), kDone);
+            EXPECT_EQ(devices_->Init(), kControllerDone);
         }
         return *devices_;
     }
@@ -128,7 +128,7 @@ TEST_F(DeviceControllerMgrTest, AProcessorControllerSwitchesEachInputOnTheProces
 {
     Tell("add", DeviceRecord(RT_PROCESSOR, "KOLM_PROCESSOR.1", "Velmora Bex5500EP", "param"));
     int32_t delay = 77;
-    EXPECT_EQ(Devices().GetController("KOLM_PROCESSOR.1")->Switch({{4, {5}}, {1, {2, 3}}}, 0, &delay), kDone);
+    EXPECT_EQ(Devices().GetController("KOLM_PROCESSOR.1")->Switch({{4, {5}}, {1, {2, 3}}}, 0, &delay), kControllerDone);
     EXPECT_EQ(delay, 77);
     EXPECT_THAT(ArgumentsOf(Host().CallsOf(18)),
         ElementsAre(ElementsAre("KOLM_PROCESSOR.1", "1", "[2,3]"), ElementsAre("KOLM_PROCESSOR.1", "4", "[5]")));
@@ -146,7 +146,7 @@ TEST_F(DeviceControllerMgrTest, AModifiedMatrixKeepsItsControllerAndADeletedOneS
     Tell("delete", matrix);
     EXPECT_TRUE(HasNoController("KOLM_MATRIX.1"));
     int32_t delay = 77;
-    EXPECT_EQ(Devices().Switch({{"KOLM_MATRIX.1", {{1, {2}}}}}, 0, &delay), kDone);
+    EXPECT_EQ(Devices().Switch({{"KOLM_MATRIX.1", {{1, {2}}}}}, 0, &delay), kControllerDone);
     EXPECT_EQ(delay, 0);
     EXPECT_EQ(Devices().GetController("KOLM_MATRIX.1")->Switch({{1, {2}}}, 0, &delay), CErrorController::kNotSupported);
 }

@@ -19,7 +19,7 @@ using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 constexpr const char* SCENE_ROOT = "KOLM_SCENE.ROOT.ID";
-constexpr const char* SIGNAL_ROOT = "KOLM_SIGNAL.ROOT.ID";
+constexpr const char* SIGNAL_TREE_ROOT = "KOLM_SIGNAL.ROOT.ID";
 
 std::shared_ptr<GROUP_RESOURCE> Group(const std::string& oid, int leaf)
 {
@@ -256,7 +256,7 @@ TEST_F(GroupTable, DeletingAGroupDeletesItsSubtreeWithEveryMemberAndItsSideRows)
 
 TEST_F(GroupTable, ASignalGroupLosesAllItsSignalsBeyondTheParameterLimitAndNamesThem)
 {
-    AddGroup("KOLM_GROUP.cameras", SIGNAL_ROOT, RT_SIGNAL);
+    AddGroup("KOLM_GROUP.cameras", SIGNAL_TREE_ROOT, RT_SIGNAL);
     AddGroup("KOLM_GROUP.floor", "KOLM_GROUP.cameras", RT_SIGNAL);
     db.BeginTransaction();
     for (int i = 0; i < 1500; ++i)
@@ -275,7 +275,7 @@ TEST_F(GroupTable, ASignalGroupLosesAllItsSignalsBeyondTheParameterLimitAndNames
 
 TEST_F(GroupTable, ASignalThatCannotBeDeletedKeepsTheWholeSubtree)
 {
-    AddGroup("KOLM_GROUP.cameras", SIGNAL_ROOT, RT_SIGNAL);
+    AddGroup("KOLM_GROUP.cameras", SIGNAL_TREE_ROOT, RT_SIGNAL);
     AddSignal("KOLM_SIGNAL.1", "camera 1", "KOLM_GROUP.cameras");
     AddSignal("KOLM_SIGNAL.2", "camera 2", "KOLM_GROUP.cameras");
     Exec("CREATE TRIGGER refuse BEFORE DELETE ON KOLM_SIGNAL WHEN OLD.OID = 'KOLM_SIGNAL.2' "

@@ -22,7 +22,7 @@ using ::testing::IsEmpty;
 namespace {
 
 const std::string kMatrixWindowProcessor = "KOLM_PROCESSOR.p";
-const std::string kSignal = "KOLM_SIGNAL.s";
+const std::string kMatrixSignal = "KOLM_SIGNAL.s";
 const SPATH_ENDPOINT kMatrixOutput = MakeEndpoint("KOLM_MDEVICE.m", RT_MDEVICE, 3);
 
 class ProcessorStepBed : public ::testing::Test {
@@ -143,7 +143,7 @@ TEST_F(ProcessorStepBed, TheCentreNinthOfAFullHdCell)
 TEST_F(ProcessorStepBed, ARouteWithoutAProcessorCallsNone)
 {
     PutProcessor(kMatrixWindowProcessor, "Velmora Bex5500EP");
-    auto workingSet = WorkingSet({MakeTypedRoad(MakeEndpoint(kSignal, RT_SIGNAL, -1), kMatrixOutput,
+    auto workingSet = WorkingSet({MakeTypedRoad(MakeEndpoint(kMatrixSignal, RT_SIGNAL, -1), kMatrixOutput,
                                                 {MakeTypedHop("KOLM_BHPROCDISPLAY.d", RT_BHPROCDISPLAY, 0x020100, 0),
                                                  MakeTypedHop("KOLM_MDEVICE.m", RT_MATRIX, 1, 3)})});
     OpenMatrixWindowOnProcessors(bed.multiWall, *workingSet);
@@ -160,7 +160,7 @@ TEST_F(ProcessorStepBed, SixPicturesAreGroupedByFourOnThePartButNotOnItsTerminal
     // The first road shows the window on processor a's output; the others also pass on to b, a's terminal.
     std::list<SPATH_ROAD> roads;
     for (int picture = 1; picture <= 6; ++picture) {
-        const std::string signal = kSignal + std::to_string(picture);
+        const std::string signal = kMatrixSignal + std::to_string(picture);
         PutSignal(signal);
         SPATH_ROAD road = MakeTypedRoad(MakeEndpoint(signal, RT_SIGNAL, -1, 17), kMatrixOutput,
                                         {MakeTypedHop("KOLM_PROCESSOR.a", RT_PROCESSOR, 0x10000 + picture, 0x10200, 17),
@@ -200,8 +200,8 @@ class AudioStepTest : public ProcessorStepBed, public ::testing::WithParamInterf
 // The collect channel of an audio hop pairs from the odd channel; the sound channels come from the signal.
 TEST_P(AudioStepTest, AnAttachedAudioIsSetOnItsProcessor)
 {
-    PutSignal(kSignal, true, 2);
-    auto workingSet = WorkingSet({MakeTypedRoad(MakeEndpoint(kSignal, RT_SIGNAL, -1), kMatrixOutput,
+    PutSignal(kMatrixSignal, true, 2);
+    auto workingSet = WorkingSet({MakeTypedRoad(MakeEndpoint(kMatrixSignal, RT_SIGNAL, -1), kMatrixOutput,
                                                 {MakeTypedHop("Audio|" + kMatrixWindowProcessor, RT_MATRIX,
                                                               GetParam().collectChannel, 9, 19),
                                                  MakeTypedHop("KOLM_MDEVICE.m", RT_MATRIX, 1, 3)})});
@@ -219,8 +219,8 @@ INSTANTIATE_TEST_SUITE_P(CollectChannels, AudioStepTest,
 
 TEST_F(ProcessorStepBed, ASignalWithoutAudioSetsNone)
 {
-    PutSignal(kSignal, false, 2);
-    auto workingSet = WorkingSet({MakeTypedRoad(MakeEndpoint(kSignal, RT_SIGNAL, -1), kMatrixOutput,
+    PutSignal(kMatrixSignal, false, 2);
+    auto workingSet = WorkingSet({MakeTypedRoad(MakeEndpoint(kMatrixSignal, RT_SIGNAL, -1), kMatrixOutput,
                                                 {MakeTypedHop("Audio|" + kMatrixWindowProcessor, RT_MATRIX, 4, 9, 19)})});
     OpenMatrixWindowOnProcessors(bed.multiWall, *workingSet);
     EXPECT_THAT(ProcessorCalls(), IsEmpty());

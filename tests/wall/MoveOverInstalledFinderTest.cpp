@@ -25,7 +25,7 @@ constexpr WND_RECT kRightCube{1920, 0, 1920, 1080};
 // The hall camera on a matrix whose two outputs feed a wall of one row of two cubes: a cube's input 1 feeds its
 // signal channel 19, which feeds its window channel 1. The cubes carry the wall's grid as their rows and columns
 // and their own cell as their position.
-const char* const kInstallationSql = R"(
+const char* const kMoveInstallationSql = R"(
 INSERT INTO INCHANNELPORT (OID, CHANNEL, HEADWATER_OID, HEADWATER_TYPE, HEADWATER_CHANNEL, OUTPUT) VALUES
     ('KOLM_UNIT.1', 1, 'KOLM_MATRIX.1', 'KOLM_MATRIX', 1, 'HDMI'),
     ('KOLM_UNIT.2', 1, 'KOLM_MATRIX.1', 'KOLM_MATRIX', 2, 'HDMI');
@@ -49,7 +49,8 @@ protected:
     void SetUp() override
     {
         InstalledWallTest::SetUp();
-        StartWall(kInstallationSql, {{RT_SIGNAL, kInstalledSignal}, {RT_UNIT, kC0}, {RT_UNIT, kC1}, {RT_VWALL, "KOLM_VWALL.1"}});
+        StartWall(kMoveInstallationSql,
+                  {{RT_SIGNAL, kInstalledSignal}, {RT_UNIT, kC0}, {RT_UNIT, kC1}, {RT_VWALL, "KOLM_VWALL.1"}});
     }
 
     // The new window's id, -1 when it did not open.

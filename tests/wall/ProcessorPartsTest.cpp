@@ -32,7 +32,7 @@ std::string Short(const std::string& oid)
 
 // One line per part: processor, collect channel, signal type, output ports (hex), listed sources, source count,
 // then what is set of audio, destination, decollator and terminals.
-std::string Describe(const WND_PROCESSOR_PART_SET& parts)
+std::string DescribeParts(const WND_PROCESSOR_PART_SET& parts)
 {
     std::ostringstream out;
     for (const auto& [processor, part] : parts) {
@@ -115,7 +115,7 @@ TEST_P(ProcessorPartsTest, PartsFollowTheRoads)
     const SPATH_ACCEPTED_MAP* signalChannels = partsCase.signalChannels ? &*partsCase.signalChannels : nullptr;
     WND_PROCESSOR_PART_SET parts;
     BuildProcessorParts(bed_.multiWall, nullptr, signalChannels, partsCase.roads, false, "", parts);
-    EXPECT_EQ(Describe(parts), partsCase.parts);
+    EXPECT_EQ(DescribeParts(parts), partsCase.parts);
     EXPECT_TRUE(lookup_.calls.empty());
 }
 
@@ -196,9 +196,9 @@ TEST_F(ProcessorPartLookupTest, BuildingTwiceGivesTheSameSetAndCollectsEveryProc
     std::set<std::string> collector;
     WND_PROCESSOR_PART_SET parts;
     BuildProcessorParts(bed_.multiWall, &collector, nullptr, roads, false, "", parts);
-    const std::string first = Describe(parts);
+    const std::string first = DescribeParts(parts);
     BuildProcessorParts(bed_.multiWall, &collector, nullptr, roads, false, "", parts);
-    EXPECT_EQ(Describe(parts), first);
+    EXPECT_EQ(DescribeParts(parts), first);
     EXPECT_EQ(parts.size(), 2u);
     EXPECT_THAT(collector, ElementsAre(kPartsBexA, kPartsBexB, kQuilA));
 }
@@ -237,7 +237,7 @@ TEST_F(ProcessorPartLookupTest, APartWhoseLookupsFindNothingIsStillBuilt)
     WND_PROCESSOR_PART_SET parts;
     BuildProcessorParts(bed_.multiWall, nullptr, nullptr, roads, true, "", parts);
     EXPECT_EQ(lookup_.calls.size(), 2u);
-    EXPECT_EQ(Describe(parts), "QA collect 4 signal 3 ports sources S:-1 count 1 name S dest");
+    EXPECT_EQ(DescribeParts(parts), "QA collect 4 signal 3 ports sources S:-1 count 1 name S dest");
     EXPECT_TRUE(parts.at(kQuilA).paramList.empty());
     EXPECT_TRUE(parts.at(kQuilA).messagePairs.empty());
 }

@@ -15,7 +15,7 @@ namespace {
 const std::string kMessagesWallKey = "KOLM_VWALL.w1";
 
 // A processor window fed through a distributor, with every field that a copy takes.
-WINDOW_PTR ProcessorWindow()
+WINDOW_PTR MessagedProcessorWindow()
 {
     WINDOW_PTR window = MakeWindow(7, "KOLM_CLIENT.op");
     window->type = WT_DSP;
@@ -58,7 +58,7 @@ void ExpectCopyOf(const INNER_ZOLT_WINDOW& from, const ZOLT_WINDOW& to)
 
 TEST(WindowMessagesTest, AnOpenMessageSharesItsWindowCopyWithTheResult)
 {
-    auto workingSet = MakeWindowWorkingSet(ProcessorWindow(), false);
+    auto workingSet = MakeWindowWorkingSet(MessagedProcessorWindow(), false);
     VMSG_LIST messages;
 
     QueueOpenWindowMsg(messages, kMessagesWallKey, *workingSet);
@@ -78,7 +78,7 @@ TEST(WindowMessagesTest, AnOpenMessageSharesItsWindowCopyWithTheResult)
 
 TEST(WindowMessagesTest, AReplacedMessageLeavesTheResultItsOwnCopy)
 {
-    auto workingSet = MakeWindowWorkingSet(ProcessorWindow(), true);
+    auto workingSet = MakeWindowWorkingSet(MessagedProcessorWindow(), true);
     auto ownCopy = std::make_shared<ZOLT_BASE_WINDOW>();
     workingSet->statusTree->window = ownCopy;
     VMSG_LIST messages;
@@ -97,7 +97,7 @@ TEST(WindowMessagesTest, AReplacedMessageLeavesTheResultItsOwnCopy)
 
 TEST(WindowMessagesTest, AMoveMessageCarriesTheRectangleAndTheExportedRoads)
 {
-    const WINDOW_PTR window = ProcessorWindow();
+    const WINDOW_PTR window = MessagedProcessorWindow();
     VMSG_LIST messages;
 
     QueueMoveWindowMsg(kMessagesWallKey, *window, messages);
@@ -115,14 +115,14 @@ TEST(WindowMessagesTest, AMoveMessageCarriesTheRectangleAndTheExportedRoads)
 TEST(WindowMessagesTest, ACloseMessageOnlyForAWindowThatIsNotReplaced)
 {
     VMSG_LIST messages;
-    auto replaced = MakeWindowWorkingSet(ProcessorWindow(), true);
+    auto replaced = MakeWindowWorkingSet(MessagedProcessorWindow(), true);
     QueueCloseWindowMsg(*replaced, kMessagesWallKey, messages);
-    auto empty = MakeWindowWorkingSet(ProcessorWindow(), false);
+    auto empty = MakeWindowWorkingSet(MessagedProcessorWindow(), false);
     empty->window.reset();
     QueueCloseWindowMsg(*empty, kMessagesWallKey, messages);
     EXPECT_TRUE(messages.empty());
 
-    auto closed = MakeWindowWorkingSet(ProcessorWindow(), false);
+    auto closed = MakeWindowWorkingSet(MessagedProcessorWindow(), false);
     QueueCloseWindowMsg(*closed, kMessagesWallKey, messages);
     ASSERT_EQ(messages.size(), 1u);
     auto* message = dynamic_cast<MSG_CLOSE_WND*>(messages.front().get());
@@ -138,7 +138,7 @@ TEST(WindowMessagesTest, MessagesThatTheBroadcasterDoesNotTakeDieWithTheList)
 {
     CCapturingBroadcaster broadcaster;
     broadcaster.running = false;
-    const WINDOW_PTR window = ProcessorWindow();
+    const WINDOW_PTR window = MessagedProcessorWindow();
     std::weak_ptr<ZOLT_WINDOW> copy;
     {
         VMSG_LIST messages;
@@ -164,7 +164,7 @@ TEST(WindowMessagesTest, MessagesThatTheBroadcasterDoesNotTakeDieWithTheList)
 
 TEST(WindowMessagesTest, AWindowAskedForAgainKeepsItsFieldsUnderItsIdAsOrderKey)
 {
-    const WINDOW_PTR window = ProcessorWindow();
+    const WINDOW_PTR window = MessagedProcessorWindow();
     std::list<INNER_CREATE_WND_PARAM> params(1);
 
     AppendCreateParamFromWindow(*window, "again", params);
