@@ -337,10 +337,13 @@ TEST_F(GroupTable, EmptyAndRootIdentifiersAreRefusedAndChangeNoRow)
 
 TEST_F(GroupTable, ASubtreeBeyondTheParameterLimitIsDeletedWhole)
 {
+    // One transaction for the setting up, which would otherwise wait on the disk for each of its 1,202 commits.
+    db.BeginTransaction();
     AddGroup("KOLM_GROUP.top", SCENE_ROOT);
     for (int i = 0; i < 1200; ++i)
         AddGroup("KOLM_GROUP.sub" + std::to_string(i), i < 600 ? "KOLM_GROUP.top" : "KOLM_GROUP.sub" + std::to_string(i - 600));
     AddScene("KOLM_SCENE.deep", "KOLM_GROUP.sub1100");
+    db.CommitTransaction();
 
     const DELETE_RESULT result = Delete("KOLM_GROUP.top");
 
