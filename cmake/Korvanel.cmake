@@ -86,9 +86,15 @@ function(korvanel_precompile_headers target)
     list(APPEND headers ${KORVANEL_PCH_TEST_HEADERS})
     list(APPEND links GTest::gmock)
   endif()
-  # Qt's test library defines each target's own folders, which a precompiled header must be compiled with.
+  # Qt's test library defines each target's own folders, which a precompiled header must be compiled with. A
+  # target of no more sources than one unity batch would spend more time and over 200 MB of disk on its own
+  # header than the header saves it.
   if(qt AND test)
-    target_precompile_headers(${target} PRIVATE ${headers})
+    get_target_property(sources ${target} SOURCES)
+    list(LENGTH sources count)
+    if(count GREATER KORVANEL_UNITY_BATCH_SIZE)
+      target_precompile_headers(${target} PRIVATE ${headers})
+    endif()
     return()
   endif()
   if(NOT TARGET ${kind})
