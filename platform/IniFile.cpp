@@ -132,14 +132,10 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::optional<std::string_view> value,
     const std::string& path)
 {
-    // Each write reads, changes and replaces the whole file: one writer at a time, here and in other processes,
-    // locked beside the file that the path leads to.
-    const std::string target = ResolveFileLinks(path);
-    if (target.empty())
-        return false;
-    const CFileLock lock(target + ".lock");
+    // Each write reads, changes and replaces the whole file: one writer at a time, here and in other processes.
+    const CFileWriterLock lock(path);
     // A file that cannot be read is never rewritten as if it were empty.
-    std::optional<std::vector<std::string>> read = lock.Locked() ? ReadLines(target) : std::nullopt;
+    std::optional<std::vector<std::string>> read = lock.Locked() ? ReadLines(lock.Target()) : std::nullopt;
     if (!read)
         return false;
     std::vector<std::string> lines = std::move(*read);
@@ -181,7 +177,7 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
     for (const std::string& line : lines)
         text += line + "\r\n";
     // Config.INI holds the administrator's password hash: a new file is for its owner only.
-    return ReplaceFile(target, text, kSecretFileMode);
+    return ReplaceFile(lock.Target(), text, kSecretFileMode);
 }
 
 std::string ResolvePathNoCase(const std::string& folder, std::string_view name)
