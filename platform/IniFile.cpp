@@ -99,6 +99,11 @@ std::optional<std::string> FindValue(const std::vector<std::string>& lines, std:
     return std::nullopt;
 }
 
+bool HasLineBreak(std::string_view text)
+{
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
 } // namespace
 
 std::string GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
@@ -132,6 +137,9 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::optional<std::string_view> value,
     const std::string& path)
 {
+    // A line break would end the line early and let the rest read back as another section or key.
+    if (HasLineBreak(section) || HasLineBreak(key) || (value && HasLineBreak(*value)))
+        return false;
     // Each write reads, changes and replaces the whole file: one writer at a time, here and in other processes.
     const CFileWriterLock lock(path);
     // A file that cannot be read is never rewritten as if it were empty.
