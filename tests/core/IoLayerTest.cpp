@@ -105,6 +105,8 @@ TEST_F(IoLayer, AConnectReadsFromItsPeerAndARefusedOneEndsAfterItsAttempts)
     ASSERT_TRUE(connecting->WaitUntil([&] { return connecting->connected == 1; }));
     const CRefPtr<CRecordingConnection> accepted = listener->WaitForConnection();
     ASSERT_TRUE(accepted);
+    // The listener hears of the connection before the layer gives it its socket and says it is connected.
+    ASSERT_TRUE(accepted->WaitUntil([&] { return accepted->connected == 1; }));
     ASSERT_EQ(accepted->Context().Write(CHeartBuffer::Instance()), IoStatus(0));
     ASSERT_TRUE(connecting->WaitUntil([&] { return connecting->reads.size() == 1; }));
     {

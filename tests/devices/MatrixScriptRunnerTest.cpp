@@ -231,6 +231,8 @@ TEST(MatrixScriptRunner, AGlobalInitialiserPastALimitFailsTheCompile)
 // runner's engine.
 TEST(MatrixScriptRunner, EachEngineHoldsAtMostItsOwnCeilingAcrossRuns)
 {
+    // The clock stands still: a slow machine filling the arrays never meets the deadline.
+    FakeClock clock;
     const std::string keeping = "array<uint> kept;\narray<uint> more;\n" + kMakeCodeHead
         + " { if (kept.length() == 0) kept.resize(10000000); else more.resize(10000000); code = 'ok'; }";
     CMatrixScriptRunner first;
