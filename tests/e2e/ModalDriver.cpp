@@ -82,7 +82,7 @@ void CModalDriver::ExpectMessage(const QString& text)
                          }});
 }
 
-QStringList CModalDriver::TakeUnexpected()
+std::vector<std::string> CModalDriver::TakeUnexpected()
 {
     return std::exchange(unexpected_, {});
 }
@@ -105,7 +105,7 @@ void CModalDriver::Answer(QWidget& modal)
         return;
     const QString description = ModalDescription(modal);
     if (expected_.empty()) {
-        unexpected_ << description;
+        unexpected_.push_back(description.toStdString());
         Close(modal);
         return;
     }
@@ -113,13 +113,13 @@ void CModalDriver::Answer(QWidget& modal)
     expected_.pop_front();
     QPointer<QWidget> guard(&modal);
     if (!next.answer(modal)) {
-        unexpected_ << description + " where " + next.what + " was expected";
+        unexpected_.push_back((description + " where " + next.what + " was expected").toStdString());
         if (guard)
             Close(*guard);
         return;
     }
     if (guard && guard->isVisible() && !qobject_cast<QMenu*>(guard.data())) {
-        unexpected_ << description + " stayed open after its answer";
+        unexpected_.push_back((description + " stayed open after its answer").toStdString());
         Close(*guard);
     }
 }

@@ -2,10 +2,12 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QStringList>
+#include <QString>
 
 #include <deque>
 #include <functional>
+#include <string>
+#include <vector>
 
 class QDialog;
 class QMenu;
@@ -31,7 +33,7 @@ public:
 
     bool AllAnswered() const { return expected_.empty(); }
     // What came up unexpected or went wrong since the last call.
-    QStringList TakeUnexpected();
+    std::vector<std::string> TakeUnexpected();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,7 +48,7 @@ private:
     void Close(QWidget& modal);
 
     std::deque<EXPECTED_MODAL> expected_;
-    QStringList unexpected_;
+    std::vector<std::string> unexpected_;
 };
 
 // What a modal widget shows: a message box's text, a dialog's id, "menu" for a popup menu.

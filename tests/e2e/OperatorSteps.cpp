@@ -106,35 +106,46 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
+        // The child is not built yet when it is added: it is told from the others once it is.
         if (event->type() == QEvent::ChildAdded) {
-            if (auto* drag = qobject_cast<QDrag*>(static_cast<QChildEvent*>(event)->child())) {
-                drag_ = drag;
-                QTimer::singleShot(0, this, [this] { EndRunningDrag(); });
-            }
+            children_.emplace_back(static_cast<QChildEvent*>(event)->child());
+            QTimer::singleShot(0, this, [this] { EndRunningDrag(); });
         }
         return false;
     }
 
 private:
-    void Copy()
+    QDrag* Drag() const
     {
-        if (payload_ || !drag_ || !drag_->mimeData())
-            return;
+        for (const QPointer<QObject>& child : children_) {
+            if (auto* drag = qobject_cast<QDrag*>(child.data()))
+                return drag;
+        }
+        return nullptr;
+    }
+
+    // False when there is no drag or its payload was copied before.
+    bool Copy()
+    {
+        const QDrag* drag = Drag();
+        if (copied_ || !drag || !drag->mimeData())
+            return false;
+        copied_ = true;
         payload_ = std::make_unique<QMimeData>();
-        for (const QString& format : drag_->mimeData()->formats())
-            payload_->setData(format, drag_->mimeData()->data(format));
+        for (const QString& format : drag->mimeData()->formats())
+            payload_->setData(format, drag->mimeData()->data(format));
+        return true;
     }
 
     void EndRunningDrag()
     {
-        const bool running = drag_ && !payload_;
-        Copy();
-        if (running && source_.window()->windowHandle())
+        if (Copy() && source_.window()->windowHandle())
             QTest::keyClick(source_.window()->windowHandle(), Qt::Key_Escape);
     }
 
     QWidget& source_;
-    QPointer<QDrag> drag_;
+    std::vector<QPointer<QObject>> children_;
+    bool copied_ = false;
     std::unique_ptr<QMimeData> payload_;
 };
 
