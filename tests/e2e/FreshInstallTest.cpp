@@ -114,8 +114,8 @@ public:
             const RAW_ROWS outputs =
                 RawQuery(program_.DatabasePath(), "SELECT CHANNEL, AVAILABLEINPUT, CHANNEL_TYPE FROM OUTCHANNELPORT "
                                                   "WHERE OID = '" + cube + "'");
-            EXPECT_THAT(outputs, Contains(ElementsAre("0", testing::_, "Signal")));
-            EXPECT_THAT(outputs, Contains(ElementsAre("128", "0", "Window")));
+            EXPECT_THAT(outputs, Contains(ElementsAre("0", "0/1/2/3/4/", "Signal")));
+            EXPECT_THAT(outputs, Contains(ElementsAre("128", "0/", "Window")));
         }
     }
 
