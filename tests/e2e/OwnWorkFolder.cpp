@@ -24,12 +24,22 @@ std::string CurrentTestName()
     return std::string(test->test_suite_name()) + "." + test->name();
 }
 
-} // namespace
-
+// Whether this process is the copy in its own work folder.
 bool InOwnWorkFolder()
 {
     return std::getenv(kInCopy) != nullptr;
 }
+
+// A link where the folder lies on the program's file system, else a copy.
+void PlaceProgram(const std::filesystem::path& program)
+{
+    std::error_code error;
+    std::filesystem::create_hard_link(ExecutablePath(), program, error);
+    if (error)
+        std::filesystem::copy_file(ExecutablePath(), program);
+}
+
+} // namespace
 
 void RunInOwnWorkFolder(const std::function<void()>& scenario)
 {
@@ -39,7 +49,7 @@ void RunInOwnWorkFolder(const std::function<void()>& scenario)
     }
     TempDir folder;
     const std::filesystem::path program = folder.Path() / std::filesystem::path(ExecutablePath()).filename();
-    std::filesystem::copy_file(ExecutablePath(), program);
+    PlaceProgram(program);
     std::filesystem::copy_file(KORVANEL_BUILT_CONFIG_INI, folder.Path() / "Config.INI");
 
     QProcess copy;

@@ -60,13 +60,8 @@ int CProgramRun::Run(const std::function<void(CMainFrame& frame)>& operatorSteps
     return RunApp(executablePath, BuildServerChain());
 }
 
-QImage PictureOf(CMainFrame& frame)
-{
-    return frame.grab().toImage();
-}
-
 bool SaveScreenshotWhenAsked(CMainFrame& frame)
 {
     const char* path = std::getenv("KORVANEL_E2E_SCREENSHOT");
-    return !path || PictureOf(frame).save(QString::fromLocal8Bit(path), "PNG");
+    return !path || frame.grab().save(QString::fromLocal8Bit(path), "PNG");
 }

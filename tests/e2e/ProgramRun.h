@@ -2,8 +2,6 @@
 
 #include "support/PtySerialLine.h"
 
-#include <QImage>
-
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -28,7 +26,6 @@ public:
     // Once per process: the program's server starts only once.
     int Run(const std::function<void(CMainFrame& frame)>& operatorSteps);
 
-    const std::string& Folder() const { return folder_; }
     std::string DatabasePath() const { return folder_ + "Resource.db"; }
     PtySerialLine& Line(uint16_t comPort) const { return *lines_.at(comPort); }
 
@@ -37,7 +34,6 @@ private:
     std::map<uint16_t, std::unique_ptr<PtySerialLine>> lines_;
 };
 
-// The main window as the screen would show it.
-QImage PictureOf(CMainFrame& frame);
-// Saves it to the path named by KORVANEL_E2E_SCREENSHOT, when set; false when it could not be written.
+// Saves a picture of the main window, as the screen shows it, to the path named by KORVANEL_E2E_SCREENSHOT when
+// that is set; false when it could not be written.
 bool SaveScreenshotWhenAsked(CMainFrame& frame);
