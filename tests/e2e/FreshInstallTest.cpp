@@ -1,19 +1,16 @@
+#include "DialogControls.h"
 #include "LcdPanelFrames.h"
 #include "LineWatch.h"
-#include "ModalDriver.h"
 #include "OperatorSteps.h"
 #include "OwnWorkFolder.h"
 #include "ProgramRun.h"
+#include "WallSession.h"
 
 #include "gui/shell/GuiSeams.h"
 #include "gui/shell/KOLMView.h"
 #include "gui/shell/KOLMWnd.h"
 #include "gui/shell/MainFrame.h"
 #include "model/WindowRecords.h"
-#include "spath/graph/SPathDevice.h"
-#include "spath/graph/SPathVistor.h"
-
-#include "support/RawSqlite.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -22,68 +19,23 @@ namespace {
 
 using FRAMES = std::vector<std::vector<uint8_t>>;
 using testing::Contains;
-using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr int kWallRows = 2;
 constexpr int kWallColumns = 2;
-// A "QK7140" panel in wall units (its pixels).
-constexpr int kPanelWidth = 1920;
-constexpr int kPanelHeight = 1080;
 const std::vector<std::string> kCubeIds{"KOLM.COM1_00x00", "KOLM.COM1_00x01", "KOLM.COM1_01x00", "KOLM.COM1_01x01"};
-
-// The wall engine's record of a window on the wall; null when the wall holds none with the id.
-std::shared_ptr<ZOLT_WINDOW> WallWindow(const std::string& wallId, int windowId)
-{
-    std::shared_ptr<ZOLT_WINDOW> found;
-    WallOperations().LockWindows(wallId, [&](const WINDOW_REF_LIST& windows) {
-        for (const INNER_ZOLT_WINDOW* window : windows) {
-            if (window->id == windowId)
-                found = std::make_shared<ZOLT_WINDOW>(*window);
-        }
-    });
-    return found;
-}
-
-size_t WallWindowCount(const std::string& wallId)
-{
-    size_t count = 0;
-    WallOperations().LockWindows(wallId, [&](const WINDOW_REF_LIST& windows) { count = windows.size(); });
-    return count;
-}
-
-// How often each output that the roads lead through is in use, as the signal-path finder counts it.
-std::vector<int> UseCountsAlong(const std::list<SPATH_ROAD>& roads)
-{
-    std::vector<int> counts;
-    for (const SPATH_ROAD& road : roads) {
-        for (const SPATH_ROUTING& hop : road.routing) {
-            const std::shared_ptr<CSPathDevice> device = CSPathVistor::GetInstance().FindDevice(hop.oid);
-            const std::shared_ptr<dynamic_outport_link> output = device ? device->GetOutportLink(hop.outport) : nullptr;
-            counts.push_back(output ? output->useCount : -1);
-        }
-    }
-    return counts;
-}
-
-bool SameRect(const WND_RECT& rect, int x, int y, int width, int height)
-{
-    return rect.left == x && rect.top == y && rect.width == width && rect.height == height;
-}
 
 // An administrator on a fresh installation: logs in, adds a group "Inputs" with an HDMI signal "HDMI" and sets
 // up a 2 x 2 wall of "QK7140" panels on COM1, then works with a window of the signal on the wall.
-class FreshInstallation {
+class FreshInstallation : public CWallSession {
 public:
-    FreshInstallation(CMainFrame& frame, CProgramRun& program) : frame_(frame), program_(program) {}
+    using CWallSession::CWallSession;
 
     void SetUp()
     {
-        LogInAsAdmin(frame_, driver_, KORVANEL_DEFAULT_ADMIN_PASSWORD);
-        AddSignalGroup(frame_, driver_, "Inputs");
-        AddSignal(frame_, driver_, "Inputs", "HDMI", "HDMI");
-        ConfigureWall(frame_, driver_, {"Hall", "QK7140", "2", "2", "COM1", ""});
-        EXPECT_THAT(driver_.TakeUnexpected(), IsEmpty());
+        LogInAndAddSignals({{"HDMI", "HDMI"}});
+        ConfigureWall(Frame(), Driver(), {"Hall", "QK7140", "2", "2", "COM1", ""});
+        ExpectNothingUnexpected();
     }
 
     void ExpectTheWallOnTheCanvas()
@@ -111,11 +63,10 @@ public:
                 (std::vector<std::string>{"0", "1", "2", "3", "4"}));
             EXPECT_EQ(Column("SELECT HEADWATER_OID FROM INCHANNELPORT WHERE OID = '" + cube + "' AND CHANNEL = 1"),
                 signal);
-            const RAW_ROWS outputs =
-                RawQuery(program_.DatabasePath(), "SELECT CHANNEL, AVAILABLEINPUT, CHANNEL_TYPE FROM OUTCHANNELPORT "
-                                                  "WHERE OID = '" + cube + "'");
-            EXPECT_THAT(outputs, Contains(ElementsAre("0", "0/1/2/3/4/", "Signal")));
-            EXPECT_THAT(outputs, Contains(ElementsAre("128", "0/", "Window")));
+            const std::vector<std::string> outputs = Column("SELECT CHANNEL || ' ' || AVAILABLEINPUT || ' ' || "
+                                                            "CHANNEL_TYPE FROM OUTCHANNELPORT WHERE OID = '" + cube + "'");
+            EXPECT_THAT(outputs, Contains("0 0/1/2/3/4/ Signal"));
+            EXPECT_THAT(outputs, Contains("128 0/ Window"));
         }
     }
 
@@ -123,41 +74,20 @@ public:
     // panel gets the window frame; answers the window's id.
     int DropOnCube(int row, int column)
     {
-        const CLineWatch line(program_.Line(1));
-        const size_t before = Canvas().Windows().size();
-        DropSignal(frame_, "HDMI", CubeCentre(Canvas(), row, column));
-        EXPECT_TRUE(WaitUntil([&] { return Canvas().Windows().size() == before + 1; }))
-            << "no window opened on the canvas";
-        EXPECT_THAT(driver_.TakeUnexpected(), IsEmpty());
-        if (Canvas().Windows().size() != before + 1)
-            return -1;
-        const CKOLMWnd* window = Canvas().Windows().back();
-        const int id = window->Record()->id;
-        EXPECT_EQ(window->geometry(), CubeCells(Canvas(), row, column));
-        ExpectOnTheWall(id, column * kPanelWidth, row * kPanelHeight, kPanelWidth, kPanelHeight);
+        const CLineWatch line(Line(1));
+        const int id = CWallSession::DropOnCube("HDMI", row, column);
+        if (id < 0)
+            return id;
+        roads_ = ExpectOnTheWall(id, row, column);
         EXPECT_EQ(line.Frames(), FRAMES{LcdWindowFrame({row, column, 1, 1}, kWallRows, kWallColumns)});
         return id;
-    }
-
-    // The wall engine holds the window there, with roads whose every output is taken.
-    void ExpectOnTheWall(int id, int x, int y, int width, int height)
-    {
-        const std::shared_ptr<ZOLT_WINDOW> window = WallWindow(WallId(), id);
-        ASSERT_TRUE(window) << "the wall holds no window " << id;
-        EXPECT_TRUE(SameRect(window->wndrect, x, y, width, height))
-            << window->wndrect.left << "," << window->wndrect.top << " " << window->wndrect.width << "x"
-            << window->wndrect.height;
-        roads_ = window->spathroad;
-        const std::vector<int> counts = UseCountsAlong(roads_);
-        EXPECT_THAT(counts, testing::Not(IsEmpty())) << "the window has no road through a device";
-        EXPECT_THAT(counts, testing::Each(testing::Ge(1)));
     }
 
     // The window goes to the cube's place through the walls' move, as a client's move request takes it: no
     // gesture of the canvas moves a window.
     void MoveToCube(int id, int row, int column)
     {
-        const CLineWatch line(program_.Line(1));
+        const CLineWatch line(Line(1));
         WND_MOVE_PARAM move;
         move.id = id;
         move.wndrect = {column * kPanelWidth, row * kPanelHeight, kPanelWidth, kPanelHeight};
@@ -170,7 +100,7 @@ public:
             const CKOLMWnd* window = CanvasWindow(Canvas(), id);
             return window && window->geometry() == CubeCells(Canvas(), row, column);
         })) << "the canvas did not move the window";
-        ExpectOnTheWall(id, move.wndrect.left, move.wndrect.top, kPanelWidth, kPanelHeight);
+        roads_ = ExpectOnTheWall(id, row, column);
         EXPECT_EQ(line.Frames(), FRAMES{LcdWindowFrame({row, column, 1, 1}, kWallRows, kWallColumns)});
     }
 
@@ -178,43 +108,33 @@ public:
     // wall, its road is free again, and the panels get nothing (the 08LCD panels have no close command).
     void CloseFromTheContextMenu(int id, int row, int column)
     {
-        const CLineWatch line(program_.Line(1));
-        const std::list<SPATH_ROAD> roads = roads_;
-        ChooseCanvasCommand(frame_, driver_, CubeCentre(Canvas(), row, column), ID_CLOSE_CURRENT_WINDOW);
+        const CLineWatch line(Line(1));
+        ChooseCanvasCommand(Frame(), Driver(), CubeCentre(Canvas(), row, column), ID_CLOSE_CURRENT_WINDOW);
         EXPECT_TRUE(WaitUntil([&] { return Canvas().Windows().empty(); })) << "the window stayed on the canvas";
         EXPECT_FALSE(WallWindow(WallId(), id));
         EXPECT_EQ(WallWindowCount(WallId()), 0u);
-        EXPECT_THAT(UseCountsAlong(roads), testing::Each(0));
+        EXPECT_THAT(UseCountsAlong(roads_), testing::Each(0));
         EXPECT_THAT(line.Frames(), IsEmpty());
-        EXPECT_THAT(driver_.TakeUnexpected(), IsEmpty());
+        ExpectNothingUnexpected();
     }
 
     // A double click on a window of one cube shows it over every cube its frame touches: the cube's right and
     // bottom edges touch the next ones, so on a 2 x 2 wall it spans all four panels, in one frame.
     void ResizeOverTheWholeWall(int id)
     {
-        const CLineWatch line(program_.Line(1));
-        DoubleClickCanvas(frame_, CubeCentre(Canvas(), 0, 0));
+        const CLineWatch line(Line(1));
+        DoubleClickCanvas(Frame(), CubeCentre(Canvas(), 0, 0));
         const QRect wholeWall = CubeCells(Canvas(), 0, 0, kWallRows, kWallColumns);
         EXPECT_TRUE(WaitUntil([&] {
             const CKOLMWnd* window = CanvasWindow(Canvas(), id);
             return window && window->geometry() == wholeWall;
         })) << "the canvas did not show the window over the wall";
-        EXPECT_THAT(driver_.TakeUnexpected(), IsEmpty());
-        ExpectOnTheWall(id, 0, 0, kWallColumns * kPanelWidth, kWallRows * kPanelHeight);
+        ExpectNothingUnexpected();
+        ExpectOnTheWall(id, 0, 0, kWallRows, kWallColumns);
         EXPECT_EQ(line.Frames(), FRAMES{LcdWindowFrame({0, 0, kWallRows, kWallColumns}, kWallRows, kWallColumns)});
     }
 
-    CKOLMView& Canvas() const { return frame_.Canvas(); }
-    std::string WallId() const { return Canvas().Wall() ? Canvas().Wall()->oid : std::string(); }
-    CMainFrame& Frame() const { return frame_; }
-
 private:
-    std::vector<std::string> Column(const std::string& sql) const { return RawColumn(program_.DatabasePath(), sql); }
-
-    CMainFrame& frame_;
-    CProgramRun& program_;
-    CModalDriver driver_;
     std::list<SPATH_ROAD> roads_;
 };
 

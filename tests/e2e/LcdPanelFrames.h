@@ -33,3 +33,15 @@ inline std::vector<uint8_t> LcdWindowFrame(const LCD_WINDOW& window, int wallRow
         static_cast<uint8_t>(wallRows), static_cast<uint8_t>(wallColumns), LcdInputCode(window.inputChannel),
         static_cast<uint8_t>(onePanel ? 1 : 2), 0, 0, signalOrigin};
 }
+
+// The scene requests to all panels: the panels store their state under the scene number (command 0x1D) or show
+// the state stored under it (command 0x1C); the number less one in byte 5, every other byte 0.
+inline std::vector<uint8_t> LcdSaveSceneFrame(int sceneNumber)
+{
+    return {0xE0, 0x10, 0x07, 0x02, 0x1D, static_cast<uint8_t>(sceneNumber - 1), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+}
+
+inline std::vector<uint8_t> LcdLoadSceneFrame(int sceneNumber)
+{
+    return {0xE0, 0x10, 0x07, 0x02, 0x1C, static_cast<uint8_t>(sceneNumber - 1), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+}

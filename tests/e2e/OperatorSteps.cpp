@@ -1,5 +1,6 @@
 #include "OperatorSteps.h"
 
+#include "DialogControls.h"
 #include "ModalDriver.h"
 
 #include "gui/shell/ControlIds.h"
@@ -11,14 +12,12 @@
 #include "gui/shell/MainFrame.h"
 #include "gui/shell/ResourceCommands.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
-#include <QContextMenuEvent>
 #include <QDialog>
 #include <QDrag>
-#include <QLineEdit>
 #include <QMimeData>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -28,65 +27,45 @@ namespace {
 
 constexpr int kLogIn = 32994;
 constexpr int kSave = 1;
+constexpr int kWallSetting = 57600;
+constexpr int kManualConfigure = 1009;
+constexpr int kChannelConfiguration = 1009;
 
-void Type(const QWidget& dialog, int id, const QString& text)
+// Clicks the page's tab.
+void ShowTab(QTabWidget& tabs, QWidget& page)
 {
-    QLineEdit* edit = FindControl<QLineEdit>(dialog, id);
-    ASSERT_TRUE(edit) << "no edit " << id;
-    edit->setText(text);
+    const int index = tabs.indexOf(&page);
+    ASSERT_GE(index, 0) << "the page is no tab";
+    QTest::mouseClick(tabs.tabBar(), Qt::LeftButton, {}, tabs.tabBar()->tabRect(index).center());
+    ASSERT_EQ(tabs.currentIndex(), index);
 }
 
-void Click(const QWidget& dialog, int id)
+void FillWallSetting(const QDialog& wall, const WALL_SETTING& setting)
 {
-    QAbstractButton* button = FindControl<QAbstractButton>(dialog, id);
-    ASSERT_TRUE(button) << "no button " << id;
-    QTest::mouseClick(button, Qt::LeftButton);
+    TypeInto(wall, 32793, setting.name);
+    ChooseItem(wall, 32795, setting.model);
+    ChooseItem(wall, 1000, setting.rows);
+    ChooseItem(wall, 1001, setting.columns);
+    ChooseItem(wall, 1002, setting.port);
+    ChooseItem(wall, 1003, setting.settings);
 }
 
-// Picks the item with the text in a drop-down list, or types it into a combo box with an edit.
-void Choose(const QWidget& dialog, int id, const QString& text)
+// Wall Setting answered as given; returns once the canvas shows a wall.
+void RunWallSetting(CMainFrame& frame, CModalDriver& driver, std::function<void(QDialog&)> answer)
 {
-    if (text.isEmpty())
-        return;
-    QComboBox* box = FindControl<QComboBox>(dialog, id);
-    ASSERT_TRUE(box) << "no combo box " << id;
-    const int index = box->findText(text);
-    if (index >= 0)
-        box->setCurrentIndex(index);
-    else if (box->isEditable())
-        box->setEditText(text);
-    else
-        FAIL() << "combo box " << id << " offers no " << text.toStdString();
+    driver.ExpectDialog("238", std::move(answer));
+    TriggerCommand(frame, kWallSetting);
+    WaitForAnswers(driver);
+    EXPECT_TRUE(WaitUntil([&] { return frame.Canvas().Wall() != nullptr; })) << "the canvas shows no wall";
 }
 
-void Trigger(CMainFrame& frame, int command)
+// The channel dialog comes up: the edits are made, then "Save and Close".
+void ExpectChannelDialog(CModalDriver& driver, const std::function<void(QDialog& channels)>& edits)
 {
-    QAction* action = frame.Command(command);
-    ASSERT_TRUE(action) << "no command " << command;
-    action->trigger();
-}
-
-void WaitForAnswers(const CModalDriver& driver)
-{
-    EXPECT_TRUE(WaitUntil([&] { return driver.AllAnswered(); })) << "an expected dialog or menu did not come up";
-}
-
-void OpenContextMenu(QAbstractScrollArea& view, const QPoint& point)
-{
-    QContextMenuEvent event(QContextMenuEvent::Mouse, point, view.viewport()->mapToGlobal(point));
-    QCoreApplication::sendEvent(view.viewport(), &event);
-}
-
-QTreeWidgetItem* TreeItem(const QTreeWidget& tree, const QString& text)
-{
-    const QList<QTreeWidgetItem*> found = tree.findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-    return found.isEmpty() ? nullptr : found.front();
-}
-
-QListWidgetItem* ListItem(const QListWidget& list, const QString& text)
-{
-    const QList<QListWidgetItem*> found = list.findItems(text, Qt::MatchExactly);
-    return found.isEmpty() ? nullptr : found.front();
+    driver.ExpectDialog("226", [&edits](QDialog& channels) {
+        edits(channels);
+        ClickButton(channels, kSave);
+    });
 }
 
 // Catches the drag that a widget starts with its own payload and ends it without a drop anywhere, keeping a copy
@@ -162,28 +141,39 @@ std::pair<QWidget*, QPoint> CanvasTarget(CKOLMView& canvas, const QPoint& canvas
 
 } // namespace
 
-bool WaitUntil(const std::function<bool()>& condition, int boundMs)
+CHeldKey::CHeldKey(QWidget& window, Qt::Key key) : window_(window), key_(key)
 {
-    return QTest::qWaitFor(condition, boundMs);
+    // The keyboard reports a modifier key pressed with its own modifier down.
+    const Qt::KeyboardModifiers down = key_ == Qt::Key_Control ? Qt::ControlModifier
+                                       : key_ == Qt::Key_Shift ? Qt::ShiftModifier
+                                                               : Qt::NoModifier;
+    QTest::keyPress(&window_, key_, down);
+}
+
+void CHeldKey::Release()
+{
+    if (std::exchange(held_, false))
+        QTest::keyRelease(&window_, key_);
 }
 
 void LogInAsAdmin(CMainFrame& frame, CModalDriver& driver, const QString& password)
 {
     driver.ExpectDialog("247", [&](QDialog& login) {
-        Type(login, 32993, password);
-        Click(login, kLogIn);
+        TypeInto(login, 32993, password);
+        ClickButton(login, kLogIn);
     });
-    Trigger(frame, 32998);
+    TriggerCommand(frame, 32998);
     WaitForAnswers(driver);
 }
 
 void AddSignalGroup(CMainFrame& frame, CModalDriver& driver, const QString& name)
 {
+    ShowTab(frame.LowerTabs(), frame.SignalView());
     CKOLMResourceListView& list = frame.SignalView().List();
     driver.ExpectMenuCommand(ID_RESOURCE_ADD_GROUP);
     driver.ExpectDialog("222", [&](QDialog& group) {
-        Type(group, 32793, name);
-        Click(group, kSave);
+        TypeInto(group, 32793, name);
+        ClickButton(group, kSave);
     });
     OpenContextMenu(list, QPoint(5, 5));
     WaitForAnswers(driver);
@@ -194,18 +184,15 @@ void AddSignalGroup(CMainFrame& frame, CModalDriver& driver, const QString& name
 void AddSignal(CMainFrame& frame, CModalDriver& driver, const QString& group, const QString& name,
     const QString& signalType)
 {
-    CKOLMResourceTreeView& tree = frame.SignalView().Tree();
-    QTreeWidgetItem* groupItem = TreeItem(tree, group);
-    ASSERT_TRUE(groupItem) << "the signal tree shows no group " << group.toStdString();
-    tree.scrollToItem(groupItem);
-    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(groupItem).center());
+    ShowTab(frame.LowerTabs(), frame.SignalView());
+    ClickTreeItem(frame.SignalView().Tree(), group);
 
     CKOLMResourceListView& list = frame.SignalView().List();
     driver.ExpectMenuCommand(ID_RESOURCE_ADD);
     driver.ExpectDialog("223", [&](QDialog& signal) {
-        Type(signal, 32793, name);
-        Choose(signal, 32794, signalType);
-        Click(signal, kSave);
+        TypeInto(signal, 32793, name);
+        ChooseItem(signal, 32794, signalType);
+        ClickButton(signal, kSave);
     });
     OpenContextMenu(list, QPoint(5, 5));
     WaitForAnswers(driver);
@@ -215,18 +202,69 @@ void AddSignal(CMainFrame& frame, CModalDriver& driver, const QString& group, co
 
 void ConfigureWall(CMainFrame& frame, CModalDriver& driver, const WALL_SETTING& setting)
 {
-    driver.ExpectDialog("238", [&](QDialog& wall) {
-        Type(wall, 32793, setting.name);
-        Choose(wall, 32795, setting.model);
-        Choose(wall, 1000, setting.rows);
-        Choose(wall, 1001, setting.columns);
-        Choose(wall, 1002, setting.port);
-        Choose(wall, 1003, setting.settings);
-        Click(wall, kSave);
+    RunWallSetting(frame, driver, [&](QDialog& wall) {
+        FillWallSetting(wall, setting);
+        ClickButton(wall, kSave);
     });
-    Trigger(frame, 57600);
+}
+
+void ConfigureWallByHand(CMainFrame& frame, CModalDriver& driver, const WALL_SETTING& setting,
+    const std::function<void(QDialog& channels)>& edits)
+{
+    CHeldKey control(frame, Qt::Key_Control);
+    RunWallSetting(frame, driver, [&](QDialog& wall) {
+        control.Release();
+        FillWallSetting(wall, setting);
+        ExpectChannelDialog(driver, edits);
+        ClickButton(wall, kManualConfigure);
+    });
+}
+
+void AddMatrix(CMainFrame& frame, CModalDriver& driver, const MATRIX_SETTING& setting,
+    const std::function<void(QDialog& channels)>& edits)
+{
+    CKOLMResourceListView& list = frame.MatrixList();
+    ShowTab(frame.LowerTabs(), list);
+    CHeldKey control(frame, Qt::Key_Control);
+    driver.ExpectMenuCommand(ID_RESOURCE_ADD);
+    driver.ExpectDialog("225", [&](QDialog& matrix) {
+        control.Release();
+        TypeInto(matrix, 32793, setting.name);
+        ChooseItem(matrix, 32794, setting.signalFormat);
+        ChooseItem(matrix, 32795, setting.model);
+        ChooseItem(matrix, 1002, setting.port);
+        ChooseItem(matrix, 1003, setting.settings);
+        ExpectChannelDialog(driver, edits);
+        ClickButton(matrix, kChannelConfiguration);
+        ClickButton(matrix, kSave);
+    });
+    OpenContextMenu(list, QPoint(5, 5));
     WaitForAnswers(driver);
-    EXPECT_TRUE(WaitUntil([&] { return frame.Canvas().Wall() != nullptr; })) << "the canvas shows no wall";
+    EXPECT_TRUE(WaitUntil([&] { return ListItem(list, setting.name) != nullptr; }))
+        << "the matrix list shows no " << setting.name.toStdString();
+}
+
+void AddScene(CMainFrame& frame, CModalDriver& driver, const QString& name, int number)
+{
+    CKOLMResourceTreeView& tree = frame.SceneTree();
+    ShowTab(frame.UpperTabs(), tree);
+    driver.ExpectMenuCommand(ID_RESOURCE_ADD);
+    driver.ExpectDialog("224", [&](QDialog& scene) {
+        TypeInto(scene, 32793, name);
+        ChooseItem(scene, 1086, QString::number(number));
+        ClickButton(scene, kSave);
+    });
+    OpenContextMenu(tree, QPoint(5, 5));
+    WaitForAnswers(driver);
+    const QString shown = name + "-" + QString::number(number);
+    EXPECT_TRUE(WaitUntil([&] { return TreeItem(tree, shown) != nullptr; }))
+        << "the scene tree shows no " << shown.toStdString();
+}
+
+void ActivateScene(CMainFrame& frame, const QString& scene)
+{
+    ShowTab(frame.UpperTabs(), frame.SceneTree());
+    DoubleClickTreeItem(frame.SceneTree(), scene);
 }
 
 QPoint CubeCentre(const CKOLMView& canvas, int row, int column)
@@ -252,6 +290,7 @@ CKOLMWnd* CanvasWindow(const CKOLMView& canvas, int windowId)
 
 void DropSignal(CMainFrame& frame, const QString& signal, const QPoint& canvasPoint)
 {
+    ShowTab(frame.LowerTabs(), frame.SignalView());
     CKOLMResourceListView& list = frame.SignalView().List();
     QListWidgetItem* item = ListItem(list, signal);
     ASSERT_TRUE(item) << "the signal list shows no " << signal.toStdString();

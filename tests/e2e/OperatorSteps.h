@@ -10,13 +10,28 @@ class CKOLMView;
 class CKOLMWnd;
 class CMainFrame;
 class CModalDriver;
+class QDialog;
+class QWidget;
 
 // What an administrator does in the main window: menu commands, context menus, dialogs filled in through their
 // controls (found by id), clicks and drags of the mouse. A step that opens something modal leaves its answer with
 // the driver first; a step returns once the window shows its effect, or fails the test after a bound.
 
-// Handles events until the condition holds; false when the bound passed first.
-bool WaitUntil(const std::function<bool()>& condition, int boundMs = 10000);
+// A key held down on the keyboard while the hold lives, as the program asks the keyboard for it.
+class CHeldKey {
+public:
+    CHeldKey(QWidget& window, Qt::Key key);
+    ~CHeldKey() { Release(); }
+    CHeldKey(const CHeldKey&) = delete;
+    CHeldKey& operator=(const CHeldKey&) = delete;
+
+    void Release();
+
+private:
+    QWidget& window_;
+    Qt::Key key_;
+    bool held_ = true;
+};
 
 // System > Administrator, the password typed, Login.
 void LogInAsAdmin(CMainFrame& frame, CModalDriver& driver, const QString& password);
@@ -38,6 +53,31 @@ struct WALL_SETTING {
 };
 // Wall Setting filled in, Save and Close; returns once the canvas shows a wall.
 void ConfigureWall(CMainFrame& frame, CModalDriver& driver, const WALL_SETTING& setting);
+// Wall Setting opened with Ctrl held down, so that it offers "Manual Configure"; filled in, "Manual Configure":
+// the channel dialog of the wall's cubes comes up, the edits are made in it, then "Save and Close"; returns once
+// the canvas shows a wall.
+void ConfigureWallByHand(CMainFrame& frame, CModalDriver& driver, const WALL_SETTING& setting,
+    const std::function<void(QDialog& channels)>& edits);
+
+// The fields of the matrix dialog; an empty text leaves a field as the dialog fills it.
+struct MATRIX_SETTING {
+    QString name;
+    QString signalFormat;
+    QString model;
+    QString port;
+    QString settings;
+};
+// The "Matrix" tab, the matrix list's "add" command (offered with Ctrl held down), the dialog filled in, its
+// "Channel configuration" with the edits made in the channel dialog and "Save and Close" there, then Save;
+// returns once the matrix list shows the matrix.
+void AddMatrix(CMainFrame& frame, CModalDriver& driver, const MATRIX_SETTING& setting,
+    const std::function<void(QDialog& channels)>& edits);
+
+// The scene tree's "add" command, the name typed and the number chosen, saved; returns once the tree shows the
+// scene as name-number.
+void AddScene(CMainFrame& frame, CModalDriver& driver, const QString& name, int number);
+// A double click on the scene in the scene tree.
+void ActivateScene(CMainFrame& frame, const QString& scene);
 
 // The canvas pixel at the centre of the cube (row and column from 0).
 QPoint CubeCentre(const CKOLMView& canvas, int row, int column);

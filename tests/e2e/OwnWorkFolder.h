@@ -8,3 +8,6 @@
 // runs only the current test. In this process: makes the folder, runs the copy and fails the test with its output
 // when it fails. In the copy: runs the scenario.
 void RunInOwnWorkFolder(const std::function<void()>& scenario);
+// The same with the program started runs times, one process after the other, on the one folder: each run finds
+// what the runs before it left there. A run that fails ends the scenario. The copy is told its run, from 1.
+void RunInOwnWorkFolder(int runs, const std::function<void(int run)>& scenario);

@@ -6,15 +6,16 @@
 #include "gui/shell/GuiSeams.h"
 #include "gui/shell/MainFrame.h"
 #include "gui/shell/RunApp.h"
+#include "platform/IniFile.h"
 #include "platform/WorkPath.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 
 namespace {
 
@@ -29,14 +30,19 @@ CMainFrame* ShownMainFrame()
 
 } // namespace
 
-CProgramRun::CProgramRun(std::initializer_list<uint16_t> comPorts) : folder_(WorkPathOf(ExecutablePath()))
+CProgramRun::CProgramRun(std::initializer_list<uint16_t> comPorts, std::initializer_list<uint16_t> missingPorts)
+    : folder_(WorkPathOf(ExecutablePath()))
 {
-    std::ofstream ini(folder_ + "Config.INI", std::ios::app);
-    ini << "\n[SERIAL]\n";
+    // A later run on the folder replaces the mapping of the run before.
+    const std::string ini = folder_ + "Config.INI";
     for (const uint16_t port : comPorts) {
         auto line = std::make_unique<PtySerialLine>();
-        ini << "COM" << port << "=" << line->SlavePath() << "\n";
+        EXPECT_TRUE(WritePrivateProfileString("SERIAL", "COM" + std::to_string(port), line->SlavePath(), ini));
         lines_[port] = std::move(line);
+    }
+    for (const uint16_t port : missingPorts) {
+        const std::string nowhere = folder_ + "no-serial-device-COM" + std::to_string(port);
+        EXPECT_TRUE(WritePrivateProfileString("SERIAL", "COM" + std::to_string(port), nowhere, ini));
     }
 }
 
@@ -50,6 +56,9 @@ int CProgramRun::Run(const std::function<void(CMainFrame& frame)>& operatorSteps
         EXPECT_TRUE(frame) << "the main window did not show";
         if (!frame)
             return QApplication::exit(0);
+        // The operator starts once the window is laid out on the screen.
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(frame));
+        QCoreApplication::processEvents();
         operatorSteps(*frame);
         frame->close();
     });

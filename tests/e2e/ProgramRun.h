@@ -11,12 +11,13 @@
 class CMainFrame;
 
 // The program in its own work folder (the executable's, see OwnWorkFolder.h), started as gui/main.cpp starts it:
-// the work path, Config.INI and a Resource.db that the program makes, the administration dialogs, then the run
-// step with the server's own init chain and the main window. Each COM port given is mapped in Config.INI
-// ([SERIAL] COM<n>=) to a pseudo-terminal whose far end records every byte.
+// the work path, Config.INI and a Resource.db that the program makes (or finds from a run before), the
+// administration dialogs, then the run step with the server's own init chain and the main window. Each COM port
+// given is mapped in Config.INI ([SERIAL] COM<n>=) to a pseudo-terminal whose far end records every byte; each
+// missing port to a device path where there is none, so that opening it fails.
 class CProgramRun {
 public:
-    explicit CProgramRun(std::initializer_list<uint16_t> comPorts);
+    explicit CProgramRun(std::initializer_list<uint16_t> comPorts, std::initializer_list<uint16_t> missingPorts = {});
     ~CProgramRun();
     CProgramRun(const CProgramRun&) = delete;
     CProgramRun& operator=(const CProgramRun&) = delete;
