@@ -2,13 +2,11 @@
 
 #include "support/PtySerialLine.h"
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// What a serial line receives from the moment the watch is set: the bytes that arrived after it, once the line
-// has fallen silent.
+// What a serial line receives from the moment the watch is set: the bytes that the program wrote after it.
 class CLineWatch {
 public:
     explicit CLineWatch(const PtySerialLine& line) : line_(line), mark_(Settled().size()) {}
@@ -33,13 +31,9 @@ public:
     }
 
 private:
-    // Everything the line received once 200 ms passed without a byte (bounded).
-    std::vector<uint8_t> Settled() const
-    {
-        for (int wait = 0; wait < 50 && !line_.StaysSilent(std::chrono::milliseconds(200)); ++wait) {
-        }
-        return line_.Received();
-    }
+    // Everything the line received up to now: the program writes on the thread of the step, so once a step's
+    // effect shows, its bytes are on the line.
+    std::vector<uint8_t> Settled() const { return line_.ReceivedUpToNow(); }
 
     const PtySerialLine& line_;
     size_t mark_;

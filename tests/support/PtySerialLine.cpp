@@ -33,12 +33,13 @@ void PtySerialLine::ReadUntilStopped()
     for (;;) {
         if (poll(watched, 2, -1) < 0 || watched[1].revents)
             return;
-        uint8_t bytes[4096];
-        const ssize_t got = read(master_, bytes, sizeof bytes);
-        if (got <= 0)
-            return;
         {
+            // Read and kept under one lock, so a byte is either still on the line or already received.
             std::lock_guard lock(mutex_);
+            uint8_t bytes[4096];
+            const ssize_t got = read(master_, bytes, sizeof bytes);
+            if (got <= 0)
+                return;
             received_.insert(received_.end(), bytes, bytes + got);
         }
         arrived_.notify_all();
@@ -68,6 +69,20 @@ std::vector<uint8_t> PtySerialLine::Received() const
 {
     std::lock_guard lock(mutex_);
     return received_;
+}
+
+std::vector<uint8_t> PtySerialLine::ReceivedUpToNow(std::chrono::milliseconds bound) const
+{
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        // Asking the master flushes what the device wrote before into its input, so an empty answer means the
+        // reader has taken every byte.
+        pollfd waiting{master_, POLLIN, 0};
+        const bool pending = master_ >= 0 && poll(&waiting, 1, 0) == 1 && (waiting.revents & POLLIN);
+        if (!pending || arrived_.wait_until(lock, deadline) == std::cv_status::timeout)
+            return received_;
+    }
 }
 
 std::vector<std::vector<uint8_t>> PtySerialLine::Frames() const

@@ -24,6 +24,8 @@ public:
 
     // What the device wrote so far, whole and cut into 16-byte frames.
     std::vector<uint8_t> Received() const;
+    // Everything the device wrote before the call, once the reader has taken it in (within the bound).
+    std::vector<uint8_t> ReceivedUpToNow(std::chrono::milliseconds bound = kBound) const;
     std::vector<std::vector<uint8_t>> Frames() const;
     // True once that many bytes (frames) arrived within the bound.
     bool WaitForBytes(size_t count, std::chrono::milliseconds bound = kBound) const;
