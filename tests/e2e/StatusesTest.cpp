@@ -10,10 +10,15 @@
 #include "gui/shell/GuiSeams.h"
 #include "gui/shell/KOLMView.h"
 #include "gui/shell/MainFrame.h"
+#include "model/ResourceTypes.h"
 #include "model/WindowTypes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -29,27 +34,48 @@ void SetUpTheWall(CWallSession& session, const std::vector<std::pair<QString, QS
     session.ExpectNothingUnexpected();
 }
 
-// What the wall engine answers to the open that a drop of the signal on the cube asks for.
-RESULT_STATUS OpenStatus(const CWallSession& session, const std::string& signal, int row, int column)
+// What the wall engine answers to an open of the signal on the cube, as a drop asks for it: the window's status and
+// its device steps that failed, each as "step tag:code".
+struct OPEN_OUTCOME {
+    RESULT_STATUS status;
+    std::vector<std::string> failedSteps;
+};
+
+std::string StatusText(const RESULT_STATUS& status)
+{
+    std::ostringstream text;
+    text << std::hex << "0x" << status.module << ":0x" << status.code;
+    return text.str();
+}
+
+OPEN_OUTCOME OpenOutcome(const CWallSession& session, const std::string& signal, int row, int column)
 {
     INNER_CREATE_WND_PARAM param;
     param.type = WT_LSP;
     param.wndrect = {column * kPanelWidth, row * kPanelHeight, kPanelWidth, kPanelHeight};
     SPATH_ROAD road;
     road.src.oid = signal;
-    road.src.type = 3;
+    road.src.type = RT_SIGNAL;
     param.spathroad = {road};
     std::list<INNER_CREATE_WND_PARAM> params{param};
     WND_STATUSTREE_LIST results;
     WallOperations().OpenWallWindows(session.WallId(), GetBuiltinOperator(), params, results);
     EXPECT_EQ(results.size(), 1u);
-    return results.empty() || !results.front() ? RESULT_STATUS() : results.front()->status;
+    OPEN_OUTCOME outcome;
+    if (results.empty() || !results.front())
+        return outcome;
+    outcome.status = results.front()->status;
+    for (const DEVICE_CMD_RESULT& step : results.front()->statustree) {
+        if (step.status.code != 0)
+            outcome.failedSteps.push_back(step.action + " " + StatusText(step.status));
+    }
+    return outcome;
 }
 
 } // namespace
 
-// The signal "Camera" feeds no input: its drop is refused, nothing is taken on the way and nothing is sent, so the
-// panel's road stays free for the signal that has one.
+// The signal "Camera" feeds no input: its drop is refused, as the finder answers that it found no road, nothing is
+// taken on the way and nothing is sent, so the panel's road stays free for the signal that has one.
 TEST(Statuses, ASignalWithoutARoadShowsNoChannelAndLeavesEveryOutputFree)
 {
     RunInOwnWorkFolder([] {
@@ -63,6 +89,10 @@ TEST(Statuses, ASignalWithoutARoadShowsNoChannelAndLeavesEveryOutputFree)
             session.DropRefused("Camera", 0, 0);
             EXPECT_THAT(OccupiedOutputs(), IsEmpty());
             EXPECT_THAT(panels.Frames(), IsEmpty());
+            const std::vector<std::string> camera = session.Column("SELECT OID FROM KOLM_SIGNAL WHERE NAME = 'Camera'");
+            ASSERT_EQ(camera.size(), 1u);
+            EXPECT_EQ(OpenOutcome(session, camera.front(), 0, 0).status, RESULT_STATUS(MODULE_SPATH, 0x1003));
+            EXPECT_THAT(OccupiedOutputs(), IsEmpty());
 
             const int id = session.DropOnCube("HDMI", 0, 0);
             if (id >= 0)
@@ -90,13 +120,17 @@ TEST(Statuses, PanelsOnAPortThatCannotBeOpenedGetNoWindowAndTheOpenReportsTheUns
             EXPECT_THAT(OccupiedOutputs(), IsEmpty());
             const std::vector<std::string> signal = session.Column("SELECT OID FROM KOLM_SIGNAL WHERE NAME = 'HDMI'");
             ASSERT_EQ(signal.size(), 1u);
-            EXPECT_EQ(OpenStatus(session, signal.front(), 0, 0), RESULT_STATUS(MODULE_CUBESDK, 1));
+            const OPEN_OUTCOME outcome = OpenOutcome(session, signal.front(), 0, 0);
+            EXPECT_EQ(outcome.status, RESULT_STATUS(MODULE_CUBESDK, 1));
+            EXPECT_EQ(outcome.failedSteps, std::vector<std::string>{"SetWndPosition 0x30001:0x1"});
         });
     });
 }
 
 // The matrix's port cannot be opened: the device-controller manager reports success whatever the matrix's
-// controller answers, so the window opens on the panel and the panels' line gets its request.
+// controller answers, so the window opens on the panel and the panels' line gets its request. Its status is that
+// of every panel window, 0x10001:1: the panels answer the window-image commands with 0x30001:0x1012, and nothing
+// of the matrix is among the failed steps.
 TEST(Statuses, AMatrixOnAPortThatCannotBeOpenedStillLetsTheWindowOpen)
 {
     RunInOwnWorkFolder([] {
@@ -111,6 +145,11 @@ TEST(Statuses, AMatrixOnAPortThatCannotBeOpenedStillLetsTheWindowOpen)
             if (id >= 0)
                 installation.ExpectOnTheWall(id, 0, 0);
             EXPECT_EQ(panels.Frames(), FRAMES{LcdWindowFrame({0, 0, 1, 1}, 2, 2)});
+
+            const OPEN_OUTCOME outcome = OpenOutcome(installation, installation.SignalId(), 0, 1);
+            EXPECT_EQ(outcome.status, RESULT_STATUS(MODULE_SERVER, 1));
+            EXPECT_EQ(outcome.failedSteps,
+                (std::vector<std::string>{"WinImageSetTop 0x30001:0x1012", "WinImageShow 0x30001:0x1012"}));
         });
     });
 }
