@@ -320,6 +320,8 @@ void DropSignal(CMainFrame& frame, const QString& signal, const QPoint& canvasPo
     QDropEvent drop(QPointF(canvasPoint), Qt::CopyAction, payload.get(), Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&canvas, &drop);
     EXPECT_TRUE(drop.isAccepted()) << "the canvas took no drop";
+    // The canvas carries a drop out as a message it posts to itself.
+    QCoreApplication::sendPostedEvents(&canvas);
 }
 
 void ChooseCanvasCommand(CMainFrame& frame, CModalDriver& driver, const QPoint& canvasPoint, int command)

@@ -87,7 +87,8 @@ QRect CubeCells(const CKOLMView& canvas, int row, int column, int rows = 1, int 
 CKOLMWnd* CanvasWindow(const CKOLMView& canvas, int windowId);
 
 // Presses the mouse on the signal in the signal list and drags it away: the list starts its own drag. Its payload
-// is dropped on the canvas at the point, as Qt delivers a drop to the widget under the mouse.
+// is dropped on the canvas at the point, as Qt delivers a drop to the widget under the mouse; returns once the
+// canvas has carried the drop out.
 void DropSignal(CMainFrame& frame, const QString& signal, const QPoint& canvasPoint);
 // Right-clicks the canvas (or the window on it) at the point and chooses the command in the context menu.
 void ChooseCanvasCommand(CMainFrame& frame, CModalDriver& driver, const QPoint& canvasPoint, int command);

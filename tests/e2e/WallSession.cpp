@@ -13,6 +13,8 @@
 
 #include "support/RawSqlite.h"
 
+#include <QStatusBar>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -87,7 +89,9 @@ int CWallSession::DropOnCube(const QString& signal, int row, int column)
         return -1;
     const CKOLMWnd* window = Canvas().Windows().back();
     EXPECT_EQ(window->geometry(), CubeCells(Canvas(), row, column));
-    return window->Record() ? window->Record()->id : -1;
+    const int id = window->Record() ? window->Record()->id : -1;
+    EXPECT_EQ(StatusText(), QString("Window %1 opened: %2").arg(id).arg(signal));
+    return id;
 }
 
 void CWallSession::DropRefused(const QString& signal, int row, int column)
@@ -134,6 +138,11 @@ void CWallSession::CloseAll(const std::list<SPATH_ROAD>& roads)
 void CWallSession::ExpectNothingUnexpected()
 {
     EXPECT_THAT(driver_.TakeUnexpected(), IsEmpty());
+}
+
+QString CWallSession::StatusText() const
+{
+    return frame_.statusBar()->currentMessage();
 }
 
 CKOLMView& CWallSession::Canvas() const

@@ -55,6 +55,8 @@ public:
     CMainFrame& Frame() const { return frame_; }
     CModalDriver& Driver() { return driver_; }
     CKOLMView& Canvas() const;
+    // What the main window's status bar says.
+    QString StatusText() const;
     std::string WallId() const;
     PtySerialLine& Line(uint16_t comPort) const;
     // One column of what the program's database answers.
