@@ -64,7 +64,7 @@ function(korvanel_test_program name)
   if(ARG_QT)
     target_link_libraries(${name} PRIVATE korvanel_qtest_main Qt6::Test)
   else()
-    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE korvanel_test_main)
   endif()
   # Tests of one program that share a file outside a temporary folder name it as a lock, so CTest runs them apart.
   set(lock)
