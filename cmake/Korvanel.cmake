@@ -133,10 +133,14 @@ function(korvanel_folder_program name recurse)
   endif()
 endfunction()
 
-# One test program per tested folder, each test case a CTest test.
+# One test program per tested folder, each test case a CTest test. It links the shared test helpers
+# (korvanel_testsupport), or the ones named by SUPPORT.
 function(korvanel_test_program name)
-  cmake_parse_arguments(ARG "QT;RECURSE" "RESOURCE_LOCK" "DEPS" ${ARGN})
-  korvanel_folder_program(${name} "${ARG_RECURSE}" ${ARG_DEPS} korvanel_testsupport GTest::gmock)
+  cmake_parse_arguments(ARG "QT;RECURSE" "RESOURCE_LOCK;SUPPORT" "DEPS" ${ARGN})
+  if(NOT ARG_SUPPORT)
+    set(ARG_SUPPORT korvanel_testsupport)
+  endif()
+  korvanel_folder_program(${name} "${ARG_RECURSE}" ${ARG_DEPS} ${ARG_SUPPORT} GTest::gmock)
   if(NOT TARGET ${name})
     return()
   endif()
