@@ -68,7 +68,9 @@ void CSPathWalkLevel::Prepare(const SPATH_WALK_STATE& state)
             inOthers_ = at;
     }
 
-    step_ = std::make_unique<SPATH_STEP>(node);
+    // Only a level with candidates holds its output.
+    if (!candidates.empty())
+        step_ = std::make_unique<SPATH_STEP>(node);
     nameSetFlag_ = state.nameSetFlag;
     const std::shared_ptr<dynamic_outport_link>& link = node.GetLink();
     wide_ = link && link->wide;
