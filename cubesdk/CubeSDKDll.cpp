@@ -70,7 +70,9 @@ RESULT_STATUS CCubeSDKDll::GetCubeChannels(const std::string& wallKey, const GRI
     info.flash = channels.flash;
     CopyChannels(channels.inputs, info.inport);
     CopyChannels(channels.normalOutputs, info.outport);
-    CopyChannels(channels.signalOutputs, info.signalchannel);
+    // The loop feeds the window channels only from signal channels; without them the windows would show nothing.
+    CopyChannels(channels.signalOutputs.empty() ? channels.normalOutputs : channels.signalOutputs,
+        info.signalchannel);
     CopyChannels(channels.windowOutputs, info.wndchannel);
     return status;
 }

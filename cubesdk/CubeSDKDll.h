@@ -33,7 +33,9 @@ public:
     RESULT_STATUS CommitBatch(const std::string& wallKey, bool synchronise, CUBE_POSITION_SET& cubes);
     // On success the list holds one item per registered model, in registry order.
     RESULT_STATUS GetCubeModels(std::vector<CUBE_MODEL_ITEM>& items);
-    // The status always lands in info; the channels, texts and position only on success.
+    // The status always lands in info; the channels, texts and position only on success. A cube that the SDK
+    // gives no signal channels takes its output channels as its signal channels too, so that its window channels
+    // are fed through its loop.
     RESULT_STATUS GetCubeChannels(const std::string& wallKey, const GRID_INDEX& cube, CUBE_HARDWAREINFO& info);
     // master is the wall's synchronisation cube (255, 255: none).
     RESULT_STATUS CreateWall(const std::string& wallKey, int rows, int columns, const GRID_INDEX& master,

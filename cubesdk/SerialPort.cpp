@@ -71,7 +71,7 @@ uint32_t CSerialPort::Write(const std::vector<uint8_t>& frame)
     const auto lock = CSerialHandleTable::GetInstance().Lock();
     if (handle_ < 0)
         return SERIAL_NOT_OPEN;
-    PurgeSerialDevice(handle_);
+    CSerialHandleTable::GetInstance().PrepareWrite(handle_);
     if (frame.empty())
         return SERIAL_DONE;
     const uint32_t timeoutMs = TotalTimeout(timeouts_.writeTotalMultiplier, timeouts_.writeTotalConstant, frame.size());

@@ -36,7 +36,8 @@ public:
     bool Configure(std::string_view settings);
     // Sets the read interval, the read total and the write total to the time-out.
     bool SetTimeouts(uint32_t timeoutMs);
-    // Discards both queues, then writes: SERIAL_DONE, SERIAL_FAILED (the port is released) or SERIAL_NOT_OPEN.
+    // Readies the shared line (CSerialHandleTable::PrepareWrite), then writes: SERIAL_DONE, SERIAL_FAILED (the port
+    // is released) or SERIAL_NOT_OPEN.
     uint32_t Write(const std::vector<uint8_t>& frame);
     // An empty buffer takes up to 1024 bytes in one read; a sized one is filled. SERIAL_DONE, SERIAL_FAILED or
     // SERIAL_TIMED_OUT (what a sized read got so far stays in the buffer).

@@ -41,11 +41,11 @@ void ReleaseSerialHandle(int handle)
     CSerialHandleTable::GetInstance().Release(handle);
 }
 
-bool PurgeAndWriteSerialHandle(int handle, const uint8_t* bytes, size_t length)
+bool WriteSerialHandle(int handle, const uint8_t* bytes, size_t length)
 {
     // Held so that no other user closes the line meanwhile.
     const auto lock = CSerialHandleTable::GetInstance().Lock();
-    PurgeSerialDevice(handle);
+    CSerialHandleTable::GetInstance().PrepareWrite(handle);
     for (std::span<const uint8_t> rest(bytes, length); !rest.empty();) {
         const std::span<const uint8_t> piece = rest.first(std::min(rest.size(), kPieceSize));
         if (!WriteSerialDevice(handle, piece, kStallMs))

@@ -13,6 +13,6 @@
 int AcquireSerialHandle(uint16_t portNumber, std::string_view settings);
 // Drops one use; the last one closes the line, whatever the close answers.
 void ReleaseSerialHandle(int handle);
-// Discards what waits in both directions, then writes every byte. False when the line fails or takes
-// nothing for 2 s.
-bool PurgeAndWriteSerialHandle(int handle, const uint8_t* bytes, size_t length);
+// Readies the shared line without losing what another user queued (CSerialHandleTable::PrepareWrite), then
+// writes every byte. False when the line fails or takes nothing for 2 s.
+bool WriteSerialHandle(int handle, const uint8_t* bytes, size_t length);

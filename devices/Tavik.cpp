@@ -28,7 +28,7 @@ bool CTavik::Send(const uint8_t* bytes, size_t length)
 {
     if (handle_ < 0 && !Acquire())
         return false;
-    return PurgeAndWriteSerialHandle(handle_, bytes, length);
+    return WriteSerialHandle(handle_, bytes, length);
 }
 
 bool CTavik::Acquire()

@@ -139,9 +139,19 @@ uint64_t SerialSettingsApplied()
     return appliedSettings.load();
 }
 
-bool PurgeSerialDevice(int descriptor)
+bool DrainSerialDevice(int descriptor)
 {
-    return tcflush(descriptor, TCIOFLUSH) == 0;
+    for (;;) {
+        if (tcdrain(descriptor) == 0)
+            return true;
+        if (errno != EINTR)
+            return false;
+    }
+}
+
+bool DiscardSerialInput(int descriptor)
+{
+    return tcflush(descriptor, TCIFLUSH) == 0;
 }
 
 bool WriteSerialDevice(int descriptor, std::span<const uint8_t> bytes, uint32_t timeoutMs)

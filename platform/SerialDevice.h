@@ -24,8 +24,11 @@ bool SetSerialSettings(int descriptor, const SERIAL_SETTINGS& settings);
 // How many line settings reached a device in this process, so tests see that unchanged settings are not applied.
 uint64_t SerialSettingsApplied();
 
-// Discards pending output and unread input.
-bool PurgeSerialDevice(int descriptor);
+// Waits until the output already queued has left the line; on this raw line without flow control that takes
+// as long as the queued bytes need at the line's rate.
+bool DrainSerialDevice(int descriptor);
+// Discards unread input.
+bool DiscardSerialInput(int descriptor);
 // Writes every byte within the time-out; false when the line fails or does not take them in time.
 bool WriteSerialDevice(int descriptor, std::span<const uint8_t> bytes, uint32_t timeoutMs);
 // Reads until the buffer is full or the time-out passes: the count read, -1 on an error or a hang-up.

@@ -39,6 +39,14 @@ bool CSerialHandleTable::Release(int descriptor)
     return true;
 }
 
+void CSerialHandleTable::PrepareWrite(int descriptor)
+{
+    std::lock_guard lock(mutex_);
+    DrainSerialDevice(descriptor);
+    if (UseCount(descriptor) == 1)
+        DiscardSerialInput(descriptor);
+}
+
 std::optional<int> CSerialHandleTable::Descriptor(uint16_t portNumber) const
 {
     std::lock_guard lock(mutex_);

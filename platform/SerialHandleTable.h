@@ -19,6 +19,10 @@ public:
     int Acquire(uint16_t portNumber);
     // Drops one use. The last use closes the device and removes it from both tables: then true.
     bool Release(int descriptor);
+    // Readies the line for one user's write without losing what another user of it queued: output already
+    // queued drains instead of being discarded, and unread input, which may be the reply another user waits for,
+    // is discarded only while the descriptor has a single use.
+    void PrepareWrite(int descriptor);
 
     std::optional<int> Descriptor(uint16_t portNumber) const;
     uint16_t UseCount(int descriptor) const;

@@ -24,12 +24,12 @@ public:
         const std::string& initialCubeId) override
     {
         const std::unique_ptr<QDialog> dialog = wall ? CreateCubeDialog(command, owner, *wall, initialCubeId) : nullptr;
-        return dialog ? dialog->exec() : kCancel;
+        return dialog ? RunModalDialog(*dialog) : kCancel;
     }
     int RunAdminLogin(QWidget* owner) override
     {
         CKOLMAdminLoginDlg dialog(owner);
-        return dialog.exec();
+        return RunModalDialog(dialog);
     }
     int RunWallConfig(QWidget* owner, std::shared_ptr<WALL_RESOURCE>& wall) override
     {
@@ -52,13 +52,13 @@ public:
     int RunGroupDialog(QWidget* owner, const ZOLT_RESOURCE_PTR& group, const ZOLT_RESOURCE_PTR& parent, int type) override
     {
         CKOLMGroupDlg dialog(group, parent, type, owner);
-        return dialog.exec();
+        return RunModalDialog(dialog);
     }
     int RunSignalDialog(QWidget* owner, const ZOLT_RESOURCE_PTR& resource, const ZOLT_RESOURCE_PTR& group,
         ZOLT_RESOURCE_LIST& results) override
     {
         CKOLMSignalDlg dialog(resource, group, owner);
-        const int result = dialog.exec();
+        const int result = RunModalDialog(dialog);
         dialog.ReportEditResults(results);
         return result;
     }

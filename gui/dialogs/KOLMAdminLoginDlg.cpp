@@ -55,7 +55,7 @@ CKOLMAdminLoginDlg::CKOLMAdminLoginDlg(QWidget* parent) : QDialog(parent)
     FindControl<QPushButton>(*this, 32995)->setEnabled(AdminLoggedIn());
     fullSize_ = size();
     compactSize_ = QSize(line_->geometry().right() + 1, line_->geometry().bottom() + 1);
-    setFixedSize(compactSize_);
+    ShowFullHeight(false);
 }
 
 void CKOLMAdminLoginDlg::BuildControls()
@@ -81,6 +81,8 @@ void CKOLMAdminLoginDlg::BuildControls()
     place(newPassword_ = PasswordEdit(this, 1048), 108, 68, 66, 12);
     place(newPasswordAgain_ = PasswordEdit(this, 1008), 108, 82, 66, 12);
     place(Button(this, 1049, "Confirm"), 124, 95, 50, 12);
+    for (const int id : {34002, 34003, 34004, 1040, 1048, 1008, 1049})
+        passwordChange_.push_back(FindControl<QWidget>(*this, id));
     resize(units.X(181), units.Y(108));
 
     connect(FindControl<QPushButton>(*this, 32994), &QPushButton::clicked, this, &CKOLMAdminLoginDlg::OnLogin);
@@ -117,8 +119,16 @@ void CKOLMAdminLoginDlg::OnLogin()
 
 void CKOLMAdminLoginDlg::OnModify()
 {
-    fullHeightShown_ = !fullHeightShown_;
-    setFixedSize(fullHeightShown_ ? fullSize_ : compactSize_);
+    ShowFullHeight(!fullHeightShown_);
+}
+
+// The password-change part below the line is hidden while the dialog is compact, so the keyboard cannot reach it.
+void CKOLMAdminLoginDlg::ShowFullHeight(bool full)
+{
+    fullHeightShown_ = full;
+    for (QWidget* control : passwordChange_)
+        control->setVisible(full);
+    setFixedSize(full ? fullSize_ : compactSize_);
 }
 
 void CKOLMAdminLoginDlg::OnConfirm()

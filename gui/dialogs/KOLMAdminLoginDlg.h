@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <vector>
+
 class QFrame;
 class QLineEdit;
 
@@ -30,6 +32,7 @@ private:
     void BuildControls();
     void OnLogin();
     void OnModify();
+    void ShowFullHeight(bool full);
     void OnConfirm();
     // Shows the text in a message box and puts the focus on the field concerned.
     void Refuse(const QString& text, QLineEdit* field);
@@ -39,6 +42,8 @@ private:
     QLineEdit* newPassword_;
     QLineEdit* newPasswordAgain_;
     QFrame* line_;
+    // The labels, fields and button below the line.
+    std::vector<QWidget*> passwordChange_;
     QSize fullSize_;
     QSize compactSize_;
     bool fullHeightShown_ = false;

@@ -23,6 +23,7 @@ constexpr int kPaletteLeft = 10;
 constexpr int kPaletteTop = 5;
 constexpr int kPalettePitch = 25;
 constexpr int kPaletteButtonSize = 20;
+constexpr int kPaletteWidth = kPaletteLeft + kPalettePitch * kPaletteColumns + 5;
 
 constexpr std::array<int, 12> kOffsetAndGainIds = {
     32944, 32970, 32945, 32971, 32946, 32972, 32973, 32976, 32974, 32977, 32975, 32978};
@@ -35,6 +36,8 @@ CKOLMColorReviseDlg::CKOLMColorReviseDlg(const std::string& initialCubeId, const
     WithControlId(this, 236);
     setWindowTitle("Color Correction");
     CreatePalette();
+    // The palette lies outside the layout: the dialog is never narrower than it.
+    setMinimumWidth(kPaletteWidth);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(9, kPaletteTop + kPalettePitch * kPaletteRows + 5, 9, 9);
@@ -63,8 +66,7 @@ void CKOLMColorReviseDlg::CreatePalette()
     // The palette covers the disabled list box at the top of the dialog.
     auto* backdrop = WithControlId(new QListWidget(this), 1027);
     backdrop->setEnabled(false);
-    backdrop->setGeometry(0, 0, kPaletteLeft + kPalettePitch * kPaletteColumns + 5,
-        kPaletteTop + kPalettePitch * kPaletteRows);
+    backdrop->setGeometry(0, 0, kPaletteWidth, kPaletteTop + kPalettePitch * kPaletteRows);
     for (int row = 0; row < kPaletteRows; ++row) {
         for (int column = 0; column < kPaletteColumns; ++column) {
             auto* button = WithControlId(

@@ -3,6 +3,7 @@
 #include "gui/dialogs/KOLMModeDlg.h"
 #include "gui/dialogs/ModalDialog.h"
 #include "gui/dialogs/SceneCommands.h"
+#include "gui/shell/GuiSeams.h"
 #include "model/ResourceTypes.h"
 
 #include <QApplication>
@@ -21,6 +22,15 @@ void CKOLMEditMode::ActivateResource(const ZOLT_RESOURCE_PTR& resource)
     std::shared_ptr<MODE_RESOURCE> scene = std::dynamic_pointer_cast<MODE_RESOURCE>(resource);
     if (!scene)
         scene = ReadScene(resource->oid);
-    if (scene)
-        LoadSceneOnWall(*scene);
+    if (!scene)
+        return;
+    const QString name = QString::fromStdString(scene->name);
+    // A recall changes nothing on the canvas, so the status bar says what it did.
+    if (!LoadSceneOnWall(*scene)) {
+        UserPrompts().ShowStatus(nullptr, QString("Scene %1 not applied: its wall is not configured").arg(name));
+        return;
+    }
+    const size_t windows = scene->window.size();
+    UserPrompts().ShowStatus(
+        nullptr, QString("Scene %1 applied: %2 window%3").arg(name).arg(windows).arg(windows == 1 ? "" : "s"));
 }

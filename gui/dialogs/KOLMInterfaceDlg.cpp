@@ -43,12 +43,12 @@ void CKOLMInterfaceDlg::BuildControls()
     const auto place = [&units](QWidget* control, int x, int y, int width, int height) {
         control->setGeometry(units.Rect(x, y, width, height));
     };
-    place(new QLabel("Title:", this), 7, 9, 46, 8);
+    place(new QLabel("Title:", this), 7, 9, 48, 8);
     place(title_ = WithControlId(new QLineEdit(this), 34007), 56, 7, 160, 12);
-    place(new QLabel("Layout:", this), 7, 27, 46, 8);
+    place(new QLabel("Layout:", this), 7, 27, 48, 8);
     place(layoutOne_ = WithControlId(new QRadioButton("Layout one", this), 34008), 56, 26, 60, 10);
     place(layoutTwo_ = WithControlId(new QRadioButton("Layout two", this), 34009), 120, 26, 60, 10);
-    place(new QLabel("Logo:", this), 7, 45, 46, 8);
+    place(new QLabel("Logo:", this), 7, 45, 48, 8);
 
     preview_ = WithControlId(new QLabel(this), 34010);
     preview_->setGeometry(QRect(QPoint(units.X(56), units.Y(44)), kPreviewSize));
@@ -60,7 +60,7 @@ void CKOLMInterfaceDlg::BuildControls()
 
     const int belowPreview = preview_->geometry().bottom() + 1 + units.Y(8);
     auto* webLabel = new QLabel("Web address:", this);
-    webLabel->setGeometry(units.X(7), belowPreview + units.Y(2), units.X(46), units.Y(8));
+    webLabel->setGeometry(units.X(7), belowPreview + units.Y(2), units.X(48), units.Y(8));
     webAddress_ = WithControlId(new QLineEdit(this), 1075);
     webAddress_->setGeometry(units.X(56), belowPreview, units.X(160), units.Y(12));
 

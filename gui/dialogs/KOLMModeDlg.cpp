@@ -53,7 +53,7 @@ void CKOLMModeDlg::BuildControls()
     name_->setGeometry(units.Rect(32, 7, 90, 12));
     (new QLabel("SN", this))->setGeometry(units.Rect(128, 9, 12, 8));
     number_ = WithControlId(new QComboBox(this), 1086);
-    number_->setGeometry(units.Rect(142, 7, 36, 80));
+    PlaceDropList(*number_, units, 142, 7, 36, 80);
     auto* save = WithControlId(new QPushButton("Save", this), 1);
     auto* cancel = WithControlId(new QPushButton("Cancel", this), 2);
     save->setGeometry(units.Rect(74, 28, 50, 14));

@@ -17,7 +17,7 @@ CKOLMSetDelayDlg::CKOLMSetDelayDlg(uint32_t delay, QWidget* parent) : QDialog(pa
     label->setGeometry(units.Rect(7, 9, 44, 8));
     CreateDelayControls(this);
     DelayEdit()->setGeometry(units.Rect(52, 7, 50, 12));
-    UnitCombo()->setGeometry(units.Rect(106, 7, 48, 60));
+    PlaceDropList(*UnitCombo(), units, 106, 7, 48, 60);
     auto* ok = WithControlId(new QPushButton("OK", this), 1);
     auto* cancel = WithControlId(new QPushButton("Cancel", this), 2);
     ok->setGeometry(units.Rect(50, 28, 50, 14));

@@ -56,9 +56,10 @@ void CKOLMSignalDlg::BuildControls()
     PlaceControl(last_ = WithControlId(new QLineEdit(this), 32798), 154, 63, 46, 12);
     first_->setEnabled(false);
     last_->setEnabled(false);
-    AddDialogButtons(this, 88, 200);
+    // The buttons sit below the batch row, clear of its number fields.
+    AddDialogButtons(this, 96, 200);
     const CDialogUnits units(font());
-    resize(units.X(207), units.Y(95));
+    resize(units.X(207), units.Y(103));
     connect(batch_, &QCheckBox::clicked, this, &CKOLMSignalDlg::OnBatchClicked);
     connect(FindControl<QPushButton>(*this, 1), &QPushButton::clicked, this, &CKOLMSignalDlg::OnSave);
 }

@@ -4,7 +4,8 @@
 
 class QDialog;
 
-// The dialogs open the dialogs they lead to through here, so that tests can answer them without a modal loop.
+// The factory and the dialogs run every dialog they open through here, so that tests can answer them without a
+// modal loop.
 // Answers the id that ended the dialog.
 int RunModalDialog(QDialog& dialog);
 

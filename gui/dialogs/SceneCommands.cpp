@@ -16,8 +16,8 @@ std::shared_ptr<MODE_RESOURCE> ReadScene(const std::string& oid)
     return std::dynamic_pointer_cast<MODE_RESOURCE>(ResourceMgr().GetResource(RT_SCENE, oid, true));
 }
 
-void LoadSceneOnWall(const MODE_RESOURCE& scene)
+bool LoadSceneOnWall(const MODE_RESOURCE& scene)
 {
-    WallOperations().RunUnderWallLock(
+    return WallOperations().RunUnderWallLock(
         scene.wallid, [&scene] { SendCubeCommandOnWall(scene.wallid, "LoadMode", SceneNumberText(scene.name)); });
 }

@@ -13,5 +13,5 @@ std::string SceneNumberText(const std::string& name);
 std::shared_ptr<MODE_RESOURCE> ReadScene(const std::string& oid);
 
 // Tells the cubes of the scene's wall to load it ("LoadMode"), holding the wall's lock in shared mode; the cube
-// target stays. Nothing is sent for a wall that the wall operations do not hold.
-void LoadSceneOnWall(const MODE_RESOURCE& scene);
+// target stays. Nothing is sent for a wall that the wall operations do not hold: then false.
+bool LoadSceneOnWall(const MODE_RESOURCE& scene);

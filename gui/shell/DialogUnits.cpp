@@ -1,6 +1,9 @@
 #include "gui/shell/DialogUnits.h"
 
+#include <QComboBox>
 #include <QFontMetrics>
+
+#include <algorithm>
 
 namespace {
 
@@ -18,4 +21,12 @@ CDialogUnits::CDialogUnits(const QFont& font)
     const QFontMetrics metrics(font);
     baseX_ = AverageCharWidth(metrics);
     baseY_ = metrics.height();
+}
+
+void PlaceDropList(QComboBox& box, const CDialogUnits& units, int x, int y, int width, int listHeight)
+{
+    const int closedHeight = box.sizeHint().height();
+    box.setGeometry(units.X(x), units.Y(y), units.X(width), closedHeight);
+    const int itemHeight = std::max(1, box.fontMetrics().height());
+    box.setMaxVisibleItems(std::max(1, (units.Y(listHeight) - closedHeight) / itemHeight));
 }

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <utility>
 
 std::string FormatSignalTypes(const std::set<int>& types)
@@ -72,7 +73,9 @@ void CKOLMChannelListView::SetColumns(const std::vector<COLUMN>& columns)
         auto* header = new QTableWidgetItem(columns[static_cast<size_t>(column)].title);
         header->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         setHorizontalHeaderItem(column, header);
-        setColumnWidth(column, columns[static_cast<size_t>(column)].width);
+        // Never narrower than its title at the list's font.
+        setColumnWidth(column,
+            std::max(columns[static_cast<size_t>(column)].width, horizontalHeader()->sectionSizeHint(column)));
     }
 }
 

@@ -5,18 +5,24 @@
 #include "gui/shell/ResourceViewHelpers.h"
 #include "store/ZOLTResourceMgr.h"
 
+#include <QHeaderView>
 #include <QResizeEvent>
 
 #include <algorithm>
 
 namespace {
 
-// The connected device's column takes what the other input columns leave.
-constexpr int kInputFixedWidth = 440;
+constexpr int kConnectedDeviceColumn = 4;
 
-int ConnectedDeviceWidth(const QWidget& viewport)
+// The connected device's column takes what the other input columns leave, and at least what its title needs.
+int ConnectedDeviceWidth(const QTableWidget& list)
 {
-    return std::max(0, viewport.width() - kInputFixedWidth);
+    int others = 0;
+    for (int column = 0; column < list.columnCount(); ++column) {
+        if (column != kConnectedDeviceColumn)
+            others += list.columnWidth(column);
+    }
+    return std::max(list.horizontalHeader()->sectionSizeHint(kConnectedDeviceColumn), list.viewport()->width() - others);
 }
 
 } // namespace
@@ -25,7 +31,8 @@ void CKOLMInputChannelListView::InitColumns(bool fixedChannels)
 {
     setShowGrid(true);
     SetColumns({{"SN", 40}, {"Channel ID", 80}, {"Channel format", 120}, {"Connected type", 120},
-        {"Connected Device", ConnectedDeviceWidth(*viewport())}, {"Connected Channel", 80}});
+        {"Connected Device", 0}, {"Connected Channel", 80}});
+    setColumnWidth(kConnectedDeviceColumn, ConnectedDeviceWidth(*this));
     if (!fixedChannels) {
         SetClickEditor(1, std::make_unique<CKOLMLogicChannelEdit>());
         SetClickEditor(2, std::make_unique<CKOLMSignalTypeTextCombo>());
@@ -38,8 +45,8 @@ void CKOLMInputChannelListView::InitColumns(bool fixedChannels)
 void CKOLMInputChannelListView::resizeEvent(QResizeEvent* event)
 {
     CKOLMChannelListView::resizeEvent(event);
-    if (columnCount() > 4)
-        setColumnWidth(4, ConnectedDeviceWidth(*viewport()));
+    if (columnCount() > kConnectedDeviceColumn)
+        setColumnWidth(kConnectedDeviceColumn, ConnectedDeviceWidth(*this));
 }
 
 void CKOLMInputChannelListView::FillChannels(std::vector<SPATH_INPUT_DYNAMIC>& channels)

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QSizeGrip>
 
 namespace {
 
@@ -63,11 +64,14 @@ void CKOLMDlgContanierBase::resizeEvent(QResizeEvent* event)
     LayOut();
 }
 
-// The buttons keep their distance to the lower-right corner; the view fills the rest.
+// The buttons keep their distance to the lower-right corner, clear of a size grip there; the view fills the rest.
 void CKOLMDlgContanierBase::LayOut()
 {
     const CDialogUnits units(font());
-    const QPoint corner(width() - units.X(7), height() - units.Y(7));
+    QSize margin(units.X(7), units.Y(7));
+    if (const auto* grip = findChild<QSizeGrip*>(QString(), Qt::FindDirectChildrenOnly); grip && isSizeGripEnabled())
+        margin = margin.expandedTo(grip->sizeHint());
+    const QPoint corner(width() - margin.width(), height() - margin.height());
     cancel_->move(corner.x() - cancel_->width(), corner.y() - cancel_->height());
     ok_->move(cancel_->x() - units.X(4) - ok_->width(), cancel_->y());
     if (view_)

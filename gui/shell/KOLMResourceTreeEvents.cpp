@@ -46,12 +46,8 @@ void CKOLMResourceTreeView::OnClicked(QTreeWidgetItem* item)
         DeleteItem(item);
         return;
     }
-    if (resource->type == RT_GROUP) {
-        ZOLT_RESOURCE_LIST members;
-        FillGroup(resource, item, handler_ ? &members : nullptr);
-        if (handler_)
-            handler_->OnResourceSelected(resource, members);
-    }
+    if (resource->type == RT_GROUP)
+        ShowGroup(resource, item);
     setCurrentItem(item);
     item->setExpanded(true);
 }

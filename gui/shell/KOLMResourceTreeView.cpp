@@ -146,6 +146,20 @@ void CKOLMResourceTreeView::RefillGroup(const ZOLT_RESOURCE_PTR& group, const ZO
         DeleteItem(child);
     for (const ZOLT_RESOURCE_PTR& member : entry.members)
         InsertResourceItem(member, entry.item, added.empty() ? std::string() : added.front()->oid);
+    // A group just added is selected as if it were clicked, so that a list that follows the tree shows it and
+    // takes what is added next.
+    QTreeWidgetItem* selected = currentItem();
+    const ZOLT_RESOURCE_PTR shown = ResourceOf(selected);
+    if (!added.empty() && shown && shown->type == RT_GROUP && EqualsNoCase(shown->oid, added.front()->oid))
+        ShowGroup(shown, selected);
+}
+
+void CKOLMResourceTreeView::ShowGroup(const ZOLT_RESOURCE_PTR& group, QTreeWidgetItem* item)
+{
+    ZOLT_RESOURCE_LIST members;
+    FillGroup(group, item, handler_ ? &members : nullptr);
+    if (handler_)
+        handler_->OnResourceSelected(group, members);
 }
 
 void CKOLMResourceTreeView::DeleteItem(QTreeWidgetItem* item)

@@ -66,6 +66,8 @@ private:
     };
 
     void OnClicked(QTreeWidgetItem* item);
+    // Fills the group's item and hands its non-group members to the handler.
+    void ShowGroup(const ZOLT_RESOURCE_PTR& group, QTreeWidgetItem* item);
     void OnDoubleClicked(QTreeWidgetItem* item);
     static ZOLT_RESOURCE_LIST::iterator FindMember(ZOLT_RESOURCE_LIST& members, const std::string& oid);
     TREE_GROUP_ENTRY& EntryOf(const ZOLT_RESOURCE_PTR& group);

@@ -107,7 +107,10 @@ private:
     void ToggleFullExtent(CKOLMWnd& window);
     void CloseWindows(std::set<int> windowIds);
     void FillWall(bool openCubeWindows);
-    void ShowFailure(const WND_STATUSTREE_LIST& results, bool needWindow = false);
+    static QString ResourceText(const ZOLT_RESOURCE& resource);
+    // "No Channel" in a box for a failed open, move or replace; else "Window <id> " and what was done in the status
+    // bar.
+    void ReportOutcome(const WND_STATUSTREE_LIST& results, const QString& done, bool needWindow = false);
     void ShowContextMenu(const QPoint& point, const QPoint& globalPoint);
 
     bool OnWindowMessage(QEvent* event);

@@ -60,6 +60,9 @@ void CKOLMView::OnCommand(int command)
             if (window != currentWindow_ && window->Record())
                 others.insert(window->Record()->id);
         }
+        // An empty set would clear the whole wall, the current window with it.
+        if (others.empty() && currentWindow_)
+            return;
         CloseWindows(std::move(others));
         return;
     }

@@ -129,5 +129,5 @@ void CKOLMView::ReplaceSources(const CKOLMWnd& window, const ZOLT_RESOURCE& reso
     std::list<WND_SOURCE_PARAM> requests{request};
     WND_STATUSTREE_LIST results;
     WallOperations().OpenWallWindowsLocal(WallId(), requests, results);
-    ShowFailure(results);
+    ReportOutcome(results, "now shows " + ResourceText(resource));
 }

@@ -79,8 +79,21 @@ void CKOLMView::CloseWindows(std::set<int> windowIds)
 {
     if (WallId().empty())
         return;
+    const std::set<int> requested = windowIds;
     WND_STATUSTREE_LIST results;
-    WallOperations().CloseWallWindows({}, {}, WallId(), windowIds, results);
+    const RESULT_STATUS status = WallOperations().CloseWallWindows({}, {}, WallId(), windowIds, results);
+    // The ids of the windows closed leave the set.
+    const size_t closed = requested.size() - windowIds.size();
+    QString text;
+    if (requested.empty())
+        text = status.Succeeded() ? "All windows closed" : "Not every window was closed";
+    else if (requested.size() == 1 && closed == 1)
+        text = QString("Window %1 closed").arg(*requested.begin());
+    else if (closed == requested.size())
+        text = QString("%1 windows closed").arg(closed);
+    else
+        text = QString("%1 of %2 windows closed").arg(closed).arg(requested.size());
+    UserPrompts().ShowStatus(this, text);
 }
 
 void CKOLMView::OpenWindow(const WND_RECT& rect, const ZOLT_RESOURCE& resource)
@@ -96,16 +109,25 @@ void CKOLMView::OpenWindow(const WND_RECT& rect, const ZOLT_RESOURCE& resource)
     if (!WallOperations().GetWallResource(WallId()))
         return;
     WallOperations().OpenWallWindows(WallId(), GetBuiltinOperator(), params, results);
-    ShowFailure(results);
+    ReportOutcome(results, "opened: " + ResourceText(resource));
 }
 
-void CKOLMView::ShowFailure(const WND_STATUSTREE_LIST& results, bool needWindow)
+QString CKOLMView::ResourceText(const ZOLT_RESOURCE& resource)
+{
+    return QString::fromStdString(resource.name.empty() ? resource.oid : resource.name);
+}
+
+void CKOLMView::ReportOutcome(const WND_STATUSTREE_LIST& results, const QString& done, bool needWindow)
 {
     const bool failed = results.empty() || !results.front() ||
                         (results.front()->status.code != 0 && results.front()->status.code != 1) ||
                         (needWindow && !results.front()->window);
-    if (failed)
+    if (failed) {
         UserPrompts().ShowMessage(this, "No Channel");
+        return;
+    }
+    const int windowId = results.front()->handle;
+    UserPrompts().ShowStatus(this, (windowId >= 0 ? QString("Window %1 ").arg(windowId) : QString("Window ")) + done);
 }
 
 void CKOLMView::mouseDoubleClickEvent(QMouseEvent* event)
@@ -139,7 +161,13 @@ void CKOLMView::ToggleFullExtent(CKOLMWnd& window)
     std::list<WND_MOVE_PARAM> moves{move};
     WND_STATUSTREE_LIST results;
     WallOperations().MoveWallWindows(results, WallId(), moves);
-    ShowFailure(results, true);
+    ReportOutcome(results,
+        QString("moved to %1, %2, %3 x %4")
+            .arg(move.wndrect.left)
+            .arg(move.wndrect.top)
+            .arg(move.wndrect.width)
+            .arg(move.wndrect.height),
+        true);
 }
 
 void CKOLMView::mouseReleaseEvent(QMouseEvent* event)

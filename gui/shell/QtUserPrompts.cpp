@@ -6,7 +6,11 @@
 #include <QDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QMainWindow>
+#include <QStatusTipEvent>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,6 +31,20 @@ std::unique_ptr<QMessageBox> MakeMessageBox(
 void CQtUserPrompts::ShowMessage(QWidget* owner, const QString& text)
 {
     RunBox(owner, QMessageBox::NoIcon, text, QMessageBox::Ok);
+}
+
+void CQtUserPrompts::ShowStatus(QWidget* owner, const QString& text)
+{
+    QWidget* target = owner;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    if (!target) {
+        const auto main = std::ranges::find_if(windows, [](QWidget* window) { return qobject_cast<QMainWindow*>(window); });
+        target = main == windows.end() ? nullptr : *main;
+    }
+    // A status tip goes up from the owner to its main window, which shows it in its status bar.
+    QStatusTipEvent tip(text);
+    if (target)
+        QApplication::sendEvent(target, &tip);
 }
 
 bool CQtUserPrompts::AskOkCancel(QWidget* owner, const QString& text)

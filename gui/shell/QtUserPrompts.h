@@ -6,10 +6,11 @@
 
 #include <memory>
 
-// The prompts of the program: Qt's message boxes, file dialog, desktop services and keyboard state.
+// The prompts of the program: Qt's message boxes, status tips, file dialog, desktop services and keyboard state.
 class CQtUserPrompts : public IUserPrompts {
 public:
     void ShowMessage(QWidget* owner, const QString& text) override;
+    void ShowStatus(QWidget* owner, const QString& text) override;
     bool AskOkCancel(QWidget* owner, const QString& text) override;
     void Beep() override;
     QString ChooseOpenFile(QWidget* owner, const QString& filters) override;

@@ -6,8 +6,8 @@
 class QDialog;
 class QWidget;
 
-// What the window asks of the operator outside its own widgets: message boxes, sounds, file choices, the web
-// browser and the keyboard's modifier state. The program installs the Qt implementation; tests a recording fake,
+// What the window asks of the operator outside its own widgets: message boxes, status texts, sounds, file choices,
+// the web browser and the keyboard's modifier state. The program installs the Qt implementation; tests a recording fake,
 // so no test blocks on a modal box.
 class IUserPrompts {
 public:
@@ -15,6 +15,9 @@ public:
 
     // A modal box titled with the program's name, holding the text and an OK button only, owned by owner.
     virtual void ShowMessage(QWidget* owner, const QString& text) = 0;
+    // Says what an operator's action did without stopping the operator: in the status bar of the main window that
+    // holds owner, or of the program's main window when owner is null.
+    virtual void ShowStatus(QWidget* owner, const QString& text) = 0;
     // A modal question with OK and Cancel; true for OK.
     virtual bool AskOkCancel(QWidget* owner, const QString& text) = 0;
     // The warning sound of a field that refuses its input.

@@ -62,7 +62,7 @@ TEST_F(CubeWallCubeInfo, EachPanelModelDescribesItsInputChannels)
     EXPECT_EQ(wall_.GetCubeChannels({1, 0}, untouched), Sdk(CUBESDK_NO_SUCH_CUBE));
 }
 
-TEST_F(CubeWallCubeInfo, TheAdapterListsAPanelsChannelsInKeyOrder)
+TEST_F(CubeWallCubeInfo, TheAdapterListsAPanelsChannelsInKeyOrderWithSignalChannelsForEveryPanel)
 {
     BuildWall(1, 2, {Cube(0, 0, "QK7140", kCom3), Cube(0, 1, "L-764", kCom3)});
     CUBE_SDK_TABLE table;
@@ -82,6 +82,13 @@ TEST_F(CubeWallCubeInfo, TheAdapterListsAPanelsChannelsInKeyOrder)
     EXPECT_EQ(Describe(info.outport), "0 [6] from {0 1 2 3 4 6 8 9} | 1 [6] from {2 4}");
     EXPECT_EQ(Describe(info.wndchannel), "128 [6] from {0}");
     EXPECT_EQ(Describe(info.signalchannel), "0 [20] from {1}");
+
+    // A "QK7140" has no signal table: its outputs serve as its signal channels, so that its window channel 128,
+    // fed by channel 0, is reached from its inputs.
+    EXPECT_EQ(adapter.GetCubeChannels("W", GRID_INDEX{0, 0}, info), kDone);
+    EXPECT_EQ(Describe(info.outport), "0 [6] from {0 1 2 3 4}");
+    EXPECT_EQ(Describe(info.signalchannel), "0 [6] from {0 1 2 3 4}");
+    EXPECT_EQ(Describe(info.wndchannel), "128 [6] from {0}");
 }
 
 TEST_F(CubeWallCubeInfo, OnlyAMarrowCubesSignalTypeOrBoardGivesAResolutionClass)

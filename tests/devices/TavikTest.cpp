@@ -70,7 +70,6 @@ TEST(Tavik, ALineThatCannotBeOpenedIsTriedAgainByTheNextOpenOrSend)
     std::filesystem::create_symlink(peer.SlavePath(), path);
     EXPECT_TRUE(reopened.Open("Tavik://0.0.0.0/COM=9&SETTING=9600,N,8,1"));
     EXPECT_TRUE(SendAll(reopened, kCommand));
-    // Each send discards what the line still holds, so the first one must have arrived.
     ASSERT_TRUE(peer.WaitForBytes(kCommand.size()));
     EXPECT_TRUE(SendAll(resent, kCommand));
     ASSERT_TRUE(peer.WaitForBytes(2 * kCommand.size()));

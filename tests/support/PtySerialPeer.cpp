@@ -54,6 +54,17 @@ void PtySerialPeer::StopReading()
     reader_.join();
 }
 
+void PtySerialPeer::ResumeReading()
+{
+    if (reader_.joinable() || master_ < 0)
+        return;
+    // Takes back the stop that StopReading left in the pipe.
+    char stop = 0;
+    if (read(stopPipe_[0], &stop, 1) != 1)
+        throw std::runtime_error("the reader of the pseudo-terminal was never stopped");
+    reader_ = std::thread([this] { ReadUntilStopped(); });
+}
+
 std::vector<uint8_t> PtySerialPeer::Received() const
 {
     std::lock_guard lock(mutex_);

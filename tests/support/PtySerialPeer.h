@@ -36,10 +36,12 @@ public:
 
     // Bytes for the device to read: answers or junk.
     void Write(const std::vector<uint8_t>& bytes);
-    // True once written bytes wait in the device's input queue, so its next read or purge finds them.
+    // True once written bytes wait in the device's input queue, so its next read or write finds them.
     bool WaitUntilDeviceHasInput(std::chrono::milliseconds bound = kBound) const;
     // Nobody reads the line any more: the device's writes back up.
     void StopReading();
+    // The peer reads again, taking first what backed up meanwhile.
+    void ResumeReading();
     // The line that the device set on the slave.
     termios SlaveTermios() const;
     uint32_t SlaveBaudRate() const;

@@ -209,19 +209,24 @@ TEST_F(SceneDialog, ARefusedSaveSaysSoAndSendsNothing)
     EXPECT_TRUE(seams.cubes->Calls().empty());
 }
 
-TEST_F(SceneDialog, ActivationLoadsTheNumberAfterTheLastDashOnTheScenesWallUnderItsLock)
+TEST_F(SceneDialog, ActivationLoadsTheNumberAfterTheLastDashOnTheScenesWallUnderItsLockAndSaysSo)
 {
     auto walls = std::make_shared<LockWatchingWalls>(*seams.cubes);
     walls->walls[kWall] = std::make_shared<WALL_RESOURCE>();
     GuiSeams().walls = walls;
-    Add(StoredScene("KOLM_SCENE.a", "A-B-12", kWall), kSceneRoot);
-    Add(StoredScene("KOLM_SCENE.l", "Lobby", kWall), kSceneRoot);
+    auto twoWindows = StoredScene("KOLM_SCENE.a", "A-B-12", kWall);
+    twoWindows->window.resize(2);
+    twoWindows->window.back().wndrect = {1920, 0, 1920, 1080};
+    Add(twoWindows, kSceneRoot);
+    auto oneWindow = StoredScene("KOLM_SCENE.l", "Lobby", kWall);
+    oneWindow->window.resize(1);
+    Add(oneWindow, kSceneRoot);
     Add(StoredScene("KOLM_SCENE.g", "Gone-1", "KOLM_VWALL.gone"), kSceneRoot);
     std::unique_ptr<IKOLMEditResource> handler = CreateAdminDialogs()->CreateEditMode();
     ASSERT_TRUE(dynamic_cast<CKOLMEditMode*>(handler.get()));
 
     handler->ActivateResource(Brief("KOLM_SCENE.a"));
-    handler->ActivateResource(StoredScene("KOLM_SCENE.l", "Lobby", kWall));
+    handler->ActivateResource(oneWindow);
     handler->ActivateResource(Brief("KOLM_SCENE.g"));
     handler->ActivateResource(Brief("KOLM_SCENE.missing"));
     handler->ActivateResource(Group("KOLM_SCENE.a", "not a scene"));
@@ -232,6 +237,10 @@ TEST_F(SceneDialog, ActivationLoadsTheNumberAfterTheLastDashOnTheScenesWallUnder
                                     }));
     EXPECT_EQ(walls->sentUnderLock, 2u);
     EXPECT_EQ(CurrentCubeTarget(), "KOLM_UNIT.7");
+    EXPECT_EQ(seams.prompts->statuses,
+        (std::vector<QString>{"Scene A-B-12 applied: 2 windows", "Scene Lobby applied: 1 window",
+            "Scene Gone-1 not applied: its wall is not configured"}));
+    EXPECT_TRUE(seams.prompts->messages.empty());
 }
 
 TEST_F(SceneDialog, EditingFromTheSceneTreeOpensTheSceneDialog)

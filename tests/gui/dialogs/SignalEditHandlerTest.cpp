@@ -8,6 +8,7 @@
 #include "model/ResourceTypes.h"
 
 #include "DialogSteps.h"
+#include "ModalAnswer.h"
 
 #include "support/gui/ResourceViewFixture.h"
 
@@ -41,6 +42,42 @@ void WhenSignalDialogOpens(std::function<void(CKOLMSignalDlg&)> action)
         }
     });
 }
+
+// The main window's signal view, with its context menus; the store's resource messages reach it as the main window
+// hands them over.
+class CMainWindowSignalView {
+public:
+    CMainWindowSignalView()
+    {
+        view.AttachEditHandlers(nullptr, RT_SIGNAL, std::nullopt, 201, 203);
+        view.show();
+        broadcaster_.SetSink(sink_);
+        broadcaster_.Start();
+    }
+    ~CMainWindowSignalView()
+    {
+        broadcaster_.Stop();
+        broadcaster_.SetSink(nullptr);
+    }
+    CMainWindowSignalView(const CMainWindowSignalView&) = delete;
+    CMainWindowSignalView& operator=(const CMainWindowSignalView&) = delete;
+
+    // Waits until count messages in all were broadcast and shows the resource messages among them in the view.
+    bool Deliver(size_t count)
+    {
+        const bool delivered = sink_->WaitFor(count);
+        for (VMSG_PTR& message : sink_->TakeAccepted())
+            if (auto* resource = dynamic_cast<MSG_RESOURCE*>(message.get()))
+                view.AddResource(*resource);
+        return delivered;
+    }
+
+    CKOLMSignalView view;
+
+private:
+    std::shared_ptr<CRecordingSink> sink_ = std::make_shared<CRecordingSink>();
+    CZOLTMsgBroadcaster& broadcaster_ = CZOLTMsgBroadcaster::GetInstance();
+};
 
 // The signal list's handler over a real resource manager holding the group "Cams"; the real dialogs run
 // modally where a test installs them.
@@ -105,13 +142,7 @@ TEST_F(SignalEditHandlerTest, ASavedModificationIsAppendedToTheCallersList)
 TEST_F(SignalEditHandlerTest, InTheMainWindowAddOpensTheSignalDialogAndTheSavedSignalReachesTheList)
 {
     UseRealDialogs();
-    CKOLMSignalView view;
-    view.AttachEditHandlers(nullptr, RT_SIGNAL, std::nullopt, 201, 203);
-    view.show();
-    auto sink = std::make_shared<CRecordingSink>();
-    CZOLTMsgBroadcaster& broadcaster = CZOLTMsgBroadcaster::GetInstance();
-    broadcaster.SetSink(sink);
-    broadcaster.Start();
+    CMainWindowSignalView main;
     QString groupShown;
     WhenSignalDialogOpens([&groupShown](CKOLMSignalDlg& dialog) {
         groupShown = FindControl<QLineEdit>(dialog, 32790)->text();
@@ -119,16 +150,37 @@ TEST_F(SignalEditHandlerTest, InTheMainWindowAddOpensTheSignalDialogAndTheSavedS
         Click(dialog, 1);
     });
 
-    view.List().OnCommand(ID_RESOURCE_ADD);
+    main.view.List().OnCommand(ID_RESOURCE_ADD);
 
-    const bool delivered = sink->WaitFor(1);
-    broadcaster.Stop();
-    broadcaster.SetSink(nullptr);
+    ASSERT_TRUE(main.Deliver(1));
     EXPECT_EQ(groupShown, "Signal");
-    ASSERT_TRUE(delivered);
-    // As the main window hands a resource message to its signal view.
-    for (VMSG_PTR& message : sink->TakeAccepted())
-        if (auto* resource = dynamic_cast<MSG_RESOURCE*>(message.get()))
-            view.AddResource(*resource);
-    EXPECT_EQ(ShownNames(view.List()), QStringList{"Lobby 1"});
+    EXPECT_EQ(ShownNames(main.view.List()), QStringList{"Lobby 1"});
+}
+
+TEST_F(SignalEditHandlerTest, AfterAddGroupTheListShowsTheNewGroupAndAddStoresTheSignalInIt)
+{
+    UseRealDialogs();
+    CMainWindowSignalView main;
+    CModalAnswer answer([](QDialog& dialog) {
+        Type(dialog, 32793, dialog.objectName() == "222" ? "Lobby" : "Lobby 1");
+        Click(dialog, 1);
+    });
+
+    main.view.List().OnCommand(ID_RESOURCE_ADD_GROUP);
+    ASSERT_TRUE(main.Deliver(1));
+    main.view.List().OnCommand(ID_RESOURCE_ADD);
+    ASSERT_TRUE(main.Deliver(2));
+
+    EXPECT_EQ(answer.opened, (std::vector<std::string>{"222", "223"}));
+    ASSERT_TRUE(main.view.Tree().currentItem());
+    EXPECT_EQ(main.view.Tree().currentItem()->text(0), "Lobby");
+    const ZOLT_RESOURCE_PTR lobby = CKOLMResourceTreeView::ResourceOf(main.view.Tree().currentItem());
+    ASSERT_TRUE(lobby && main.view.List().CurrentGroup());
+    EXPECT_EQ(main.view.List().CurrentGroup()->oid, lobby->oid);
+    int memberType = 0;
+    ZOLT_RESOURCE_LIST members;
+    ZOLT_RESOURCE_LIST subgroups;
+    manager.ListGroupChildren(lobby->oid, memberType, members, subgroups);
+    EXPECT_EQ(Names(members), std::vector<std::string>{"Lobby 1"});
+    EXPECT_EQ(ShownNames(main.view.List()), QStringList{"Lobby 1"});
 }

@@ -179,16 +179,22 @@ TEST_F(SignalPickerTest, TheSignalViewSplitsAt18PercentAndTakesTheMainWindowsMen
     EXPECT_TRUE(view.Tree().ContextMenu());
 }
 
-TEST_F(SignalPickerTest, AnAddedResourceReachesTheListOfItsGroupAndTheTree)
+TEST_F(SignalPickerTest, AnAddedResourceReachesTheListOfItsGroupAndTheTreeWhichTheListFollowsToAnAddedGroup)
 {
     CKOLMSignalView view;
     view.AttachEditHandlers(nullptr, RT_SIGNAL, std::nullopt);
 
     view.AddResource(MSG_RESOURCE(MESSAGE_ADD_RESOURCE, Signal("KOLM_SIGNAL.0", "0", 7), "kolm_signal.root.id", ""));
     view.AddResource(MSG_RESOURCE(MESSAGE_ADD_RESOURCE, Signal("KOLM_SIGNAL.x", "X", 7), "KOLM_GROUP.cams", ""));
+    EXPECT_EQ(ShownNames(view.List()), (QStringList{"A", "B", "V", "0"}));
+    Add(Group("KOLM_GROUP.desk", "Desk"), kSignalRoot);
+    Add(Signal("KOLM_SIGNAL.d", "D", 7), "KOLM_GROUP.desk");
     view.AddResource(MSG_RESOURCE(MESSAGE_ADD_RESOURCE, Group("KOLM_GROUP.desk", "Desk"), kSignalRoot, ""));
 
-    EXPECT_EQ(ShownNames(view.List()), (QStringList{"A", "B", "V", "0", "Desk"}));
+    // The tree selects the added group, and the list shows its members.
+    EXPECT_EQ(view.Tree().currentItem()->text(0), "Desk");
+    EXPECT_EQ(view.List().CurrentGroup()->oid, "KOLM_GROUP.desk");
+    EXPECT_EQ(ShownNames(view.List()), QStringList{"D"});
     QStringList groups;
     for (int i = 0; i < view.Tree().RootItem()->childCount(); ++i)
         groups << view.Tree().RootItem()->child(i)->text(0);

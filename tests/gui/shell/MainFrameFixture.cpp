@@ -6,11 +6,6 @@
 #include "support/DeviceChannels.h"
 #include "support/ResourceRecord.h"
 
-#include <QApplication>
-#include <QDir>
-
-#include <iostream>
-
 MainFrameTest::~MainFrameTest()
 {
     frame_.reset();
@@ -62,21 +57,4 @@ std::shared_ptr<WALL_RESOURCE> MainFrameTest::AddWall(
     }
     Add(wall, GetResourceRootIdName(RT_VWALL));
     return wall;
-}
-
-void ShowAt(QWidget& window, int width, int height)
-{
-    window.resize(width, height);
-    window.show();
-    QApplication::processEvents();
-}
-
-bool SavePicture(const QImage& image, const QString& name, const char* what)
-{
-    const QString folder = QStringLiteral(KORVANEL_ARTEFACTS_DIR);
-    const QString path = folder + "/" + name;
-    if (!QDir().mkpath(folder) || !image.save(path))
-        return false;
-    std::cout << what << ": " << path.toStdString() << std::endl;
-    return true;
 }

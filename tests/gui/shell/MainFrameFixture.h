@@ -4,9 +4,7 @@
 #include "model/WallRecords.h"
 
 #include "support/gui/ResourceViewFixture.h"
-
-#include <QImage>
-#include <QString>
+#include "support/gui/WindowPictures.h"
 
 #include <memory>
 #include <string>
@@ -31,8 +29,3 @@ protected:
 private:
     std::unique_ptr<CMainFrame> frame_;
 };
-
-// Shows the window at the size and lets it lay itself out.
-void ShowAt(QWidget& window, int width, int height);
-// Leaves the picture among the build's artefacts and says where.
-bool SavePicture(const QImage& image, const QString& name, const char* what);

@@ -9,6 +9,7 @@
 #include "core/MessageCodes.h"
 #include "wall/WindowMessages.h"
 #include "gui/shell/ProportionalSplitter.h"
+#include "gui/shell/QtUserPrompts.h"
 #include "gui/shell/ResourceImageList.h"
 #include "model/PlanRecords.h"
 #include "model/ResourceTypes.h"
@@ -72,6 +73,16 @@ TEST_F(MainFrameTest, PanesSitInTheirTabsAndTheSplittersKeepTheirSharesOnResize)
         EXPECT_NEAR(FirstShare(Frame().LeftSplitter()), 0.70, 0.01) << size.width();
         EXPECT_NEAR(FirstShare(Frame().RightSplitter()), 0.70, 0.01) << size.width();
     }
+}
+
+TEST_F(MainFrameTest, AStatusTextFromAPaneOrFromNoWindowShowsInTheFramesStatusBar)
+{
+    CQtUserPrompts prompts;
+
+    prompts.ShowStatus(&Frame().Canvas(), "Window 3 closed");
+    EXPECT_EQ(Frame().statusBar()->currentMessage(), "Window 3 closed");
+    prompts.ShowStatus(nullptr, "Scene Meeting-3 applied: 2 windows");
+    EXPECT_EQ(Frame().statusBar()->currentMessage(), "Scene Meeting-3 applied: 2 windows");
 }
 
 TEST_F(MainFrameTest, ScreenshotOfASampleInstallation)

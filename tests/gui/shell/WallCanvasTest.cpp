@@ -164,6 +164,28 @@ TEST_F(WallCanvasTest, DoubleClickTogglesBetweenTheTouchedCubesAndTheSavedRectan
     EXPECT_EQ(seams.prompts->messages.size(), 1u);
 }
 
+TEST_F(WallCanvasTest, WhatAnOpenMoveOrCloseDidIsSaidInTheStatusBarAndAFailedOneInTheNoChannelBox)
+{
+    seams.walls->resultCodes = {0};
+    seams.walls->resultWindowId = 7;
+    Drop({2 * 250 + 10, 300 + 10});
+    ASSERT_TRUE(Open(9, 2, {0, 0, 100, 100}));
+    seams.walls->resultWindowId = 9;
+    Drop({20, 40});
+    Click(Qt::LeftButton, {20, 40}, true);
+    canvas.OnCommand(ID_CLOSE_CURRENT_WINDOW);
+    // The current window is the only one: there is no other window to close.
+    canvas.OnCommand(ID_CLOSE_OTHER_WINDOWS);
+    canvas.OnCommand(ID_CLOSE_ALL_WINDOWS);
+    seams.walls->resultCodes = {0x3001};
+    Drop({600, 100});
+
+    EXPECT_EQ(seams.prompts->statuses,
+        (std::vector<QString>{"Window 7 opened: Studio", "Window 9 now shows Studio",
+            "Window 9 moved to 0, 0, 200 x 200", "Window 9 closed", "All windows closed"}));
+    EXPECT_EQ(seams.prompts->messages, std::vector<QString>{"No Channel"});
+}
+
 TEST_F(WallCanvasTest, TheMenuOffersWhatThePointAllowsAndItsCommandsGoToTheWallAndCubes)
 {
     const size_t before = seams.cubes->Calls().size();

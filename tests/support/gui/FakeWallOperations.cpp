@@ -19,6 +19,7 @@ void CFakeWallOperations::FillResults(WND_STATUSTREE_LIST& results) const
     for (const uint32_t code : resultCodes) {
         auto result = std::make_unique<WND_OPRESULT_WINDOW_STATUSTREE>();
         result->status = RESULT_STATUS(MODULE_SERVER, code);
+        result->handle = resultWindowId;
         result->window = std::make_shared<ZOLT_WINDOW>();
         results.push_back(std::move(result));
     }
@@ -52,6 +53,7 @@ RESULT_STATUS CFakeWallOperations::CloseWallWindows(const std::set<std::string>&
     const std::string& wallId, std::set<int>& windowIds, WND_STATUSTREE_LIST&)
 {
     closedIds = windowIds;
+    std::erase_if(windowIds, [this](int id) { return !missingIds.contains(id); });
     return Record("CloseWallWindows", wallId);
 }
 

@@ -33,6 +33,11 @@ public:
     std::list<WND_SOURCE_PARAM> resourcedRequests;
     std::list<WND_MOVE_PARAM> moves;
     std::set<int> closedIds;
+    // Closing finds every window id it is given but these, and takes the found ones out of the set, as the engine
+    // does.
+    std::set<int> missingIds;
+    // The window id that the results of opening, re-sourcing and moving carry.
+    int resultWindowId = -1;
     // The status codes that opening, re-sourcing and moving answer in their result lists, one result each, each
     // carrying a copy of a window; empty: no result.
     std::vector<uint32_t> resultCodes;

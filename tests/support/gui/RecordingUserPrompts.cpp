@@ -8,6 +8,11 @@ void CRecordingUserPrompts::ShowMessage(QWidget* owner, const QString& text)
     messageOwners.push_back(owner);
 }
 
+void CRecordingUserPrompts::ShowStatus(QWidget*, const QString& text)
+{
+    statuses.push_back(text);
+}
+
 bool CRecordingUserPrompts::AskOkCancel(QWidget*, const QString& text)
 {
     questions.push_back(text);

@@ -11,6 +11,7 @@
 class CRecordingUserPrompts : public IUserPrompts {
 public:
     void ShowMessage(QWidget* owner, const QString& text) override;
+    void ShowStatus(QWidget* owner, const QString& text) override;
     bool AskOkCancel(QWidget* owner, const QString& text) override;
     void Beep() override;
     QString ChooseOpenFile(QWidget* owner, const QString& filters) override;
@@ -21,6 +22,8 @@ public:
     // Message boxes shown, with their owners.
     std::vector<QString> messages;
     std::vector<QWidget*> messageOwners;
+    // Status texts shown, in order.
+    std::vector<QString> statuses;
     std::vector<QString> questions;
     bool answerOk = true;
     int beeps = 0;
