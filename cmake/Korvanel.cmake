@@ -72,7 +72,6 @@ function(korvanel_test_program name)
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     # One value per property: a list value would be split into property names on its way to CTest.
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-               ENVIRONMENT_MODIFICATION "KORVANEL_SOURCE_DIR=set:${CMAKE_SOURCE_DIR}"
                ${lock})
 endfunction()
 

@@ -15,6 +15,7 @@
 #include "wall/CubeSdkNeighbour.h"
 #include "wall/MDeviceWall.h"
 #include "wall/MultiWall.h"
+#include "wall/ParamLookupNeighbour.h"
 #include "wall/PathFinderNeighbour.h"
 #include "wall/PreviewWall.h"
 #include "wall/ProcessorMgrNeighbour.h"
@@ -25,8 +26,8 @@ namespace {
 
 // The finder and the walls reach the processor driver manager from the first step on; the manager itself is
 // built by its first caller. The walls also build themselves from the resource manager's walls and fill and
-// start the cube SDK; they occupy their roads in the finder, release their matrices through the device
-// controllers and hand their messages to the broadcaster.
+// start the cube SDK; they read the parameter files of the manager's database, occupy their roads in the finder,
+// release their matrices through the device controllers and hand their messages to the broadcaster.
 void BindNeighbours()
 {
     static CFinderProcessorDrivers finderDrivers;
@@ -34,6 +35,7 @@ void BindNeighbours()
     WALL_NEIGHBOURS& walls = BoundWallNeighbours();
     walls.processors = std::make_shared<CProcessorMgrNeighbour>();
     walls.resources = std::make_shared<CResourceMgrNeighbour>();
+    walls.paramLookup = std::make_shared<CParamLookupNeighbour>();
     walls.cubeSdk = std::make_shared<CCubeSdkNeighbour>();
     walls.finder = std::make_shared<CPathFinderNeighbour>();
     walls.controllers = std::make_shared<CControllerNeighbour>();

@@ -33,6 +33,9 @@ public:
     // look-ups find nothing.
     void Start();
     bool HasMainProvider() const { return main_ != nullptr; }
+    // The database provider, for the data kept beside the resources that the manager does not wrap (parameter
+    // files); empty before Start and after UnloadProviders.
+    std::shared_ptr<CResDB> MainProvider() const { return main_; }
     // A provider after the main one; lists whose key begins with its name go to it.
     void AddProvider(std::shared_ptr<CResDB> provider);
     // Releases the extra providers (each told through its entry 1) and then the main one.

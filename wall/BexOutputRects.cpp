@@ -51,6 +51,8 @@ bool GetBexOutputRect(CMultiWall& multiWall, int gridCode, const std::string& pr
 
 bool GetBexPreviewRect(CMultiWall& multiWall, int gridCode, const std::string& processor, WND_RECT& rect)
 {
+    // The low byte numbers the cell's ninths from 1 to 9; any other would place the preview in a neighbouring
+    // cell (0 before the first ninth, 10 and above past the third row), so such a code places nothing.
     const int ninth = gridCode & 0xFF;
     if (ninth < 1 || ninth > 9)
         return false;

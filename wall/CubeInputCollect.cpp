@@ -20,6 +20,12 @@ int InputCode(int packedInput)
     return packedInput & 0xFF;
 }
 
+// A cube interface, or the decoder that combines a cube's quarter pictures.
+bool EntersCube(const SPATH_ROUTING& hop)
+{
+    return hop.type == RT_UNITINTERFACE || hop.type == RT_UNITNDECOLLATOR;
+}
+
 // Without a set every input is allowed, with an empty one none.
 bool IsAllowed(const CUBE_ALLOWED_INPUTS* allowedInputs, const std::string& device, int packedInput)
 {
@@ -105,7 +111,7 @@ void CollectCubeInputs(CMultiWall& multiWall, CUBE_INPUT_LIST& cubeInputs, int& 
             continue;
         CUBE_INPUT& own = cubeInputs.emplace_back(CUBE_INPUT{cube, InputCode(road.dest.channel), false});
         for (const SPATH_ROUTING& hop : road.routing) {
-            if (hop.type != RT_UNITINTERFACE && hop.type != RT_UNITNDECOLLATOR)
+            if (!EntersCube(hop))
                 continue;
             const CUBE_POSITION inputCube = CubePositionOfInput(static_cast<uint32_t>(hop.inport));
             const bool excluded = excludedCubes && excludedCubes->count(inputCube);
@@ -116,6 +122,18 @@ void CollectCubeInputs(CMultiWall& multiWall, CUBE_INPUT_LIST& cubeInputs, int& 
         }
         cubePositions.push_back(cube);
     }
+}
+
+std::map<std::string, int> OneLookupPerCubeDevice(const std::list<SPATH_ROAD>& roads)
+{
+    std::map<std::string, int> lookups;
+    for (const SPATH_ROAD& road : roads) {
+        for (const SPATH_ROUTING& hop : road.routing) {
+            if (EntersCube(hop))
+                lookups[hop.oid] = 1;
+        }
+    }
+    return lookups;
 }
 
 bool GetSignal3DFormat(CMultiWall& multiWall, const std::list<SPATH_ROAD>& roads, int& format)

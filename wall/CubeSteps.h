@@ -42,5 +42,8 @@ void CollectCubeInputs(CMultiWall& multiWall, CUBE_INPUT_LIST& cubeInputs, int& 
                        const std::list<SPATH_ROAD>& roads, const std::string& paramKey, CHANNEL_PARAM_MAP& paramMap,
                        std::map<std::string, int>& paramCounts, const CUBE_ALLOWED_INPUTS* allowedInputs,
                        std::list<CUBE_POSITION>& cubePositions, const CUBE_POSITION_SET* excludedCubes);
+// One parameter look-up for each device through which the roads enter a cube (cube interfaces and quarter-picture
+// decoders), as the counts of CollectCubeInputs.
+std::map<std::string, int> OneLookupPerCubeDevice(const std::list<SPATH_ROAD>& roads);
 // The 3D format of the signal of the first road, from the signal's model; false when it names none.
 bool GetSignal3DFormat(CMultiWall& multiWall, const std::list<SPATH_ROAD>& roads, int& format);

@@ -60,7 +60,7 @@ RESULT_STATUS MoveCubeWindow(CWall& wall, const std::list<SPATH_ROAD>& fromRoads
     CUBE_POSITION_SET hopCubes;
     CollectRoadCubes(fromRoads, coveredCubes, &hopCubes);
 
-    // As in the open, no parameter file is looked up here. Forward, the cubes the window already reaches stay out
+    // Unlike the open, a move looks up no parameter file. Forward, the cubes the window already reaches stay out
     // of the parameter step; a move back restores all of them.
     MOVED_CUBE_INPUTS moved;
     std::map<std::string, int> noLookups;

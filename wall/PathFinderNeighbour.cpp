@@ -29,6 +29,22 @@ RESULT_STATUS CPathFinderNeighbour::OccupyRoutes2(const SPATH_ROAD_VIEW_LIST& en
     return CSPathVistor::OccupyRoutes2(CSPathVistor::GetInstance(), entries, record, release);
 }
 
+RESULT_STATUS CPathFinderNeighbour::OccupyRoutes3(const SPATH_ROAD_POINTER_LIST& roads, SwitchPlan* record,
+                                                  bool release)
+{
+    return CSPathVistor::OccupyRoutes3(CSPathVistor::GetInstance(), roads, record, release);
+}
+
+RESULT_STATUS CPathFinderNeighbour::SPathOccupyRoutes(const SPATH_ROAD_POINTER_LIST& roads, SwitchPlan* record)
+{
+    return ::SPathOccupyRoutes(roads, record);
+}
+
+RESULT_STATUS CPathFinderNeighbour::SPathReleaseRoutes(const SPATH_ROAD_POINTER_LIST& roads, SwitchPlan* record)
+{
+    return ::SPathReleaseRoutes(roads, record);
+}
+
 RESULT_STATUS CPathFinderNeighbour::FindRoutes(const std::list<SPATH_SOURCE>& sources, const SPATH_SCOPE_SET& scope,
                                                bool audio, std::list<SPATH_ROAD>& routes)
 {

@@ -76,7 +76,7 @@ void MoveProcessorEventWindow(const std::string& processor, const WND_RECT& rect
     {
         std::lock_guard finderGuard(finder);
         if (finder.IsInitialised())
-            finder.OccupyRoutes1(released, &move.releaseRecord, true);
+            finder.OccupyRoutes3(RoadPointers(released), &move.releaseRecord, true);
     }
     move.statusTree = MoveResult(id);
     {

@@ -191,6 +191,18 @@ public:
     {
         return RESULT_STATUS(MODULE_SPATH, 0);
     }
+    RESULT_STATUS OccupyRoutes3(const SPATH_ROAD_POINTER_LIST&, SwitchPlan*, bool) override
+    {
+        return RESULT_STATUS(MODULE_SPATH, 0);
+    }
+    RESULT_STATUS SPathOccupyRoutes(const SPATH_ROAD_POINTER_LIST&, SwitchPlan*) override
+    {
+        return RESULT_STATUS(MODULE_SPATH, 0);
+    }
+    RESULT_STATUS SPathReleaseRoutes(const SPATH_ROAD_POINTER_LIST&, SwitchPlan*) override
+    {
+        return RESULT_STATUS(MODULE_SPATH, 0);
+    }
     RESULT_STATUS FindRoutes(const std::list<SPATH_SOURCE>&, const SPATH_SCOPE_SET&, bool,
                              std::list<SPATH_ROAD>&) override
     {
@@ -211,9 +223,10 @@ public:
     {
         return RESULT_STATUS(MODULE_SPATH, 0x1003);
     }
+    // As the finder answers for a device without a rule.
     RESULT_STATUS CheckDeviceRule(const std::string&, const std::string&) override
     {
-        return RESULT_STATUS(MODULE_SPATH, SPATH_RULE_REFUSED);
+        return RESULT_STATUS(MODULE_SERVER, SPATH_RULE_REFUSED);
     }
     void TraceOutputSource(const std::string&, int, std::list<SPATH_ROAD>&) override {}
 

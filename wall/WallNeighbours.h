@@ -207,6 +207,11 @@ public:
     virtual RESULT_STATUS OccupyRoutes1(const std::list<SPATH_ROAD>& roads, SwitchPlan* record, bool release) = 0;
     // The same over the processor routing of a window.
     virtual RESULT_STATUS OccupyRoutes2(const SPATH_ROAD_VIEW_LIST& entries, SwitchPlan* record, bool release) = 0;
+    // The same over roads the caller keeps where they are.
+    virtual RESULT_STATUS OccupyRoutes3(const SPATH_ROAD_POINTER_LIST& roads, SwitchPlan* record, bool release) = 0;
+    // The finder's own entries for such lists, which occupy or release them as OccupyRoutes3 does.
+    virtual RESULT_STATUS SPathOccupyRoutes(const SPATH_ROAD_POINTER_LIST& roads, SwitchPlan* record) = 0;
+    virtual RESULT_STATUS SPathReleaseRoutes(const SPATH_ROAD_POINTER_LIST& roads, SwitchPlan* record) = 0;
     // The roads from the sources to the display devices (scope), or to the given inputs of them (targets): one
     // source is searched alone, with the audio handling asked for, several together; none answers
     // 0x80001:0x1004. A failure leaves no road. The caller has seen the finder initialised.

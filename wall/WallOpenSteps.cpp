@@ -167,9 +167,10 @@ void CWall::OpenCubeWindow(CUBE_INPUT_SET& cubeInputs, INNER_ZOLT_WINDOW_SCOPED&
     std::list<DEVICE_CMD_RESULT>& results = workingSet.statusTree->statustree;
     if (workingSet.cubeInputs.empty()) {
         workingSet.cubePositions.clear();
-        std::map<std::string, int> noLookups;
+        // The parameter files stored for the cube inputs that the window switches are loaded with it.
+        std::map<std::string, int> lookups = OneLookupPerCubeDevice(window.spathroad);
         CollectCubeInputs(owner_, workingSet.cubeInputs, workingSet.resolutionClass, window.spathroad,
-                          window.paramfile, workingSet.channelParams, noLookups, &workingSet.innerSwitches,
+                          window.paramfile, workingSet.channelParams, lookups, &workingSet.innerSwitches,
                           workingSet.cubePositions, nullptr);
     }
     SetDefaultStyle(window);

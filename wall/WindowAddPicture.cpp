@@ -83,11 +83,9 @@ bool AddPicture(CWall& wall, INNER_ZOLT_WINDOW& window, const OPEN_PARAM& open, 
 
     std::list<SPATH_ROAD> kept;
     if (!walk.remembered.empty()) {
-        std::list<SPATH_ROAD> old;
-        for (const SPATH_ROAD* road : walk.remembered)
-            old.push_back(*road);
         if (finder.IsInitialised())
-            finder.OccupyRoutes1(old, nullptr, true);
+            finder.SPathReleaseRoutes(SPATH_ROAD_POINTER_LIST(walk.remembered.begin(), walk.remembered.end()),
+                                      nullptr);
         for (SPATH_ROAD* road : walk.remembered) {
             road->src.oid = signal->oid;
             road->src.type = RT_SIGNAL;
@@ -108,7 +106,7 @@ bool AddPicture(CWall& wall, INNER_ZOLT_WINDOW& window, const OPEN_PARAM& open, 
     result->index = param.index;
     auto workingSet = std::make_unique<NEW_ZOLT_WINDOW_SCOPED>(nullptr, std::move(result));
     if (finder.IsInitialised())
-        finder.OccupyRoutes1(kept, &workingSet->occupyRecord, false);
+        finder.SPathOccupyRoutes(RoadPointers(kept), &workingSet->occupyRecord);
     window.groupid = param.groupid;
     window.paramfile = param.paramfile;
     window.caption = param.caption;

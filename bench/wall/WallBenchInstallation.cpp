@@ -30,6 +30,19 @@ public:
     {
         return RESULT_STATUS(MODULE_SPATH, 0);
     }
+    // The cycles add no pictures and move no processor windows, which occupy through these.
+    RESULT_STATUS OccupyRoutes3(const SPATH_ROAD_POINTER_LIST&, SwitchPlan*, bool) override
+    {
+        return RESULT_STATUS(MODULE_SPATH, 0);
+    }
+    RESULT_STATUS SPathOccupyRoutes(const SPATH_ROAD_POINTER_LIST& roads, SwitchPlan* record) override
+    {
+        return OccupyRoutes3(roads, record, false);
+    }
+    RESULT_STATUS SPathReleaseRoutes(const SPATH_ROAD_POINTER_LIST& roads, SwitchPlan* record) override
+    {
+        return OccupyRoutes3(roads, record, true);
+    }
     RESULT_STATUS FindRoutes(const std::list<SPATH_SOURCE>& sources, const SPATH_SCOPE_SET& scope, bool,
                              std::list<SPATH_ROAD>& routes) override
     {
@@ -61,7 +74,7 @@ public:
     }
     RESULT_STATUS CheckDeviceRule(const std::string&, const std::string&) override
     {
-        return RESULT_STATUS(MODULE_SPATH, 0);
+        return RESULT_STATUS(MODULE_SERVER, 0);
     }
     void TraceOutputSource(const std::string&, int, std::list<SPATH_ROAD>&) override {}
 

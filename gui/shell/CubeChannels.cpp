@@ -9,7 +9,8 @@ bool LoadCubeChannels(const std::string& wallId, CUBE_RESOURCE& cube)
 {
     CUBE_HARDWAREINFO info;
     CubeOperations().GetCubeChannels(wallId, cube.index, info);
-    if (info.status.Value() != 0)
+    // The SDK answers under its own tag; only the code says whether the query worked.
+    if (info.status.Failed())
         return false;
     cube.engine = info.engine;
     cube.mcu = info.mcu;

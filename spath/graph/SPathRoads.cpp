@@ -8,6 +8,14 @@ SPATH_ROAD_VIEW MakeRoadView(const SPATH_ROAD& road)
     return view;
 }
 
+SPATH_ROAD_POINTER_LIST RoadPointers(const SPATH_ROAD_LIST& roads)
+{
+    SPATH_ROAD_POINTER_LIST pointers;
+    for (const SPATH_ROAD& road : roads)
+        pointers.push_back(&road);
+    return pointers;
+}
+
 SPATH_UPSTREAM DescribeUpstream(const SPATH_ENDPOINT& source)
 {
     return {&source.oid, source.type, source.channel, -1, 0, source.channeloutput};

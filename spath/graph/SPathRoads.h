@@ -11,6 +11,8 @@ using SPATH_ROAD_LIST = std::list<SPATH_ROAD>;
 using SPATH_ROAD_POINTER_LIST = std::list<const SPATH_ROAD*>;
 
 SPATH_ROAD_VIEW MakeRoadView(const SPATH_ROAD& road);
+// Pointers to the roads, in their order; valid while the roads stay where they are.
+SPATH_ROAD_POINTER_LIST RoadPointers(const SPATH_ROAD_LIST& roads);
 
 // What feeds the next element of a road: a road's source or one of its hops. The record is the element's
 // identifier, which must outlive the description.

@@ -26,7 +26,7 @@ public:
     // Known walls with the status of each window in request order.
     std::map<std::string, std::vector<RESULT_STATUS>> walls;
     bool previewModule = false;
-    RESULT_STATUS previewApplyStatus;
+    RESULT_STATUS previewApplyStatus{MODULE_SERVER, 0};
     MODE_RESOURCE wallState;
     std::list<MODE_WINDOW> matrixDeviceWindows;
 

@@ -2,9 +2,9 @@
 
 #include "core/AppEnvironment.h"
 #include "core/ServerConfigPath.h"
+#include "support/FixtureFiles.h"
 #include "support/TempDir.h"
 
-#include <cstdlib>
 #include <string>
 
 // Points SERVERCONFIG.xml and the option work path at a fresh temporary folder while it lives.
@@ -32,10 +32,3 @@ private:
     std::string previousPath_;
     std::string previousWorkPath_;
 };
-
-// A file of tests/fixtures, read as bytes (CTest names the source folder).
-inline std::string FixtureBytes(const std::string& name)
-{
-    const char* sourceDir = std::getenv("KORVANEL_SOURCE_DIR");
-    return sourceDir ? ReadFileBytes(std::string(sourceDir) + "/tests/fixtures/" + name) : std::string();
-}

@@ -18,6 +18,9 @@ namespace {
 
 const char* const kStepNames[] = {"CDeviceControllerMgr", "CSPathFinder", "CMDeviceWall", "CPreviewWall",
     "CMultiWall", "CBexDRW7100Mgr", "CZOLTResourceMgr", "CZOLTReqDispatcher"};
+// The tag of each step's success, as its component answers it: the finder starts under its own.
+const uint32_t kStepTags[] = {MODULE_SERVER, MODULE_SPATH, MODULE_SERVER, MODULE_SERVER, MODULE_SERVER, MODULE_SERVER,
+    MODULE_SERVER, MODULE_SERVER};
 
 // Eight steps named as the server's; the step at failingIndex (if any) answers failure. Records what ran.
 std::vector<SERVER_INIT_STEP> Steps(std::vector<std::string>& ran, int failingIndex, RESULT_STATUS failure)
@@ -26,7 +29,7 @@ std::vector<SERVER_INIT_STEP> Steps(std::vector<std::string>& ran, int failingIn
     for (int i = 0; i < 8; ++i) {
         steps.push_back({kStepNames[i], [&ran, i, failingIndex, failure] {
                              ran.push_back(kStepNames[i]);
-                             return i == failingIndex ? failure : RESULT_STATUS(MODULE_SERVER, 0);
+                             return i == failingIndex ? failure : RESULT_STATUS(kStepTags[i], 0);
                          }});
     }
     return steps;

@@ -23,7 +23,7 @@ RESULT_STATUS GetScript(const std::string& store, const std::string& model, std:
     const auto& scripts = FakeControllerHost::Current().scripts;
     if (const auto found = scripts.find(model); store == "SCRIPT_MATRIX" && found != scripts.end())
         value = found->second;
-    return RESULT_STATUS(MODULE_SERVER, 0);
+    return RESULT_STATUS(MODULE_RESDB, 0);
 }
 
 bool IsOffline()

@@ -6,13 +6,6 @@
 
 #include <filesystem>
 
-// The test driver finds its host record among the program's exports.
-extern "C" PROCESSOR_TEST_DRIVER_HOST* ProcessorTestDriverHost()
-{
-    static PROCESSOR_TEST_DRIVER_HOST host;
-    return &host;
-}
-
 ProcessorDriverTest::ProcessorDriverTest() : previousOption_(OfflineDebugOption())
 {
     Host().Reset();

@@ -66,3 +66,6 @@ private:
 
 inline constexpr const char* kProcessorTestDriverHostExport = "ProcessorTestDriverHost";
 using ProcessorTestDriverHostFunc = PROCESSOR_TEST_DRIVER_HOST*();
+// The record, in ProcessorTestDriverHostRecord.cpp: a test program that loads the driver compiles it in and exports
+// it.
+extern "C" PROCESSOR_TEST_DRIVER_HOST* ProcessorTestDriverHost();

@@ -14,6 +14,6 @@ RESULT_STATUS GetDataFromResDB(const std::string& storeName, const std::string& 
     key.copy(resDbKey, sizeof resDbKey - 1);
     if (storeName == "lcdcontrolplugin" && key == "LcdControlPlugin")
         value = "<VResource><data/></VResource>";
-    return RESULT_STATUS(MODULE_SERVER, 0);
+    return RESULT_STATUS(MODULE_RESDB, 0);
 }
 }

@@ -135,9 +135,7 @@ RESULT_STATUS InstalledFinderTest::FindRoads(const std::string& signal, const SP
 
 void InstalledFinderTest::Occupy(const SPATH_ROAD_LIST& roads, SwitchPlan* plan, bool release)
 {
-    SPATH_ROAD_POINTER_LIST pointers;
-    for (const SPATH_ROAD& road : roads)
-        pointers.push_back(&road);
+    const SPATH_ROAD_POINTER_LIST pointers = RoadPointers(roads);
     std::lock_guard<CSPathFinder> guard(finder);
     ASSERT_TRUE(finder.initialised);
     if (release)

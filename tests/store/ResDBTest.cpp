@@ -49,7 +49,7 @@ RESULT_STATUS LookUpEverythingAsGate(CppSQLite3DB*, int type, bool, bool, bool, 
     ZOLT_RESOURCE_LIST& out)
 {
     out.push_back(std::make_shared<ZOLT_RESOURCE>(requests.front()->oid, type, "from the look-up"));
-    return RESULT_STATUS();
+    return ResDbStatus(RESDB_OK);
 }
 
 TEST_F(ResDB, ALookUpEntryTakesPrecedenceAndATableWithoutLookUpsFindsNothing)

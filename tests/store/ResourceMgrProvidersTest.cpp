@@ -22,7 +22,7 @@ struct ExtProvider {
         functions.Name = [](const RESDB_FUNCTIONS*) { return "Ext"; };
         functions.Release = [] {
             calls.emplace_back("release");
-            return RESULT_STATUS();
+            return ResDbStatus(RESDB_OK);
         };
         functions.GetGroupMemberType = [](CppSQLite3DB*, const std::string&) { return RT_SIGNAL; };
         functions.Add = [](CppSQLite3DB*, const std::string&, const std::string&, const ZOLT_RESOURCE_PTR& resource,
@@ -35,18 +35,18 @@ struct ExtProvider {
         functions.FindByOids = [](CppSQLite3DB*, int type, bool, ZOLT_RESOURCE_LIST& requests, ZOLT_RESOURCE_LIST& out) {
             out.push_back(std::make_shared<ZOLT_RESOURCE>(requests.front()->oid, type, "from Ext"));
             requests.clear();
-            return RESULT_STATUS();
+            return ResDbStatus(RESDB_OK);
         };
         functions.ListAll = [](CppSQLite3DB*, const std::string&, int type, bool, ZOLT_RESOURCE_LIST& out) {
             out.push_back(std::make_shared<ZOLT_RESOURCE>("Ext.1", type, "Ext signal"));
-            return RESULT_STATUS();
+            return ResDbStatus(RESDB_OK);
         };
         functions.ListGroupChildren = [](CppSQLite3DB*, const std::string&, const std::string&, bool, int& memberType,
                                           ZOLT_RESOURCE_LIST& members, ZOLT_RESOURCE_LIST& subgroups) {
             memberType = RT_SIGNAL;
             members.push_back(std::make_shared<ZOLT_RESOURCE>("Ext.1", RT_SIGNAL, "Ext signal"));
             subgroups.push_back(std::make_shared<ZOLT_RESOURCE>("Ext.g", RT_GROUP, "Ext group"));
-            return RESULT_STATUS();
+            return ResDbStatus(RESDB_OK);
         };
         functions.ExternalServerAdded = [](const ZOLT_RESOURCE_PTR& server) { calls.push_back("server added " + server->oid); };
         functions.ExternalServerModified = [](const ZOLT_RESOURCE_PTR& server, bool&) {
@@ -61,7 +61,7 @@ struct ExtProvider {
     static void Record(const std::string& what, const ZOLT_RESOURCE_PTR& resource, RESULT_STATUS& status)
     {
         calls.push_back(what + " " + resource->oid);
-        status = RESULT_STATUS();
+        status = ResDbStatus(RESDB_OK);
     }
 };
 

@@ -115,13 +115,18 @@ TEST_P(PreviewRectTest, TheLowByteNamesANinthOfTheCell)
     EXPECT_EQ(rect, GetParam().rect.value_or(WND_RECT{}));
 }
 
-// 1001 / 3 = 333 is made even.
+// 1001 / 3 = 333 is made even. A low byte outside 1..9 names no ninth and is refused for both families: 0 would
+// place the preview one ninth before the cell, 10 one row below the last.
 INSTANTIATE_TEST_SUITE_P(Ninths, PreviewRectTest,
-                         ::testing::Values(RECT_CASE{"Velmora Bex5500EP", 0x020101, WND_RECT{0, 0, 640, 332}},
+                         ::testing::Values(RECT_CASE{"Velmora Bex5500EP", 0x020100, std::nullopt},
+                                           RECT_CASE{"Velmora Bex5500EP", 0x020101, WND_RECT{0, 0, 640, 332}},
                                            RECT_CASE{"Velmora Bex5500EP", 0x020105, WND_RECT{640, 332, 640, 332}},
                                            RECT_CASE{"Velmora Bex5500EP", 0x020109, WND_RECT{1280, 664, 640, 332}},
-                                           RECT_CASE{"Velmora Bex5500EP", 0x020100, std::nullopt},
-                                           RECT_CASE{"Velmora Bex5500EP", 0x02010A, std::nullopt}));
+                                           RECT_CASE{"Velmora Bex5500EP", 0x02010A, std::nullopt},
+                                           RECT_CASE{"Velmora Bex7 mini", 0x020100, std::nullopt},
+                                           RECT_CASE{"Velmora Bex7 mini", 0x020101, WND_RECT{0, 0, 640, 332}},
+                                           RECT_CASE{"Velmora Bex7 mini", 0x020109, WND_RECT{1280, 664, 640, 332}},
+                                           RECT_CASE{"Velmora Bex7 mini", 0x02010A, std::nullopt}));
 
 TEST_F(ProcessorStepBed, TheCentreNinthOfAFullHdCell)
 {

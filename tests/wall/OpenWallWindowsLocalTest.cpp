@@ -97,6 +97,9 @@ TEST(OpenWallWindowsLocalTest, AFullGridWindowTakesANewPictureOnlyInThePlaceOfTh
         ASSERT_EQ(now.size(), 4u);
         EXPECT_EQ(std::next(now.begin())->src.oid, tail.empty() ? "KOLM_SIGNAL.s2" : "KOLM_SIGNAL.cam");
         EXPECT_EQ(bed.Calls({"OpenWindowEx"}).size(), tail.empty() ? 0u : 1u);
+        // The tail text's road is released and the camera's occupied through the finder's list entries.
+        const std::vector<std::string> entries{"SPathReleaseRoutes release 1 -", "SPathOccupyRoutes occupy 1 record"};
+        EXPECT_EQ(JournalLinesWith(bed.bed.fakes.journal, "SPath"), tail.empty() ? std::vector<std::string>{} : entries);
     }
 }
 

@@ -477,6 +477,8 @@ TEST_F(ProcessorEventsTest, AWindowMovedByTheProcessorKeepsItsRoadsThereAndLeave
     EXPECT_EQ(moved.spathroad.front().dest.oid, Bed::kP1);
     EXPECT_EQ(Uses(10), 1);
     EXPECT_EQ(Uses(11), 0);
+    // The road it leaves is released through the finder's list entry, noting what it frees.
+    EXPECT_THAT(JournalLinesWith(fakes().journal, "OccupyRoutes3"), ElementsAre("OccupyRoutes3 release 1 record"));
     const std::vector<std::string> calls = Calls({"MoveWindow", "CloseWindow"});
     EXPECT_THAT(calls, ElementsAre(HasSubstr("CloseWindow " + Bed::kP2 + " 10001")));
     ASSERT_THAT(Codes(), ElementsAre(MESSAGE_MOVE_WINDOW));

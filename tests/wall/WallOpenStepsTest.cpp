@@ -3,6 +3,7 @@
 #include "model/ResourceTypes.h"
 #include "model/WindowTypes.h"
 #include "spath/graph/SignalTypes.h"
+#include "wall/support/ScriptedParamLookup.h"
 #include "wall/support/StagedChangeBed.h"
 #include "wall/support/WallResources.h"
 #include "wall/support/WindowBuilders.h"
@@ -146,6 +147,23 @@ TEST(WallOpenStepsTest, ACubeInputIsSetOncePerPassForLoopsAndOtherCubesAndOncePe
         EXPECT_EQ(workingSet->window->style, 0x21);
         bed.bed.fakes.journal.clear();
     }
+}
+
+// The parameters stored for a cube input that the window switches are looked up once per cube device, with the
+// road's signal as owner, and load with the window; the input is then set as holding them.
+TEST(WallOpenStepsTest, AnOpenedCubeWindowLoadsTheParametersOfTheCubeInputsItSwitches)
+{
+    Bed bed;
+    bed.bed.fakes.paramLookup->answers[kCube] = {{"Contrast", "50"}};
+    auto workingSet = Bed::NewWindow(1, WT_LSP, {Bed::CubeRoad(1, {CubeHop(0, 1, 6, 0), CubeHop(0, 1, 6, 0)})});
+    workingSet->innerSwitches[kCube][6] = {0x00010006};
+    CUBE_INPUT_SET passInputs;
+
+    bed.wall->OpenCubeWindow(passInputs, *workingSet);
+
+    EXPECT_THAT(bed.bed.fakes.paramLookup->calls, ElementsAre("KOLM_SIGNAL.s||(KOLM_UNIT.c1, 61442, 6, 0, 0, 0, )"));
+    EXPECT_THAT(bed.Calls({"LoadChannelParam"}), ElementsAre("LoadChannelParam KOLM_VWALL.w1 0,1 6 Contrast=50;"));
+    EXPECT_THAT(bed.Calls({"SetSignal"}), ElementsAre("SetSignal KOLM_VWALL.w1 0,1 6 6 0 1 10001"));
 }
 
 TEST(WallOpenStepsTest, APictureAddedToAGridWindowOpensWithItsOwnSignalOnTheProcessor)

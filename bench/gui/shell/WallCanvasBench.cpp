@@ -27,25 +27,31 @@ std::shared_ptr<WALL_RESOURCE> BenchWall()
     return wall;
 }
 
-// The one wall the canvas binds; the window operations are not called while painting.
+// The one wall the canvas binds; the window operations are not called while painting, and answer as the walls do.
 class CBenchWalls : public IWallOperations {
 public:
     std::shared_ptr<WALL_RESOURCE> GetWallResource(const std::string&) override { return wall; }
     RESULT_STATUS OpenWallWindows(const std::string&, const INNER_ONLINE_USER_RESOURCE&,
-        std::list<INNER_CREATE_WND_PARAM>&, WND_STATUSTREE_LIST&) override { return {}; }
+        std::list<INNER_CREATE_WND_PARAM>&, WND_STATUSTREE_LIST&) override
+    {
+        return RESULT_STATUS(MODULE_SERVER, 0);
+    }
     RESULT_STATUS OpenWallWindowsLocal(const std::string&, std::list<WND_SOURCE_PARAM>&, WND_STATUSTREE_LIST&) override
     {
-        return {};
+        return RESULT_STATUS(MODULE_SERVER, 0);
     }
     RESULT_STATUS MoveWallWindows(WND_STATUSTREE_LIST&, const std::string&, std::list<WND_MOVE_PARAM>&) override
     {
-        return {};
+        return RESULT_STATUS(MODULE_SERVER, 0);
     }
     RESULT_STATUS CloseWallWindows(const std::set<std::string>&, const std::set<std::string>&, const std::string&,
-        std::set<int>&, WND_STATUSTREE_LIST&) override { return {}; }
+        std::set<int>&, WND_STATUSTREE_LIST&) override
+    {
+        return RESULT_STATUS(MODULE_SERVER, 0);
+    }
     RESULT_STATUS LockWindows(const std::string&, const std::function<void(const WINDOW_REF_LIST&)>&) override
     {
-        return {};
+        return RESULT_STATUS(MODULE_SERVER, 0);
     }
     bool RunUnderWallLock(const std::string&, const std::function<void()>&) override { return false; }
 

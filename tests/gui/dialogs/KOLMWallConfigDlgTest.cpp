@@ -316,7 +316,6 @@ TEST_F(WallConfigTest, SaveAndCloseFeedsTheFirstCubeInputsFromTheDefaultSignals)
         channel.desc = "in" + std::to_string(number);
         return channel;
     };
-    seams.cubes->channels.status = {};
     seams.cubes->channels.inport
         = {input(1, {7}), input(0, {5, 7}), input(2, {6}), input(3, {8}), input(4, {7}), input(5, {5})};
     seams.cubes->channels.engine = "E1";
@@ -381,7 +380,6 @@ TEST_F(WallConfigTest, ManualConfigureHandsTheCubesToTheChannelDialogAndStoresWh
     SPATH_INPUT_STATIC hdmi;
     hdmi.logicno = 1;
     hdmi.support = {7};
-    seams.cubes->channels.status = {};
     seams.cubes->channels.inport = {hdmi};
     seams.prompts->modifiers = Qt::ShiftModifier;
     const struct {

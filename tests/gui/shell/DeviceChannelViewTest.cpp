@@ -56,7 +56,6 @@ TEST_F(DeviceChannelViewTest, ACubeWithStoredInputsIsShownAsStoredWithoutAskingT
 {
     auto cube = PlacedCube("KOLM_UNIT.a", {1, 2});
     cube->inport = {InputChannel(5, {6})};
-    seams.cubes->channels.status = {};
     seams.cubes->channels.inport = {InputChannel(1, {7})};
 
     auto view = ShowOne(cube);
@@ -69,7 +68,6 @@ TEST_F(DeviceChannelViewTest, ACubeWithoutInputsTakesTheSdksChannelsSortedByNumb
 {
     auto cube = PlacedCube("KOLM_UNIT.a", {1, 2});
     CUBE_HARDWAREINFO& report = seams.cubes->channels;
-    report.status = {};
     report.inport = {InputChannel(3, {7}), InputChannel(1, {6}), InputChannel(2, {1})};
     report.inport[1].desc = "DVI in";
     report.engine = "E1";
@@ -100,7 +98,7 @@ TEST_F(DeviceChannelViewTest, AFailedQueryLeavesTheTableEmptyAndTheCubeUnchanged
 {
     auto cube = PlacedCube("KOLM_UNIT.a", {0, 0});
     cube->outport = {OutputChannel(8)};
-    seams.cubes->channels.status = RESULT_STATUS(MODULE_CUBESDK, 0x2001);
+    seams.cubes->answer = RESULT_STATUS(MODULE_CUBESDK, 0x2001);
     seams.cubes->channels.inport = {InputChannel(1, {7})};
     seams.cubes->channels.engine = "E1";
 

@@ -12,11 +12,8 @@
 
 #include "support/gui/ResourceDbFolder.h"
 
-#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <iostream>
 
 namespace {
 
@@ -139,29 +136,9 @@ void UseTheSeamsOverTheStartedServer()
     EXPECT_EQ(walls.CloseWallWindows({}, {}, "KOLM_VWALL.other", ids, closed), UNKNOWN_WALL);
 }
 
-// A child process reports nothing of its own: its failures go to its error output, which the parent shows.
-int FailuresOfTheSeamsOverTheStartedServer()
-{
-    ::testing::TestPartResultArray failures;
-    {
-        const ::testing::ScopedFakeTestPartResultReporter reporter(
-            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &failures);
-        UseTheSeamsOverTheStartedServer();
-    }
-    for (int i = 0; i < failures.size(); ++i)
-        std::cerr << failures.GetTestPartResult(i) << '\n';
-    return failures.size();
-}
-
 } // namespace
 
-// The program starts its server once per process and exits after the stop; so does this test, in a process of its
-// own. The process is started afresh ("threadsafe"), not forked: a fork would inherit a server that another test
-// here started and stopped, and the process-wide servers do not start a second time.
 TEST(ProgramSeams, TheCubeSeamReachesTheStartedSdkAndTheWallSeamTheWallStoredInResourceDb)
 {
-    const std::string style = GTEST_FLAG_GET(death_test_style);
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(std::exit(FailuresOfTheSeamsOverTheStartedServer() == 0 ? 0 : 1), ::testing::ExitedWithCode(0), "");
-    GTEST_FLAG_SET(death_test_style, style);
+    ExpectPassesInAProcessOfItsOwn(UseTheSeamsOverTheStartedServer);
 }

@@ -15,7 +15,12 @@ RESULT_STATUS CRecordingCubeOperations::GetCubeChannels(
     const std::string& wallId, const GRID_INDEX& cube, CUBE_HARDWAREINFO& info)
 {
     channelQueries.emplace_back(wallId, cube);
-    info = channels;
+    // As the SDK adapter: the status always lands in the report, the channels only on success.
+    if (answer.Succeeded()) {
+        info = channels;
+        info.index = cube;
+    }
+    info.status = answer;
     return answer;
 }
 

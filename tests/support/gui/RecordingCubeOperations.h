@@ -16,7 +16,8 @@ struct RECORDED_CUBE_CALL {
     friend bool operator==(const RECORDED_CUBE_CALL&, const RECORDED_CUBE_CALL&) = default;
 };
 
-// A cube SDK that records every operation (from any thread) and answers the queries with what the test set.
+// A cube SDK that records every operation (from any thread) and answers the queries with what the test set,
+// under the SDK's own tag: `answer` for every call, `channels` as the report of a successful channel query.
 class CRecordingCubeOperations : public ICubeOperations {
 public:
     RESULT_STATUS RunCubeOperation(const std::string& wallId, const std::string& cubeId,

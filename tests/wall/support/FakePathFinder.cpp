@@ -7,12 +7,7 @@
 
 RESULT_STATUS CFakePathFinder::OccupyRoutes1(const std::list<SPATH_ROAD>& roads, SwitchPlan* record, bool release)
 {
-    Journal("OccupyRoutes1", roads.size(), record, release);
-    for (const SPATH_ROAD& road : roads) {
-        for (const SPATH_ROUTING& hop : road.routing)
-            WalkHop(hop, record, release);
-    }
-    return RESULT_STATUS(MODULE_SPATH, 0);
+    return WalkPointers("OccupyRoutes1", RoadPointers(roads), record, release);
 }
 
 RESULT_STATUS CFakePathFinder::OccupyRoutes2(const SPATH_ROAD_VIEW_LIST& entries, SwitchPlan* record, bool release)
@@ -21,6 +16,32 @@ RESULT_STATUS CFakePathFinder::OccupyRoutes2(const SPATH_ROAD_VIEW_LIST& entries
     for (const SPATH_ROAD_VIEW& entry : entries) {
         for (const SPATH_ROUTING* hop : entry.routing)
             WalkHop(*hop, record, release);
+    }
+    return RESULT_STATUS(MODULE_SPATH, 0);
+}
+
+RESULT_STATUS CFakePathFinder::OccupyRoutes3(const SPATH_ROAD_POINTER_LIST& roads, SwitchPlan* record, bool release)
+{
+    return WalkPointers("OccupyRoutes3", roads, record, release);
+}
+
+RESULT_STATUS CFakePathFinder::SPathOccupyRoutes(const SPATH_ROAD_POINTER_LIST& roads, SwitchPlan* record)
+{
+    return WalkPointers("SPathOccupyRoutes", roads, record, false);
+}
+
+RESULT_STATUS CFakePathFinder::SPathReleaseRoutes(const SPATH_ROAD_POINTER_LIST& roads, SwitchPlan* record)
+{
+    return WalkPointers("SPathReleaseRoutes", roads, record, true);
+}
+
+RESULT_STATUS CFakePathFinder::WalkPointers(const char* entry, const SPATH_ROAD_POINTER_LIST& roads,
+                                            SwitchPlan* record, bool release)
+{
+    Journal(entry, roads.size(), record, release);
+    for (const SPATH_ROAD* road : roads) {
+        for (const SPATH_ROUTING& hop : road->routing)
+            WalkHop(hop, record, release);
     }
     return RESULT_STATUS(MODULE_SPATH, 0);
 }
@@ -186,5 +207,5 @@ RESULT_STATUS CFakePathFinder::FindMarkedRoutesAlt(const std::list<SPATH_SOURCE>
 
 RESULT_STATUS CFakePathFinder::CheckDeviceRule(const std::string& device, const std::string& signalModel)
 {
-    return RESULT_STATUS(MODULE_SPATH, refusedRules.count({device, signalModel}) != 0 ? SPATH_RULE_REFUSED : 0);
+    return RESULT_STATUS(MODULE_SERVER, refusedRules.count({device, signalModel}) != 0 ? SPATH_RULE_REFUSED : 0);
 }

@@ -23,6 +23,10 @@ public:
     bool IsInitialised() override { return initialised; }
     RESULT_STATUS OccupyRoutes1(const std::list<SPATH_ROAD>& roads, SwitchPlan* record, bool release) override;
     RESULT_STATUS OccupyRoutes2(const SPATH_ROAD_VIEW_LIST& entries, SwitchPlan* record, bool release) override;
+    RESULT_STATUS OccupyRoutes3(const SPATH_ROAD_POINTER_LIST& roads, SwitchPlan* record, bool release) override;
+    // Journal lines "SPathOccupyRoutes occupy 1 record" and "SPathReleaseRoutes release 1 -".
+    RESULT_STATUS SPathOccupyRoutes(const SPATH_ROAD_POINTER_LIST& roads, SwitchPlan* record) override;
+    RESULT_STATUS SPathReleaseRoutes(const SPATH_ROAD_POINTER_LIST& roads, SwitchPlan* record) override;
     // Each source takes the first of its searchable roads that ends at a device of the scope (the automatic-selection
     // device standing for every preview device) or at a target's channel, and leaves every hop through an output
     // no road uses; a source without one fails the search with 0x80001:0x1003 and no road, no source answers
@@ -37,7 +41,7 @@ public:
                                    uint8_t enableMark, std::list<SPATH_ROAD>& routes) override;
     RESULT_STATUS FindMarkedRoutesAlt(const std::list<SPATH_SOURCE>& sources, const SPATH_TARGET_MAP& targets,
                                       uint8_t enableMark, std::list<SPATH_ROAD>& routes) override;
-    // Refuses the (device, signal model) pairs of refusedRules with 0x80001:0x3007.
+    // Refuses the (device, signal model) pairs of refusedRules with 0x10001:0x3007, as the finder's rules do.
     RESULT_STATUS CheckDeviceRule(const std::string& device, const std::string& signalModel) override;
     // The canned traces of (device, input), each output on them counted once more; journal line
     // "TraceOutputSource P1 3".
@@ -60,6 +64,8 @@ public:
 private:
     template <class Reaches>
     RESULT_STATUS Search(const std::list<SPATH_SOURCE>& sources, Reaches reaches, std::list<SPATH_ROAD>& routes);
+    RESULT_STATUS WalkPointers(const char* entry, const SPATH_ROAD_POINTER_LIST& roads, SwitchPlan* record,
+                               bool release);
     void WalkHop(const SPATH_ROUTING& hop, SwitchPlan* record, bool release);
     void Journal(const char* entry, size_t count, const SwitchPlan* record, bool release);
 

@@ -123,7 +123,7 @@ public:
                              const std::list<CUBE_POSITION>& coveredBefore, const CUBE_INPUT_LIST& pieces,
                              int resolutionClass, DEVICE_CMD_RESULT& result) override;
 
-    RESULT_STATUS initStatus{MODULE_SERVER, 0};
+    RESULT_STATUS initStatus{MODULE_CUBESDK, 0};
     // What every window-step slot answers, also written into its result with the cube target type.
     RESULT_STATUS slotStatus{MODULE_CUBESDK, 0};
     // Answers of single slots by name ("WinImageShow"), in place of slotStatus.
