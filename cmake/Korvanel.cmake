@@ -49,10 +49,14 @@ function(korvanel_folder_program name recurse)
   endif()
 endfunction()
 
-# One test program per tested folder, each test case a CTest test.
+# One test program per tested folder, each test case a CTest test. It links the shared test helpers
+# (korvanel_testsupport), or the ones named by SUPPORT.
 function(korvanel_test_program name)
-  cmake_parse_arguments(ARG "QT;RECURSE" "RESOURCE_LOCK" "DEPS" ${ARGN})
-  korvanel_folder_program(${name} "${ARG_RECURSE}" ${ARG_DEPS} korvanel_testsupport GTest::gmock)
+  cmake_parse_arguments(ARG "QT;RECURSE" "RESOURCE_LOCK;SUPPORT" "DEPS" ${ARGN})
+  if(NOT ARG_SUPPORT)
+    set(ARG_SUPPORT korvanel_testsupport)
+  endif()
+  korvanel_folder_program(${name} "${ARG_RECURSE}" ${ARG_DEPS} ${ARG_SUPPORT} GTest::gmock)
   if(NOT TARGET ${name})
     return()
   endif()
@@ -60,7 +64,7 @@ function(korvanel_test_program name)
   if(ARG_QT)
     target_link_libraries(${name} PRIVATE korvanel_qtest_main Qt6::Test)
   else()
-    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE korvanel_test_main)
   endif()
   # Tests of one program that share a file outside a temporary folder name it as a lock, so CTest runs them apart.
   set(lock)

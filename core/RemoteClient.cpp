@@ -40,7 +40,8 @@ size_t CRemoteClient::OnRead(CIOBuffer& buffer)
     const bool requests = !std::ranges::all_of(scan.frames, isHeartbeat);
     if (requests) {
         if (const std::shared_ptr<CTaskPool> pool = pool_.lock())
-            pool->Post(std::make_unique<CCmdTask>(CRefPtr<CRemoteClient>(this), CRefPtr<CIOBuffer>(&buffer)));
+            // The connection's buffer takes the next read while the task runs: the task gets the frames of its own.
+            pool->Post(std::make_unique<CCmdTask>(CRefPtr<CRemoteClient>(this), CIOBuffer::Copy(buffer.Data(), scan.consumed)));
     }
     if (std::ranges::any_of(scan.frames, isHeartbeat))
         Context().Write(CHeartBuffer::Instance());

@@ -3,11 +3,12 @@
 #include "core/ServerConfigPath.h"
 #include "model/DecimalInt.h"
 #include "platform/DebugOutput.h"
+#include "platform/FileLock.h"
 #include "platform/ReplaceFile.h"
 
 #include <filesystem>
-#include <mutex>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -31,23 +32,36 @@ pugi::xpath_node SelectItem(const pugi::xml_document& document, const std::strin
     return document.select_node(pugi::xpath_query(kItemQuery, &variables));
 }
 
-bool LoadServerConfig(pugi::xml_document& document)
+// Readers and writers load the file alike, declaration, comments and processing instructions included, so a
+// writer never rewrites a file that the readers cannot read.
+pugi::xml_parse_result LoadServerConfigFile(const std::string& path, pugi::xml_document& document)
 {
-    return document.load_file(ServerConfigPath().c_str(), pugi::parse_default);
+    return document.load_file(path.c_str(), pugi::parse_full);
 }
 
-// Loads the file for a rewrite; a missing file is an empty document, anything else must parse.
-bool LoadForRewrite(pugi::xml_document& document)
+bool LoadServerConfig(pugi::xml_document& document)
+{
+    return LoadServerConfigFile(ServerConfigPath(), document);
+}
+
+// Loads the file for a rewrite: a missing file is an empty document; an existing one must parse and hold the
+// root "serverconfig", or it is left as it is.
+bool LoadForRewrite(const std::string& path, pugi::xml_document& document)
 {
     std::error_code error;
-    if (!std::filesystem::exists(ServerConfigPath(), error) && !error)
+    if (!std::filesystem::exists(path, error) && !error)
         return true;
-    const pugi::xml_parse_result result = document.load_file(ServerConfigPath().c_str(), pugi::parse_full);
+    const pugi::xml_parse_result result = LoadServerConfigFile(path, document);
     if (!result) {
-        OutputDebugString("SERVERCONFIG.xml not written: " + ServerConfigPath() + " cannot be read as XML (" +
-                          result.description() + ")\n");
+        OutputDebugString("SERVERCONFIG.xml not written: " + path + " cannot be read as XML (" + result.description() +
+                          ")\n");
+        return false;
     }
-    return result;
+    if (std::string_view(document.document_element().name()) != "serverconfig") {
+        OutputDebugString("SERVERCONFIG.xml not written: " + path + " has no root element \"serverconfig\"\n");
+        return false;
+    }
+    return true;
 }
 
 // The text a Windows text-mode file gets: every line break written as CR LF.
@@ -61,12 +75,6 @@ std::string WithCrLf(const std::string& text)
         out += c;
     }
     return out;
-}
-
-std::mutex& WriterMutex()
-{
-    static std::mutex mutex;
-    return mutex;
 }
 
 } // namespace
@@ -93,9 +101,15 @@ int32_t GetServerConfigInt(const std::string& name, int32_t defaultValue)
 RESULT_STATUS SetServerConfigValue(const std::string& name, const std::string& value)
 {
     const RESULT_STATUS failed(MODULE_SERVER, SERVERCONFIG_WRITE_FAILED);
-    std::lock_guard lock(WriterMutex());
+    // The file is read under the lock and replaced before it is let go, so writers in other processes and
+    // threads take turns and keep each other's items.
+    const CFileWriterLock lock(ServerConfigPath());
+    if (!lock.Locked()) {
+        OutputDebugString("SERVERCONFIG.xml not written: " + ServerConfigPath() + " cannot be locked\n");
+        return failed;
+    }
     pugi::xml_document document;
-    if (!LoadForRewrite(document))
+    if (!LoadForRewrite(lock.Target(), document))
         return failed;
 
     const pugi::xpath_node found = SelectItemAttribute(document, name, "value");
@@ -109,7 +123,7 @@ RESULT_STATUS SetServerConfigValue(const std::string& name, const std::string& v
 
     std::ostringstream text;
     document.save(text, "   ", pugi::format_indent, pugi::encoding_utf8);
-    if (!ReplaceFile(ServerConfigPath(), WithCrLf(text.str()))) {
+    if (!ReplaceFile(lock.Target(), WithCrLf(text.str()))) {
         OutputDebugString("SERVERCONFIG.xml not written: " + ServerConfigPath() + "\n");
         return failed;
     }

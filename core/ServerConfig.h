@@ -22,8 +22,10 @@ void GetServerConfigString(const std::string& name, const char* attribute, std::
 int32_t GetServerConfigInt(const std::string& name, int32_t defaultValue);
 
 // Sets the item's "value", adding the item when needed, and saves the file: UTF-8 without a byte-order
-// mark, an XML declaration, three-space indent, CR LF line ends. An existing file that does not parse
-// is never overwritten. Writers are serialised; the file is replaced in one step.
+// mark, an XML declaration, three-space indent, CR LF line ends. An existing file that does not parse as the
+// readers parse it, or whose root is not "serverconfig", is never overwritten: the write fails with its reason
+// on the debugger output. Writers take turns through the lock file "SERVERCONFIG.xml.lock", in this process and
+// across processes, and each reads the file under the lock; the file is replaced in one step.
 RESULT_STATUS SetServerConfigValue(const std::string& name, const std::string& value);
 
 // The whole item element as XML, indented by tabs; nothing when the item is missing.

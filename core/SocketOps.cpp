@@ -25,7 +25,7 @@ void Connect(CVSocketIO* created, asio::ip::tcp::socket socket)
     const auto connection = CRefPtr<CVSocketIO>::Adopt(created);
     connection->Context().SetSocket(std::move(socket));
     connection->OnConnected(0, 0);
-    if (PostRead(*connection, nullptr).Failed())
+    if (PostRead(*connection).Failed())
         connection->Close();
 }
 
@@ -53,9 +53,8 @@ void OnReadCompleted(CRefPtr<CVSocketIO> owner, CRefPtr<CIOBuffer> buffer, const
 {
     if (error || bytes == 0)
         return owner->Close();
-    buffer->Received(bytes);
-    buffer->Consume(owner->OnRead(*buffer));
-    if (PostRead(*owner, buffer.get()).Failed())
+    TakeReadBytes(*owner, *buffer, bytes);
+    if (PostRead(*owner, std::move(buffer)).Failed())
         owner->Close();
 }
 
@@ -68,7 +67,7 @@ void OnConnectCompleted(CRefPtr<CVSocketIO> owner, const asio::ip::tcp::endpoint
     const std::error_code& error)
 {
     if (!error) {
-        if (PostRead(*owner, nullptr).Failed())
+        if (PostRead(*owner).Failed())
             return owner->Close();
         return owner->OnConnected(0, 0);
     }
@@ -132,14 +131,22 @@ RESULT_STATUS PostAccept(CVSocketIO& owner)
     });
 }
 
-RESULT_STATUS PostRead(CVSocketIO& owner, const CIOBuffer* previous)
+RESULT_STATUS PostRead(CVSocketIO& owner, CRefPtr<CIOBuffer> buffer)
 {
     CRefPtr<CVSocketIO> held(&owner);
-    CRefPtr<CIOBuffer> buffer = CIOBuffer::CarryRest(previous);
+    if (!buffer)
+        buffer = CRefPtr<CIOBuffer>::Adopt(new CIOBuffer);
     return owner.Context().WithSocket([&](asio::ip::tcp::socket& socket) {
         socket.async_read_some(asio::buffer(buffer->FreeSpace(), buffer->FreeBytes()),
             [held, buffer](const std::error_code& error, size_t bytes) { OnReadCompleted(held, buffer, error, bytes); });
     });
+}
+
+void TakeReadBytes(CVSocketIO& owner, CIOBuffer& buffer, size_t bytes)
+{
+    buffer.Received(bytes);
+    buffer.Consume(owner.OnRead(buffer));
+    buffer.MakeRoom();
 }
 
 RESULT_STATUS PostConnect(CVSocketIO& owner, const asio::ip::tcp::endpoint& peer, CONNECT_RETRY retry)

@@ -21,7 +21,10 @@ RESULT_STATUS SocketListen(CVSocketIO& owner, int port, const char* host);
 // One accept on the owner's listening socket; 0x60001:4 once it is closed. A failed accept is posted again
 // after 100 ms.
 RESULT_STATUS PostAccept(CVSocketIO& owner);
-// Reads into a new buffer that carries the previous buffer's unconsumed rest.
-RESULT_STATUS PostRead(CVSocketIO& owner, const CIOBuffer* previous);
+// Reads into the connection's buffer, after the bytes it still holds; a connection's first read makes it.
+RESULT_STATUS PostRead(CVSocketIO& owner, CRefPtr<CIOBuffer> buffer = {});
+// What a read completion does with the bytes that arrived in the free space of the buffer: on-read is handed
+// all it holds, what it consumed is dropped, and room is made for the next read.
+void TakeReadBytes(CVSocketIO& owner, CIOBuffer& buffer, size_t bytes);
 // Connects the owner to the peer; on success the first read is posted and on-connected follows.
 RESULT_STATUS PostConnect(CVSocketIO& owner, const asio::ip::tcp::endpoint& peer, CONNECT_RETRY retry = {});

@@ -5,20 +5,38 @@
 #include <angelscript.h>
 
 #include <cstring>
+#include <mutex>
 
 using namespace AngelScript;
 
-bool CMatrixScriptLimits::SetEngineLimits(asIScriptEngine& engine)
+namespace {
+
+// Marks the limits watching a context among its user data.
+constexpr asPWORD kLimitsUserData = 0x4B4F4C4D;
+
+} // namespace
+
+CMatrixScriptLimits::CMatrixScriptLimits()
 {
-    return engine.SetEngineProperty(asEP_MAX_CALL_STACK_SIZE, kMaxCallDepth) >= 0;
+    // Set while no engine exists; plain malloc and free outside an account, so nothing allocated before breaks.
+    static std::once_flag installed;
+    std::call_once(installed, [] { asSetGlobalMemoryFunctions(AccountedAlloc, AccountedFree); });
 }
 
-void CMatrixScriptLimits::Watch(asIScriptContext& context, const std::string& produced)
+bool CMatrixScriptLimits::SetEngineLimits(asIScriptEngine& engine)
+{
+    return engine.SetEngineProperty(asEP_MAX_CALL_STACK_SIZE, kMaxCallDepth) >= 0
+        && engine.SetEngineProperty(asEP_INIT_GLOBAL_VARS_AFTER_BUILD, false) >= 0;
+}
+
+void CMatrixScriptLimits::Watch(asIScriptContext& context, const std::string* produced)
 {
     deadline_ = GetClock().Now() + kDeadline;
-    produced_ = &produced;
+    produced_ = produced;
     stringTypeId_ = context.GetEngine()->GetTypeIdByDecl("string");
     hit_ = LIMIT::None;
+    memory_.ClearRefused();
+    context.SetUserData(this, kLimitsUserData);
     context.SetLineCallback(asMETHOD(CMatrixScriptLimits, OnLine), this, asCALL_THISCALL);
 }
 
@@ -30,6 +48,23 @@ void CMatrixScriptLimits::OnLine(asIScriptContext* context)
         hit_ = LIMIT::TextSize;
     if (hit_ != LIMIT::None)
         context->Abort();
+}
+
+bool CMatrixScriptLimits::AdmitText(size_t bytes)
+{
+    if (bytes <= kMaxTextBytes)
+        return true;
+    asIScriptContext* context = asGetActiveContext();
+    if (!context)
+        return false;
+    // The run ends when the host function returns.
+    if (auto* limits = static_cast<CMatrixScriptLimits*>(context->GetUserData(kLimitsUserData))) {
+        limits->hit_ = LIMIT::TextSize;
+        context->Abort();
+    } else {
+        context->SetException(Describe(LIMIT::TextSize).c_str());
+    }
+    return false;
 }
 
 // The command text, the script's global strings and every string variable that its calls hold at this moment.
@@ -67,6 +102,9 @@ CMatrixScriptLimits::LIMIT CMatrixScriptLimits::Exceeded(int result, asIScriptCo
 {
     if (hit_ != LIMIT::None)
         return hit_;
+    // A refused allocation ends the script with an exception, unless the script caught it; it stops either way.
+    if (memory_.Refused())
+        return LIMIT::Memory;
     if (result == asEXECUTION_EXCEPTION && std::strcmp(context.GetExceptionString(), "Stack overflow") == 0)
         return LIMIT::CallDepth;
     if (result == asEXECUTION_FINISHED && produced_ && produced_->size() > kMaxTextBytes)
@@ -83,6 +121,9 @@ std::string CMatrixScriptLimits::Describe(LIMIT limit)
         return "The script was stopped: a text it made grew past " + std::to_string(kMaxTextBytes) + " bytes.\n";
     case LIMIT::CallDepth:
         return "The script was stopped: its calls nested deeper than " + std::to_string(kMaxCallDepth) + ".\n";
+    case LIMIT::Memory:
+        return "The script was stopped: its engine's memory would grow past " + std::to_string(kMaxMemoryBytes)
+            + " bytes.\n";
     case LIMIT::None:
         break;
     }

@@ -51,6 +51,7 @@ CMatrixScriptRunner::~CMatrixScriptRunner() = default;
 
 void CMatrixScriptRunner::CreateScriptEngine()
 {
+    const CMemoryAccount::CScope counted(limits_.Memory());
     inputs_.reset();
     outputs_.reset();
     context_.reset();
@@ -78,13 +79,14 @@ bool CMatrixScriptRunner::Compile(std::string_view script)
         CreateScriptEngine();
     if (!engine_ || !context_)
         return false;
+    const CMemoryAccount::CScope counted(limits_.Memory());
 
     asIScriptModule* module = engine_->GetModule(nullptr, asGM_ALWAYS_CREATE);
     if (!module || module->AddScriptSection("script", script.data(), script.size()) < 0) {
         OutputDebugString("\nAddScriptSection() failed.\n");
         return false;
     }
-    if (module->Build() < 0) {
+    if (module->Build() < 0 || !InitGlobals(*module)) {
         OutputDebugString("\nBuild() failed.\n");
         return false;
     }
@@ -98,6 +100,15 @@ bool CMatrixScriptRunner::Compile(std::string_view script)
     inputsType_ = engine_->GetTypeInfoByDecl("array<uint>");
     outputsType_ = engine_->GetTypeInfoByDecl("array<array<uint>>");
     return true;
+}
+
+bool CMatrixScriptRunner::InitGlobals(asIScriptModule& module)
+{
+    limits_.Watch(*context_, nullptr);
+    const int result = module.ResetGlobalVars(context_.get());
+    if (const auto limit = limits_.Exceeded(result, *context_); limit != CMatrixScriptLimits::LIMIT::None)
+        OutputDebugString(CMatrixScriptLimits::Describe(limit));
+    return result >= 0;
 }
 
 void CMatrixScriptRunner::ReadGlobals(asIScriptModule& module)
@@ -146,6 +157,7 @@ bool CMatrixScriptRunner::BuildScriptArgs(const SWITCH_PLAN& plan)
 
 bool CMatrixScriptRunner::MakeCode(const SWITCH_PLAN& plan, std::string& code)
 {
+    const CMemoryAccount::CScope counted(limits_.Memory());
     if (!BuildScriptArgs(plan))
         return false;
     if (context_->Prepare(entry_) < 0) {
@@ -156,7 +168,7 @@ bool CMatrixScriptRunner::MakeCode(const SWITCH_PLAN& plan, std::string& code)
     context_->SetArgAddress(0, inputs_.get());
     context_->SetArgAddress(1, outputs_.get());
     context_->SetArgAddress(2, &produced);
-    limits_.Watch(*context_, produced);
+    limits_.Watch(*context_, &produced);
     const int result = context_->Execute();
     if (const auto limit = limits_.Exceeded(result, *context_); limit != CMatrixScriptLimits::LIMIT::None) {
         OutputDebugString(CMatrixScriptLimits::Describe(limit));

@@ -28,8 +28,9 @@ public:
     CMatrixScriptRunner(const CMatrixScriptRunner&) = delete;
     CMatrixScriptRunner& operator=(const CMatrixScriptRunner&) = delete;
 
-    // Replaces the script and reads its globals; false when it does not build or has no make_code, with the
-    // reason on the debugger output. After a failure nothing runs until the next successful compile.
+    // Replaces the script, runs its global initialisers under the limits of a run and reads its globals; false
+    // when it does not build, an initialiser fails or passes a limit, or it has no make_code, with the reason on
+    // the debugger output. After a failure nothing runs until the next successful compile.
     bool Compile(std::string_view script);
 
     // Drops the compiled script: nothing runs until the next successful compile.
@@ -62,6 +63,9 @@ private:
     using ArrayPtr = std::unique_ptr<AngelScript::CScriptArray, ArrayRelease>;
 
     void CreateScriptEngine();
+    // Runs the script's global initialisers under the limits of a run; false when one fails or passes a limit,
+    // with the limit's line on the debugger output.
+    bool InitGlobals(AngelScript::asIScriptModule& module);
     void ReadGlobals(AngelScript::asIScriptModule& module);
     bool BuildScriptArgs(const SWITCH_PLAN& plan);
     void ReportUnfinished(int result);

@@ -1,5 +1,6 @@
 #include "gui/ServerComponents.h"
 
+#include "core/RedundinterfaceAPI.h"
 #include "core/ServerOptions.h"
 #include "core/ZOLTReqDispatcher.h"
 #include "cubesdk/SPathCubeSdkAdapter.h"
@@ -30,6 +31,9 @@ namespace {
 // release their matrices through the device controllers and hand their messages to the broadcaster.
 void BindNeighbours()
 {
+    // Built before any wall, so the bridge outlives them at exit: a wall's window list still asks it for the link's
+    // state while the list goes.
+    CRedundinterfaceAPI::GetInstance();
     static CFinderProcessorDrivers finderDrivers;
     SetSPathProcessorDrivers(&finderDrivers);
     WALL_NEIGHBOURS& walls = BoundWallNeighbours();

@@ -1,5 +1,7 @@
 #include "platform/FileLock.h"
 
+#include "platform/ReplaceFile.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -25,4 +27,10 @@ CFileLock::~CFileLock()
 {
     if (fd_ >= 0)
         close(fd_);
+}
+
+CFileWriterLock::CFileWriterLock(const std::string& path) : target_(ResolveFileLinks(path))
+{
+    if (!target_.empty())
+        lock_ = std::make_unique<CFileLock>(target_ + ".lock");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 // An advisory lock on a lock file, held while the object lives. It excludes other holders of the same lock
@@ -17,4 +18,22 @@ public:
 
 private:
     int fd_ = -1;
+};
+
+// The turn of one writer of a file that is read, changed and replaced whole: the lock of "<file>.lock" beside
+// the file that the path leads to once its symbolic links are followed, so writers through a link and through
+// its target take turns too. A writer reads the file under the lock, then replaces it, and loses no other
+// writer's change.
+class CFileWriterLock {
+public:
+    explicit CFileWriterLock(const std::string& path);
+
+    // False when the links cannot be followed or the lock file cannot be made.
+    bool Locked() const { return lock_ && lock_->Locked(); }
+    // The file to read and replace.
+    const std::string& Target() const { return target_; }
+
+private:
+    std::string target_;
+    std::unique_ptr<CFileLock> lock_;
 };

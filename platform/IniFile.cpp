@@ -99,6 +99,11 @@ std::optional<std::string> FindValue(const std::vector<std::string>& lines, std:
     return std::nullopt;
 }
 
+bool HasLineBreak(std::string_view text)
+{
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
 } // namespace
 
 std::string GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
@@ -132,14 +137,13 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::optional<std::string_view> value,
     const std::string& path)
 {
-    // Each write reads, changes and replaces the whole file: one writer at a time, here and in other processes,
-    // locked beside the file that the path leads to.
-    const std::string target = ResolveFileLinks(path);
-    if (target.empty())
+    // A line break would end the line early and let the rest read back as another section or key.
+    if (HasLineBreak(section) || HasLineBreak(key) || (value && HasLineBreak(*value)))
         return false;
-    const CFileLock lock(target + ".lock");
+    // Each write reads, changes and replaces the whole file: one writer at a time, here and in other processes.
+    const CFileWriterLock lock(path);
     // A file that cannot be read is never rewritten as if it were empty.
-    std::optional<std::vector<std::string>> read = lock.Locked() ? ReadLines(target) : std::nullopt;
+    std::optional<std::vector<std::string>> read = lock.Locked() ? ReadLines(lock.Target()) : std::nullopt;
     if (!read)
         return false;
     std::vector<std::string> lines = std::move(*read);
@@ -181,7 +185,7 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
     for (const std::string& line : lines)
         text += line + "\r\n";
     // Config.INI holds the administrator's password hash: a new file is for its owner only.
-    return ReplaceFile(target, text, kSecretFileMode);
+    return ReplaceFile(lock.Target(), text, kSecretFileMode);
 }
 
 std::string ResolvePathNoCase(const std::string& folder, std::string_view name)

@@ -13,7 +13,8 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
 int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue, const std::string& path);
 // Creates the file (for its owner only), section and key as needed; a null value deletes the key. Writes to one
 // file are serialised, in this process and across processes, by a lock file beside it ("<file>.lock"). False,
-// with the file left as it was, when the file is there but cannot be read, or cannot be written.
+// with the file left as it was, when the file is there but cannot be read, or cannot be written, or when the
+// section, the key or the value holds a line break (CR or LF), which would add lines of its own.
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::optional<std::string_view> value,
     const std::string& path);
 

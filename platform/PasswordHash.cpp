@@ -2,9 +2,13 @@
 
 #include <sodium.h>
 
+#include <atomic>
 #include <stdexcept>
 
 namespace {
+
+std::atomic<unsigned long long> hashOpsLimit{crypto_pwhash_OPSLIMIT_INTERACTIVE};
+std::atomic<std::size_t> hashMemLimit{crypto_pwhash_MEMLIMIT_INTERACTIVE};
 
 void EnsureSodium()
 {
@@ -15,13 +19,17 @@ void EnsureSodium()
 
 } // namespace
 
+void SetPasswordHashCost(const SPasswordHashCost& cost)
+{
+    hashOpsLimit = cost.opsLimit;
+    hashMemLimit = cost.memLimit;
+}
+
 std::string HashPassword(std::string_view plain)
 {
     EnsureSodium();
     char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, plain.data(), plain.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-            crypto_pwhash_MEMLIMIT_INTERACTIVE)
-        != 0)
+    if (crypto_pwhash_str(hash, plain.data(), plain.size(), hashOpsLimit, hashMemLimit) != 0)
         throw std::runtime_error("out of memory while hashing a password");
     return hash;
 }

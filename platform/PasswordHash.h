@@ -1,7 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+// The Argon2id work of hashing a new password: the program hashes at libsodium's interactive cost. A hash keeps
+// its cost in its text, so a hash of any cost verifies alike.
+struct SPasswordHashCost {
+    unsigned long long opsLimit = 0;
+    std::size_t memLimit = 0;
+};
+void SetPasswordHashCost(const SPasswordHashCost& cost);
 
 // Passwords are kept as salted hashes (Argon2id through libsodium), never in the clear.
 std::string HashPassword(std::string_view plain);

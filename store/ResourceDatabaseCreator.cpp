@@ -3,6 +3,7 @@
 #include "platform/BoundStatement.h"
 #include "platform/DebugOutput.h"
 #include "platform/DefaultAdminPassword.h"
+#include "platform/FileLock.h"
 #include "platform/PasswordHash.h"
 #include "platform/ReplaceFile.h"
 #include "resources/SqlResource.h"
@@ -30,23 +31,13 @@ void SetAdminPassword(CppSQLite3DB& db)
         throw std::runtime_error("the script made no administrator");
 }
 
-// Only a broken creation leaves an empty Resource.db: it holds nothing and counts as missing. It is moved aside
-// before it goes, and a database that another process put in its place meanwhile is put back.
-bool DropEmptyDatabase(const std::string& databasePath)
+// A database is in place once a creator moved its finished file there. Only a broken creation of an earlier
+// version leaves an empty Resource.db: it holds nothing and counts as missing.
+bool HoldsDatabase(const std::string& databasePath)
 {
     std::error_code error;
-    if (std::filesystem::file_size(databasePath, error) != 0 || error)
-        return false;
-    const std::string aside = databasePath + ".empty";
-    std::filesystem::rename(databasePath, aside, error);
-    if (error)
-        return error == std::errc::no_such_file_or_directory;
-    if (std::filesystem::file_size(aside, error) != 0 && !error) {
-        MoveFileNoReplace(aside, databasePath);
-        return false;
-    }
-    std::filesystem::remove(aside, error);
-    return true;
+    const uintmax_t size = std::filesystem::file_size(databasePath, error);
+    return !error && size != 0;
 }
 
 // An existing file is only read: a second start must leave it as it is.
@@ -65,9 +56,21 @@ void CheckResourceDatabase(const std::string& databasePath)
 
 bool CreateResourceDatabase(const std::string& databasePath, const std::string& script)
 {
-    // Built under another name, so that a failure or a crash never leaves a Resource.db behind.
+    // One creator at a time, in this process and in others: the rest wait here, then find the database in place
+    // and use it.
+    const CFileLock lock(databasePath + ".lock");
+    if (!lock.Locked()) {
+        OutputDebugString(databasePath + " was not created: its lock file cannot be made: " + std::strerror(errno) + "\n");
+        return false;
+    }
+    if (HoldsDatabase(databasePath))
+        return true;
+    // Built under another name, so that a failure or a crash never leaves a Resource.db behind. What is found
+    // under that name, or an empty Resource.db, was left by a creator that died: none holds the lock now.
     const std::string building = databasePath + ".new";
     RemoveDatabaseFiles(building);
+    if (std::error_code error; std::filesystem::file_size(databasePath, error) == 0 && !error)
+        std::filesystem::remove(databasePath, error);
     std::string failure;
     try {
         CppSQLite3DB db;
@@ -81,7 +84,7 @@ bool CreateResourceDatabase(const std::string& databasePath, const std::string& 
             return true;
         if (errno != EEXIST)
             throw std::runtime_error(std::string("it cannot be moved into place: ") + std::strerror(errno));
-        // Another process created it in the meantime: that one stays, this one goes.
+        // Put there by a program that does not take the lock: that one stays, this one goes.
         RemoveDatabaseFiles(building);
         OutputDebugString(databasePath + " was created by another process meanwhile; it is used as it is\n");
         return true;
@@ -97,8 +100,7 @@ bool CreateResourceDatabase(const std::string& databasePath, const std::string& 
 
 void PrepareResourceDatabase(const std::string& databasePath)
 {
-    std::error_code error;
-    if (std::filesystem::exists(databasePath, error) && !DropEmptyDatabase(databasePath)) {
+    if (HoldsDatabase(databasePath)) {
         CheckResourceDatabase(databasePath);
         return;
     }

@@ -37,8 +37,8 @@ struct RESOURCE_DROP {
 
 // The pane at the top right of the main frame that shows one wall: its cubes scaled to fit and centred, and its
 // windows as child rectangles that follow the wall's window messages. The mouse selects cubes and windows, opens
-// windows with a rubber band or a dropped signal, and toggles a window between its own size and the cubes it
-// touches; the context menu closes windows, powers cubes and fills the wall with one signal.
+// windows with a rubber band or a dropped signal, drags a window onto other cubes, and toggles a window between its
+// own size and the cubes it touches; the context menu closes windows, powers cubes and fills the wall with one signal.
 class CKOLMView : public QWidget {
     Q_OBJECT
 
@@ -65,6 +65,9 @@ public:
     // Makes the window current, repainting the one before and it.
     void SetCurrentWindow(CKOLMWnd* window);
     const std::list<CKOLMWnd*>& Windows() const { return windows_; }
+    // Moves the window to where it was dropped after a drag (canvas pixels), its corner on the nearest cube corner
+    // inside the wall and its size kept; a drop that lands where it is moves nothing.
+    void MoveWindowTo(CKOLMWnd& window, const QRect& dropped);
 
     void OnCommand(int command);
     // The first popup of menu 245.
@@ -105,6 +108,7 @@ private:
     void OpenWindow(const WND_RECT& rect, const ZOLT_RESOURCE& resource);
     void ReplaceSources(const CKOLMWnd& window, const ZOLT_RESOURCE& resource);
     void ToggleFullExtent(CKOLMWnd& window);
+    void MoveWindow(int windowId, const WND_RECT& rect);
     void CloseWindows(std::set<int> windowIds);
     void FillWall(bool openCubeWindows);
     static QString ResourceText(const ZOLT_RESOURCE& resource);

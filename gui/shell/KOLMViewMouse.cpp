@@ -7,6 +7,8 @@
 
 #include <QMouseEvent>
 
+#include <algorithm>
+
 namespace {
 
 // A point's coordinates as the window system packs them: signed 16-bit values.
@@ -14,6 +16,15 @@ QPoint ClientPoint(const QMouseEvent& event)
 {
     const QPoint point = event.position().toPoint();
     return QPoint(static_cast<int16_t>(point.x()), static_cast<int16_t>(point.y()));
+}
+
+// A dragged window lands on whole cubes: the edge goes to the nearest multiple of the unit, inside the wall.
+int SnapToCubes(int position, int unit, int extent, int wallExtent)
+{
+    if (unit <= 0)
+        return position;
+    const int snapped = (position + (position >= 0 ? unit / 2 : -unit / 2)) / unit * unit;
+    return std::clamp(snapped, 0, std::max(0, wallExtent - extent));
 }
 
 bool Overlaps(const WND_RECT& a, const WND_RECT& b)
@@ -143,31 +154,48 @@ void CKOLMView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CKOLMView::ToggleFullExtent(CKOLMWnd& window)
 {
-    WND_MOVE_PARAM move;
-    move.id = window.Record() ? window.Record()->id : -1;
+    WND_RECT rect;
     if (window.savedRect.isEmpty()) {
         window.savedRect = window.geometry();
         const QRect own = window.savedRect;
         const GRID_INDEX first = grid_.PointToCube(own.topLeft());
         const GRID_INDEX last = grid_.PointToCube(QPoint(own.left() + own.width(), own.top() + own.height()));
-        move.wndrect = {wall_->unitwidth * first.x, wall_->unitheight * first.y,
-            (last.x - first.x + 1) * wall_->unitwidth, (last.y - first.y + 1) * wall_->unitheight};
+        rect = {wall_->unitwidth * first.x, wall_->unitheight * first.y, (last.x - first.x + 1) * wall_->unitwidth,
+            (last.y - first.y + 1) * wall_->unitheight};
     } else {
-        move.wndrect = grid_.CanvasToWall(window.savedRect);
+        rect = grid_.CanvasToWall(window.savedRect);
         window.savedRect = QRect();
     }
+    MoveWindow(window.Record() ? window.Record()->id : -1, rect);
+}
+
+void CKOLMView::MoveWindowTo(CKOLMWnd& window, const QRect& dropped)
+{
+    if (!window.Record() || !wall_ || WallId().empty())
+        return;
+    const WND_RECT& own = window.Record()->wndrect;
+    const WND_RECT landed = grid_.CanvasToWall(dropped);
+    WND_RECT target = own;
+    target.left = SnapToCubes(landed.left, wall_->unitwidth, own.width, wall_->column * wall_->unitwidth);
+    target.top = SnapToCubes(landed.top, wall_->unitheight, own.height, wall_->row * wall_->unitheight);
+    if (target == own)
+        return;
+    window.savedRect = QRect();
+    MoveWindow(window.Record()->id, target);
+}
+
+void CKOLMView::MoveWindow(int windowId, const WND_RECT& rect)
+{
     if (!WallOperations().GetWallResource(WallId()))
         return;
+    WND_MOVE_PARAM move;
+    move.id = windowId;
+    move.wndrect = rect;
     std::list<WND_MOVE_PARAM> moves{move};
     WND_STATUSTREE_LIST results;
     WallOperations().MoveWallWindows(results, WallId(), moves);
     ReportOutcome(results,
-        QString("moved to %1, %2, %3 x %4")
-            .arg(move.wndrect.left)
-            .arg(move.wndrect.top)
-            .arg(move.wndrect.width)
-            .arg(move.wndrect.height),
-        true);
+        QString("moved to %1, %2, %3 x %4").arg(rect.left).arg(rect.top).arg(rect.width).arg(rect.height), true);
 }
 
 void CKOLMView::mouseReleaseEvent(QMouseEvent* event)

@@ -7,7 +7,7 @@
 #include "gui/shell/ResourceViewHelpers.h"
 #include "store/ZOLTResourceMgr.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -100,8 +100,13 @@ void CKOLMWnd::paintEvent(QPaintEvent*)
 
 void CKOLMWnd::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        PassToCanvas(*event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    PassToCanvas(*event);
+    if (record_) {
+        pressPoint_ = event->globalPosition();
+        pressGeometry_ = geometry();
+    }
 }
 
 void CKOLMWnd::mouseDoubleClickEvent(QMouseEvent* event)
@@ -114,10 +119,29 @@ void CKOLMWnd::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton)
         PassToCanvas(*event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    pressPoint_.reset();
+    if (!dragging_)
+        return;
+    dragging_ = false;
+    // The window goes back until the wall answers: its move message places it where the move really put it.
+    const QRect dropped = geometry();
+    setGeometry(pressGeometry_);
+    canvas_.MoveWindowTo(*this, dropped);
 }
 
 void CKOLMWnd::mouseMoveEvent(QMouseEvent* event)
 {
+    if (pressPoint_ && (event->buttons() & Qt::LeftButton)) {
+        const QPoint offset = (event->globalPosition() - *pressPoint_).toPoint();
+        dragging_ = dragging_ || offset.manhattanLength() >= QApplication::startDragDistance();
+        if (dragging_) {
+            raise();
+            move(pressGeometry_.topLeft() + offset);
+            return;
+        }
+    }
     if (canvas_.CurrentWindow() != this || !tracker_.ChooseCursor(*this, event->position().toPoint()))
         unsetCursor();
 }

@@ -8,13 +8,15 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class CKOLMView;
 class QPainter;
 
 // One window of the shown wall on the canvas: a title bar with its signal's icon and name, a body coloured by
 // the window type, dotted red cube lines, and resize handles while it is the canvas's current window. Clicks
-// make it current and go on to the canvas.
+// make it current and go on to the canvas; dragging it with the left button asks the canvas to move it where it
+// is let go.
 class CKOLMWnd : public QWidget {
     Q_OBJECT
 
@@ -42,6 +44,11 @@ private:
     void PassToCanvas(QMouseEvent& event);
 
     CKOLMView& canvas_;
+    // Where a left-button press began, in screen pixels, and the window's place then; dragging once the mouse has
+    // gone the platform's drag distance from it.
+    std::optional<QPointF> pressPoint_;
+    QRect pressGeometry_;
+    bool dragging_ = false;
     std::shared_ptr<ZOLT_WINDOW> record_;
     ZOLT_RESOURCE_PTR signal_;
     CRectTracker tracker_;

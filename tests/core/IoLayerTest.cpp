@@ -1,8 +1,15 @@
 #include "core/IoLayer.h"
+#include "core/NetClients.h"
+#include "core/RemoteClient.h"
+#include "core/RequestCodes.h"
 #include "LoopbackClient.h"
 #include "RecordingSocket.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -47,6 +54,32 @@ TEST_F(IoLayer, UnconsumedBytesAreCarriedIntoTheNextBuffer)
     EXPECT_EQ(connection->connected, 1);
 }
 
+// Two frames of 1 MiB arriving one TCP segment (1448 bytes) at a time, the second starting inside a read: each
+// read's bytes go into the connection's buffer where the socket would put them, then through the read path of a
+// request connection, which consumes a frame once it is whole.
+TEST(IoReadPath, FramesArrivingInSmallReadsAreCopiedAFewTimesAtMostAndTheBufferShrinksAfterwards)
+{
+    const auto client = CRefPtr<CRemoteClient>::Adopt(
+        new CRemoteClient("127.0.0.1:1", std::make_shared<CNetClients>(), {}, nullptr));
+    const std::string frame = Frame(COMMAND_GET_ZOLT_VERSION, std::string((size_t{1} << 20) - 32, 'x'));
+    const std::string stream = frame + frame;
+    const auto buffer = CRefPtr<CIOBuffer>::Adopt(new CIOBuffer);
+    uint64_t copiedForTheFirst = 0;
+    for (size_t offset = 0; offset < stream.size(); offset += 1448) {
+        const size_t bytes = std::min<size_t>(1448, stream.size() - offset);
+        ASSERT_GE(buffer->FreeBytes(), bytes);
+        std::memcpy(buffer->FreeSpace(), stream.data() + offset, bytes);
+        TakeReadBytes(*client, *buffer, bytes);
+        if (offset < frame.size())
+            copiedForTheFirst = buffer->CopiedBytes();
+    }
+
+    EXPECT_EQ(buffer->Size(), 0u) << "both frames were consumed";
+    EXPECT_LE(copiedForTheFirst, uint64_t{8} << 20);
+    EXPECT_LE(buffer->CopiedBytes(), uint64_t{16} << 20);
+    EXPECT_EQ(buffer->Capacity(), CIOBuffer::kReadSpace);
+}
+
 TEST_F(IoLayer, APeerThatClosesEndsTheConnectionOnceWithoutAnotherRead)
 {
     CLoopbackClient client(port);
@@ -72,6 +105,8 @@ TEST_F(IoLayer, AConnectReadsFromItsPeerAndARefusedOneEndsAfterItsAttempts)
     ASSERT_TRUE(connecting->WaitUntil([&] { return connecting->connected == 1; }));
     const CRefPtr<CRecordingConnection> accepted = listener->WaitForConnection();
     ASSERT_TRUE(accepted);
+    // The listener hears of the connection before the layer gives it its socket and says it is connected.
+    ASSERT_TRUE(accepted->WaitUntil([&] { return accepted->connected == 1; }));
     ASSERT_EQ(accepted->Context().Write(CHeartBuffer::Instance()), IoStatus(0));
     ASSERT_TRUE(connecting->WaitUntil([&] { return connecting->reads.size() == 1; }));
     {

@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -46,23 +49,49 @@ TEST_F(ServerConfigTest, WhenAnOptionIsBuilt_ThenItLoadsItsValueFromTheFile)
     EXPECT_EQ(missing.GetValue(), "Marrow://127.0.0.1:5800/MsgPort=5801");
 }
 
-TEST_F(ServerConfigTest, WhenTheExistingFileDoesNotParse_ThenAWriteFailsAndTheFileStaysByteIdentical)
+struct DAMAGED_FILE {
+    const char* fixture;
+    const char* reported;
+};
+
+void PrintTo(const DAMAGED_FILE& damaged, std::ostream* out)
 {
-    const std::string broken = FixtureBytes("SERVERCONFIG-broken.xml");
-    ASSERT_FALSE(broken.empty()) << "fixture not found";
-    WriteFileBytes(scope.File(), broken);
+    *out << damaged.fixture;
+}
+
+class DamagedServerConfig : public ServerConfigTest, public testing::WithParamInterface<DAMAGED_FILE> {};
+
+// The readers answer their defaults, and a write fails and leaves every byte as it was: an unfinished comment,
+// and a damaged declaration with a damaged item that parse into a document whose root is no "serverconfig".
+TEST_P(DamagedServerConfig, WhenTheExistingFileIsDamaged_ThenAWriteFailsAndTheFileStaysByteIdentical)
+{
+    const std::string damaged = FixtureBytes(GetParam().fixture);
+    ASSERT_FALSE(damaged.empty()) << "fixture not found";
+    WriteFileBytes(scope.File(), damaged);
     CapturedDebugOutput output;
 
     CLocalSysOpt option("TAVIK", "Tavik://127.0.0.1:5962");
     EXPECT_EQ(option.GetValue(), "Tavik://127.0.0.1:5962");
     EXPECT_EQ(option.SetValue("Tavik://10.9.9.9:5962"), kWriteFailed);
     EXPECT_EQ(SetServerConfigValue("OTHER", "1"), kWriteFailed);
+    std::string marrow = "default";
+    GetServerConfigString("MARROW", nullptr, marrow);
+    EXPECT_EQ(marrow, "default");
 
-    EXPECT_EQ(ReadFileBytes(scope.File()), broken);
-    EXPECT_NE(output.Text().find("cannot be read as XML"), std::string::npos);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scope.Folder().Path()), {}), 1)
+    EXPECT_EQ(ReadFileBytes(scope.File()), damaged);
+    EXPECT_EQ(output.LinesWith("SERVERCONFIG.xml not written: " + scope.File() + GetParam().reported), 2u)
+        << output.Text();
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(scope.Folder().Path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"SERVERCONFIG.xml", "SERVERCONFIG.xml.lock"}))
         << "no temporary file is left behind";
 }
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, DamagedServerConfig,
+    testing::Values(DAMAGED_FILE{"SERVERCONFIG-broken.xml", " cannot be read as XML"},
+        DAMAGED_FILE{"SERVERCONFIG-damaged-declaration.xml", " has no root element \"serverconfig\""}));
 
 TEST_F(ServerConfigTest, WhenTheFileCannotBeWritten_ThenTheWriteIsReportedAsFailed)
 {
@@ -176,6 +205,36 @@ TEST_F(ServerConfigTest, NamesAndValuesWithQuotesAndMarkupAreStoredAndFoundAsPla
     std::ostringstream xml;
     GetServerConfigItemXml(name, xml);
     EXPECT_EQ(xml.str(), "<item oid=\"it's &quot;odd&quot; &lt;name> &amp; ']\" value=\"a'b&quot;c&lt;d>&amp;e\" />\n");
+}
+
+// Each save reads and replaces the whole file: without one writer at a time, items of the other process get lost.
+TEST_F(ServerConfigTest, WhenTwoProcessesSaveAtOnce_ThenEveryItemIsKept)
+{
+    constexpr int kItems = 150;
+    std::vector<pid_t> children;
+    for (const char* writer : {"A", "B"}) {
+        const pid_t child = fork();
+        if (child == 0) {
+            bool saved = true;
+            for (int item = 0; item < kItems; ++item)
+                saved = SetServerConfigValue(writer + std::to_string(item), std::to_string(item)) == kSuccess && saved;
+            _exit(saved ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    const std::string text = ReadFileBytes(scope.File());
+    size_t items = 0;
+    for (size_t at = text.find("<item oid="); at != std::string::npos; at = text.find("<item oid=", at + 1))
+        ++items;
+    EXPECT_EQ(items, 2u * kItems);
+    EXPECT_EQ(GetServerConfigInt("A149", -1), 149);
+    EXPECT_EQ(GetServerConfigInt("B0", -1), 0);
 }
 
 TEST_F(ServerConfigTest, WhenManyThreadsWriteAtOnce_ThenNoWriteIsLost)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/resource.h>
 
 using namespace std::string_literals;
 
@@ -119,6 +120,15 @@ struct RUNAWAY_CASE {
 };
 
 constexpr const char* kAborted = "The script was aborted before it could finish. Probably it timed out.\n";
+constexpr const char* kException = "The script ended with an exception.\n";
+
+// The most memory the process has held so far.
+size_t PeakResidentBytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<size_t>(usage.ru_maxrss) * 1024;
+}
 
 void PrintTo(const RUNAWAY_CASE& runaway, std::ostream* out)
 {
@@ -140,10 +150,13 @@ TEST_P(RunawayMatrixScript, EndsAtItsLimitWithinTheDeadlineAndProducesNothing)
     CapturedDebugOutput output;
     std::string code = "untouched";
     const auto start = GetClock().Now();
+    const size_t peakBefore = PeakResidentBytes();
 
     EXPECT_FALSE(runner.MakeCode({{1, {2}}}, code));
 
     const auto elapsed = GetClock().Now() - start;
+    // The engine's ceiling, and room for what the sanitizers keep beside it.
+    EXPECT_LT(PeakResidentBytes() - peakBefore, 2 * CMatrixScriptLimits::kMaxMemoryBytes);
     EXPECT_EQ(code, "untouched");
     EXPECT_THAT(output.Text(),
         testing::StartsWith(CMatrixScriptLimits::Describe(GetParam().limit) + GetParam().follows));
@@ -172,7 +185,72 @@ INSTANTIATE_TEST_SUITE_P(Limits, RunawayMatrixScript,
             kAborted},
         RUNAWAY_CASE{"HugeTextInOneStatement",
             " { string s = 'x'; for (int i = 0; i < 17; ++i) s += s; code = s + s; }",
-            CMatrixScriptLimits::LIMIT::TextSize, kAborted}),
+            CMatrixScriptLimits::LIMIT::TextSize, kAborted},
+        RUNAWAY_CASE{"HugeTextInOneHostCall", " { string s = fmt(1, 'l', 200000000); }",
+            CMatrixScriptLimits::LIMIT::TextSize, kAborted},
+        RUNAWAY_CASE{"TextJustPastTheLimitInOneHostCall", " { code = fmt(1, '0', 65537); }",
+            CMatrixScriptLimits::LIMIT::TextSize, kAborted},
+        RUNAWAY_CASE{"HugeArrayInOneCall", " { array<uint> a; a.resize(1000000000); }",
+            CMatrixScriptLimits::LIMIT::Memory, kException},
+        RUNAWAY_CASE{"ManyArrays",
+            " { array<array<uint>> a; while (true) { a.resize(a.length() + 1); a[a.length() - 1].resize(100000); } }",
+            CMatrixScriptLimits::LIMIT::Memory, kException}),
     [](const testing::TestParamInfo<RUNAWAY_CASE>& info) { return std::string(info.param.name); });
+
+// Global initialisers run when the script is compiled, under the same limits as a run: the compile fails
+// with the limit's line, and the runner compiles the next script.
+TEST(MatrixScriptRunner, AGlobalInitialiserPastALimitFailsTheCompile)
+{
+    struct CASE {
+        const char* globals;
+        CMatrixScriptLimits::LIMIT limit;
+    };
+    const CASE cases[] = {
+        {"uint forever() { while (true) {} return 0; }\nuint x = forever();\n", CMatrixScriptLimits::LIMIT::Deadline},
+        {"array<uint> huge(1000000000);\n", CMatrixScriptLimits::LIMIT::Memory},
+        {"string wide = fmt(1, 'l', 200000000);\n", CMatrixScriptLimits::LIMIT::TextSize},
+    };
+    FakeClock clock;
+    clock.AdvanceOnEachRead(std::chrono::microseconds(50));
+    CMatrixScriptRunner runner;
+    for (const CASE& bad : cases) {
+        CapturedDebugOutput output;
+        EXPECT_FALSE(runner.Compile(bad.globals + kMakeCodeHead + " { code = 'x'; }")) << bad.globals;
+        EXPECT_THAT(output.Text(), testing::StartsWith(CMatrixScriptLimits::Describe(bad.limit))) << bad.globals;
+        EXPECT_THAT(output.Text(), testing::EndsWith("\nBuild() failed.\n")) << bad.globals;
+        std::string code;
+        EXPECT_FALSE(runner.MakeCode({}, code));
+    }
+    ASSERT_TRUE(runner.Compile("string greeting = 'o' + 'k';\n" + kMakeCodeHead + " { code = greeting; }"));
+    std::string code;
+    EXPECT_TRUE(runner.MakeCode({}, code));
+    EXPECT_EQ(code, "ok");
+}
+
+// The ceiling is the engine's: what a script keeps in its globals counts on later runs, and never on another
+// runner's engine.
+TEST(MatrixScriptRunner, EachEngineHoldsAtMostItsOwnCeilingAcrossRuns)
+{
+    // The clock stands still: a slow machine filling the arrays never meets the deadline.
+    FakeClock clock;
+    const std::string keeping = "array<uint> kept;\narray<uint> more;\n" + kMakeCodeHead
+        + " { if (kept.length() == 0) kept.resize(10000000); else more.resize(10000000); code = 'ok'; }";
+    CMatrixScriptRunner first;
+    CMatrixScriptRunner second;
+    ASSERT_TRUE(first.Compile(keeping));
+    ASSERT_TRUE(second.Compile(keeping));
+    std::string code;
+    EXPECT_TRUE(first.MakeCode({}, code));
+    EXPECT_TRUE(second.MakeCode({}, code));
+
+    CapturedDebugOutput output;
+    EXPECT_FALSE(first.MakeCode({}, code));
+    EXPECT_THAT(output.Text(), testing::StartsWith(CMatrixScriptLimits::Describe(CMatrixScriptLimits::LIMIT::Memory)
+        + kException));
+
+    // A new script lets the old globals go.
+    ASSERT_TRUE(first.Compile(keeping));
+    EXPECT_TRUE(first.MakeCode({}, code));
+}
 
 } // namespace

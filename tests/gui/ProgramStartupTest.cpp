@@ -1,9 +1,14 @@
+#include "platform/DefaultAdminPassword.h"
+#include "platform/PasswordHash.h"
+#include "store/AdminAccount.h"
+#include "support/RawSqlite.h"
 #include "support/TempDir.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
+#include <sodium.h>
 
 #include <chrono>
 #include <filesystem>
@@ -58,6 +63,7 @@ public:
     }
 
     bool StillRunning() { return !process_.waitForFinished(500) && process_.state() == QProcess::Running; }
+    std::string File(const std::string& name) const { return folder_.File(name); }
 
 private:
     TempDir folder_;
@@ -84,6 +90,24 @@ TEST(ProgramStartup, InAnEmptyFolderEveryStepSucceedsAndTheWindowStaysOpen)
     EXPECT_TRUE(std::regex_search(text, expected)) << text;
     EXPECT_EQ(text.find(" failed("), std::string::npos) << text;
     EXPECT_TRUE(run.StillRunning());
+}
+
+// The test processes hash at the cheapest cost; the program itself hashes at libsodium's interactive cost.
+TEST(ProgramStartup, TheAdministratorOfTheResourceDbItCreatesHasAPasswordHashedAtTheInteractiveCost)
+{
+    ProgramRun run;
+    ASSERT_FALSE(run.StartupText().empty());
+
+    const RAW_ROWS rows = RawRun(run.File("Resource.db"),
+        "SELECT PASSWORD FROM KOLM_CLIENT WHERE OID = '" + std::string(ADMIN_USER_OID) + "';", SQLITE_OPEN_READONLY);
+    ASSERT_EQ(rows.size(), 1u);
+    const std::string& hash = rows[0][0];
+    ASSERT_TRUE(IsPasswordHash(hash)) << hash;
+    EXPECT_EQ(crypto_pwhash_str_needs_rehash(
+                  hash.c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE),
+        0)
+        << hash;
+    EXPECT_TRUE(VerifyPassword(hash, kDefaultAdminPassword));
 }
 
 TEST(ProgramStartup, AResourceDbThatIsNoDatabaseStopsTheChainAtTheResourceManager)

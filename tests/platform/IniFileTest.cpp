@@ -63,6 +63,33 @@ TEST(IniFile, WritesCreateSectionAndKeyAndKeepTheRest)
     EXPECT_FALSE(WritePrivateProfileString("LOOP", "Origin", "1", dir.File("missing/Config.INI")));
 }
 
+// A line break in a value, a key or a section name would start lines of its own, such as a section and a key
+// that another part of the program reads: such a write is refused and the file keeps its bytes.
+TEST(IniFile, WritesWithALineBreakAreRefusedAndAddNoKey)
+{
+    struct CASE {
+        const char* section;
+        const char* key;
+        const char* value;
+    };
+    const CASE cases[] = {
+        {"LOOP", "Origin", "x\r\n[SERIAL]\r\nCOM3=evil"},
+        {"LOOP", "Origin", "x\n[SERIAL]\nCOM3=evil"},
+        {"LOOP", "Origin", "x\r[SERIAL]\rCOM3=evil"},
+        {"LOOP", "Origin=x\r\n[SERIAL]\r\nCOM3", "evil"},
+        {"LOOP]\r\n[SERIAL", "COM3", "evil"},
+    };
+    TempDir dir;
+    const std::string path = dir.File("Config.INI");
+    ASSERT_TRUE(WritePrivateProfileString("LOOP", "Origin", "1", path));
+    const std::string before = ReadFileBytes(path);
+    for (const CASE& write : cases) {
+        EXPECT_FALSE(WritePrivateProfileString(write.section, write.key, write.value, path)) << write.value;
+        EXPECT_EQ(GetPrivateProfileString("SERIAL", "COM3", "none", 16, path), "none");
+        EXPECT_EQ(ReadFileBytes(path), before);
+    }
+}
+
 // The file holds the administrator's password hash: a write must not widen who may read it, nor leave a
 // temporary file behind.
 TEST(IniFile, AWriteKeepsTheFilePermissionsAndLeavesNoTemporaryFile)

@@ -12,9 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -31,6 +34,9 @@ const std::vector<std::string> kMatrixModels = {"AD", "AiWeiSheng", "AV  SuQianR
     "ChunZhongKeJi", "Creator", "Creator RGB1616", "Cuanbo", "Digibird", "EXTRON", "HaoDe", "JiaHe", "JieCheng",
     "KARMER VP-82ETH", "KARMER VP-88ETH", "KD2800", "KeDi 96x96--", "KeDi 96x96++", "redApple", "ShiTiao",
     "ShiTiao VGA16x8", "SilMicro", "Kesta", "YHT-RGB", "ZhaoKe"};
+
+// A creation leaves the database and the lock file through which creators take turns.
+const std::vector<std::string> kCreatedFiles = {"Resource.db", "Resource.db.lock"};
 
 std::vector<std::string> Sorted(std::vector<std::string> names)
 {
@@ -58,7 +64,7 @@ protected:
 TEST_F(ResourceDatabaseCreation, StartingInAnEmptyFolderCreatesTheSchemaAndTheSeedRows)
 {
     Start();
-    ASSERT_EQ(FilesIn(folder), std::vector<std::string>{"Resource.db"});
+    ASSERT_EQ(FilesIn(folder), kCreatedFiles);
     const std::string db = Database();
 
     const std::vector<std::string> tables = RawColumn(db, "SELECT name FROM sqlite_master WHERE type = 'table';");
@@ -132,7 +138,7 @@ TEST_P(BrokenCreationScript, LeavesNoFileReportsTheErrorAndTheNextStartTriesAgai
 {
     CapturedDebugOutput output;
     EXPECT_FALSE(CreateResourceDatabase(Database(), GetParam().script));
-    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{});
+    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"Resource.db.lock"});
     EXPECT_THAT(output.Text(), HasSubstr(Database() + " was not created: "));
     EXPECT_THAT(output.Text(), HasSubstr(GetParam().reported));
 
@@ -159,12 +165,12 @@ TEST_F(ResourceDatabaseCreation, AnEmptyFileLeftByABrokenCreationIsCreatedAnew)
 {
     WriteFileBytes(Database(), "");
     Start();
-    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"Resource.db"});
+    EXPECT_EQ(FilesIn(folder), kCreatedFiles);
     EXPECT_EQ(RawColumn(Database(), "SELECT count(*) FROM KOLM_GROUP;"), std::vector<std::string>{"25"});
     EXPECT_EQ(RawColumn(Database(), "SELECT NAME FROM KOLM_CLIENT;"), std::vector<std::string>{"admin"});
 }
 
-// The file appears between the start's look and the end of the creation, as when another process made it.
+// The file appears between the start's look and the creation's turn, as when another process made it.
 TEST_F(ResourceDatabaseCreation, ADatabaseThatAnotherProcessCreatedMeanwhileIsNeverReplaced)
 {
     std::string script;
@@ -181,16 +187,73 @@ TEST_F(ResourceDatabaseCreation, ADatabaseThatAnotherProcessCreatedMeanwhileIsNe
     EXPECT_TRUE(CreateResourceDatabase(Database(), script));
 
     EXPECT_EQ(ReadFileBytes(Database()), theirs);
-    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"Resource.db"});
-    EXPECT_THAT(output.Text(), HasSubstr("was created by another process meanwhile"));
+    EXPECT_EQ(FilesIn(folder), kCreatedFiles);
+    EXPECT_EQ(output.Text(), "");
 }
 
+// A creator that died leaves its file and the journal of its transaction under the build name.
 TEST_F(ResourceDatabaseCreation, ALeftoverOfAnInterruptedCreationIsReplaced)
 {
     WriteFileBytes(folder.File("Resource.db.new"), "half a database");
+    WriteFileBytes(folder.File("Resource.db.new-journal"), "its journal");
     Start();
-    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"Resource.db"});
+    EXPECT_EQ(FilesIn(folder), kCreatedFiles);
     EXPECT_EQ(RawColumn(Database(), "SELECT count(*) FROM KOLM_GROUP;"), std::vector<std::string>{"25"});
+}
+
+// What a process finds as soon as its own start-up preparation returns: 0 for the whole database and no
+// debugger output, otherwise the first thing missing.
+int PrepareAndLook(const std::string& folder)
+{
+    CapturedDebugOutput output;
+    InitAppEnvironment(folder + "/korvanel", &PrepareResourceDatabase);
+    const std::string db = folder + "/Resource.db";
+    try {
+        if (RawColumn(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table';") != std::vector<std::string>{"39"})
+            return 1;
+        if (RawColumn(db, "SELECT count(*) FROM KOLM_CLIENT WHERE OID = 'KOLM_CLIENT.admin';")
+                != std::vector<std::string>{"1"}
+            || RawColumn(db, "SELECT count(*) FROM KOLM_GROUP;") != std::vector<std::string>{"25"}
+            || RawColumn(db, "SELECT count(*) FROM MATRIX_SCRIPT;") != std::vector<std::string>{"25"})
+            return 2;
+    } catch (const std::exception&) {
+        return 3;
+    }
+    return output.Text().empty() ? 0 : 4;
+}
+
+// Four processes start at once in a folder without Resource.db, twenty times over.
+TEST(ResourceDatabaseCreationAcrossProcesses, EveryProcessFindsTheWholeDatabaseAsSoonAsItsStartUpPrepared)
+{
+    constexpr int kProcesses = 4;
+    constexpr int kRounds = 20;
+    for (int round = 0; round < kRounds; ++round) {
+        TempDir folder;
+        // The children wait on the pipe until the parent closes it, so they start together.
+        int gate[2];
+        ASSERT_EQ(pipe(gate), 0);
+        std::vector<pid_t> children;
+        for (int process = 0; process < kProcesses; ++process) {
+            const pid_t child = fork();
+            if (child == 0) {
+                close(gate[1]);
+                char ignored;
+                while (read(gate[0], &ignored, 1) < 0 && errno == EINTR) {
+                }
+                _exit(PrepareAndLook(folder.Path().string()));
+            }
+            children.push_back(child);
+        }
+        close(gate[0]);
+        close(gate[1]);
+        for (pid_t child : children) {
+            int status = 0;
+            waitpid(child, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status)) << "round " << round;
+            EXPECT_EQ(WEXITSTATUS(status), 0) << "round " << round << " (1 tables, 2 seed rows, 3 unreadable, 4 output)";
+        }
+        EXPECT_EQ(FilesIn(folder), kCreatedFiles) << "round " << round;
+    }
 }
 
 } // namespace

@@ -164,6 +164,44 @@ TEST_F(WallCanvasTest, DoubleClickTogglesBetweenTheTouchedCubesAndTheSavedRectan
     EXPECT_EQ(seams.prompts->messages.size(), 1u);
 }
 
+// Cells are 250 x 300 pixels for 100 x 100 units; the window is dragged by its body from (100, 150).
+TEST_F(WallCanvasTest, ADraggedWindowMovesOntoTheNearestCubesInsideTheWallAndStaysUntilTheWallMovesIt)
+{
+    struct DRAG {
+        QPoint by;
+        std::optional<WND_RECT> moved;
+    };
+    const std::vector<DRAG> drags{
+        {{260, 290}, WND_RECT{100, 100, 100, 100}},  // about one cube right and down
+        {{2000, 0}, WND_RECT{300, 0, 100, 100}},     // past the right edge: the last column
+        {{-500, -500}, std::nullopt},                // past the top-left corner: where it is
+        {{100, 100}, std::nullopt},                  // less than half a cube: where it is
+        {{2, 1}, std::nullopt},                      // under the drag distance: a click
+    };
+    for (const DRAG& drag : drags) {
+        SCOPED_TRACE(QString("by %1, %2").arg(drag.by.x()).arg(drag.by.y()).toStdString());
+        seams.walls->moves.clear();
+        CKOLMWnd* window = Open(3, 1, {0, 0, 100, 100});
+        ASSERT_TRUE(window);
+        const QRect before = window->geometry();
+        const QPoint grip(100, 150);
+        QTest::mousePress(window, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(window, grip + drag.by / 2);
+        QTest::mouseMove(window, window->mapFrom(&canvas, before.topLeft() + grip + drag.by));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, window->mapFrom(&canvas, before.topLeft() + grip + drag.by));
+        QCoreApplication::sendPostedEvents();
+
+        EXPECT_EQ(window->geometry(), before);
+        if (drag.moved) {
+            ASSERT_EQ(seams.walls->moves.size(), 1u);
+            EXPECT_EQ(seams.walls->moves.front().id, 3);
+            EXPECT_EQ(seams.walls->moves.front().wndrect, *drag.moved);
+        } else {
+            EXPECT_TRUE(seams.walls->moves.empty());
+        }
+    }
+}
+
 TEST_F(WallCanvasTest, WhatAnOpenMoveOrCloseDidIsSaidInTheStatusBarAndAFailedOneInTheNoChannelBox)
 {
     seams.walls->resultCodes = {0};

@@ -1,4 +1,4 @@
-#include "support/PtySerialPeer.h"
+#include "support/PtySerialLine.h"
 
 #include "platform/SerialBaudRate.h"
 #include "platform/WriteAll.h"
@@ -9,17 +9,16 @@
 #include <stdexcept>
 #include <unistd.h>
 
-PtySerialPeer::PtySerialPeer(uint16_t portNumber)
+PtySerialLine::PtySerialLine()
 {
     char name[256] = {};
     if (openpty(&master_, &slave_, name, nullptr, nullptr) != 0 || pipe(stopPipe_) != 0)
         throw std::runtime_error("cannot open a pseudo-terminal");
     slavePath_ = name;
-    mapping_ = std::make_unique<ScopedSerialPortMapping>(portNumber, slavePath_);
     reader_ = std::thread([this] { ReadUntilStopped(); });
 }
 
-PtySerialPeer::~PtySerialPeer()
+PtySerialLine::~PtySerialLine()
 {
     CloseMaster();
     if (slave_ >= 0)
@@ -28,25 +27,26 @@ PtySerialPeer::~PtySerialPeer()
     close(stopPipe_[1]);
 }
 
-void PtySerialPeer::ReadUntilStopped()
+void PtySerialLine::ReadUntilStopped()
 {
     pollfd watched[2] = {{master_, POLLIN, 0}, {stopPipe_[0], POLLIN, 0}};
     for (;;) {
         if (poll(watched, 2, -1) < 0 || watched[1].revents)
             return;
-        uint8_t bytes[4096];
-        const ssize_t got = read(master_, bytes, sizeof bytes);
-        if (got <= 0)
-            return;
         {
+            // Read and kept under one lock, so a byte is either still on the line or already received.
             std::lock_guard lock(mutex_);
+            uint8_t bytes[4096];
+            const ssize_t got = read(master_, bytes, sizeof bytes);
+            if (got <= 0)
+                return;
             received_.insert(received_.end(), bytes, bytes + got);
         }
         arrived_.notify_all();
     }
 }
 
-void PtySerialPeer::StopReading()
+void PtySerialLine::StopReading()
 {
     if (!reader_.joinable())
         return;
@@ -54,7 +54,7 @@ void PtySerialPeer::StopReading()
     reader_.join();
 }
 
-void PtySerialPeer::ResumeReading()
+void PtySerialLine::ResumeReading()
 {
     if (reader_.joinable() || master_ < 0)
         return;
@@ -65,13 +65,27 @@ void PtySerialPeer::ResumeReading()
     reader_ = std::thread([this] { ReadUntilStopped(); });
 }
 
-std::vector<uint8_t> PtySerialPeer::Received() const
+std::vector<uint8_t> PtySerialLine::Received() const
 {
     std::lock_guard lock(mutex_);
     return received_;
 }
 
-std::vector<std::vector<uint8_t>> PtySerialPeer::Frames() const
+std::vector<uint8_t> PtySerialLine::ReceivedUpToNow(std::chrono::milliseconds bound) const
+{
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        // Asking the master flushes what the device wrote before into its input, so an empty answer means the
+        // reader has taken every byte.
+        pollfd waiting{master_, POLLIN, 0};
+        const bool pending = master_ >= 0 && poll(&waiting, 1, 0) == 1 && (waiting.revents & POLLIN);
+        if (!pending || arrived_.wait_until(lock, deadline) == std::cv_status::timeout)
+            return received_;
+    }
+}
+
+std::vector<std::vector<uint8_t>> PtySerialLine::Frames() const
 {
     const std::vector<uint8_t> bytes = Received();
     std::vector<std::vector<uint8_t>> frames;
@@ -80,37 +94,37 @@ std::vector<std::vector<uint8_t>> PtySerialPeer::Frames() const
     return frames;
 }
 
-bool PtySerialPeer::WaitForBytes(size_t count, std::chrono::milliseconds bound) const
+bool PtySerialLine::WaitForBytes(size_t count, std::chrono::milliseconds bound) const
 {
     std::unique_lock lock(mutex_);
     return arrived_.wait_for(lock, bound, [&] { return received_.size() >= count; });
 }
 
-bool PtySerialPeer::WaitForFrames(size_t count, std::chrono::milliseconds bound) const
+bool PtySerialLine::WaitForFrames(size_t count, std::chrono::milliseconds bound) const
 {
     return WaitForBytes(count * 16, bound);
 }
 
-bool PtySerialPeer::StaysSilent(std::chrono::milliseconds window) const
+bool PtySerialLine::StaysSilent(std::chrono::milliseconds window) const
 {
     std::unique_lock lock(mutex_);
     const size_t before = received_.size();
     return !arrived_.wait_for(lock, window, [&] { return received_.size() != before; });
 }
 
-void PtySerialPeer::Write(const std::vector<uint8_t>& bytes)
+void PtySerialLine::Write(const std::vector<uint8_t>& bytes)
 {
     WriteAll(master_, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-bool PtySerialPeer::WaitUntilDeviceHasInput(std::chrono::milliseconds bound) const
+bool PtySerialLine::WaitUntilDeviceHasInput(std::chrono::milliseconds bound) const
 {
     // The peer's own slave descriptor shares the device's input queue.
     pollfd watched{slave_, POLLIN, 0};
     return poll(&watched, 1, static_cast<int>(bound.count())) == 1;
 }
 
-termios PtySerialPeer::SlaveTermios() const
+termios PtySerialLine::SlaveTermios() const
 {
     // On a pseudo-terminal the master reads the slave's line settings.
     termios line{};
@@ -118,12 +132,12 @@ termios PtySerialPeer::SlaveTermios() const
     return line;
 }
 
-uint32_t PtySerialPeer::SlaveBaudRate() const
+uint32_t PtySerialLine::SlaveBaudRate() const
 {
     return GetSerialBaudRate(master_).value_or(0);
 }
 
-void PtySerialPeer::CloseMaster()
+void PtySerialLine::CloseMaster()
 {
     StopReading();
     if (master_ >= 0)
@@ -131,7 +145,7 @@ void PtySerialPeer::CloseMaster()
     master_ = -1;
 }
 
-int PtySerialPeer::DeviceDescriptors() const
+int PtySerialLine::DeviceDescriptors() const
 {
     int open = 0;
     std::error_code error;
@@ -143,7 +157,7 @@ int PtySerialPeer::DeviceDescriptors() const
     return open - 1;
 }
 
-bool PtySerialPeer::MasterSeesHangUp(std::chrono::milliseconds bound)
+bool PtySerialLine::MasterSeesHangUp(std::chrono::milliseconds bound)
 {
     if (slave_ >= 0)
         close(slave_);

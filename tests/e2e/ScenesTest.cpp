@@ -1,0 +1,151 @@
+#include "DialogControls.h"
+#include "LcdPanelFrames.h"
+#include "LineWatch.h"
+#include "MatrixInstallation.h"
+#include "OperatorSteps.h"
+#include "OwnWorkFolder.h"
+#include "ProgramRun.h"
+
+#include "gui/shell/GuiSeams.h"
+#include "gui/shell/KOLMResourceListView.h"
+#include "gui/shell/KOLMResourceTreeView.h"
+#include "gui/shell/KOLMSignalView.h"
+#include "gui/shell/KOLMView.h"
+#include "gui/shell/MainFrame.h"
+#include "model/ResourceTypes.h"
+#include "model/SceneRecords.h"
+#include "model/WindowTypes.h"
+#include "store/ZOLTResourceMgr.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using FRAMES = std::vector<std::vector<uint8_t>>;
+using testing::IsEmpty;
+
+constexpr int kRow = 0;
+constexpr int kColumn = 1;
+constexpr int kSceneNumber = 3;
+const QString kSceneName = "Meeting";
+const QString kScene = "Meeting-3";
+
+class SceneInstallation : public CMatrixInstallation {
+public:
+    SceneInstallation(CMainFrame& frame, CProgramRun& program) : CMatrixInstallation(frame, program, 2) {}
+
+    // Drops the signal on the panel 01-02: the window opens there, M1 switched and the panel asked for it, with the
+    // signal origin that the panels were last told.
+    int OpenTheWindow(uint8_t signalOrigin)
+    {
+        const CLineWatch panels(Line(1));
+        const CLineWatch matrix(Line(2));
+        const int id = DropOnCube("HDMI", kRow, kColumn);
+        if (id < 0)
+            return id;
+        roads_ = ExpectOnTheWall(id, kRow, kColumn);
+        EXPECT_EQ(matrix.Bytes(), SwitchBytes(kRow, kColumn));
+        EXPECT_EQ(panels.Frames(), FRAMES{LcdWindowFrame({kRow, kColumn, 1, 1}, 2, 2, signalOrigin)});
+        return id;
+    }
+
+    // A new scene of the wall with its window, number 3: the panels store their state under it; the scene holds
+    // the window with its place and its signal.
+    void SaveTheScene()
+    {
+        const CLineWatch panels(Line(1));
+        const CLineWatch matrix(Line(2));
+        AddScene(Frame(), Driver(), kSceneName, kSceneNumber);
+        ExpectNothingUnexpected();
+        EXPECT_EQ(panels.Frames(), FRAMES{LcdSaveSceneFrame(kSceneNumber)});
+        EXPECT_THAT(matrix.Bytes(), IsEmpty());
+
+        const std::vector<std::string> oid = Column("SELECT OID FROM KOLM_SCENE WHERE NAME = 'Meeting-3'");
+        ASSERT_EQ(oid.size(), 1u);
+        const auto scene =
+            std::dynamic_pointer_cast<MODE_RESOURCE>(ResourceMgr().GetResource(RT_SCENE, oid.front(), true));
+        ASSERT_TRUE(scene);
+        EXPECT_EQ(scene->wallid, WallId());
+        ASSERT_EQ(scene->window.size(), 1u);
+        const MODE_WINDOW& window = scene->window.front();
+        EXPECT_EQ(window.type, WT_LSP);
+        EXPECT_TRUE(SameRect(window.wndrect, kColumn * kPanelWidth, kRow * kPanelHeight, kPanelWidth, kPanelHeight));
+        ASSERT_FALSE(window.spathroad.empty());
+        EXPECT_EQ(window.spathroad.front().src.oid, SignalId());
+    }
+
+    // "Close all windows": the window goes and its road is free; M1 keeps its switch (a matrix is switched on a
+    // release only when its model asks for it) and the panels get nothing (they have no close command).
+    void CloseAllWindows()
+    {
+        const CLineWatch panels(Line(1));
+        const CLineWatch matrix(Line(2));
+        CloseAll(roads_);
+        EXPECT_THAT(OccupiedOutputs(), IsEmpty());
+        EXPECT_THAT(matrix.Bytes(), IsEmpty());
+        EXPECT_THAT(panels.Frames(), IsEmpty());
+    }
+
+    // A double click on the scene: the panels show what they stored under its number. The wall engine opens no
+    // window for it, so the canvas and the matrix stay as they are.
+    void RecallTheScene()
+    {
+        const CLineWatch panels(Line(1));
+        const CLineWatch matrix(Line(2));
+        const size_t windows = Canvas().Windows().size();
+        ActivateScene(Frame(), kScene);
+        ExpectNothingUnexpected();
+        EXPECT_EQ(panels.Frames(), FRAMES{LcdLoadSceneFrame(kSceneNumber)});
+        EXPECT_THAT(matrix.Bytes(), IsEmpty());
+        EXPECT_EQ(Canvas().Windows().size(), windows);
+        EXPECT_EQ(WallWindowCount(WallId()), windows);
+    }
+
+    // What the run before stored shows in the next run: the wall on the canvas, the signal in its group, the
+    // scene and the matrix.
+    void ExpectTheStoredInstallation()
+    {
+        EXPECT_TRUE(WaitUntil([&] { return Canvas().Wall() != nullptr; })) << "the canvas shows no wall";
+        if (const std::shared_ptr<WALL_RESOURCE>& wall = Canvas().Wall()) {
+            EXPECT_EQ(wall->name, "Hall");
+            EXPECT_EQ(wall->row, 2);
+            EXPECT_EQ(wall->column, 2);
+        }
+        ClickTreeItem(Frame().SignalView().Tree(), "Inputs");
+        EXPECT_TRUE(ListItem(Frame().SignalView().List(), "HDMI")) << "the signal list shows no HDMI";
+        EXPECT_TRUE(TreeItem(Frame().SceneTree(), kScene)) << "the scene tree shows no " << kScene.toStdString();
+        EXPECT_TRUE(ListItem(Frame().MatrixList(), "M1")) << "the matrix list shows no M1";
+        ExpectNothingUnexpected();
+    }
+
+private:
+    std::list<SPATH_ROAD> roads_;
+};
+
+} // namespace
+
+TEST(Scenes, ASceneOfTheOpenWindowIsRecalledOnThePanelsAndTheNextRunHasTheWholeInstallation)
+{
+    RunInOwnWorkFolder(2, [](int run) {
+        CProgramRun program({1, 2});
+        program.Run([&](CMainFrame& frame) {
+            SceneInstallation installation(frame, program);
+            if (run == 1) {
+                installation.SetUp();
+                // The wall came after the canvas was laid out: the panels were told no signal origin.
+                if (testing::Test::HasFailure() || installation.OpenTheWindow(0) < 0)
+                    return;
+                installation.SaveTheScene();
+                installation.CloseAllWindows();
+                installation.RecallTheScene();
+                return;
+            }
+            installation.ExpectTheStoredInstallation();
+            installation.RecallTheScene();
+            // The stored feeds still go through M1. The canvas showed the stored wall as it was laid out and told
+            // the panels the signal origin of Config.INI, 1 when it names none.
+            installation.OpenTheWindow(1);
+        });
+    });
+}
