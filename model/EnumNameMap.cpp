@@ -10,7 +10,7 @@ CEnumNameMap::CEnumNameMap(std::initializer_list<ENUM_NAME_ROW> rows, std::strin
     }
 }
 
-std::string CEnumNameMap::GetName(uint32_t value) const
+const std::string& CEnumNameMap::GetName(uint32_t value) const
 {
     const auto found = valueToName_.find(value);
     return found != valueToName_.end() ? found->second : defaultName_;

@@ -21,7 +21,7 @@ public:
     CEnumNameMap(std::initializer_list<ENUM_NAME_ROW> rows, std::string_view defaultName = "RT_NOTSUPPORTED",
         uint32_t defaultValue = 0);
 
-    std::string GetName(uint32_t value) const;
+    const std::string& GetName(uint32_t value) const;
     uint32_t GetValue(std::string_view name) const;
     size_t RowCount() const { return valueToName_.size(); }
     // Every code of the table in ascending order.

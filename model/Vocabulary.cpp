@@ -164,12 +164,12 @@ uint32_t GetResourceTypeByName(std::string_view name)
     return ResourceTypeTable().GetValue(name);
 }
 
-std::string GetResourceRootIdName(uint32_t resourceType)
+const std::string& GetResourceRootIdName(uint32_t resourceType)
 {
     return ResourceRootIdTable().GetName(resourceType);
 }
 
-std::string GetSignalTypeName(uint32_t signalType)
+const std::string& GetSignalTypeName(uint32_t signalType)
 {
     return SignalTypeTable().GetName(signalType);
 }
@@ -184,7 +184,7 @@ uint32_t GetWindowTypeByName(std::string_view name)
     return WindowTypeTable().GetValue(name);
 }
 
-std::string GetBoolName(bool value)
+const std::string& GetBoolName(bool value)
 {
     return BoolTable().GetName(value ? 1 : 0);
 }

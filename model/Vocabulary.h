@@ -16,9 +16,9 @@ const CEnumNameMap& WeekdayTable();
 const CEnumNameMap& BoolTable();
 
 uint32_t GetResourceTypeByName(std::string_view name);
-std::string GetResourceRootIdName(uint32_t resourceType);
-std::string GetSignalTypeName(uint32_t signalType);
+const std::string& GetResourceRootIdName(uint32_t resourceType);
+const std::string& GetSignalTypeName(uint32_t signalType);
 uint32_t GetSignalTypeByName(std::string_view name);
 uint32_t GetWindowTypeByName(std::string_view name);
-std::string GetBoolName(bool value);
+const std::string& GetBoolName(bool value);
 bool GetBoolByName(std::string_view name);

@@ -3,18 +3,35 @@
 #include "model/XmlNumber.h"
 #include "model/XmlTags.h"
 
+#include <charconv>
+#include <iterator>
+
 namespace {
+
+// The decimal digits of a number, with a leading minus when it is negative; written without a string.
+class DecimalText {
+public:
+    template <class Number>
+    explicit DecimalText(Number value) : end_(std::to_chars(std::begin(digits_), std::end(digits_), value).ptr)
+    {
+    }
+    std::string_view View() const { return {digits_, static_cast<size_t>(end_ - digits_)}; }
+
+private:
+    char digits_[24];
+    const char* end_;
+};
 
 template <class Number>
 void AppendNumberText(const CXmlNodeRef& node, Number value)
 {
-    AppendXmlText(node, std::to_string(value));
+    AppendXmlText(node, DecimalText(value).View());
 }
 
 template <class Number>
 void AppendNumberAttribute(const CXmlNodeRef& node, const char* name, Number value)
 {
-    AppendXmlAttributeText(node, name, std::to_string(value));
+    AppendXmlAttributeText(node, name, DecimalText(value).View());
 }
 
 template <class Number>

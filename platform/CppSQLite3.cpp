@@ -351,6 +351,17 @@ CppSQLite3Statement CppSQLite3DB::compileStatement(const std::string& sql)
     return CppSQLite3Statement(db_, statement ? statement : compile(sql), statements_);
 }
 
+bool CppSQLite3DB::IsIdle() const
+{
+    if (!db_ || sqlite3_get_autocommit(db_) == 0)
+        return false;
+    for (sqlite3_stmt* statement = sqlite3_next_stmt(db_, nullptr); statement;
+         statement = sqlite3_next_stmt(db_, statement))
+        if (sqlite3_stmt_busy(statement))
+            return false;
+    return true;
+}
+
 void CppSQLite3DB::setBusyTimeout(int milliseconds)
 {
     busyTimeoutMs_ = milliseconds;

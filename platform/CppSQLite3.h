@@ -120,6 +120,8 @@ public:
     void open(const std::string& file, CppSQLite3OpenMode mode = CppSQLite3OpenMode::CreateMissing);
     void close();
     bool isOpen() const { return db_ != nullptr; }
+    // Open, with no transaction begun and no statement part-way through its rows: it holds no lock on the file.
+    bool IsIdle() const;
 
     // Runs one or more statements as a batch; answers the changed-row count of the last one. A single statement
     // is compiled once and kept, as compileStatement keeps its statements.

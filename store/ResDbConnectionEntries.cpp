@@ -11,7 +11,8 @@ RESULT_STATUS Open()
 
 RESULT_STATUS Release()
 {
-    CZOLTDB::GetInstance();
+    // A released database keeps no connection open on its file.
+    CZOLTDB::GetInstance().CloseIdleConnections();
     return ResDbStatus(RESDB_OK);
 }
 

@@ -29,6 +29,15 @@ bool IsResourceDatabase(CppSQLite3DB& db)
     }
 }
 
+void CloseNow(CppSQLite3DB& db)
+{
+    try {
+        db.close();
+    } catch (const std::exception& error) {
+        ReportDatabaseError(error);
+    }
+}
+
 GROUP_RESOURCE RootGroupOf(const CZOLTResourceTable& table)
 {
     GROUP_RESOURCE root;
@@ -50,6 +59,7 @@ std::string CZOLTDB::DatabasePath()
 
 RESULT_STATUS CZOLTDB::Open()
 {
+    CloseIdleConnections();
     path_ = DatabasePath();
     std::unique_ptr<CppSQLite3DB> db = OpenConnection();
     if (!db)
@@ -93,16 +103,27 @@ bool CZOLTDB::HasStoredTable(int type)
 
 std::unique_ptr<CppSQLite3DB> CZOLTDB::OpenConnection() const
 {
-    auto db = std::make_unique<CppSQLite3DB>();
+    std::unique_ptr<CppSQLite3DB> db = idle_.Take(path_);
+    if (!db) {
+        db = std::make_unique<CppSQLite3DB>();
+        // SQLite would otherwise create an empty file, which the start-up's creation then never replaces.
+        if (!db->OpenLogical(path_, CppSQLite3OpenMode::ExistingOnly))
+            return nullptr;
+        idle_.Opened(*db, path_);
+    }
     db->setBusyTimeout(busyTimeoutMs_);
-    // SQLite would otherwise create an empty file, which the start-up's creation then never replaces.
-    if (!db->OpenLogical(path_, CppSQLite3OpenMode::ExistingOnly))
-        return nullptr;
     if (!IsResourceDatabase(*db)) {
-        CloseConnection(std::move(db));
+        idle_.Drop(*db);
+        CloseNow(*db);
         return nullptr;
     }
     return db;
+}
+
+void CZOLTDB::CloseConnection(std::unique_ptr<CppSQLite3DB> db) const
+{
+    if (!idle_.Keep(db))
+        CloseNow(*db);
 }
 
 bool CommitAndClose(std::unique_ptr<CppSQLite3DB> db)
@@ -120,9 +141,5 @@ bool CommitAndClose(std::unique_ptr<CppSQLite3DB> db)
 
 void CloseConnection(std::unique_ptr<CppSQLite3DB> db)
 {
-    try {
-        db->close();
-    } catch (const std::exception& error) {
-        ReportDatabaseError(error);
-    }
+    CZOLTDB::GetInstance().CloseConnection(std::move(db));
 }

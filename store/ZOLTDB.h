@@ -5,6 +5,7 @@
 #include "platform/ResultStatus.h"
 #include "platform/Singleton.h"
 #include "store/AuxiliaryData.h"
+#include "store/IdleConnections.h"
 #include "store/ZOLTResourceTable.h"
 
 #include <list>
@@ -39,8 +40,13 @@ public:
     // False for the types whose table is not in the file; the entries answer them without SQL.
     static bool HasStoredTable(int type);
 
-    // A connection to the existing file with the busy time-out set, or null: never creates a file.
+    // A connection to the existing file with the busy time-out set, or null: never creates a file. A connection
+    // that an earlier operation closed is handed out again while Resource.db is still the same file.
     std::unique_ptr<CppSQLite3DB> OpenConnection() const;
+    // Keeps a connection of OpenConnection without an open transaction for the next operation, else closes it.
+    void CloseConnection(std::unique_ptr<CppSQLite3DB> db) const;
+    // Closes the connections kept between operations: the next operations open their own.
+    void CloseIdleConnections() const { idle_.Clear(); }
     // The busy time-out of the connections opened from now on (60000 ms unless set).
     void SetConnectionBusyTimeout(int milliseconds) { busyTimeoutMs_ = milliseconds; }
 
@@ -82,6 +88,7 @@ public:
 
 private:
     std::string path_;
+    mutable CIdleConnections idle_;
     std::map<int, std::unique_ptr<CZOLTResourceTable>> tables_;
     RYX_BRIDGE_FUNCTIONS bridge_;
     int busyTimeoutMs_ = CPPSQLITE_DEFAULT_BUSY_TIMEOUT_MS;
@@ -90,5 +97,6 @@ private:
 // Commits the connection's transaction, closes and frees it; true when the commit held. A failed commit is
 // rolled back by the close; commit and close errors go to the debugger output.
 bool CommitAndClose(std::unique_ptr<CppSQLite3DB> db);
-// Closes and frees a connection without a transaction of its own; close errors go to the debugger output.
+// Closes and frees a connection without a transaction of its own (keeping one of the database's own connections for
+// the next operation); close errors go to the debugger output.
 void CloseConnection(std::unique_ptr<CppSQLite3DB> db);

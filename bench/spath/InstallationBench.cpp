@@ -2,7 +2,8 @@
 // building the route graph, single-cube windows opened and occupied one after another until the outputs run
 // out, searches that fail, whole-wall windows, and the occupation and release of every window's roads. Each row
 // sets the finder against a plain breadth-first search over the same records; the growth column compares double
-// with half size. Per-search times and walk levels (p50, p99) go to the program's log at its end.
+// with half size. Per-search times (the thread's CPU time) and walk levels (p50, p99), of all searches and of the
+// found and the failed ones apart, go to the program's log at its end.
 #include "bench/spath/InstallationGraph.h"
 #include "bench/spath/RawInstallation.h"
 #include "bench/spath/SearchSamples.h"
@@ -12,7 +13,6 @@
 #include "spath/graph/SPathVistor.h"
 #include "spath/search/WalkBounds.h"
 
-#include <chrono>
 
 namespace {
 
@@ -34,11 +34,9 @@ RESULT_STATUS TimedSearch(const std::string& row, int64_t scale, const std::stri
                           const SPATH_SCOPE_SET& scope, SPATH_ROAD_LIST& roads)
 {
     SPathWalkLevelCount() = 0;
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadCpuMicroseconds();
     const RESULT_STATUS status = SPathFindRoutes({{signal, -1, 0, RT_SIGNAL}}, roads, scope, 0, 0);
-    const auto spent = std::chrono::steady_clock::now() - start;
-    SearchSamples(row, scale)
-        .Add(std::chrono::duration<double, std::micro>(spent).count(), SPathWalkLevelCount(), status.Succeeded());
+    SearchSamples(row, scale).Add(ThreadCpuMicroseconds() - start, SPathWalkLevelCount(), status.Succeeded());
     return status;
 }
 
@@ -46,11 +44,11 @@ void Build(benchmark::State& state)
 {
     const CInstallation installation(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadCpuMicroseconds();
         installation.BuildGraph();
-        const auto spent = std::chrono::steady_clock::now() - start;
+        // The graph build's "levels" are the devices it made.
         SearchSamples("graph build (ms)", state.range(0))
-            .Add(std::chrono::duration<double, std::milli>(spent).count(), CSPathVistor::GetInstance().devices.size());
+            .Add((ThreadCpuMicroseconds() - start) / 1000, CSPathVistor::GetInstance().devices.size());
     }
 }
 
@@ -200,10 +198,10 @@ void OccupyReleaseRaw(benchmark::State& state)
 KORVANEL_BENCH_ROW({.name = "spath_installation graph build", .project = Build, .baseline = BuildRaw,
     .sizes = kScales});
 KORVANEL_BENCH_ROW({.name = "spath_installation single-cube windows", .project = SingleCubeWindows,
-    .baseline = SingleCubeWindowsRaw, .sizes = kScales});
+    .baseline = SingleCubeWindowsRaw, .sizes = kScales, .minRatio = 0.05});
 KORVANEL_BENCH_ROW({.name = "spath_installation failing searches", .project = FailingSearches,
-    .baseline = FailingSearchesRaw, .sizes = kScales});
+    .baseline = FailingSearchesRaw, .sizes = kScales, .minRatio = 0.05});
 KORVANEL_BENCH_ROW({.name = "spath_installation whole-wall windows", .project = WholeWallWindows,
-    .baseline = WholeWallWindowsRaw, .sizes = kScales});
+    .baseline = WholeWallWindowsRaw, .sizes = kScales, .minRatio = 0.05});
 KORVANEL_BENCH_ROW({.name = "spath_installation occupy-release", .project = OccupyRelease,
     .baseline = OccupyReleaseRaw, .sizes = kScales});

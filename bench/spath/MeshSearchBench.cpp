@@ -131,7 +131,7 @@ std::vector<BENCH_ROW> MeshRows()
                     + LevelText(width, kind) + ")",
                 .project = [width, kind](benchmark::State& state) { Search(state, width, kind); },
                 .baseline = [width, kind](benchmark::State& state) { WalkUpstream(state, width, kind); },
-                .sizes = LAYERS, .growthPerSize = true});
+                .sizes = LAYERS, .minRatio = 0.02, .growthPerSize = true});
         }
     }
     return rows;

@@ -64,4 +64,4 @@ void CheckCycleBaseline(benchmark::State& state)
 } // namespace
 
 KORVANEL_BENCH_ROW({.name = "group cycle check, chain depth", .project = CheckCycle, .baseline = CheckCycleBaseline,
-    .maxGrowth = 12});
+    .maxGrowth = 1.3});

@@ -108,4 +108,4 @@ void DeleteSubtreeBaseline(benchmark::State& state)
 } // namespace
 
 KORVANEL_BENCH_ROW({.name = "group delete subtree", .project = DeleteSubtree, .baseline = DeleteSubtreeBaseline,
-    .minRatio = 0.7, .maxGrowth = 12});
+    .minRatio = 0.7, .maxGrowth = 1.3});

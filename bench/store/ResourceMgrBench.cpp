@@ -168,7 +168,7 @@ void ListMatricesRaw(benchmark::State& state, bool detail)
 
 BENCH_ROW ListRow(const std::string& name, BENCH_FUNCTION project, BENCH_FUNCTION baseline)
 {
-    return {.name = name, .project = project, .baseline = baseline, .minRatio = 0.5, .maxGrowth = 12};
+    return {.name = name, .project = project, .baseline = baseline, .minRatio = 0.5, .maxGrowth = 1.3};
 }
 
 std::vector<BENCH_ROW> ManagerRows()

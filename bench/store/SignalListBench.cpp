@@ -33,7 +33,7 @@ void ListBaseline(benchmark::State& state)
 
 BENCH_ROW ListRow(const char* name, BENCH_FUNCTION project, BENCH_FUNCTION baseline)
 {
-    return {.name = name, .project = project, .baseline = baseline, .minRatio = 0.5, .maxGrowth = 12};
+    return {.name = name, .project = project, .baseline = baseline, .minRatio = 0.5, .maxGrowth = 1.3};
 }
 
 } // namespace

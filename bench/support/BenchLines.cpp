@@ -52,8 +52,18 @@ std::string GoalText(const BENCH_ROW& row)
     if (row.minRatio > 0)
         goal = ">= " + Number(row.minRatio);
     if (row.maxGrowth > 0)
-        goal += (goal.empty() ? "" : ", ") + std::string("growth <= ") + Number(row.maxGrowth);
+        goal += (goal.empty() ? "" : ", ") + std::string("growth <= ") + Number(row.maxGrowth) + "x base";
     return goal;
+}
+
+// One side's time at the size against the size it grows from; none when either was not measured.
+std::optional<double> Growth(const std::map<int64_t, double>& medians, int64_t from, int64_t to)
+{
+    const std::optional<double> first = Find(medians, from);
+    const std::optional<double> last = Find(medians, to);
+    if (first && last && *first > 0)
+        return *last / *first;
+    return std::nullopt;
 }
 
 } // namespace
@@ -67,19 +77,25 @@ void PrintBenchLines(std::ostream& out, const BENCH_ROW& row, const BENCH_MEDIAN
         std::optional<double> ratio;
         if (project && baseline && *project > 0)
             ratio = *baseline / *project;
-        // Growth against the size before, or on the last size against the first.
+        // Growth against the size before, or on the last size against the first; the growth goal is judged
+        // against the baseline's own growth over the same sizes, since part of any growth is the work's own.
         const bool grows = index > 0 && (row.growthPerSize || index + 1 == row.sizes.size());
         std::optional<double> growth;
+        std::optional<double> baselineGrowth;
+        std::optional<double> relativeGrowth;
         if (grows) {
-            const std::optional<double> from = Find(medians.project, row.sizes[row.growthPerSize ? index - 1 : 0]);
-            if (from && project && *from > 0)
-                growth = *project / *from;
+            const int64_t from = row.sizes[row.growthPerSize ? index - 1 : 0];
+            growth = Growth(medians.project, from, size);
+            baselineGrowth = Growth(medians.baseline, from, size);
+            if (growth && baselineGrowth && *baselineGrowth > 0)
+                relativeGrowth = *growth / *baselineGrowth;
         }
 
         std::string verdict = "ok";
-        if (!ratio || (grows && !growth))
+        if (!ratio || (grows && (!growth || (row.maxGrowth > 0 && !relativeGrowth))))
             verdict = "error";
-        else if ((row.minRatio > 0 && *ratio < row.minRatio) || (row.maxGrowth > 0 && growth && *growth > row.maxGrowth))
+        else if ((row.minRatio > 0 && *ratio < row.minRatio)
+            || (row.maxGrowth > 0 && relativeGrowth && *relativeGrowth > row.maxGrowth))
             verdict = "short";
 
         // Times per item where the row asks for them; the growth always compares whole runs.
@@ -90,6 +106,7 @@ void PrintBenchLines(std::ostream& out, const BENCH_ROW& row, const BENCH_MEDIAN
         };
         out << row.name << '\t' << size << '\t' << Optional(project, "%.6g") << '\t' << Optional(baseline, "%.6g") << '\t'
             << Optional(ratio) << '\t' << Optional(growth) << '\t' << GoalText(row) << '\t' << verdict << '\t'
-            << GroupedDigits(size) << '\t' << shown(project) << '\t' << shown(baseline) << '\n';
+            << GroupedDigits(size) << '\t' << shown(project) << '\t' << shown(baseline) << '\t'
+            << Optional(baselineGrowth) << '\t' << Optional(relativeGrowth) << '\n';
     }
 }

@@ -13,6 +13,8 @@ struct BENCH_MEDIANS {
 };
 
 // One tab-separated line per size of the row, the fields scripts/bench puts in its table and results.json:
-// name, size, project ns, baseline ns, ratio, growth, goal, verdict, and the size and both times as shown.
-// Growth stands on the last size only (with growthPerSize on every size after the first); a number that was not measured is empty and makes the verdict "error".
+// name, size, project ns, baseline ns, ratio, growth, goal, verdict, the size and both times as shown, the
+// baseline's growth and the growth against the baseline's (the row's growth divided by its baseline's), which
+// the growth goal judges. Growth stands on the last size only (with growthPerSize on every size after the first);
+// a number that was not measured is empty and makes the verdict "error".
 void PrintBenchLines(std::ostream& out, const BENCH_ROW& row, const BENCH_MEDIANS& medians);

@@ -13,7 +13,8 @@
 //
 // ratio  = baseline time / project time: 1 is as fast as the raw code, 0.5 takes twice as long.
 // growth = project time at the last size / at the first: 10 for linear work from 1,000 to 10,000 items.
-// A line is "ok" when its ratio reaches minRatio and, where it has one, its growth stays within maxGrowth.
+// A line is "ok" when its ratio reaches minRatio and, where it has one, its growth divided by the baseline's own
+// growth stays within maxGrowth (1.3: the project grows at most 30% faster than the raw code).
 // Rows known only at run time (one per seeded script, say) come from a generator: KORVANEL_BENCH_ROWS(Fn),
 // Fn answering a std::vector<BENCH_ROW>. Each bench/<folder>/ builds one program (korvanel_bench_program in
 // bench/CMakeLists.txt) whose main is the shared one: it runs every row, keeps the median CPU time of 5 runs
@@ -36,7 +37,7 @@ struct BENCH_ROW {
     BENCH_FUNCTION baseline;
     std::vector<int64_t> sizes{1000, 10000};
     double minRatio = 0;  // 0: no ratio goal
-    double maxGrowth = 0; // 0: no growth goal
+    double maxGrowth = 0; // against the baseline's growth; 0: no growth goal
     // Shows the times per item of this name ("switch") instead of per run.
     std::string perItem{};
     // The baseline gives its time with state.SetIterationTime: a fixed cost such as a device's delay.

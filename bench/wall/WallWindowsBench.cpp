@@ -8,15 +8,13 @@
 // p99 and maximum of each operation in microseconds and the sleeps the clock recorded, which are not waited.
 
 #include "bench/support/BenchRow.h"
+#include "bench/support/OperationTimes.h"
 #include "bench/wall/WallBenchInstallation.h"
 #include "wall/WallOpen.h"
 #include "wall/WallWindowMoves.h"
 #include "wall/WindowClose.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <numeric>
 #include <random>
 #include <shared_mutex>
 
@@ -26,8 +24,6 @@ constexpr int kPreloaded = 100;
 constexpr double kGoalSeconds = 1e-3;
 // At most one open, two moves and one close on each of the four walls.
 constexpr int kOperationsPerCycle = 16;
-
-using MICROSECONDS = std::vector<double>;
 
 struct OPERATION_TIMES {
     MICROSECONDS open;
@@ -40,14 +36,6 @@ struct OPERATION_TIMES {
 };
 
 OPERATION_TIMES& Times(bool realFinder);
-
-template <class Work>
-double Microseconds(Work work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-}
 
 // The new window's id, -1 when it did not open.
 int OpenOne(CWall& wall, const INNER_CREATE_WND_PARAM& window)
@@ -130,17 +118,9 @@ void OpenAndCloseOnRealFinder(benchmark::State& state)
     OpenAndCloseOn(state, true);
 }
 
-void PrintStatistics(const char* name, MICROSECONDS values)
+void PrintStatistics(const char* name, const MICROSECONDS& values)
 {
-    if (values.empty())
-        return;
-    std::sort(values.begin(), values.end());
-    const double mean = std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
-    const auto at = [&values](double share) {
-        return values[std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())))];
-    };
-    std::fprintf(stderr, "%-24s count %zu  mean %.1f us  median %.1f us  p99 %.1f us  max %.1f us  goal %.0f us\n",
-                 name, values.size(), mean, at(0.5), at(0.99), values.back(), kGoalSeconds * 1e6);
+    PrintOperationTimes(name, values, kGoalSeconds * 1e6);
 }
 
 // The figures of every run, printed when the program ends.

@@ -44,7 +44,9 @@ void SetDefaultChannels(const std::string& wallId, const CUBE_RECORDS& cubes)
 {
     const auto defaults = DefaultSignals();
     for (const std::shared_ptr<CUBE_RESOURCE>& cube : cubes) {
-        if (cube->type == RT_UNIT && cube->inport.empty())
+        // Without signal channels a cube's loop feeds none of its window channels, so a cube stored without them
+        // asks the SDK again.
+        if (cube->type == RT_UNIT && (cube->inport.empty() || cube->signalchannel.empty()))
             LoadCubeChannels(wallId, *cube);
         for (SPATH_INPUT_DYNAMIC& input : cube->inport) {
             input.headwater.clear();

@@ -39,9 +39,10 @@ bool SPATH_NODE::operator<(const SPATH_NODE& other) const
 std::shared_ptr<CSPathDevice> SPATH_NODE::GetDevice() const
 {
     std::shared_ptr<CSPathDevice> found = device.lock();
-    if (!found && !name.empty()) {
+    if (!found && !name.empty() && missedAt != CSPathVistor::RegistryVersion()) {
         found = CSPathVistor::GetInstance().FindDevice(name);
         device = found;
+        missedAt = found ? 0 : CSPathVistor::RegistryVersion();
     }
     if (found && found->type == RT_SIGNAL)
         channel = -1;

@@ -2,12 +2,14 @@
 
 #include "spath/graph/SPathSets.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 class CSPathDevice;
 struct dynamic_outport_link;
+struct SPATH_BUCKET;
 struct SPATH_CANDIDATE;
 struct SPATH_CLASSIFY_CONTEXT;
 struct SPATH_PORT_KEY;
@@ -23,6 +25,8 @@ struct SPATH_NODE {
     // Signal type carried; a signal's is looked up on first use.
     mutable int signalType = 0;
     mutable std::weak_ptr<CSPathDevice> device;
+    // The registry version at which the name last found no device (0: never).
+    mutable uint64_t missedAt = 0;
     // The source device's name, or the signal's identifier; empty for the VLINK and APP sources.
     std::string name;
     mutable std::string signalModel;
@@ -44,7 +48,8 @@ struct SPATH_NODE {
     // Byte-wise by name, then by channel: two nodes of one name and channel are one source.
     bool operator<(const SPATH_NODE& other) const;
 
-    // The device, looked up by name again while the reference is empty.
+    // The device, looked up by name again while the reference is empty and the registry changed since the last
+    // look-up that found none.
     std::shared_ptr<CSPathDevice> GetDevice() const;
     CSPathDevice* GetDevicePtr() const;
     // A node without device is the null device.
@@ -76,9 +81,10 @@ struct SPATH_NODE {
     bool MatchSignal(const std::string& signalName) const;
     SPATH_PORT_KEY CopyWithPort(int port) const;
     // Appends the sources that may feed the node's output, in the order a walk tries them. The streamer set of
-    // the context counts only while a fan-out sub-walk runs.
-    void CollectCandidates(SPATH_CLASSIFY_CONTEXT context, bool subWalk,
-                           std::vector<SPATH_CANDIDATE>& candidates) const;
+    // the context counts only while a fan-out sub-walk runs. The buckets are storage for the sorting, emptied
+    // first, which the caller may keep from call to call.
+    void CollectCandidates(SPATH_CLASSIFY_CONTEXT context, bool subWalk, std::vector<SPATH_CANDIDATE>& candidates,
+                           std::vector<SPATH_BUCKET>& buckets) const;
 };
 
 // A virtual source: a signal without name or channel that the walks match by its signal type.

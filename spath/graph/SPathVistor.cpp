@@ -106,6 +106,7 @@ RESULT_STATUS CSPathVistor::RemoveDevice(const std::string& name)
     if (found->second->IsDecoder())
         decoders.erase(name);
     devices.erase(found);
+    ++registryVersion_;
     return kDone;
 }
 
@@ -118,6 +119,7 @@ RESULT_STATUS CSPathVistor::Reset()
 {
     devices.clear();
     decoders.clear();
+    ++registryVersion_;
     ipVideoDevice.reset();
     spareDevice.reset();
     return kDone;
@@ -144,6 +146,7 @@ void CSPathVistor::AddDevice(const std::shared_ptr<CSPathDevice>& device)
     devices[device->name] = device;
     if (device->IsDecoder())
         decoders[device->name] = device;
+    ++registryVersion_;
 }
 
 void CSPathVistor::InsertDevice(std::unique_ptr<CSPathDevice> device)

@@ -58,6 +58,9 @@ public:
 
     std::shared_ptr<CSPathDevice> FindDevice(const std::string& name) const;
     std::shared_ptr<CSPathDevice> FindDeviceByKey(std::string_view key) const;
+    // Counts every change of the device registry of any visitor, from 1: a name that found no device finds none
+    // again until the count moves.
+    static uint64_t RegistryVersion() { return registryVersion_; }
     std::weak_ptr<CSPathDevice> FindDeviceWeak(const std::string& name) const;
     // Files the device under its name, replacing a device of that name.
     void AddDevice(const std::shared_ptr<CSPathDevice>& device);
@@ -372,6 +375,8 @@ public:
     std::map<std::string, std::shared_ptr<CSPathDeviceRule>> deviceRules;
 
 private:
+    static inline uint64_t registryVersion_ = 1;
+
     void CreateRootPreviewDevice();
     void CreateIpVideoHub();
     std::shared_ptr<CSPathDevice> DeviceForNode(const SPathDevice& node);

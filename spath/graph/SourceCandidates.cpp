@@ -26,7 +26,7 @@ size_t DeviceBucket(bool known, bool preferred, bool loopSeen, bool late)
     return late || loopSeen ? 7 : 5;
 }
 
-void Place(std::deque<SPATH_CANDIDATE>& list, const SPATH_CANDIDATE& entry, bool atBack)
+void Place(SPATH_CANDIDATE_DEQUE& list, const SPATH_CANDIDATE& entry, bool atBack)
 {
     if (atBack)
         list.push_back(entry);
@@ -38,9 +38,23 @@ void Place(std::deque<SPATH_CANDIDATE>& list, const SPATH_CANDIDATE& entry, bool
 
 void AppendBuckets(const SPATH_BUCKET_LIST& buckets, SPATH_CANDIDATE_LIST& candidates)
 {
+    size_t count = candidates.size();
+    for (const SPATH_BUCKET& bucket : buckets)
+        count += bucket.first.size() + bucket.second.size();
+    candidates.reserve(count);
     for (const SPATH_BUCKET& bucket : buckets) {
-        candidates.insert(candidates.end(), bucket.first.begin(), bucket.first.end());
-        candidates.insert(candidates.end(), bucket.second.begin(), bucket.second.end());
+        if (!bucket.first.empty())
+            bucket.first.AppendTo(candidates);
+        if (!bucket.second.empty())
+            bucket.second.AppendTo(candidates);
+    }
+}
+
+void ClearBuckets(SPATH_BUCKET_LIST& buckets)
+{
+    for (SPATH_BUCKET& bucket : buckets) {
+        bucket.first.clear();
+        bucket.second.clear();
     }
 }
 
@@ -126,8 +140,8 @@ bool CSPathDevice::ClassifySource(int input, inport_link_channel& link, const SP
     const std::shared_ptr<dynamic_outport_link> output = source.GetLink();
     const int routes = output && output->useCount > 0 ? output->useCount : sourceCount;
     if (InSet(context.streamers, device)) {
-        buckets.resize(1);
-        buckets[0] = SPATH_BUCKET{{entry}, {}};
+        buckets.assign(1, SPATH_BUCKET());
+        buckets[0].first.push_back(entry);
         return false;
     }
     if (InSet(context.avoided, device)) {

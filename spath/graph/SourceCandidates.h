@@ -3,7 +3,6 @@
 #include "spath/graph/SPathNode.h"
 #include "spath/graph/SPathSets.h"
 
-#include <deque>
 #include <vector>
 
 // A source of one input as the searches list them: the input, its first signal type and the source node, which
@@ -15,17 +14,46 @@ struct SPATH_CANDIDATE {
 };
 using SPATH_CANDIDATE_LIST = std::vector<SPATH_CANDIDATE>;
 
+// A list of candidates that grows at both ends. Unlike a deque it allocates nothing while it is empty, which
+// most lists of a walk level's buckets stay.
+class SPATH_CANDIDATE_DEQUE {
+public:
+    void push_back(const SPATH_CANDIDATE& entry) { back_.push_back(entry); }
+    void push_front(const SPATH_CANDIDATE& entry) { front_.push_back(entry); }
+    bool empty() const { return front_.empty() && back_.empty(); }
+    size_t size() const { return front_.size() + back_.size(); }
+    // Empties the list and keeps its storage.
+    void clear()
+    {
+        front_.clear();
+        back_.clear();
+    }
+    // The entries in list order.
+    void AppendTo(SPATH_CANDIDATE_LIST& candidates) const
+    {
+        candidates.insert(candidates.end(), front_.rbegin(), front_.rend());
+        candidates.insert(candidates.end(), back_.begin(), back_.end());
+    }
+
+private:
+    // Entries put at the front, the last one put first in the list.
+    SPATH_CANDIDATE_LIST front_;
+    SPATH_CANDIDATE_LIST back_;
+};
+
 // Sources sorted by priority: ten buckets, each with a first list (outputs already carrying routes) and a
 // second list.
 struct SPATH_BUCKET {
-    std::deque<SPATH_CANDIDATE> first;
-    std::deque<SPATH_CANDIDATE> second;
+    SPATH_CANDIDATE_DEQUE first;
+    SPATH_CANDIDATE_DEQUE second;
 };
 using SPATH_BUCKET_LIST = std::vector<SPATH_BUCKET>;
 inline constexpr size_t kSPathBucketCount = 10;
 
 // Bucket 0 first list first, bucket 9 second list last.
 void AppendBuckets(const SPATH_BUCKET_LIST& buckets, SPATH_CANDIDATE_LIST& candidates);
+// Empties every list of the buckets for the next classification, keeping their storage.
+void ClearBuckets(SPATH_BUCKET_LIST& buckets);
 
 // Told which sources the sets of a walk level held back, so that a search knows what a failed level depended on.
 class ISPathClassifyWatch {

@@ -53,24 +53,24 @@ SPATH_PORT_KEY SPATH_NODE::CopyWithPort(int port) const
 }
 
 void SPATH_NODE::CollectCandidates(SPATH_CLASSIFY_CONTEXT context, bool subWalk,
-                                   std::vector<SPATH_CANDIDATE>& candidates) const
+                                   std::vector<SPATH_CANDIDATE>& candidates, SPATH_BUCKET_LIST& buckets) const
 {
     const std::shared_ptr<dynamic_outport_link> output = GetLink();
     if (!output)
         return;
     const std::shared_ptr<CSPathDevice> found = GetDevice();
     // An output in use goes on only with its present input; decoder and IP-video outputs are exempt.
-    std::set<int> allowed = output->availableInputs;
-    if (!Carries(output->support, ST_IPVIDEO) && output->useCount > 0 && output->inputCounts.empty())
-        allowed = {output->currentInput};
+    const bool current = !Carries(output->support, ST_IPVIDEO) && output->useCount > 0 && output->inputCounts.empty();
     context.epFlag = !SPAsEpFlag() && found->type == RT_PROCESSOR && Carries(output->support, ST_EP);
     if (!subWalk)
         context.streamers = nullptr;
-    SPATH_BUCKET_LIST buckets;
-    if (allowed.empty())
+    ClearBuckets(buckets);
+    if (current)
+        found->ClassifyInputs(output->currentInput, context, buckets);
+    else if (output->availableInputs.empty())
         found->ClassifyInputs(-1, context, buckets);
     else
-        for (int input : allowed)
+        for (int input : output->availableInputs)
             found->ClassifyInputs(input, context, buckets);
     AppendBuckets(buckets, candidates);
 }

@@ -3,6 +3,8 @@
 #include "spath/search/SPathSearch.h"
 #include "spath/search/WalkLevel.h"
 
+#include <utility>
+
 namespace {
 
 template <class Kind>
@@ -88,7 +90,7 @@ RESULT_STATUS WalkUpstream(CSPathVistor& visitor, const typename Kind::Target& t
     // A signal that is not the sought one, or a node whose device is gone, leads nowhere.
     if (node.sourceType == RT_SIGNAL || !device)
         return kSPathNoRoad;
-    const SPATH_LEVEL_KEY key = bounds.MakeKey(device.get(), node.channel, state);
+    SPATH_LEVEL_KEY key = bounds.MakeKey(node, device.get(), state);
     if (const SPATH_LEVEL_FAILURE* known = bounds.Recall(key, state)) {
         if (known->trace.clearedExtras)
             state.extraRoads->clear();
@@ -106,7 +108,7 @@ RESULT_STATUS WalkUpstream(CSPathVistor& visitor, const typename Kind::Target& t
     const RESULT_STATUS result = level->result;
     if (result.Failed()) {
         CSPathWalkLevel::AvoidDeadEnd(node, *device, end, state);
-        bounds.Remember(key, result, level->trace);
+        bounds.Remember(std::move(key), result, std::move(level->trace));
     }
     return result;
 }

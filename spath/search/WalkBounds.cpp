@@ -1,7 +1,10 @@
 #include "spath/search/WalkBounds.h"
 
+#include "model/ResourceTypes.h"
 #include "platform/DebugOutput.h"
+#include "spath/graph/LinkChannel.h"
 #include "spath/graph/SPathVistor.h"
+#include "spath/graph/SignalTypes.h"
 #include "spath/search/WalkState.h"
 
 #include <algorithm>
@@ -43,11 +46,16 @@ bool SPATH_LEVEL_KEY::operator<(const SPATH_LEVEL_KEY& other) const
     if (device != other.device)
         return order(device, other.device);
     const auto flags = [](const SPATH_LEVEL_KEY& key) {
-        return std::tie(key.target, key.nameSet, key.channel, key.callerWide, key.mayRetry, key.nameSetFlag,
-                        key.subWalk);
+        return std::tie(key.target, key.nameSet, key.hubChannel, key.linked, key.inUse, key.current, key.wide, key.epOutput,
+                        key.processorIpVideo, key.callerWide, key.mayRetry, key.nameSetFlag, key.subWalk);
     };
     if (flags(*this) != flags(other))
         return flags(*this) < flags(other);
+    static const std::set<int> none;
+    const std::set<int>& listedHere = listed ? *listed : none;
+    const std::set<int>& listedThere = other.listed ? *other.listed : none;
+    if (listedHere != listedThere)
+        return listedHere < listedThere;
     return std::lexicographical_compare(pairChoice.begin(), pairChoice.end(), other.pairChoice.begin(),
                                         other.pairChoice.end(), [&order](const auto& left, const auto& right) {
                                             if (left.first != right.first)
@@ -136,7 +144,8 @@ void CSPathWalkBounds::NewNameSet()
         drivers_.back().nameSet = ++serials_;
 }
 
-SPATH_LEVEL_KEY CSPathWalkBounds::MakeKey(CSPathDevice* device, int channel, const SPATH_WALK_STATE& state) const
+SPATH_LEVEL_KEY CSPathWalkBounds::MakeKey(const SPATH_NODE& node, CSPathDevice* device,
+                                         const SPATH_WALK_STATE& state) const
 {
     SPATH_LEVEL_KEY key;
     if (!drivers_.empty()) {
@@ -144,7 +153,21 @@ SPATH_LEVEL_KEY CSPathWalkBounds::MakeKey(CSPathDevice* device, int channel, con
         key.nameSet = drivers_.back().nameSet;
     }
     key.device = device;
-    key.channel = channel;
+    if (device == device->visitor->ipVideoDevice.get())
+        key.hubChannel = node.channel;
+    if (const std::shared_ptr<dynamic_outport_link>& link = node.GetLink()) {
+        // What the level's candidate collection and candidate checks read of the output.
+        key.linked = true;
+        key.inUse = !Carries(link->support, ST_IPVIDEO) && link->useCount > 0 && link->inputCounts.empty();
+        if (key.inUse)
+            key.current = link->currentInput;
+        else
+            key.listed = &link->availableInputs;
+        key.wide = link->wide;
+        key.epOutput = device->type == RT_PROCESSOR && Carries(link->support, ST_EP);
+        const int sourceType = node.sourceType != 0 ? node.sourceType : device->type;
+        key.processorIpVideo = sourceType == RT_PROCESSOR && link->SmallestSignalType() == ST_IPVIDEO;
+    }
     key.callerWide = state.callerWide;
     key.mayRetry = state.mayRetry;
     key.nameSetFlag = state.nameSetFlag;
@@ -154,7 +177,7 @@ SPATH_LEVEL_KEY CSPathWalkBounds::MakeKey(CSPathDevice* device, int channel, con
     return key;
 }
 
-const SPATH_LEVEL_FAILURE* CSPathWalkBounds::Recall(const SPATH_LEVEL_KEY& key, const SPATH_WALK_STATE& state) const
+const SPATH_LEVEL_FAILURE* CSPathWalkBounds::Recall(const SPATH_LEVEL_KEY& key, const SPATH_WALK_STATE& state)
 {
     const auto found = failures_.find(key);
     if (found == failures_.end())
@@ -163,14 +186,23 @@ const SPATH_LEVEL_FAILURE* CSPathWalkBounds::Recall(const SPATH_LEVEL_KEY& key, 
     const bool holds = failure.epoch == epoch_ && Includes(state.visited, failure.trace.onPath) &&
                        Includes(state.avoided, failure.trace.avoided) &&
                        Includes(state.refused, failure.trace.refused) && Includes(state.scratch, failure.trace.scratch);
-    return holds ? &failure : nullptr;
+    if (!holds)
+        return nullptr;
+    if (SPATH_LEVEL_TRACE* caller = CurrentTrace()) {
+        Merge(caller->onPath, failure.trace.onPath);
+        Merge(caller->avoided, failure.trace.avoided);
+        Merge(caller->refused, failure.trace.refused);
+        Merge(caller->scratch, failure.trace.scratch);
+        caller->clearedExtras = caller->clearedExtras || failure.trace.clearedExtras;
+    }
+    return &failure;
 }
 
-void CSPathWalkBounds::Remember(SPATH_LEVEL_KEY key, RESULT_STATUS result, const SPATH_LEVEL_TRACE& trace)
+void CSPathWalkBounds::Remember(SPATH_LEVEL_KEY key, RESULT_STATUS result, SPATH_LEVEL_TRACE trace)
 {
     if (trace.unrecordable || exhausted_)
         return;
-    failures_[std::move(key)] = {result, epoch_, trace};
+    failures_[std::move(key)] = {result, epoch_, std::move(trace)};
 }
 
 void CSPathWalkBounds::OnPath(CSPathDevice* device)

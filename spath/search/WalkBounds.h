@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,12 +25,26 @@ struct SPATH_LEVEL_TRACE {
     bool unrecordable = false;
 };
 
-// A walk level as the memory of failed levels knows it.
+// A walk level as the memory of failed levels knows it. The level's output enters only as far as it decides the
+// level's candidates, so that sibling outputs that offer the same inputs share what one of them learned.
 struct SPATH_LEVEL_KEY {
     uint64_t target = 0;
     uint64_t nameSet = 0;
     CSPathDevice* device = nullptr;
-    int channel = -1;
+    // The hub's output channel (-1 for other devices): past its first output the hub stays off the path, so its
+    // outputs do not stand for each other.
+    int hubChannel = -1;
+    // The output: without a link it offers nothing; in use, only the input it carries (current); otherwise the
+    // inputs it lists (none: every input).
+    bool linked = false;
+    bool inUse = false;
+    int current = -1;
+    const std::set<int>* listed = nullptr;
+    // Flags of the output that steer the level: its link is wide; a processor output carries EP; the node is a
+    // processor's output whose smallest signal type is IPVIDEO.
+    bool wide = false;
+    bool epOutput = false;
+    bool processorIpVideo = false;
     bool callerWide = false;
     bool mayRetry = true;
     bool nameSetFlag = false;
@@ -72,11 +87,12 @@ public:
     void EnterDriver();
     void LeaveDriver();
     void NewNameSet();
-    SPATH_LEVEL_KEY MakeKey(CSPathDevice* device, int channel, const SPATH_WALK_STATE& state) const;
+    SPATH_LEVEL_KEY MakeKey(const SPATH_NODE& node, CSPathDevice* device, const SPATH_WALK_STATE& state) const;
 
-    // A failure remembered for the key that still holds for the state; null otherwise.
-    const SPATH_LEVEL_FAILURE* Recall(const SPATH_LEVEL_KEY& key, const SPATH_WALK_STATE& state) const;
-    void Remember(SPATH_LEVEL_KEY key, RESULT_STATUS result, const SPATH_LEVEL_TRACE& trace);
+    // A failure remembered for the key that still holds for the state; null otherwise. What it depended on
+    // becomes part of what the calling level depends on.
+    const SPATH_LEVEL_FAILURE* Recall(const SPATH_LEVEL_KEY& key, const SPATH_WALK_STATE& state);
+    void Remember(SPATH_LEVEL_KEY key, RESULT_STATUS result, SPATH_LEVEL_TRACE trace);
     // Reservations of finished sub-walks or used devices were taken back: what failed before may succeed now.
     void Relax() { ++epoch_; }
 
@@ -84,6 +100,9 @@ public:
     void OnAvoided(CSPathDevice* device) override;
     void OnRefused(CSPathDevice* device, int channel);
     void OnScratch(CSPathDevice* device);
+
+    // Storage in which the levels sort their candidates, one level after the other.
+    SPATH_BUCKET_LIST buckets;
 
 private:
     struct DriverTarget {

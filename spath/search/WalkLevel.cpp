@@ -28,8 +28,8 @@ CSPathWalkLevel::CSPathWalkLevel(const SPATH_NODE& node, const std::shared_ptr<C
     // The hub past its first output is not recorded on the path, so what fails below it depends on the path.
     if (IsHub(device.get()) && node.channel != 1)
         trace.unrecordable = true;
-    else
-        onPath_ = visited_->insert(device.get()).second;
+    else if (const auto [at, added] = visited_->insert(device.get()); added)
+        onPath_ = at;
 }
 
 CSPathWalkLevel::~CSPathWalkLevel()
@@ -54,7 +54,7 @@ void CSPathWalkLevel::Prepare(const SPATH_WALK_STATE& state)
                                    .nameSet = state.nameSet,
                                    .streamers = state.classification1,
                                    .watch = &bounds_};
-    node.CollectCandidates(context, *state.subWalk, candidates);
+    node.CollectCandidates(context, *state.subWalk, candidates, bounds_.buckets);
 
     paired_ = EqualsNoCase(device.model, kRQM520xModel);
     if (paired_ && state.pairChoice)
@@ -63,10 +63,14 @@ void CSPathWalkLevel::Prepare(const SPATH_WALK_STATE& state)
 
     if (device.type == RT_DVS || device.type == RT_PREVIEW)
         inStreamers_ = streamers_->insert(&device).second;
-    else if (onPath_)
-        inOthers_ = others_->insert(&device).second;
+    else if (onPath_) {
+        if (const auto [at, added] = others_->insert(&device); added)
+            inOthers_ = at;
+    }
 
-    step_ = std::make_unique<SPATH_STEP>(node);
+    // Only a level with candidates holds its output.
+    if (!candidates.empty())
+        step_ = std::make_unique<SPATH_STEP>(node);
     nameSetFlag_ = state.nameSetFlag;
     const std::shared_ptr<dynamic_outport_link>& link = node.GetLink();
     wide_ = link && link->wide;
@@ -169,10 +173,10 @@ void CSPathWalkLevel::Finish()
     step_.reset();
     DropSteps(levelSteps_, bounds_);
     if (onPath_)
-        visited_->erase(&device);
+        visited_->erase(*onPath_);
     if (inStreamers_ && device.type == RT_DVS)
         streamers_->erase(&device);
     if (inOthers_)
-        others_->erase(&device);
+        others_->erase(*inOthers_);
     bounds_.LeaveLevel(avoided_, refused_);
 }

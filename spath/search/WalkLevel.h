@@ -6,6 +6,7 @@
 #include "spath/search/WalkState.h"
 
 #include <memory>
+#include <optional>
 
 class CSPathVistor;
 
@@ -88,9 +89,10 @@ private:
     bool wide_ = false;
     bool paired_ = false;
     int pairIndex_ = -1;
-    bool onPath_ = false;
+    // Where the level put its device into the path sets, for taking it out again without a search.
+    std::optional<SPATH_DEVICE_SET::iterator> onPath_;
     bool inStreamers_ = false;
-    bool inOthers_ = false;
+    std::optional<SPATH_DEVICE_SET::iterator> inOthers_;
     const SPATH_DEVICE_SET& avoided_;
     const SPATH_PORT_SET& refused_;
     SPATH_DEVICE_SET* visited_;

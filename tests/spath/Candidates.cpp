@@ -25,8 +25,10 @@ std::vector<std::string> Describe(const SPATH_CANDIDATE_LIST& candidates)
 
 int BucketOf(const SPATH_BUCKET_LIST& buckets, const std::string& candidate)
 {
-    const auto holds = [&](const std::deque<SPATH_CANDIDATE>& list) {
-        return std::any_of(list.begin(), list.end(),
+    const auto holds = [&](const SPATH_CANDIDATE_DEQUE& list) {
+        SPATH_CANDIDATE_LIST entries;
+        list.AppendTo(entries);
+        return std::any_of(entries.begin(), entries.end(),
                            [&](const SPATH_CANDIDATE& entry) { return Describe(entry) == candidate; });
     };
     for (size_t bucket = 0; bucket < buckets.size(); ++bucket)

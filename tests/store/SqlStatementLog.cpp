@@ -1,5 +1,7 @@
 #include "SqlStatementLog.h"
 
+#include "store/ZOLTDB.h"
+
 #include <algorithm>
 
 namespace {
@@ -12,6 +14,8 @@ using AutoExtension = void (*)(void);
 
 SqlStatementLog::SqlStatementLog()
 {
+    // Connections kept from earlier operations were opened unwatched.
+    CZOLTDB::GetInstance().CloseIdleConnections();
     activeLog = this;
     sqlite3_auto_extension(reinterpret_cast<AutoExtension>(&SqlStatementLog::Attach));
 }
@@ -20,6 +24,8 @@ SqlStatementLog::~SqlStatementLog()
 {
     sqlite3_cancel_auto_extension(reinterpret_cast<AutoExtension>(&SqlStatementLog::Attach));
     activeLog = nullptr;
+    // The watched connections that are kept would report to this log after it is gone.
+    CZOLTDB::GetInstance().CloseIdleConnections();
 }
 
 int SqlStatementLog::Attach(sqlite3* db, const char**, const sqlite3_api_routines*)

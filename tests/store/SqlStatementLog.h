@@ -1,7 +1,9 @@
 #pragma once
 
 // Watches the connections opened while it lives, with SQLite's own hooks: records the text of every statement
-// they run and holds them to the classic limit of 999 host parameters, so that a statement over it fails.
+// they run and holds them to the classic limit of 999 host parameters, so that a statement over it fails. The
+// resource database's kept connections are closed when it starts and ends, so that its operations open watched
+// ones and no watched one outlives it.
 #include <sqlite3.h>
 
 #include <string>

@@ -80,4 +80,4 @@ void FillAndSortBaseline(benchmark::State& state)
 } // namespace
 
 KORVANEL_BENCH_ROW({.name = "signal list fill and sort", .project = FillAndSort, .baseline = FillAndSortBaseline,
-    .minRatio = 0.5, .maxGrowth = 15});
+    .minRatio = 0.5, .maxGrowth = 1.3});

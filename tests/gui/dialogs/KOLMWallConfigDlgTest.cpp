@@ -338,6 +338,42 @@ TEST_F(WallConfigTest, SaveAndCloseFeedsTheFirstCubeInputsFromTheDefaultSignals)
     EXPECT_EQ(Column("SELECT DISTINCT ENGINEMODEL FROM KOLM_UNIT"), std::vector<std::string>{"E1"});
 }
 
+// A panel stored with its inputs but without signal channels (as the SDK once described "QK7140" panels) has no
+// road to its window channel; saving the wall again asks the SDK for its channels and keeps the default signal.
+TEST_F(WallConfigTest, SavingAgainGivesCubesStoredWithoutSignalChannelsTheSdksChannels)
+{
+    Add(Signal("KOLM_SIGNAL.hdmi", "HDMI", 7), "KOLM_SIGNAL.ROOT.ID");
+    SPATH_INPUT_STATIC hdmi;
+    hdmi.logicno = 1;
+    hdmi.support = {7};
+    SPATH_OUTPUT_STATIC output;
+    output.logicno = 0;
+    output.availableinput = {1};
+    seams.cubes->channels.status = {};
+    seams.cubes->channels.inport = {hdmi};
+    seams.cubes->channels.outport = {output};
+    const std::string wallId = CreateWall("Hall", "1", "1", "COM3");
+    const std::string signalRows = "SELECT CHANNEL, AVAILABLEINPUT FROM OUTCHANNELPORT WHERE OID = 'KOLM.COM3_00x00' "
+                                   "AND CHANNEL_TYPE = 'Signal'";
+    ASSERT_TRUE(Rows(signalRows).empty());
+    ASSERT_EQ(seams.cubes->channelQueries.size(), 1u);
+
+    seams.cubes->channels.signalchannel = {output};
+    const auto resaved = Reopen(wallId);
+    Click(*resaved, 1);
+
+    EXPECT_EQ(resaved->result(), 1);
+    EXPECT_EQ(seams.cubes->channelQueries.size(), 2u);
+    EXPECT_EQ(Rows(signalRows), (RAW_ROWS{{"0", "1/"}}));
+    EXPECT_EQ(Column("SELECT HEADWATER_OID FROM INCHANNELPORT WHERE OID = 'KOLM.COM3_00x00'"),
+        std::vector<std::string>{"KOLM_SIGNAL.hdmi"});
+
+    // Stored with them, the cubes are not asked again.
+    const auto again = Reopen(wallId);
+    Click(*again, 1);
+    EXPECT_EQ(seams.cubes->channelQueries.size(), 2u);
+}
+
 TEST_F(WallConfigTest, ManualConfigureHandsTheCubesToTheChannelDialogAndStoresWhatItReturns)
 {
     Add(Signal("KOLM_SIGNAL.hdmi", "HDMI", 7), "KOLM_SIGNAL.ROOT.ID");

@@ -1,5 +1,5 @@
 #include "MainFrameFixture.h"
-#include "StartedServer.h"
+#include "support/gui/StartedServer.h"
 #include "WallCanvasFixture.h"
 
 #include "core/ServerConfigScope.h"

@@ -1,4 +1,4 @@
-#include "StartedServer.h"
+#include "ProcessOfItsOwn.h"
 
 #include "core/BuiltinOperator.h"
 #include "gui/shell/EngineWallOperations.h"
@@ -11,6 +11,7 @@
 #include "wall/Wall.h"
 
 #include "support/gui/ResourceDbFolder.h"
+#include "support/gui/StartedServer.h"
 
 #include <gtest/gtest.h>
 

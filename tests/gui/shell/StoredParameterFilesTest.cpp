@@ -1,4 +1,4 @@
-#include "StartedServer.h"
+#include "ProcessOfItsOwn.h"
 
 #include "core/BuiltinOperator.h"
 #include "cubesdk/CubeModelRegistry.h"
@@ -14,6 +14,7 @@
 
 #include "support/PtySerialPeer.h"
 #include "support/gui/ResourceDbFolder.h"
+#include "support/gui/StartedServer.h"
 #include "support/gui/ScopedWorkPath.h"
 
 #include <gtest/gtest.h>
@@ -71,13 +72,7 @@ std::shared_ptr<RECORD> Record(const std::string& oid, int type)
 
 void Store(CZOLTResourceMgr& writer, const ZOLT_RESOURCE_PTR& resource)
 {
-    RESOURCE_OPRESULT_LIST results;
-    VMSG_LIST messages;
-    ASSERT_TRUE(writer
-                    .AddResources("KOLM_CLIENT.admin", GetResourceRootIdName(static_cast<uint32_t>(resource->type)),
-                                  {resource}, results, messages)
-                    .Succeeded())
-        << resource->oid;
+    ASSERT_TRUE(StoreAsAdministrator(writer, resource).Succeeded()) << resource->oid;
 }
 
 // The installation, stored through the resource manager as the dialogs store it.

@@ -35,10 +35,12 @@ protected:
     std::vector<std::string> NodeCandidates(const std::string& device, int output, bool subWalk = false)
     {
         SPATH_CANDIDATE_LIST candidates;
-        SPATH_NODE(output, Device(device)).CollectCandidates(context, subWalk, candidates);
+        SPATH_NODE(output, Device(device)).CollectCandidates(context, subWalk, candidates, buckets);
         return Describe(candidates);
     }
 
+    // Kept from call to call, as a search keeps it from level to level.
+    SPATH_BUCKET_LIST buckets;
     bool preferDirect = true;
     SPATH_DEVICE_SET reachable, avoided, used, visited, streamers;
     SPATH_CLASSIFY_CONTEXT context{.visited = &visited, .streamers = &streamers};

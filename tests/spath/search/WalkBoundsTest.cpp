@@ -78,6 +78,60 @@ TEST_F(WalkBoundsTest, ALongChainEndsAtTheNestingCapWithoutExhaustingTheStack)
     EXPECT_EQ(roads.front().routing.size(), 499u);
 }
 
+TEST_F(WalkBoundsTest, SiblingOutputsThatOfferTheSameInputsFailOnceAndOthersAreWalkedOnTheirOwn)
+{
+    // M's outputs 1 to 3 offer input 1, output 4 input 2; both inputs lead to dead ends.
+    const std::set<int> first = {1}, second = {2};
+    Add(SwitchNode("D", RT_MATRIX, {Input(1, {kHdmi})}, {Output(1, {kHdmi}), Output(2, {kHdmi})}),
+        SwitchNode("M", RT_MATRIX, {Input(1, {kHdmi}, {{"D", RT_MATRIX, 1}}), Input(2, {kHdmi}, {{"D", RT_MATRIX, 2}})},
+                   {Output(1, {kHdmi}, first), Output(2, {kHdmi}, first), Output(3, {kHdmi}, first),
+                    Output(4, {kHdmi}, second)}),
+        SwitchNode("P", RT_PROCESSOR,
+                   {Input(1, {kHdmi}, {{"M", RT_MATRIX, 1}}), Input(2, {kHdmi}, {{"M", RT_MATRIX, 2}}),
+                    Input(3, {kHdmi}, {{"M", RT_MATRIX, 3}}), Input(4, {kHdmi}, {{"M", RT_MATRIX, 4}})},
+                   {}));
+    EXPECT_EQ(visitor.SeekSignalRoads(Drive("P"), SignalTarget("S")), kNoRoad);
+    EXPECT_EQ(SPathWalkLevelCount(), 3u) << "M through input 1 with D once, then M through input 2";
+    EXPECT_EQ(Uses(), "");
+}
+
+TEST_F(WalkBoundsTest, ARememberedFailureOfASiblingOutputGoesStaleWhenAnOutputIsTakenBack)
+{
+    Add(SwitchNode("M", RT_MATRIX, {Input(1, {kHdmi}, {{"S", RT_SIGNAL, -1}})},
+                   {Output(1, {kHdmi}, {1}), Output(2, {kHdmi}, {1}), Output(3, {kHdmi})}));
+    CSPathWalkBounds bounds;
+    bounds.Reset(visitor, "P");
+    const SPathDriverScope driver(bounds);
+    const SPATH_WALK_STATE state = State();
+    const auto keyOf = [&](int output) { return bounds.MakeKey(NodeAt("M", output), Device("M").get(), state); };
+    bounds.Remember(keyOf(1), kNoRoad, {});
+    EXPECT_NE(bounds.Recall(keyOf(2), state), nullptr) << "output 2 offers the same input";
+    EXPECT_EQ(bounds.Recall(keyOf(3), state), nullptr) << "output 3 offers every input";
+    Device("M")->GetOutportLink(2)->useCount = 1;
+    Device("M")->GetOutportLink(2)->currentInput = 1;
+    EXPECT_EQ(bounds.Recall(keyOf(2), state), nullptr) << "an output in use is a level of its own";
+    Device("M")->GetOutportLink(2)->useCount = 0;
+    bounds.Relax();
+    EXPECT_EQ(bounds.Recall(keyOf(2), state), nullptr) << "an output was taken back: the failure may not hold";
+}
+
+TEST_F(WalkBoundsTest, AFailureThatReliedOnARememberedOneIsWalkedAgainOffThePathBoth)
+{
+    // Through P's input 1, X is on the path: C cannot reach S through X, so C fails, and A fails on C's memory.
+    // Through P's input 2, X is off the path, and A reaches S through C and X.
+    const std::set<int> loop = {1, 2}, fromS = {3}, one = {1};
+    Add(SwitchNode("X", RT_MATRIX,
+                   {Input(1, {kHdmi}, {{"C", RT_MATRIX, 1}}), Input(2, {kHdmi}, {{"A", RT_MATRIX, 1}}),
+                    Input(3, {kHdmi}, {{"S", RT_SIGNAL, -1}})},
+                   {Output(1, {kHdmi}, loop), Output(2, {kHdmi}, fromS)}),
+        SwitchNode("C", RT_MATRIX, {Input(1, {kHdmi}, {{"X", RT_MATRIX, 2}})}, {Output(1, {kHdmi}, one)}),
+        SwitchNode("A", RT_MATRIX, {Input(1, {kHdmi}, {{"C", RT_MATRIX, 1}})}, {Output(1, {kHdmi}, one)}),
+        SwitchNode("P", RT_PROCESSOR, {Input(1, {kHdmi}, {{"X", RT_MATRIX, 1}}), Input(2, {kHdmi}, {{"A", RT_MATRIX, 1}})},
+                   {}));
+    EXPECT_EQ(visitor.SeekSignalRoads(Drive("P"), SignalTarget("S")), kFound);
+    EXPECT_EQ(Text(roads), "S > X 3>2 > C 1>1 > A 1>1 > P:2\n");
+}
+
 TEST_F(WalkBoundsTest, AFailingSearchOnALayeredMeshGrowsWithTheLayersNotWithThePaths)
 {
     for (SPathMeshKind kind : {SPathMeshKind::Free, SPathMeshKind::Restricted, SPathMeshKind::ThroughHub}) {

@@ -1,8 +1,18 @@
 #include "support/gui/ResourceDbFolder.h"
 
+#include "model/Vocabulary.h"
 #include "store/ResourceDatabaseCreator.h"
+#include "store/ZOLTResourceMgr.h"
 
 CResourceDbFolder::CResourceDbFolder() : current_(folder.Path())
 {
     PrepareResourceDatabase(DatabasePath());
+}
+
+RESULT_STATUS StoreAsAdministrator(CZOLTResourceMgr& writer, const ZOLT_RESOURCE_PTR& resource)
+{
+    RESOURCE_OPRESULT_LIST results;
+    VMSG_LIST messages;
+    return writer.AddResources("KOLM_CLIENT.admin", GetResourceRootIdName(static_cast<uint32_t>(resource->type)),
+                               {resource}, results, messages);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ResourceRecords.h"
+#include "platform/ResultStatus.h"
 #include "support/CurrentDirectory.h"
 #include "support/TempDir.h"
 
@@ -18,3 +20,8 @@ public:
 private:
     CurrentDirectory current_;
 };
+
+class CZOLTResourceMgr;
+
+// Adds the record through the manager as the dialogs add it: as the administrator, in its type's root group.
+RESULT_STATUS StoreAsAdministrator(CZOLTResourceMgr& writer, const ZOLT_RESOURCE_PTR& resource);

@@ -1,7 +1,4 @@
-#include "StartedServer.h"
-
-#include "spath/graph/SPathHostFunctions.h"
-#include "store/ZOLTResourceMgr.h"
+#include "ProcessOfItsOwn.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -10,13 +7,6 @@
 #include <iostream>
 
 namespace {
-
-// What the program's export of that name answers; this test program exports nothing, so the finder is handed it.
-RESULT_STATUS LookUpResource(int type, const std::string& oid, int detailed, ZOLT_RESOURCE_PTR& record)
-{
-    record = CZOLTResourceMgr::GetInstance().GetResource(type, oid, detailed != 0);
-    return RESULT_STATUS(MODULE_SERVER, record ? 0 : 0x2006);
-}
 
 // A child process reports nothing of its own: its failures go to its error output, which the parent shows.
 int FailuresOf(const std::function<void()>& body)
@@ -33,18 +23,6 @@ int FailuresOf(const std::function<void()>& body)
 }
 
 } // namespace
-
-StartedServer::StartedServer()
-{
-    SetSPathHostFunctions({nullptr, &LookUpResource});
-    InitServer(chain_.initSteps);
-}
-
-StartedServer::~StartedServer()
-{
-    ShutdownServer(chain_.shutdownSteps);
-    SetSPathHostFunctions({});
-}
 
 void ExpectPassesInAProcessOfItsOwn(const std::function<void()>& body)
 {
