@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wall/WallNeighbours.h"
+#include "wall/walls/WallNeighbours.h"
 
 // The walls' messages go to the process's message broadcaster.
 class CBroadcasterNeighbour : public IWallBroadcaster {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "devices/MatrixSwitchPlan.h"
-#include "wall/WallNeighbours.h"
+#include "wall/walls/WallNeighbours.h"
 
 // The walls' matrix controllers are the program's device-controller manager.
 class CControllerNeighbour : public IWallControllers {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wall/WallNeighbours.h"
+#include "wall/walls/WallNeighbours.h"
 
 // The walls' neighbour over the process's cube SDK adapter. The window steps' slots are called directly; each
 // writes its status into the result as well, also when the SDK's table does not hold the slot yet.

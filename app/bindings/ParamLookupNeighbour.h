@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wall/WallNeighbours.h"
+#include "wall/walls/WallNeighbours.h"
 
 // The walls' parameter look-up over the resource manager's database provider (its entry 34): the file given, else
 // the owner's own, widened to any channel and any device when the key asks, else the default document.

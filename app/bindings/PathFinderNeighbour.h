@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wall/WallNeighbours.h"
+#include "wall/walls/WallNeighbours.h"
 
 // The walls occupy and release their roads in the process's signal-path finder.
 class CPathFinderNeighbour : public IWallPathFinder {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wall/WallNeighbours.h"
+#include "wall/walls/WallNeighbours.h"
 
 // The walls' neighbour over the processor driver manager: its event rows, channel switches, window commands, and
 // its drivers unloaded at the end.

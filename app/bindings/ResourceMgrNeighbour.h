@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wall/WallNeighbours.h"
+#include "wall/walls/WallNeighbours.h"
 
 // The walls' neighbour over the process's resource manager: detailed records, observers kept by the manager.
 class CResourceMgrNeighbour : public IWallResourceMgr {

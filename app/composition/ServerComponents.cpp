@@ -17,18 +17,20 @@
 #include "spath/graph/SPathManagerStore.h"
 #include "store/ResourceDatabaseCreator.h"
 #include "store/ZOLTResourceMgr.h"
-#include "wall/BexDRW7100Mgr.h"
-#include "wall/MDeviceWall.h"
-#include "wall/MultiWall.h"
-#include "wall/PreviewWall.h"
-#include "wall/RequestWallsAdapter.h"
+#include "wall/events/ProcessorEventHook.h"
+#include "wall/operations/RequestWallsAdapter.h"
+#include "wall/special/BexDRW7100Mgr.h"
+#include "wall/special/MDeviceWall.h"
+#include "wall/special/PreviewWall.h"
+#include "wall/walls/MultiWall.h"
 
 namespace {
 
 // The finder and the walls reach the processor driver manager from the first step on; the manager itself is
 // built by its first caller. The walls also build themselves from the resource manager's walls and fill and
 // start the cube SDK; they read the parameter files of the manager's database, occupy their roads in the finder,
-// release their matrices through the device controllers and hand their messages to the broadcaster.
+// release their matrices through the device controllers, hand their messages to the broadcaster and make, at
+// their start, the walls that the processor events reach.
 void BindNeighbours()
 {
     // Built before any wall, so the bridge outlives them at exit: a wall's window list still asks it for the link's
@@ -44,6 +46,7 @@ void BindNeighbours()
     walls.finder = std::make_shared<CPathFinderNeighbour>();
     walls.controllers = std::make_shared<CControllerNeighbour>();
     walls.broadcaster = std::make_shared<CBroadcasterNeighbour>();
+    walls.eventWalls = &MakeProcessorEventWalls;
     // The request dispatcher opens windows and applies scenes through the walls.
     SetRequestWalls(std::make_shared<CRequestWallsAdapter>());
 }

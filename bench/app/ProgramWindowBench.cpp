@@ -15,7 +15,7 @@
 #include "model/Vocabulary.h"
 #include "model/WindowTypes.h"
 #include "store/ZOLTResourceMgr.h"
-#include "wall/SourcePoint.h"
+#include "wall/walls/SourcePoint.h"
 
 #include "support/PtySerialPeer.h"
 #include "support/gui/ResourceDbFolder.h"

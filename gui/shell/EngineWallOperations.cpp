@@ -1,12 +1,12 @@
 #include "gui/shell/EngineWallOperations.h"
 
 #include "core/RequestWalls.h"
-#include "wall/MultiWall.h"
-#include "wall/Wall.h"
-#include "wall/WallOpen.h"
-#include "wall/WallWindowMoves.h"
-#include "wall/WindowClose.h"
-#include "wall/WallWndSnapshot.h"
+#include "wall/walls/MultiWall.h"
+#include "wall/walls/Wall.h"
+#include "wall/operations/WallOpen.h"
+#include "wall/operations/WallWindowMoves.h"
+#include "wall/windows/WindowClose.h"
+#include "wall/walls/WallWndSnapshot.h"
 
 #include <mutex>
 

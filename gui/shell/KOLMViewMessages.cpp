@@ -3,8 +3,8 @@
 #include "gui/shell/KOLMWnd.h"
 #include "gui/shell/ResourceDrag.h"
 #include "gui/shell/WindowMessages.h"
-#include "wall/ClearWindowMessage.h"
-#include "wall/WindowMessages.h"
+#include "wall/windows/ClearWindowMessage.h"
+#include "wall/windows/WindowMessages.h"
 
 #include <QDropEvent>
 

@@ -2,8 +2,8 @@
 
 #include "core/MessageCodes.h"
 #include "gui/shell/WindowMessages.h"
-#include "wall/ClearWindowMessage.h"
-#include "wall/WindowMessages.h"
+#include "wall/windows/ClearWindowMessage.h"
+#include "wall/windows/WindowMessages.h"
 
 #include <array>
 

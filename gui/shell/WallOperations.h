@@ -5,8 +5,8 @@
 #include "model/WallRecords.h"
 #include "model/WndOpResult.h"
 #include "platform/ResultStatus.h"
-#include "wall/WallOpen.h"
-#include "wall/WallWndMgr.h"
+#include "wall/operations/WallOpen.h"
+#include "wall/walls/WallWndMgr.h"
 
 #include <functional>
 #include <list>

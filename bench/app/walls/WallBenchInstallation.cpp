@@ -3,9 +3,9 @@
 #include "app/bindings/PathFinderNeighbour.h"
 #include "model/ResourceTypes.h"
 #include "model/WindowTypes.h"
-#include "wall/MultiWall.h"
-#include "wall/SourcePoint.h"
 #include "wall/support/WallResources.h"
+#include "wall/walls/MultiWall.h"
+#include "wall/walls/SourcePoint.h"
 
 #include <mutex>
 #include <numeric>

@@ -3,8 +3,8 @@
 #include "bench/app/walls/WallBenchFinder.h"
 #include "model/CreateWndParam.h"
 #include "support/FakeClock.h"
-#include "wall/Wall.h"
 #include "wall/support/FakeWallNeighbours.h"
+#include "wall/walls/Wall.h"
 
 #include <map>
 #include <memory>

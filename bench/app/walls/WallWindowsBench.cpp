@@ -10,9 +10,9 @@
 #include "bench/app/walls/WallBenchInstallation.h"
 #include "bench/support/BenchRow.h"
 #include "bench/support/OperationTimes.h"
-#include "wall/WallOpen.h"
-#include "wall/WallWindowMoves.h"
-#include "wall/WindowClose.h"
+#include "wall/operations/WallOpen.h"
+#include "wall/operations/WallWindowMoves.h"
+#include "wall/windows/WindowClose.h"
 
 #include <cstdio>
 #include <random>

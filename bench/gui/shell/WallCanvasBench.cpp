@@ -5,7 +5,7 @@
 #include "gui/shell/GuiSeams.h"
 #include "gui/shell/KOLMView.h"
 #include "gui/shell/WindowMessages.h"
-#include "wall/WindowMessages.h"
+#include "wall/windows/WindowMessages.h"
 
 #include <QImage>
 #include <QPainter>

@@ -6,9 +6,9 @@
 #include "model/ResourceTypes.h"
 #include "model/WindowTypes.h"
 #include "support/PtySerialPeer.h"
-#include "wall/SourcePoint.h"
-#include "wall/WallOpen.h"
+#include "wall/operations/WallOpen.h"
 #include "wall/support/CapturingBroadcaster.h"
+#include "wall/walls/SourcePoint.h"
 
 #include <gtest/gtest.h>
 

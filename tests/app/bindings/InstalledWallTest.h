@@ -2,9 +2,9 @@
 
 #include "spath/InstalledFinder.h"
 #include "support/FakeClock.h"
-#include "wall/MultiWall.h"
-#include "wall/Wall.h"
 #include "wall/support/FakeWallNeighbours.h"
+#include "wall/walls/MultiWall.h"
+#include "wall/walls/Wall.h"
 
 #include <functional>
 #include <memory>

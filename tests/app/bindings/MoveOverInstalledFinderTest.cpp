@@ -3,12 +3,12 @@
 #include "core/MessageCodes.h"
 #include "model/ResourceTypes.h"
 #include "model/WindowTypes.h"
-#include "wall/SourcePoint.h"
-#include "wall/Wall.h"
-#include "wall/WallOpen.h"
-#include "wall/WallWindowMoves.h"
-#include "wall/WindowMessages.h"
+#include "wall/operations/WallOpen.h"
+#include "wall/operations/WallWindowMoves.h"
 #include "wall/support/CapturingBroadcaster.h"
+#include "wall/walls/SourcePoint.h"
+#include "wall/walls/Wall.h"
+#include "wall/windows/WindowMessages.h"
 
 #include <gtest/gtest.h>
 

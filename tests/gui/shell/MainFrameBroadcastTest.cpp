@@ -12,8 +12,8 @@
 #include "store/AdminAccount.h"
 #include "store/ResourceMessages.h"
 #include "support/ResourceRecord.h"
-#include "wall/ClearWindowMessage.h"
-#include "wall/WindowMessages.h"
+#include "wall/windows/ClearWindowMessage.h"
+#include "wall/windows/WindowMessages.h"
 
 #include <QCoreApplication>
 

@@ -7,7 +7,7 @@
 #include "gui/shell/KOLMWnd.h"
 #include "gui/shell/MainFrameSink.h"
 #include "core/MessageCodes.h"
-#include "wall/WindowMessages.h"
+#include "wall/windows/WindowMessages.h"
 #include "gui/shell/ProportionalSplitter.h"
 #include "gui/shell/QtUserPrompts.h"
 #include "gui/shell/ResourceImageList.h"

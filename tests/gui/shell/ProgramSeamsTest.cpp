@@ -7,8 +7,8 @@
 #include "model/Vocabulary.h"
 #include "model/WindowTypes.h"
 #include "store/ZOLTResourceMgr.h"
-#include "wall/MultiWall.h"
-#include "wall/Wall.h"
+#include "wall/walls/MultiWall.h"
+#include "wall/walls/Wall.h"
 
 #include "support/gui/ResourceDbFolder.h"
 #include "support/gui/StartedServer.h"

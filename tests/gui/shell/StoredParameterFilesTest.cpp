@@ -8,9 +8,9 @@
 #include "model/WindowTypes.h"
 #include "modules/ProcessorTestDriverHost.h"
 #include "store/ZOLTResourceMgr.h"
-#include "wall/MultiWall.h"
-#include "wall/ProcessorParts.h"
-#include "wall/SourcePoint.h"
+#include "wall/stages/ProcessorParts.h"
+#include "wall/walls/MultiWall.h"
+#include "wall/walls/SourcePoint.h"
 
 #include "support/PtySerialPeer.h"
 #include "support/gui/ResourceDbFolder.h"

@@ -3,7 +3,7 @@
 #include "gui/shell/ResourceDrag.h"
 #include "gui/shell/WindowMessages.h"
 #include "model/ResourceTypes.h"
-#include "wall/WindowMessages.h"
+#include "wall/windows/WindowMessages.h"
 
 #include <QMenu>
 #include <QTest>

@@ -5,8 +5,8 @@
 #include "gui/shell/WindowMessages.h"
 #include "model/ResourceTypes.h"
 #include "support/gui/OfflineDebugSetting.h"
-#include "wall/ClearWindowMessage.h"
-#include "wall/WindowMessages.h"
+#include "wall/windows/ClearWindowMessage.h"
+#include "wall/windows/WindowMessages.h"
 
 #include <QDropEvent>
 #include <QTest>

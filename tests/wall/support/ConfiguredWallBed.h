@@ -3,8 +3,8 @@
 #include "core/ServerConfigScope.h"
 #include "model/UserRecords.h"
 #include "support/FakeClock.h"
-#include "wall/Wall.h"
 #include "wall/support/WallTestBed.h"
+#include "wall/walls/Wall.h"
 
 #include <chrono>
 #include <initializer_list>

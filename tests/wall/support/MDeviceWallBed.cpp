@@ -3,8 +3,8 @@
 #include "model/ResourceRecords.h"
 #include "model/ResourceTypes.h"
 #include "model/WindowTypes.h"
-#include "wall/SourcePoint.h"
 #include "wall/support/WallResources.h"
+#include "wall/walls/SourcePoint.h"
 
 #include <iterator>
 #include <mutex>

@@ -2,11 +2,11 @@
 
 #include "model/CreateWndParam.h"
 #include "support/FakeClock.h"
-#include "wall/MDeviceWall.h"
-#include "wall/WindowMessages.h"
+#include "wall/special/MDeviceWall.h"
 #include "wall/support/CapturingBroadcaster.h"
 #include "wall/support/FakePathFinder.h"
 #include "wall/support/WallTestBed.h"
+#include "wall/windows/WindowMessages.h"
 
 #include <initializer_list>
 #include <list>

@@ -10,12 +10,12 @@
 #include "model/WindowXml.h"
 #include "model/XmlArchive.h"
 #include "platform/Text.h"
-#include "wall/SourcePoint.h"
-#include "wall/WallTexts.h"
-#include "wall/WindowListSteps.h"
-#include "wall/WndIDGenerator.h"
 #include "wall/support/WallResources.h"
 #include "wall/support/WindowBuilders.h"
+#include "wall/walls/SourcePoint.h"
+#include "wall/walls/WallTexts.h"
+#include "wall/walls/WndIDGenerator.h"
+#include "wall/windows/WindowListSteps.h"
 
 #include <filesystem>
 #include <mutex>

@@ -6,7 +6,7 @@
 #include "model/WndOpResult.h"
 #include "support/FakeClock.h"
 #include "tests/modules/PreviewTestModuleHost.h"
-#include "wall/PreviewWall.h"
+#include "wall/special/PreviewWall.h"
 #include "wall/support/CapturingBroadcaster.h"
 #include "wall/support/FakePathFinder.h"
 #include "wall/support/WallTestBed.h"
