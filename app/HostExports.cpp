@@ -7,7 +7,7 @@
 #include "core/ZOLTMsgBroadcaster.h"
 #include "model/SignalPairTable.h"
 #include "platform/WorkPath.h"
-#include "store/ZOLTResourceMgr.h"
+#include "store/manager/ZOLTResourceMgr.h"
 
 #include <new>
 

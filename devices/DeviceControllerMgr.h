@@ -7,7 +7,7 @@
 #include "model/ResourceRecords.h"
 #include "platform/ResultStatus.h"
 #include "platform/Singleton.h"
-#include "store/AuxiliaryData.h"
+#include "store/rows/AuxiliaryData.h"
 
 #include <functional>
 #include <list>

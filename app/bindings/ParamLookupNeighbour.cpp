@@ -1,7 +1,7 @@
 #include "app/bindings/ParamLookupNeighbour.h"
 
-#include "store/ResDbStatus.h"
-#include "store/ZOLTResourceMgr.h"
+#include "store/manager/ZOLTResourceMgr.h"
+#include "store/rows/ResDbStatus.h"
 
 RESULT_STATUS CParamLookupNeighbour::LookupParamXml(const SPATH_ENDPOINT& owner, const PARAM_FILE_KEY& key,
                                                     const std::string& paramFile, PARAM_LIST& params)

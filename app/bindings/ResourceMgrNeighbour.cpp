@@ -1,6 +1,6 @@
 #include "app/bindings/ResourceMgrNeighbour.h"
 
-#include "store/ZOLTResourceMgr.h"
+#include "store/manager/ZOLTResourceMgr.h"
 
 ZOLT_RESOURCE_PTR CResourceMgrNeighbour::GetResource(int type, const std::string& oid)
 {

@@ -14,7 +14,7 @@
 #include "model/ResourceTypes.h"
 #include "model/Vocabulary.h"
 #include "model/WindowTypes.h"
-#include "store/ZOLTResourceMgr.h"
+#include "store/manager/ZOLTResourceMgr.h"
 #include "wall/walls/SourcePoint.h"
 
 #include "support/PtySerialPeer.h"

@@ -2,7 +2,7 @@
 
 #include "bench/support/BenchResourceDb.h"
 #include "model/ResourceTypes.h"
-#include "store/GroupResourceTable.h"
+#include "store/tables/GroupResourceTable.h"
 
 #include <stdexcept>
 

@@ -3,8 +3,8 @@
 #include "bench/support/BenchResourceDb.h"
 #include "bench/support/BenchRow.h"
 #include "model/ResourceTypes.h"
-#include "store/GroupResourceTable.h"
-#include "store/ResDbStatus.h"
+#include "store/rows/ResDbStatus.h"
+#include "store/tables/GroupResourceTable.h"
 
 #include <stdexcept>
 

@@ -4,8 +4,8 @@
 #include "bench/support/BenchRow.h"
 #include "bench/support/SampleSignals.h"
 #include "model/ResourceTypes.h"
-#include "store/GroupResourceTable.h"
-#include "store/SignalResourceTable.h"
+#include "store/tables/GroupResourceTable.h"
+#include "store/tables/SignalResourceTable.h"
 
 #include <stdexcept>
 #include <utility>

@@ -3,10 +3,10 @@
 #include "bench/support/SampleSignals.h"
 #include "model/ResourceTypes.h"
 #include "model/Vocabulary.h"
-#include "store/SignalResourceTable.h"
-#include "store/UserResourceTable.h"
-#include "store/UserRightTable.h"
-#include "store/XmlColumn.h"
+#include "store/rows/XmlColumn.h"
+#include "store/tables/SignalResourceTable.h"
+#include "store/tables/UserResourceTable.h"
+#include "store/tables/UserRightTable.h"
 
 #include <stdexcept>
 

@@ -7,8 +7,8 @@
 #include "bench/support/SampleSignals.h"
 #include "model/DeviceRecords.h"
 #include "model/ResourceTypes.h"
-#include "store/MatrixResourceTable.h"
-#include "store/ZOLTResourceMgr.h"
+#include "store/manager/ZOLTResourceMgr.h"
+#include "store/tables/MatrixResourceTable.h"
 #include "support/CurrentDirectory.h"
 
 #include <stdexcept>

@@ -4,7 +4,7 @@
 #include "bench/support/BenchResourceDb.h"
 #include "bench/support/BenchRow.h"
 #include "model/ResourceTypes.h"
-#include "store/SignalResourceTable.h"
+#include "store/tables/SignalResourceTable.h"
 
 #include <stdexcept>
 #include <vector>

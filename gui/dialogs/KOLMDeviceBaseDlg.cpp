@@ -7,7 +7,7 @@
 #include "gui/shell/GuiSeams.h"
 #include "gui/shell/ResourceViewHelpers.h"
 #include "platform/Text.h"
-#include "store/ZOLTResourceMgr.h"
+#include "store/manager/ZOLTResourceMgr.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/DeviceRecords.h"
-#include "store/ZOLTResourceTable.h"
+#include "store/tables/ZOLTResourceTable.h"
 
 #include <QDialog>
 

@@ -4,7 +4,7 @@
 #include "gui/dialogs/ModalDialog.h"
 #include "gui/shell/GuiSeams.h"
 #include "model/ResourceTypes.h"
-#include "store/ZOLTResourceMgr.h"
+#include "store/manager/ZOLTResourceMgr.h"
 
 #include <QApplication>
 

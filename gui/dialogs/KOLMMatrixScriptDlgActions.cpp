@@ -5,7 +5,7 @@
 #include "gui/dialogs/ResourceDialogParts.h"
 #include "gui/shell/GuiSeams.h"
 #include "platform/Text.h"
-#include "store/ZOLTResourceMgr.h"
+#include "store/manager/ZOLTResourceMgr.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -11,7 +11,7 @@
 #include "model/ResourceTypes.h"
 #include "model/WallRecords.h"
 #include "model/WindowTypes.h"
-#include "store/ZOLTResourceMgr.h"
+#include "store/manager/ZOLTResourceMgr.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "gui/shell/ResourceViewHelpers.h"
 #include "gui/shell/WindowMessages.h"
 #include "model/ResourceTypes.h"
-#include "store/ZOLTResourceMgr.h"
+#include "store/manager/ZOLTResourceMgr.h"
 
 #include <QComboBox>
 #include <QGridLayout>

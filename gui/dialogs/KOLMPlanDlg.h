@@ -2,7 +2,7 @@
 
 #include "gui/dialogs/KOLMSetDelay.h"
 #include "model/PlanRecords.h"
-#include "store/ZOLTResourceTable.h"
+#include "store/tables/ZOLTResourceTable.h"
 
 #include <QDialog>
 

@@ -4,7 +4,7 @@
 #include "gui/shell/GuiSeams.h"
 #include "gui/shell/ResourceViewHelpers.h"
 #include "model/ResourceTypes.h"
-#include "store/ZOLTResourceMgr.h"
+#include "store/manager/ZOLTResourceMgr.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -9,7 +9,7 @@
 #include "gui/shell/ResourceViewHelpers.h"
 #include "model/ResourceTypes.h"
 #include "platform/Text.h"
-#include "store/ZOLTResourceMgr.h"
+#include "store/manager/ZOLTResourceMgr.h"
 
 #include <QComboBox>
 #include <QLineEdit>

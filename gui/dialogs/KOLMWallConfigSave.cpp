@@ -10,8 +10,8 @@
 #include "gui/shell/GuiSeams.h"
 #include "model/ResourceTypes.h"
 #include "model/Vocabulary.h"
-#include "store/AdminAccount.h"
-#include "store/ZOLTResourceMgr.h"
+#include "store/manager/ZOLTResourceMgr.h"
+#include "store/rows/AdminAccount.h"
 
 #include <QComboBox>
 #include <QLineEdit>

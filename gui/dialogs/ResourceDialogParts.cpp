@@ -6,8 +6,8 @@
 #include "gui/shell/ResourceViewHelpers.h"
 #include "model/Vocabulary.h"
 #include "platform/Text.h"
-#include "store/AdminAccount.h"
-#include "store/ZOLTResourceMgr.h"
+#include "store/manager/ZOLTResourceMgr.h"
+#include "store/rows/AdminAccount.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/ZOLTResourceTable.h"
-#include "store/ResourceOpResult.h"
+#include "store/tables/ZOLTResourceTable.h"
+#include "store/manager/ResourceOpResult.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 #include "gui/shell/CubeCommandPath.h"
 #include "gui/shell/GuiSeams.h"
 #include "model/ResourceTypes.h"
-#include "store/ZOLTResourceMgr.h"
+#include "store/manager/ZOLTResourceMgr.h"
 
 std::string SceneNumberText(const std::string& name)
 {

@@ -1,8 +1,8 @@
 #include "gui/dialogs/StoreResource.h"
 
 #include "gui/shell/GuiSeams.h"
-#include "store/AdminAccount.h"
-#include "store/ZOLTResourceMgr.h"
+#include "store/manager/ZOLTResourceMgr.h"
+#include "store/rows/AdminAccount.h"
 
 RESULT_STATUS StoreEditedResource(const ZOLT_RESOURCE_PTR& resource, bool isNew, const std::string& groupId)
 {

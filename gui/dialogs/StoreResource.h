@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ResultStatus.h"
-#include "store/ZOLTResourceTable.h"
+#include "store/tables/ZOLTResourceTable.h"
 
 #include <string>
 

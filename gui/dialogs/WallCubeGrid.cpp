@@ -5,8 +5,8 @@
 #include "model/ResourceTypes.h"
 #include "model/Vocabulary.h"
 #include "platform/Text.h"
-#include "store/ResourceChangeItems.h"
-#include "store/ZOLTResourceMgr.h"
+#include "store/manager/ResourceChangeItems.h"
+#include "store/manager/ZOLTResourceMgr.h"
 
 #include <cstdio>
 #include <map>

@@ -3,7 +3,7 @@
 #include "model/CubeRecords.h"
 #include "model/WallRecords.h"
 #include "platform/ResultStatus.h"
-#include "store/ZOLTResourceTable.h"
+#include "store/tables/ZOLTResourceTable.h"
 
 #include <memory>
 #include <string>

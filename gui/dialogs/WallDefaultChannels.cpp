@@ -3,7 +3,7 @@
 #include "gui/shell/CubeChannels.h"
 #include "gui/shell/GuiSeams.h"
 #include "model/ResourceTypes.h"
-#include "store/ZOLTResourceMgr.h"
+#include "store/manager/ZOLTResourceMgr.h"
 
 #include <map>
 #include <utility>

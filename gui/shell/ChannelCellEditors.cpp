@@ -7,7 +7,7 @@
 #include "model/DecimalInt.h"
 #include "model/ResourceTypes.h"
 #include "model/Vocabulary.h"
-#include "store/ZOLTResourceMgr.h"
+#include "store/manager/ZOLTResourceMgr.h"
 
 #include <QComboBox>
 #include <QLineEdit>

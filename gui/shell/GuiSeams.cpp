@@ -3,7 +3,7 @@
 #include "gui/shell/EngineWallOperations.h"
 #include "gui/shell/QtUserPrompts.h"
 #include "gui/shell/SdkCubeOperations.h"
-#include "store/ZOLTResourceMgr.h"
+#include "store/manager/ZOLTResourceMgr.h"
 
 GUI_SEAMS& GuiSeams()
 {

@@ -3,7 +3,7 @@
 #include "gui/shell/KOLMChannelListView.h"
 #include "gui/shell/KOLMHeadwaterDeviceEdit.h"
 #include "gui/shell/ResourceViewHelpers.h"
-#include "store/ZOLTResourceMgr.h"
+#include "store/manager/ZOLTResourceMgr.h"
 
 #include <QHeaderView>
 #include <QResizeEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/ZOLTResourceTable.h"
+#include "store/tables/ZOLTResourceTable.h"
 
 // What adding, modifying and activating a resource means for the resource type of a view: the owner of a resource
 // view attaches a handler, and the view owns it from then on. Called on the GUI thread only.

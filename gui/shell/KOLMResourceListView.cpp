@@ -7,7 +7,7 @@
 #include "model/ResourceTypes.h"
 #include "model/Vocabulary.h"
 #include "platform/Text.h"
-#include "store/ZOLTResourceMgr.h"
+#include "store/manager/ZOLTResourceMgr.h"
 
 
 CKOLMResourceListView::CKOLMResourceListView(QWidget* parent) : QListWidget(parent)

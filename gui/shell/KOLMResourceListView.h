@@ -3,7 +3,7 @@
 #include "gui/shell/KOLMEditResource.h"
 #include "gui/shell/ResourceImageList.h"
 #include "gui/shell/SignalTypeFilter.h"
-#include "store/ResourceMessages.h"
+#include "store/manager/ResourceMessages.h"
 
 #include <QListWidget>
 #include <QMenu>

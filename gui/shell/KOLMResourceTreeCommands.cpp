@@ -2,8 +2,8 @@
 #include "gui/shell/KOLMResourceTreeView.h"
 #include "gui/shell/ResourceCommands.h"
 #include "model/ResourceTypes.h"
-#include "store/AdminAccount.h"
-#include "store/ZOLTResourceMgr.h"
+#include "store/manager/ZOLTResourceMgr.h"
+#include "store/rows/AdminAccount.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

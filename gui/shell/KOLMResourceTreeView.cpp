@@ -6,7 +6,7 @@
 #include "model/ResourceTypes.h"
 #include "model/Vocabulary.h"
 #include "platform/Text.h"
-#include "store/ZOLTResourceMgr.h"
+#include "store/manager/ZOLTResourceMgr.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "gui/shell/KOLMEditResource.h"
 #include "gui/shell/ResourceImageList.h"
-#include "store/ResourceMessages.h"
+#include "store/manager/ResourceMessages.h"
 
 #include <QMenu>
 #include <QTreeWidget>

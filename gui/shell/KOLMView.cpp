@@ -9,7 +9,7 @@
 #include "gui/shell/ResourceCommands.h"
 #include "model/ResourceTypes.h"
 #include "platform/IniFile.h"
-#include "store/ZOLTResourceMgr.h"
+#include "store/manager/ZOLTResourceMgr.h"
 
 #include <QPainter>
 

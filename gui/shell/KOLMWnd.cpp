@@ -5,7 +5,7 @@
 #include "gui/shell/KOLMView.h"
 #include "gui/shell/ResourceImageList.h"
 #include "gui/shell/ResourceViewHelpers.h"
-#include "store/ZOLTResourceMgr.h"
+#include "store/manager/ZOLTResourceMgr.h"
 
 #include <QApplication>
 #include <QMouseEvent>

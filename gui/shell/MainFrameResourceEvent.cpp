@@ -4,7 +4,7 @@
 #include "gui/shell/MainFrame.h"
 #include "model/ResourceTypes.h"
 #include "platform/Text.h"
-#include "store/ResourceMessages.h"
+#include "store/manager/ResourceMessages.h"
 
 namespace {
 

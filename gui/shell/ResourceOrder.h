@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/ZOLTResourceTable.h"
+#include "store/tables/ZOLTResourceTable.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 #include "model/CubeRecords.h"
 #include "model/DeviceRecords.h"
 #include "model/ResourceTypes.h"
-#include "store/ZOLTResourceMgr.h"
+#include "store/manager/ZOLTResourceMgr.h"
 
 #include <vector>
 

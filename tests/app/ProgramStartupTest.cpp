@@ -1,6 +1,6 @@
 #include "platform/DefaultAdminPassword.h"
 #include "platform/PasswordHash.h"
-#include "store/AdminAccount.h"
+#include "store/rows/AdminAccount.h"
 #include "support/RawSqlite.h"
 #include "support/TempDir.h"
 

@@ -2,7 +2,7 @@
 
 #include "devices/ControllerHost.h"
 #include "model/DeviceRecords.h"
-#include "store/ResourceObserverRegistry.h"
+#include "store/manager/ResourceObserverRegistry.h"
 
 #include <map>
 #include <mutex>

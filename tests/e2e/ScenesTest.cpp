@@ -15,7 +15,7 @@
 #include "model/ResourceTypes.h"
 #include "model/SceneRecords.h"
 #include "model/WindowTypes.h"
-#include "store/ZOLTResourceMgr.h"
+#include "store/manager/ZOLTResourceMgr.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "spath/graph/SPathHostFunctions.h"
 #include "spath/rules/DeviceDefRules.h"
 #include "spath/rules/IpVideoRules.h"
-#include "store/ResourceDatabaseCreator.h"
+#include "store/database/ResourceDatabaseCreator.h"
 
 #include <sqlite3.h>
 

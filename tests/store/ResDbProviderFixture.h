@@ -2,8 +2,8 @@
 
 #include "ResourceDbFixture.h"
 #include "model/ResourceRecords.h"
-#include "store/ResDbEntries.h"
-#include "store/ZOLTDB.h"
+#include "store/database/ZOLTDB.h"
+#include "store/provider/ResDbEntries.h"
 #include "support/CurrentDirectory.h"
 
 #include <pugixml.hpp>

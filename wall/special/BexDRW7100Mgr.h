@@ -3,7 +3,7 @@
 #include "model/DeviceRecords.h"
 #include "platform/ResultStatus.h"
 #include "platform/Singleton.h"
-#include "store/ResourceDelegate.h"
+#include "store/manager/ResourceDelegate.h"
 
 #include <list>
 #include <map>

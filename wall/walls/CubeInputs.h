@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cubesdk/CubePosition.h"
-#include "store/AuxiliaryData.h"
+#include "store/rows/AuxiliaryData.h"
 
 #include <cstdint>
 #include <list>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/RoadRecords.h"
-#include "store/AuxiliaryData.h"
+#include "store/rows/AuxiliaryData.h"
 #include "wall/walls/SourcePoint.h"
 
 #include <list>

@@ -13,8 +13,8 @@
 #include "platform/ResultStatus.h"
 #include "spath/SPathApi.h"
 #include "spath/graph/SwitchPlan.h"
-#include "store/AuxiliaryData.h"
-#include "store/ResourceDelegate.h"
+#include "store/rows/AuxiliaryData.h"
+#include "store/manager/ResourceDelegate.h"
 #include "wall/walls/CubeInputs.h"
 #include "wall/walls/ProcessorParams.h"
 

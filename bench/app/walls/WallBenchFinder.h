@@ -2,7 +2,7 @@
 
 #include "bench/support/BenchResourceDb.h"
 #include "spath/graph/SPathManagerStore.h"
-#include "store/ZOLTResourceMgr.h"
+#include "store/manager/ZOLTResourceMgr.h"
 #include "support/CurrentDirectory.h"
 
 #include <memory>

@@ -3,8 +3,8 @@
 #include "model/SignalPairTable.h"
 #include "modules/HostExportsProbe.h"
 #include "resources/SqlResource.h"
-#include "store/ResourceDatabaseCreator.h"
-#include "store/ZOLTResourceMgr.h"
+#include "store/database/ResourceDatabaseCreator.h"
+#include "store/manager/ZOLTResourceMgr.h"
 #include "support/RawSqlite.h"
 
 #include <gtest/gtest.h>

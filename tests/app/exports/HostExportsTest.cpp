@@ -8,7 +8,7 @@
 #include "core/SysOptMgr.h"
 #include "core/ZOLTMsgBroadcaster.h"
 #include "platform/WorkPath.h"
-#include "store/ZOLTDB.h"
+#include "store/database/ZOLTDB.h"
 #include "ProgramExport.h"
 
 #include <gtest/gtest.h>

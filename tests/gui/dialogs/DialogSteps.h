@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/shell/ControlIds.h"
-#include "store/ZOLTResourceTable.h"
+#include "store/tables/ZOLTResourceTable.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

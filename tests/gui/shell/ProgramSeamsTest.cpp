@@ -6,7 +6,7 @@
 #include "model/ResourceTypes.h"
 #include "model/Vocabulary.h"
 #include "model/WindowTypes.h"
-#include "store/ZOLTResourceMgr.h"
+#include "store/manager/ZOLTResourceMgr.h"
 #include "wall/walls/MultiWall.h"
 #include "wall/walls/Wall.h"
 

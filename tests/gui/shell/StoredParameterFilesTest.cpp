@@ -7,7 +7,7 @@
 #include "model/Vocabulary.h"
 #include "model/WindowTypes.h"
 #include "modules/ProcessorTestDriverHost.h"
-#include "store/ZOLTResourceMgr.h"
+#include "store/manager/ZOLTResourceMgr.h"
 #include "wall/stages/ProcessorParts.h"
 #include "wall/walls/MultiWall.h"
 #include "wall/walls/SourcePoint.h"

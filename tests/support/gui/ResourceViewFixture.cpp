@@ -2,7 +2,7 @@
 
 #include "model/ResourceTypes.h"
 #include "model/SceneRecords.h"
-#include "store/AdminAccount.h"
+#include "store/rows/AdminAccount.h"
 #include "support/ResourceRecord.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "model/CubeRecords.h"
 #include "model/DeviceRecords.h"
 #include "model/ResourceRecords.h"
-#include "store/ZOLTResourceMgr.h"
+#include "store/manager/ZOLTResourceMgr.h"
 #include "support/gui/ResourceDbFolder.h"
 #include "support/gui/ScopedGuiSeams.h"
 

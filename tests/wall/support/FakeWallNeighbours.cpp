@@ -1,6 +1,6 @@
 #include "wall/support/FakeWallNeighbours.h"
 
-#include "store/ResDB.h"
+#include "store/provider/ResDB.h"
 #include "wall/events/ProcessorEventHook.h"
 #include "wall/support/CapturingBroadcaster.h"
 #include "wall/support/FakePathFinder.h"
