@@ -1,5 +1,5 @@
 #include "app/composition/ServerComponents.h"
-#include "core/AppEnvironment.h"
+#include "core/options/AppEnvironment.h"
 #include "gui/dialogs/AdminDialogFactory.h"
 #include "gui/shell/GuiSeams.h"
 #include "gui/shell/RunApp.h"

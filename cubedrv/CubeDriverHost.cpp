@@ -1,6 +1,6 @@
 #include "cubedrv/CubeDriverHost.h"
 
-#include "core/AppEnvironment.h"
+#include "core/options/AppEnvironment.h"
 
 #include <atomic>
 

@@ -1,6 +1,6 @@
 #include "cubesdk/AutoShowModes.h"
 
-#include "core/HostExports.h"
+#include "core/host/HostExports.h"
 #include "cubesdk/TimeActions.h"
 #include "model/XmlArchive.h"
 

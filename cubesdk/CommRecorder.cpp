@@ -1,6 +1,6 @@
 #include "cubesdk/CommRecorder.h"
 
-#include "core/AppEnvironment.h"
+#include "core/options/AppEnvironment.h"
 #include "platform/IniFile.h"
 #include "platform/LocalTime.h"
 

@@ -1,6 +1,6 @@
 #include "cubesdk/CubeSDKDll.h"
 
-#include "core/ServerOptions.h"
+#include "core/options/ServerOptions.h"
 #include "cubesdk/CubeSdkEntries.h"
 #include "cubesdk/OfflineShortCut.h"
 

@@ -1,6 +1,6 @@
 #include "cubesdk/OfflineShortCut.h"
 
-#include "core/ServerOptions.h"
+#include "core/options/ServerOptions.h"
 
 bool TakeOfflineShortCut(DEVICE_CMD_RESULT* result)
 {

@@ -1,6 +1,6 @@
 #include "cubesdk/SdkConfigFolder.h"
 
-#include "core/AppEnvironment.h"
+#include "core/options/AppEnvironment.h"
 #include "cubedrv/CubeDriverHost.h"
 #include "platform/IniFile.h"
 

@@ -1,6 +1,6 @@
 #include "app/bindings/BroadcasterNeighbour.h"
 
-#include "core/ZOLTMsgBroadcaster.h"
+#include "core/server/ZOLTMsgBroadcaster.h"
 
 void CBroadcasterNeighbour::PostMessages(VMSG_LIST& messages)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/AppEnvironment.h"
+#include "core/options/AppEnvironment.h"
 #include "gui/shell/RunApp.h"
 
 // The components of the server, in the order of the init chain and of the shut-down.

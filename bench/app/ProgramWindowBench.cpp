@@ -8,7 +8,7 @@
 #include "bench/support/BenchRow.h"
 #include "bench/support/NonSleepingClock.h"
 #include "bench/support/OperationTimes.h"
-#include "core/BuiltinOperator.h"
+#include "core/host/BuiltinOperator.h"
 #include "gui/shell/EngineWallOperations.h"
 #include "model/CubeRecords.h"
 #include "model/ResourceTypes.h"

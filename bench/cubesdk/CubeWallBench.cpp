@@ -4,7 +4,7 @@
 // code does this work: the baseline is the time one frame takes on a 9600-baud 8N1 line (16.7 ms).
 #include "bench/support/BenchRow.h"
 #include "bench/support/NonSleepingClock.h"
-#include "core/AppEnvironment.h"
+#include "core/options/AppEnvironment.h"
 #include "cubedrv/CubeFrame.h"
 #include "cubesdk/CommRecorder.h"
 #include "cubesdk/CubeWall.h"

@@ -1,7 +1,7 @@
 #include "bench/spath/InstallationGraph.h"
 
-#include "core/BoolOption.h"
-#include "core/ServerOptions.h"
+#include "core/options/BoolOption.h"
+#include "core/options/ServerOptions.h"
 #include "model/CubeRecords.h"
 #include "model/DeviceRecords.h"
 #include "model/ResourceTypes.h"

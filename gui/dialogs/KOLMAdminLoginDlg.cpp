@@ -1,7 +1,7 @@
 #include "gui/dialogs/KOLMAdminLoginDlg.h"
 
-#include "core/AdminPassword.h"
-#include "core/AppEnvironment.h"
+#include "core/options/AdminPassword.h"
+#include "core/options/AppEnvironment.h"
 #include "gui/shell/ControlIds.h"
 #include "gui/shell/DialogUnits.h"
 #include "gui/shell/GuiSeams.h"

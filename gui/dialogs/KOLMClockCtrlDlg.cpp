@@ -1,6 +1,6 @@
 #include "gui/dialogs/KOLMClockCtrlDlg.h"
 
-#include "core/AppEnvironment.h"
+#include "core/options/AppEnvironment.h"
 #include "gui/dialogs/CubeDialogControls.h"
 #include "gui/shell/ControlIds.h"
 #include "gui/shell/CubeCommandPath.h"

@@ -1,6 +1,6 @@
 #include "gui/dialogs/KOLMInterfaceDlg.h"
 
-#include "core/AppEnvironment.h"
+#include "core/options/AppEnvironment.h"
 #include "gui/dialogs/LogoFileCopy.h"
 #include "gui/shell/ControlIds.h"
 #include "gui/shell/DialogUnits.h"

@@ -1,6 +1,6 @@
 #include "gui/shell/CubeCommandPath.h"
 
-#include "core/ServerOptions.h"
+#include "core/options/ServerOptions.h"
 #include "gui/shell/GuiSeams.h"
 
 #include <mutex>

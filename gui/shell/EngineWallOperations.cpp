@@ -1,6 +1,6 @@
 #include "gui/shell/EngineWallOperations.h"
 
-#include "core/RequestWalls.h"
+#include "core/server/RequestWalls.h"
 #include "wall/walls/MultiWall.h"
 #include "wall/walls/Wall.h"
 #include "wall/operations/WallOpen.h"

@@ -1,6 +1,6 @@
 #include "gui/shell/KOLMLogoView.h"
 
-#include "core/AppEnvironment.h"
+#include "core/options/AppEnvironment.h"
 #include "gui/shell/GuiSeams.h"
 #include "gui/shell/LogoImages.h"
 #include "platform/DebugOutput.h"

@@ -1,7 +1,7 @@
 #include "gui/shell/KOLMView.h"
 
-#include "core/AppEnvironment.h"
-#include "core/ServerOptions.h"
+#include "core/options/AppEnvironment.h"
+#include "core/options/ServerOptions.h"
 #include "gui/shell/GuiSeams.h"
 #include "gui/shell/KOLMSignalView.h"
 #include "gui/shell/KOLMWnd.h"

@@ -1,4 +1,4 @@
-#include "core/BuiltinOperator.h"
+#include "core/host/BuiltinOperator.h"
 #include "gui/shell/GuiSeams.h"
 #include "gui/shell/KOLMView.h"
 #include "gui/shell/KOLMWnd.h"

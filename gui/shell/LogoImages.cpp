@@ -1,6 +1,6 @@
 #include "gui/shell/LogoImages.h"
 
-#include "core/AppEnvironment.h"
+#include "core/options/AppEnvironment.h"
 #include "gui/shell/ShellState.h"
 #include "platform/IniFile.h"
 

@@ -1,6 +1,6 @@
 #include "gui/shell/MainFrame.h"
 
-#include "core/ZOLTMsgBroadcaster.h"
+#include "core/server/ZOLTMsgBroadcaster.h"
 #include "gui/shell/GuiSeams.h"
 #include "gui/shell/KOLMLogoView.h"
 #include "gui/shell/KOLMResourceListView.h"

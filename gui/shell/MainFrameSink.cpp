@@ -1,6 +1,6 @@
 #include "gui/shell/MainFrameSink.h"
 
-#include "core/MessageCodes.h"
+#include "core/messages/MessageCodes.h"
 #include "gui/shell/WindowMessages.h"
 #include "wall/windows/ClearWindowMessage.h"
 #include "wall/windows/WindowMessages.h"

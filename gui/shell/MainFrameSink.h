@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/BroadcastSink.h"
+#include "core/messages/BroadcastSink.h"
 
 #include <QObject>
 

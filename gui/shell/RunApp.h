@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/IoLayer.h"
-#include "core/ServerInit.h"
+#include "core/host/ServerInit.h"
+#include "core/io/IoLayer.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "gui/shell/ShellState.h"
 
-#include "core/AppEnvironment.h"
+#include "core/options/AppEnvironment.h"
 
 namespace {
 

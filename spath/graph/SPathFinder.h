@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DebugLog.h"
+#include "core/diagnostics/DebugLog.h"
 #include "model/ResourceRecords.h"
 #include "platform/ResultStatus.h"
 #include "platform/Singleton.h"

@@ -1,6 +1,6 @@
 #include "spath/graph/SPathVistor.h"
 
-#include "core/DebugLogAgent.h"
+#include "core/diagnostics/DebugLogAgent.h"
 #include "model/ResourceTypes.h"
 #include "spath/SPathApi.h"
 #include "spath/graph/SPathHostFunctions.h"

@@ -1,6 +1,6 @@
 #include "spath/graph/SourceCandidates.h"
 
-#include "core/BexSPAsEp.h"
+#include "core/options/BexSPAsEp.h"
 #include "model/ResourceTypes.h"
 #include "spath/graph/SPathDevice.h"
 #include "spath/graph/SPathVistor.h"

@@ -1,4 +1,4 @@
-#include "core/ServerConfig.h"
+#include "core/options/ServerConfig.h"
 #include "model/XmlArchive.h"
 #include "platform/Text.h"
 #include "spath/graph/SPathFinder.h"

@@ -1,6 +1,6 @@
 #include "spath/rules/ModelLists.h"
 
-#include "core/ServerConfig.h"
+#include "core/options/ServerConfig.h"
 #include "model/Vocabulary.h"
 #include "model/XmlArchive.h"
 

@@ -1,4 +1,4 @@
-#include "core/BexSPAsEp.h"
+#include "core/options/BexSPAsEp.h"
 #include "model/ResourceTypes.h"
 #include "platform/Text.h"
 #include "spath/graph/SPathDevice.h"

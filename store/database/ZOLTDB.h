@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/HostExports.h"
+#include "core/host/HostExports.h"
 #include "platform/CppSQLite3.h"
 #include "platform/ResultStatus.h"
 #include "platform/Singleton.h"

@@ -1,6 +1,6 @@
 #include "store/manager/ResourceChangeItems.h"
 
-#include "core/ZOLTMsgBroadcaster.h"
+#include "core/server/ZOLTMsgBroadcaster.h"
 #include "model/ResourceTypes.h"
 
 bool CommitItems(CListTransaction& transaction, ITEM_CHANGES& items)

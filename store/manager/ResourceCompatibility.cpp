@@ -1,4 +1,4 @@
-#include "core/ServerConfig.h"
+#include "core/options/ServerConfig.h"
 #include "model/ResourceTypes.h"
 #include "model/XmlContainers.h"
 #include "platform/LocalAddresses.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/BroadcastMessage.h"
-#include "core/MessageCodes.h"
+#include "core/messages/BroadcastMessage.h"
+#include "core/messages/MessageCodes.h"
 #include "model/ResourceRecords.h"
 
 #include <string>

@@ -1,5 +1,5 @@
 #include "FakeCubeDriverHost.h"
-#include "core/AppEnvironment.h"
+#include "core/options/AppEnvironment.h"
 #include "cubedrv/CubeDriverHost.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "cubesdk/MarrowClient.h"
 
 #include "SerialLineTest.h"
-#include "core/AppEnvironment.h"
+#include "core/options/AppEnvironment.h"
 #include "platform/LocalTime.h"
 #include "support/TempDir.h"
 

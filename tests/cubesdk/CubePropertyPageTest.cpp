@@ -2,7 +2,7 @@
 #include "PropertyDocuments.h"
 #include "ScriptedCubeWallTest.h"
 
-#include "core/AppEnvironment.h"
+#include "core/options/AppEnvironment.h"
 #include "cubesdk/CubeOperationTable.h"
 #include "cubesdk/CubePropertyPage.h"
 #include "support/TempDir.h"

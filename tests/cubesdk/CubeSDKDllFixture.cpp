@@ -1,7 +1,7 @@
 #include "CubeSDKDllFixture.h"
 
-#include "core/ServerOptions.h"
-#include "core/SysOptMgr.h"
+#include "core/options/ServerOptions.h"
+#include "core/options/SysOptMgr.h"
 
 void CubeSDKDllTest::TearDown()
 {

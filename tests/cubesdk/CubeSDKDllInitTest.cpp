@@ -1,8 +1,8 @@
 #include "CubeSDKDllFixture.h"
 #include "SdkStartScope.h"
 
-#include "core/ServerOptions.h"
-#include "core/SysOptMgr.h"
+#include "core/options/ServerOptions.h"
+#include "core/options/SysOptMgr.h"
 #include "cubesdk/CubeSdkEntries.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/AppEnvironment.h"
+#include "core/options/AppEnvironment.h"
 #include "cubesdk/CommRecorder.h"
 #include "support/TempDir.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/AppEnvironment.h"
+#include "core/options/AppEnvironment.h"
 #include "cubedrv/CubeDriverHost.h"
 #include "cubesdk/AutoScreenProtectTable.h"
 #include "cubesdk/SdkOptionTable.h"

@@ -1,6 +1,6 @@
 #include "devices/FakeControllerHost.h"
 
-#include "core/DebugLogAgent.h"
+#include "core/diagnostics/DebugLogAgent.h"
 #include "devices/ControllerOffline.h"
 #include "model/ProcessorRecords.h"
 #include "model/ResourceTypes.h"

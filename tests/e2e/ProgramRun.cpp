@@ -1,7 +1,7 @@
 #include "ProgramRun.h"
 
 #include "app/composition/ServerComponents.h"
-#include "core/AppEnvironment.h"
+#include "core/options/AppEnvironment.h"
 #include "gui/dialogs/AdminDialogFactory.h"
 #include "gui/shell/GuiSeams.h"
 #include "gui/shell/MainFrame.h"

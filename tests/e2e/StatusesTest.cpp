@@ -6,7 +6,7 @@
 #include "ProgramRun.h"
 #include "WallSession.h"
 
-#include "core/BuiltinOperator.h"
+#include "core/host/BuiltinOperator.h"
 #include "gui/shell/GuiSeams.h"
 #include "gui/shell/KOLMView.h"
 #include "gui/shell/MainFrame.h"

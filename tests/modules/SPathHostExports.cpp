@@ -1,4 +1,4 @@
-#include "core/HostExports.h"
+#include "core/host/HostExports.h"
 #include "model/ResourceTypes.h"
 
 // Loaded into the finder's tests: the two host functions under their export names, over one signal.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/BoolOption.h"
 #include "core/ServerConfigScope.h"
+#include "core/options/BoolOption.h"
 #include "model/CubeRecords.h"
 #include "model/ProcessorRecords.h"
 #include "spath/FakeProcessorDrivers.h"

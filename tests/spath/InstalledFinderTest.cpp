@@ -1,6 +1,6 @@
 #include "spath/InstalledFinder.h"
 
-#include "core/DebugLogAgent.h"
+#include "core/diagnostics/DebugLogAgent.h"
 #include "model/CubeRecords.h"
 #include "model/DeviceRecords.h"
 #include "model/ResourceTypes.h"

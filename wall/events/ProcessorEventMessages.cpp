@@ -1,6 +1,6 @@
 #include "wall/events/ProcessorEventMessages.h"
 
-#include "core/MessageCodes.h"
+#include "core/messages/MessageCodes.h"
 
 std::unique_ptr<DISPLAY_DEVICE_ON_OFFLINE_MSG> MakeDisplayDeviceMsg(bool online, const std::string& processor,
                                                                     const std::string& text,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/RequestWalls.h"
+#include "core/server/RequestWalls.h"
 
 // The walls as the request dispatcher and the wall-state snapshot reach them: the process's multi-wall manager,
 // matrix-device wall and preview wall. The program installs it at start-up.

@@ -1,4 +1,4 @@
-#include "core/BuiltinOperator.h"
+#include "core/host/BuiltinOperator.h"
 #include "wall/operations/WallOpen.h"
 #include "wall/operations/WindowResourceSteps.h"
 #include "wall/special/MDeviceWall.h"

@@ -1,6 +1,6 @@
 #include "wall/special/MDeviceWall.h"
 
-#include "core/BuiltinOperator.h"
+#include "core/host/BuiltinOperator.h"
 #include "model/ResourceTypes.h"
 #include "wall/walls/MultiWall.h"
 #include "wall/windows/WindowClose.h"

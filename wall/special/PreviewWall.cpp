@@ -1,7 +1,7 @@
 #include "wall/special/PreviewWall.h"
 
-#include "core/AppEnvironment.h"
-#include "core/SysOptMgr.h"
+#include "core/options/AppEnvironment.h"
+#include "core/options/SysOptMgr.h"
 #include "model/ResourceTypes.h"
 #include "model/UrlHelpers.h"
 #include "platform/Text.h"

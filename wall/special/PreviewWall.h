@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/LocalSysOpt.h"
-#include "core/RequestWalls.h"
+#include "core/options/LocalSysOpt.h"
+#include "core/server/RequestWalls.h"
 #include "model/CreateWndParam.h"
 #include "model/UserRecords.h"
 #include "model/WndOpResult.h"

@@ -1,6 +1,6 @@
 #include "wall/walls/DeviceResults.h"
 
-#include "core/ServerOptions.h"
+#include "core/options/ServerOptions.h"
 
 bool IsOfflineDebug()
 {

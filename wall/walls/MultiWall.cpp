@@ -1,8 +1,8 @@
 #include "wall/walls/MultiWall.h"
 
-#include "core/AlarmEventReport.h"
-#include "core/ServerConfig.h"
-#include "core/StatusBroadcasters.h"
+#include "core/logs/AlarmEventReport.h"
+#include "core/messages/StatusBroadcasters.h"
+#include "core/options/ServerConfig.h"
 #include "model/ResourceTypes.h"
 #include "model/XmlContainers.h"
 

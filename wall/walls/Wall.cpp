@@ -1,7 +1,7 @@
 #include "wall/walls/Wall.h"
 
-#include "core/DebugLog.h"
-#include "core/ElapsedTimer.h"
+#include "core/diagnostics/DebugLog.h"
+#include "core/diagnostics/ElapsedTimer.h"
 #include "model/ProcessorModelName.h"
 #include "model/ResourceTypes.h"
 #include "model/WindowTypes.h"

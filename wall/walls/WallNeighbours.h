@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/BroadcastMessage.h"
+#include "core/messages/BroadcastMessage.h"
 #include "devices/ProcessorEventHandlers.h"
 #include "devices/ProcessorEventWalls.h"
 #include "cubesdk/CubePosition.h"

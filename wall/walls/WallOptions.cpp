@@ -1,8 +1,8 @@
 #include "wall/walls/WallOptions.h"
 
-#include "core/BexSPAsEp.h"
-#include "core/ServerConfig.h"
-#include "core/SysOptMgr.h"
+#include "core/options/BexSPAsEp.h"
+#include "core/options/ServerConfig.h"
+#include "core/options/SysOptMgr.h"
 
 std::shared_ptr<CAPShareProtocol>& APShareProtocolOption()
 {

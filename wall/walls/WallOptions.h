@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/APShareProtocol.h"
-#include "core/BoolOption.h"
-#include "core/IntOption.h"
-#include "core/LocalSysOpt.h"
-#include "core/ProParamMaxRepeatCount.h"
+#include "core/options/APShareProtocol.h"
+#include "core/options/BoolOption.h"
+#include "core/options/IntOption.h"
+#include "core/options/LocalSysOpt.h"
+#include "core/options/ProParamMaxRepeatCount.h"
 
 #include <cstdint>
 #include <memory>

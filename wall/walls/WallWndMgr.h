@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/HostExports.h"
+#include "core/host/HostExports.h"
 #include "model/ResourceRecords.h"
 #include "model/WindowRecords.h"
 #include "model/WndOpResult.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/BroadcastMessage.h"
+#include "core/messages/BroadcastMessage.h"
 #include "model/UserRecords.h"
 #include "model/WndOpResult.h"
 #include "platform/ResultStatus.h"

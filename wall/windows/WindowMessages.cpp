@@ -1,6 +1,6 @@
 #include "wall/windows/WindowMessages.h"
 
-#include "core/MessageCodes.h"
+#include "core/messages/MessageCodes.h"
 #include "wall/windows/RoadConversions.h"
 #include "wall/windows/WindowCopies.h"
 #include "wall/windows/WindowScoped.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/BroadcastMessage.h"
+#include "core/messages/BroadcastMessage.h"
 #include "model/RoadRecords.h"
 #include "model/WallGeometry.h"
 #include "model/WindowRecords.h"

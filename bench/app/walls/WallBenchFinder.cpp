@@ -1,6 +1,6 @@
 #include "bench/app/walls/WallBenchFinder.h"
 
-#include "core/ServerOptions.h"
+#include "core/options/ServerOptions.h"
 #include "spath/SPathApi.h"
 #include "spath/graph/SPathHostFunctions.h"
 #include "spath/graph/SPathVistor.h"

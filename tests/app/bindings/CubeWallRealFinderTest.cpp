@@ -1,7 +1,7 @@
 #include "InstalledWallTest.h"
 
 #include "app/bindings/CubeSdkNeighbour.h"
-#include "core/MessageCodes.h"
+#include "core/messages/MessageCodes.h"
 #include "cubesdk/SdkStartScope.h"
 #include "model/ResourceTypes.h"
 #include "model/WindowTypes.h"

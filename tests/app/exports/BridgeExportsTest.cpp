@@ -1,5 +1,5 @@
-#include "core/HostExports.h"
-#include "core/RedundinterfaceAPI.h"
+#include "core/host/HostExports.h"
+#include "core/host/RedundinterfaceAPI.h"
 #include "ProgramExport.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/HostExports.h"
+#include "core/host/HostExports.h"
 #include "model/ResourceTypes.h"
 #include "model/SignalPairTable.h"
 #include "modules/HostExportsProbe.h"

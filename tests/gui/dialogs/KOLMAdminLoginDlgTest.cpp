@@ -1,5 +1,5 @@
-#include "core/AdminPassword.h"
-#include "core/AppEnvironment.h"
+#include "core/options/AdminPassword.h"
+#include "core/options/AppEnvironment.h"
 #include "gui/dialogs/KOLMAdminLoginDlg.h"
 #include "gui/shell/ControlIds.h"
 #include "gui/shell/ShellState.h"

@@ -1,4 +1,4 @@
-#include "core/AppEnvironment.h"
+#include "core/options/AppEnvironment.h"
 #include "gui/dialogs/AdminDialogFactory.h"
 #include "gui/dialogs/KOLMInterfaceDlg.h"
 #include "gui/shell/ControlIds.h"

@@ -1,4 +1,4 @@
-#include "core/MessageCodes.h"
+#include "core/messages/MessageCodes.h"
 #include "gui/dialogs/KOLMEdigSignal.h"
 #include "gui/shell/ControlIds.h"
 #include "gui/shell/KOLMDlgContanier.h"

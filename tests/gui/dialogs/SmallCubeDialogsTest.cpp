@@ -1,4 +1,4 @@
-#include "core/AppEnvironment.h"
+#include "core/options/AppEnvironment.h"
 #include "gui/dialogs/KOLMAddrSettingDlg.h"
 #include "gui/dialogs/KOLMClockCtrlDlg.h"
 #include "gui/dialogs/KOLMVirtualKeyDlg.h"

@@ -1,4 +1,4 @@
-#include "core/ServerOptions.h"
+#include "core/options/ServerOptions.h"
 #include "gui/shell/CubeCommandPath.h"
 
 #include "support/gui/OfflineDebugSetting.h"

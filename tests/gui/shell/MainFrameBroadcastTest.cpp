@@ -1,6 +1,6 @@
 #include "MainFrameFixture.h"
 
-#include "core/MessageCodes.h"
+#include "core/messages/MessageCodes.h"
 #include "gui/shell/KOLMResourceListView.h"
 #include "gui/shell/KOLMResourceTreeView.h"
 #include "gui/shell/KOLMSignalView.h"

@@ -3,7 +3,7 @@
 #include "WallCanvasFixture.h"
 
 #include "core/ServerConfigScope.h"
-#include "core/ServerOptions.h"
+#include "core/options/ServerOptions.h"
 #include "gui/shell/EngineWallOperations.h"
 #include "gui/shell/ResourceImageList.h"
 #include "model/ResourceTypes.h"

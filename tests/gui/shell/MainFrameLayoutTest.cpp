@@ -6,7 +6,7 @@
 #include "gui/shell/KOLMView.h"
 #include "gui/shell/KOLMWnd.h"
 #include "gui/shell/MainFrameSink.h"
-#include "core/MessageCodes.h"
+#include "core/messages/MessageCodes.h"
 #include "wall/windows/WindowMessages.h"
 #include "gui/shell/ProportionalSplitter.h"
 #include "gui/shell/QtUserPrompts.h"

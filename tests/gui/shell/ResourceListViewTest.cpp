@@ -1,4 +1,4 @@
-#include "core/MessageCodes.h"
+#include "core/messages/MessageCodes.h"
 #include "gui/shell/ControlIds.h"
 #include "gui/shell/KOLMResourceListView.h"
 #include "gui/shell/ResourceCommands.h"

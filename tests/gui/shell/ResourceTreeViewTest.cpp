@@ -1,4 +1,4 @@
-#include "core/MessageCodes.h"
+#include "core/messages/MessageCodes.h"
 #include "gui/shell/KOLMResourceTreeView.h"
 #include "gui/shell/ResourceCommands.h"
 #include "model/ResourceTypes.h"

@@ -1,6 +1,6 @@
 #include "ProcessOfItsOwn.h"
 
-#include "core/BuiltinOperator.h"
+#include "core/host/BuiltinOperator.h"
 #include "cubesdk/CubeModelRegistry.h"
 #include "gui/shell/EngineWallOperations.h"
 #include "model/ResourceTypes.h"

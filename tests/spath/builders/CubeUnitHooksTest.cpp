@@ -1,4 +1,4 @@
-#include "core/ServerOptions.h"
+#include "core/options/ServerOptions.h"
 #include "model/CubeRecords.h"
 #include "spath/NodeBuilderFixture.h"
 #include "spath/builders/CubeUnitHooks.h"

@@ -1,6 +1,6 @@
 #include "store/database/ResourceDatabaseCreator.h"
 
-#include "core/AppEnvironment.h"
+#include "core/options/AppEnvironment.h"
 #include "platform/PasswordHash.h"
 #include "resources/SqlResource.h"
 #include "platform/DefaultAdminPassword.h"

@@ -1,6 +1,6 @@
 #include "support/gui/FakeWallOperations.h"
 
-#include "core/RequestWalls.h"
+#include "core/server/RequestWalls.h"
 
 std::shared_ptr<WALL_RESOURCE> CFakeWallOperations::GetWallResource(const std::string& wallId)
 {

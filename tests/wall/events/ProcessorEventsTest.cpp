@@ -1,8 +1,8 @@
 #include "wall/events/ProcessorEvents.h"
 
-#include "core/AlarmEventReport.h"
-#include "core/MessageCodes.h"
 #include "core/ServerConfigScope.h"
+#include "core/logs/AlarmEventReport.h"
+#include "core/messages/MessageCodes.h"
 #include "devices/ProcessorEventHandlers.h"
 #include "model/DeviceRecords.h"
 #include "model/ResourceTypes.h"

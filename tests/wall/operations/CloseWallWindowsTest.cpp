@@ -1,7 +1,7 @@
 #include "wall/windows/WindowClose.h"
 
 #include "core/ServerConfigScope.h"
-#include "core/SysOptMgr.h"
+#include "core/options/SysOptMgr.h"
 #include "model/ResourceTypes.h"
 #include "model/WindowTypes.h"
 #include "wall/support/CapturingBroadcaster.h"

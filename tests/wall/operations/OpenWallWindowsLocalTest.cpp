@@ -1,4 +1,4 @@
-#include "core/MessageCodes.h"
+#include "core/messages/MessageCodes.h"
 #include "model/ResourceTypes.h"
 #include "model/WindowTypes.h"
 #include "spath/graph/SignalTypes.h"

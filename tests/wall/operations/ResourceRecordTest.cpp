@@ -1,7 +1,7 @@
 #include "wall/operations/ResourceRecord.h"
 
 #include "core/ServerConfigScope.h"
-#include "core/SysOptMgr.h"
+#include "core/options/SysOptMgr.h"
 #include "model/ResourceTypes.h"
 #include "wall/support/FakePathFinder.h"
 #include "wall/support/WallTestBed.h"

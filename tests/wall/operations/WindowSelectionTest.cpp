@@ -1,6 +1,6 @@
 #include "wall/windows/WindowClose.h"
 
-#include "core/MessageCodes.h"
+#include "core/messages/MessageCodes.h"
 #include "model/ResourceTypes.h"
 #include "model/WindowTypes.h"
 #include "wall/support/CapturingBridgeHooks.h"

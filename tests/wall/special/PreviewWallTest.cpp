@@ -1,6 +1,6 @@
 #include "wall/special/PreviewWall.h"
 
-#include "core/SysOptMgr.h"
+#include "core/options/SysOptMgr.h"
 #include "model/DeviceRecords.h"
 #include "model/ResourceTypes.h"
 #include "spath/graph/SignalTypes.h"

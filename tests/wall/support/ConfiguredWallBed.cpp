@@ -1,6 +1,6 @@
 #include "wall/support/ConfiguredWallBed.h"
 
-#include "core/SysOptMgr.h"
+#include "core/options/SysOptMgr.h"
 #include "wall/support/CapturingBroadcaster.h"
 #include "wall/walls/WallOptions.h"
 

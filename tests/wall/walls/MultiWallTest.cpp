@@ -1,7 +1,7 @@
 #include "wall/walls/MultiWall.h"
 
 #include "core/ServerConfigScope.h"
-#include "core/SysOptMgr.h"
+#include "core/options/SysOptMgr.h"
 #include "model/ResourceTypes.h"
 #include "wall/support/WallResources.h"
 #include "wall/support/WallTestBed.h"
