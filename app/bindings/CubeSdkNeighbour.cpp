@@ -1,6 +1,6 @@
 #include "app/bindings/CubeSdkNeighbour.h"
 
-#include "cubesdk/CubeSDKDll.h"
+#include "cubesdk/adapter/CubeSDKDll.h"
 
 #include <vector>
 

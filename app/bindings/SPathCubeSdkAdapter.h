@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cubesdk/CubeSDKDll.h"
+#include "cubesdk/adapter/CubeSDKDll.h"
 #include "spath/builders/SPathCubeSdk.h"
 
 // The signal-path finder's question to the cube SDK (how many input units a signal takes on a cube), asked

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cubesdk/CubeModelItem.h"
+#include "cubesdk/tables/CubeModelItem.h"
 #include "gui/dialogs/WallCubeGrid.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cubesdk/CubeModelItem.h"
-#include "cubesdk/CubeOperationRecords.h"
+#include "cubesdk/tables/CubeModelItem.h"
+#include "cubesdk/tables/CubeOperationRecords.h"
 #include "model/HardwareInfo.h"
 #include "model/WallGeometry.h"
 #include "platform/ResultStatus.h"

@@ -1,6 +1,6 @@
 #include "gui/shell/SdkCubeOperations.h"
 
-#include "cubesdk/CubeSDKDll.h"
+#include "cubesdk/adapter/CubeSDKDll.h"
 
 RESULT_STATUS CSdkCubeOperations::RunCubeOperation(const std::string& wallId, const std::string& cubeId,
     const std::vector<CUBE_OPERATION_ITEM>& operations, DEVICE_CMD_RESULT_LIST& results)

@@ -1,6 +1,6 @@
-#include "cubesdk/CubeSDKDll.h"
-#include "cubesdk/CubeSDKTavikClient.h"
 #include "cubesdk/SdkStartScope.h"
+#include "cubesdk/adapter/CubeSDKDll.h"
+#include "cubesdk/links/CubeSDKTavikClient.h"
 #include "devices/DefaultController.h"
 #include "devices/FakeControllerHost.h"
 #include "devices/SeededMatrixScripts.h"

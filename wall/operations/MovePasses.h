@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cubesdk/CubePosition.h"
+#include "cubesdk/walls/CubePosition.h"
 #include "wall/operations/WallWindowMoves.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cubesdk/CubePosition.h"
+#include "cubesdk/walls/CubePosition.h"
 #include "store/rows/AuxiliaryData.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cubesdk/CubePosition.h"
+#include "cubesdk/walls/CubePosition.h"
 #include "model/CreateWndParam.h"
 #include "model/DeviceRecords.h"
 #include "model/SceneRecords.h"

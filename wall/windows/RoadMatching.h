@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cubesdk/CubePosition.h"
+#include "cubesdk/walls/CubePosition.h"
 #include "model/RoadRecords.h"
 #include "wall/windows/WindowScoped.h"
 

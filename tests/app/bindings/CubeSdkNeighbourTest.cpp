@@ -1,5 +1,5 @@
 #include "app/bindings/CubeSdkNeighbour.h"
-#include "cubesdk/CubeSDKDll.h"
+#include "cubesdk/adapter/CubeSDKDll.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "InstalledWallTest.h"
 
 #include "app/bindings/CubeSdkNeighbour.h"
-#include "cubesdk/CubeSDKDll.h"
 #include "cubesdk/SdkStartScope.h"
+#include "cubesdk/adapter/CubeSDKDll.h"
 #include "model/CubeRecords.h"
 #include "model/ResourceTypes.h"
 #include "support/PtySerialPeer.h"

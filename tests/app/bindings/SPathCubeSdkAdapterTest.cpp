@@ -1,4 +1,4 @@
-#include "cubesdk/CubeSDKDllFixture.h"
+#include "cubesdk/adapter/CubeSDKDllFixture.h"
 
 #include "app/bindings/SPathCubeSdkAdapter.h"
 #include "spath/builders/CubeUnitHooks.h"

@@ -1,4 +1,4 @@
-#include "cubesdk/CubeSDKDll.h"
+#include "cubesdk/adapter/CubeSDKDll.h"
 #include "gui/shell/CubeChannels.h"
 #include "gui/shell/SdkCubeOperations.h"
 #include "model/ResourceTypes.h"

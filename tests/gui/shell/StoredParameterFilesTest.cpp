@@ -1,7 +1,7 @@
 #include "ProcessOfItsOwn.h"
 
 #include "core/host/BuiltinOperator.h"
-#include "cubesdk/CubeModelRegistry.h"
+#include "cubesdk/tables/CubeModelRegistry.h"
 #include "gui/shell/EngineWallOperations.h"
 #include "model/ResourceTypes.h"
 #include "model/Vocabulary.h"
