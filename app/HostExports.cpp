@@ -5,7 +5,7 @@
 #include "core/options/ServerOptions.h"
 #include "core/options/SysOptMgr.h"
 #include "core/server/ZOLTMsgBroadcaster.h"
-#include "model/SignalPairTable.h"
+#include "model/vocabulary/SignalPairTable.h"
 #include "platform/WorkPath.h"
 #include "store/manager/ZOLTResourceMgr.h"
 

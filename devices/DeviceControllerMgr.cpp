@@ -2,7 +2,7 @@
 
 #include "devices/ErrorController.h"
 #include "devices/ProcessorMgr.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "platform/Text.h"
 #include "store/manager/ResourceObserverRegistry.h"
 #include "store/manager/ZOLTResourceMgr.h"

@@ -4,7 +4,7 @@
 #include "devices/DevCtrlPlugin.h"
 #include "devices/DeviceController.h"
 #include "devices/MatrixSwitchPlan.h"
-#include "model/ResourceRecords.h"
+#include "model/records/ResourceRecords.h"
 #include "platform/ResultStatus.h"
 #include "platform/Singleton.h"
 #include "store/rows/AuxiliaryData.h"

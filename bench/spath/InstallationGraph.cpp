@@ -2,9 +2,9 @@
 
 #include "core/options/BoolOption.h"
 #include "core/options/ServerOptions.h"
-#include "model/CubeRecords.h"
-#include "model/DeviceRecords.h"
-#include "model/ResourceTypes.h"
+#include "model/records/CubeRecords.h"
+#include "model/records/DeviceRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "spath/builders/NodeBuilders.h"
 #include "spath/graph/SPathBuilderTable.h"
 #include "spath/graph/SPathHostFunctions.h"

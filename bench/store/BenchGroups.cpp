@@ -1,7 +1,7 @@
 #include "BenchGroups.h"
 
 #include "bench/support/BenchResourceDb.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "store/tables/GroupResourceTable.h"
 
 #include <stdexcept>

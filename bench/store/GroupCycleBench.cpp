@@ -2,7 +2,7 @@
 #include "BenchGroups.h"
 #include "bench/support/BenchResourceDb.h"
 #include "bench/support/BenchRow.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "store/rows/ResDbStatus.h"
 #include "store/tables/GroupResourceTable.h"
 

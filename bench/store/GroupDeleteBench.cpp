@@ -3,7 +3,7 @@
 #include "bench/support/BenchResourceDb.h"
 #include "bench/support/BenchRow.h"
 #include "bench/support/SampleSignals.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "store/tables/GroupResourceTable.h"
 #include "store/tables/SignalResourceTable.h"
 

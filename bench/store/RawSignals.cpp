@@ -1,8 +1,8 @@
 #include "bench/store/RawSignals.h"
 
 #include "bench/support/SampleSignals.h"
-#include "model/ResourceTypes.h"
-#include "model/Vocabulary.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/Vocabulary.h"
 #include "store/rows/XmlColumn.h"
 #include "store/tables/SignalResourceTable.h"
 #include "store/tables/UserResourceTable.h"

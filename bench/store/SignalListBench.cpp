@@ -3,7 +3,7 @@
 #include "bench/store/RawSignals.h"
 #include "bench/support/BenchResourceDb.h"
 #include "bench/support/BenchRow.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "store/tables/SignalResourceTable.h"
 
 #include <stdexcept>

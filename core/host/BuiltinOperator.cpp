@@ -1,6 +1,6 @@
 #include "core/host/BuiltinOperator.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 #include <cstdint>
 

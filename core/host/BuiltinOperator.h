@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/UserRecords.h"
+#include "model/records/UserRecords.h"
 
 // The operator on whose behalf the administration window works: one process-wide record whose handle
 // is the address of its process-wide holder, so it never equals a connection's number.

@@ -9,7 +9,7 @@
 
 #include "core/messages/BroadcastMessage.h"
 #include "core/options/SysOpt.h"
-#include "model/ResourceRecords.h"
+#include "model/records/ResourceRecords.h"
 #include "platform/ResultStatus.h"
 
 #include <cstdint>

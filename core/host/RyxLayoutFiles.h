@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/WindowXml.h"
+#include "model/forms/WindowXml.h"
 
 #include <list>
 #include <string>

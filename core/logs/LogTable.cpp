@@ -1,6 +1,6 @@
 #include "core/logs/LogTable.h"
 
-#include "model/TimeText.h"
+#include "model/helpers/TimeText.h"
 
 #include <ctime>
 #include <utility>

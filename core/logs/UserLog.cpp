@@ -1,7 +1,7 @@
 #include "core/logs/UserLog.h"
 
-#include "model/WndOpResultXml.h"
-#include "model/XmlArchive.h"
+#include "model/archive/XmlArchive.h"
+#include "model/forms/WndOpResultXml.h"
 #include "platform/DebugOutput.h"
 #include "platform/ReplaceFile.h"
 

@@ -1,6 +1,6 @@
 #include "core/messages/ServerMessages.h"
 
-#include "model/TimeText.h"
+#include "model/helpers/TimeText.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #include "core/options/IntOption.h"
 
-#include "model/DecimalInt.h"
+#include "model/helpers/DecimalInt.h"
 
 CIntOption::CIntOption(std::string name, std::string defaultValue) : CLocalSysOpt(std::move(name), defaultValue)
 {

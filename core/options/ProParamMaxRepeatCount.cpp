@@ -1,6 +1,6 @@
 #include "core/options/ProParamMaxRepeatCount.h"
 
-#include "model/DecimalInt.h"
+#include "model/helpers/DecimalInt.h"
 
 CProParamMaxRepeatCount::CProParamMaxRepeatCount() : CLocalSysOpt("PPARAM.MAX")
 {

@@ -1,7 +1,7 @@
 #include "core/options/ServerConfig.h"
 
 #include "core/options/ServerConfigPath.h"
-#include "model/DecimalInt.h"
+#include "model/helpers/DecimalInt.h"
 #include "platform/DebugOutput.h"
 #include "platform/FileLock.h"
 #include "platform/ReplaceFile.h"

@@ -1,7 +1,7 @@
 #include "core/server/CmdResult.h"
 
-#include "model/WndOpResultXml.h"
-#include "model/XmlArchive.h"
+#include "model/archive/XmlArchive.h"
+#include "model/forms/WndOpResultXml.h"
 
 void CMD_RESULT::WriteHead(CXmlArchive& document) const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/UserRecords.h"
+#include "model/records/UserRecords.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/server/RequestConnection.h"
-#include "model/CreateWndParam.h"
-#include "model/SceneRecords.h"
-#include "model/WndOpResult.h"
+#include "model/records/CreateWndParam.h"
+#include "model/records/SceneRecords.h"
+#include "model/records/WndOpResult.h"
 #include "platform/ResultStatus.h"
 
 #include <list>

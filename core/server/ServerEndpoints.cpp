@@ -1,9 +1,9 @@
 #include "core/server/ServerEndpoints.h"
 
 #include "core/options/ServerConfig.h"
-#include "model/UrlHelpers.h"
-#include "model/XmlArchive.h"
-#include "model/XmlContainers.h"
+#include "model/archive/XmlArchive.h"
+#include "model/archive/XmlContainers.h"
+#include "model/helpers/UrlHelpers.h"
 #include "platform/Text.h"
 
 #include <list>

@@ -5,7 +5,7 @@
 #include "core/server/ServerEndpoints.h"
 #include "core/server/ZOLTMsgBroadcaster.h"
 #include "core/server/ZOLTSnapshotMgr.h"
-#include "model/TimeText.h"
+#include "model/helpers/TimeText.h"
 
 #include <utility>
 

@@ -2,9 +2,9 @@
 #include "core/options/XmlEscape.h"
 #include "core/server/RequestCodes.h"
 #include "core/server/ZOLTReqDispatcher.h"
-#include "model/ProtocolVocabulary.h"
-#include "model/ResourceTypes.h"
-#include "model/TimeText.h"
+#include "model/helpers/TimeText.h"
+#include "model/vocabulary/ProtocolVocabulary.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "platform/DebugOutput.h"
 
 #include <exception>

@@ -1,8 +1,8 @@
 #include "core/server/RequestWalls.h"
 #include "core/server/ZOLTReqDispatcher.h"
 #include "core/server/ZOLTSnapshotMgr.h"
-#include "model/WindowXml.h"
-#include "model/XmlArchive.h"
+#include "model/archive/XmlArchive.h"
+#include "model/forms/WindowXml.h"
 #include "platform/Text.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "core/server/RequestWalls.h"
 #include "core/server/ZOLTReqDispatcher.h"
-#include "model/SceneItemXml.h"
-#include "model/XmlArchive.h"
+#include "model/archive/XmlArchive.h"
+#include "model/forms/SceneItemXml.h"
 #include "platform/DebugOutput.h"
 
 void CZOLTSnapshotMgr::Capture()

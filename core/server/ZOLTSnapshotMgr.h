@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/SceneRecords.h"
+#include "model/records/SceneRecords.h"
 #include "platform/Singleton.h"
 
 #include <cstdint>

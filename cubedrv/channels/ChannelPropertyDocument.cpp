@@ -3,7 +3,7 @@
 #include "cubedrv/channels/ChannelValueNames.h"
 #include "cubedrv/frames/CubeDriverHost.h"
 #include "cubedrv/frames/CubeNameTables.h"
-#include "model/XmlNodeToString.h"
+#include "model/archive/XmlNodeToString.h"
 
 #include <algorithm>
 

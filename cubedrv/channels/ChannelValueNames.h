@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cubedrv/frames/CubeNameTables.h"
-#include "model/DecimalInt.h"
+#include "model/helpers/DecimalInt.h"
 
 #include <array>
 #include <cstddef>

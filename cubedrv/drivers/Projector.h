@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cubedrv/frames/CubeDriverTypes.h"
-#include "model/WndOpResult.h"
+#include "model/records/WndOpResult.h"
 #include "platform/ResultStatus.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "cubedrv/drivers/ProjectorQOV2.h"
 
 #include "cubedrv/frames/EngineModelName.h"
-#include "model/DecimalInt.h"
+#include "model/helpers/DecimalInt.h"
 
 #include <utility>
 

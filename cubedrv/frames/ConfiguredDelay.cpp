@@ -1,7 +1,7 @@
 #include "cubedrv/frames/ConfiguredDelay.h"
 
 #include "cubedrv/frames/CubeDriverHost.h"
-#include "model/DecimalInt.h"
+#include "model/helpers/DecimalInt.h"
 #include "platform/Clock.h"
 
 #include <algorithm>

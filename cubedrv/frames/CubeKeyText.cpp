@@ -1,6 +1,6 @@
 #include "cubedrv/frames/CubeKeyText.h"
 
-#include "model/DecimalInt.h"
+#include "model/helpers/DecimalInt.h"
 
 #include <cstdio>
 

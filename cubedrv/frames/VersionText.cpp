@@ -1,6 +1,6 @@
 #include "cubedrv/frames/VersionText.h"
 
-#include "model/DecimalInt.h"
+#include "model/helpers/DecimalInt.h"
 #include "platform/Text.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "cubedrv/lcd/Projector08LCD.h"
 
-#include "model/DecimalInt.h"
+#include "model/helpers/DecimalInt.h"
 
 #include <array>
 #include <string_view>

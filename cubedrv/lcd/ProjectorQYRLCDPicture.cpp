@@ -3,7 +3,7 @@
 #include "cubedrv/frames/CubeNameTables.h"
 #include "cubedrv/lcd/LcdAntiAgingInterval.h"
 #include "cubedrv/lcd/QYRLCDCommands.h"
-#include "model/DecimalInt.h"
+#include "model/helpers/DecimalInt.h"
 
 #include <optional>
 

@@ -4,7 +4,7 @@
 #include "cubedrv/qov3/QOV3ItemCodes.h"
 #include "cubedrv/qov3/QOV3Request.h"
 #include "cubedrv/qov3/QOV3ValueNames.h"
-#include "model/DecimalInt.h"
+#include "model/helpers/DecimalInt.h"
 #include "platform/Text.h"
 
 #include <algorithm>

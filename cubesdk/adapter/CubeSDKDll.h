@@ -1,9 +1,9 @@
 #pragma once
 
 #include "cubesdk/entries/CubeSdkTable.h"
-#include "model/CubeRecords.h"
-#include "model/HardwareInfo.h"
-#include "model/WallGeometry.h"
+#include "model/records/CubeRecords.h"
+#include "model/records/HardwareInfo.h"
+#include "model/records/WallGeometry.h"
 #include "platform/Singleton.h"
 
 #include <list>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/WndOpResult.h"
+#include "model/records/WndOpResult.h"
 
 // What the adapter's wrappers answer with "@Develop-Offline-Debug" on.
 inline constexpr RESULT_STATUS OFFLINE_SUCCESS(MODULE_SERVER, 0);

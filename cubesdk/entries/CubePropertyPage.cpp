@@ -7,7 +7,7 @@
 #include "cubesdk/tables/SdkConfigFolder.h"
 #include "cubesdk/walls/CubeIndex.h"
 #include "cubesdk/walls/CubeWallMap.h"
-#include "model/PropertyItemXml.h"
+#include "model/forms/PropertyItemXml.h"
 
 #include <algorithm>
 #include <map>

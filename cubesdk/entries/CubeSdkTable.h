@@ -10,7 +10,7 @@
 #include "cubesdk/walls/CubeSdkEvents.h"
 #include "cubesdk/walls/CubeUnitParam.h"
 #include "cubesdk/walls/CubeWndParams.h"
-#include "model/WndOpResult.h"
+#include "model/records/WndOpResult.h"
 
 #include <cstdint>
 #include <functional>

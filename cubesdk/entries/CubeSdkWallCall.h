@@ -2,8 +2,8 @@
 
 #include "cubesdk/tables/CubeSdkStatus.h"
 #include "cubesdk/walls/CubeWallMap.h"
-#include "model/ResourceTypes.h"
-#include "model/WndOpResult.h"
+#include "model/records/WndOpResult.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 #include <mutex>
 #include <string>

@@ -1,6 +1,6 @@
 #include "cubesdk/links/CubeServiceAddress.h"
 
-#include "model/DecimalInt.h"
+#include "model/helpers/DecimalInt.h"
 #include "platform/Text.h"
 
 namespace {

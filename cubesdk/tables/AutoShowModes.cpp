@@ -2,7 +2,7 @@
 
 #include "core/host/HostExports.h"
 #include "cubesdk/tables/TimeActions.h"
-#include "model/XmlArchive.h"
+#include "model/archive/XmlArchive.h"
 
 #include <atomic>
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cubesdk/tables/CubeValueRecord.h"
-#include "model/WndOpResult.h"
+#include "model/records/WndOpResult.h"
 #include "platform/ResultStatus.h"
 
 #include <list>

@@ -3,8 +3,8 @@
 #include "cubesdk/tables/CubeSdkStatus.h"
 #include "cubesdk/tables/SdkConfigFolder.h"
 #include "cubesdk/tables/SdkOptionTable.h"
-#include "model/PropertyItemXml.h"
-#include "model/XmlContainers.h"
+#include "model/archive/XmlContainers.h"
+#include "model/forms/PropertyItemXml.h"
 
 namespace {
 

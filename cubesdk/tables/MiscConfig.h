@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/PropertyItems.h"
+#include "model/records/PropertyItems.h"
 #include "platform/ResultStatus.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cubesdk/tables/CubeValueRecord.h"
-#include "model/PropertyItems.h"
+#include "model/records/PropertyItems.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/WallGeometry.h"
+#include "model/records/WallGeometry.h"
 
 #include <compare>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "cubesdk/walls/CubeResults.h"
 
 #include "cubesdk/tables/CubeSdkStatus.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 DEVICE_CMD_RESULT MakeCubeResult(std::string_view command, const std::string& cubeId, RESULT_STATUS status)
 {

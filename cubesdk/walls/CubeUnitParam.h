@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/CubeRecords.h"
+#include "model/records/CubeRecords.h"
 
 #include <cstdint>
 #include <string>

@@ -4,7 +4,7 @@
 #include "cubesdk/walls/CubeWall.h"
 #include "cubesdk/walls/MarrowItems.h"
 #include "cubesdk/walls/WallCubeFamily.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 #include <algorithm>
 

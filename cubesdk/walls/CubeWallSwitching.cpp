@@ -1,7 +1,7 @@
 #include "cubesdk/tables/CubeSdkStatus.h"
 #include "cubesdk/walls/CubeWall.h"
 #include "cubesdk/walls/WallCubeFamily.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "platform/Clock.h"
 
 namespace {

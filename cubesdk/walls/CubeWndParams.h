@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cubesdk/walls/CubePosition.h"
-#include "model/WallGeometry.h"
-#include "model/WindowRecords.h"
+#include "model/records/WallGeometry.h"
+#include "model/records/WindowRecords.h"
 
 #include <cstdint>
 #include <map>

@@ -1,6 +1,6 @@
 #include "gui/dialogs/KOLMDeviceBaseDlg.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "gui/shell/ControlIds.h"
 #include "gui/shell/DialogUnits.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -3,7 +3,7 @@
 #include "gui/dialogs/ResourceDialogParts.h"
 #include "gui/dialogs/SerialPortChoices.h"
 #include "gui/dialogs/SerialPortUrl.h"
-#include "model/UrlHelpers.h"
+#include "model/helpers/UrlHelpers.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

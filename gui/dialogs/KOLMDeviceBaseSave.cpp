@@ -6,7 +6,7 @@
 #include "gui/dialogs/ResourceDialogParts.h"
 #include "gui/dialogs/StoreResource.h"
 #include "gui/shell/GuiSeams.h"
-#include "model/Vocabulary.h"
+#include "model/vocabulary/Vocabulary.h"
 
 #include <QApplication>
 #include <QComboBox>

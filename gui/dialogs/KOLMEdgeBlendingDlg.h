@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/WallRecords.h"
+#include "model/records/WallRecords.h"
 
 #include <QDialog>
 

@@ -2,7 +2,7 @@
 
 #include "gui/shell/GuiSeams.h"
 #include "gui/shell/WindowMessages.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 #include <QApplication>
 #include <QDialog>

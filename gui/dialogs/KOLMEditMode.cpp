@@ -4,7 +4,7 @@
 #include "gui/dialogs/ModalDialog.h"
 #include "gui/dialogs/SceneCommands.h"
 #include "gui/shell/GuiSeams.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 #include <QApplication>
 

@@ -3,7 +3,7 @@
 #include "gui/dialogs/KOLMPlanDlg.h"
 #include "gui/dialogs/ModalDialog.h"
 #include "gui/shell/GuiSeams.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "store/manager/ZOLTResourceMgr.h"
 
 #include <QApplication>

@@ -8,9 +8,9 @@
 #include "gui/shell/DialogUnits.h"
 #include "gui/shell/GuiSeams.h"
 #include "gui/shell/ResourceViewHelpers.h"
-#include "model/ResourceTypes.h"
-#include "model/WallRecords.h"
-#include "model/WindowTypes.h"
+#include "model/records/WallRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 #include "store/manager/ZOLTResourceMgr.h"
 
 #include <QComboBox>

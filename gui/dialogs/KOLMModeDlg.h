@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/SceneRecords.h"
+#include "model/records/SceneRecords.h"
 #include "store/tables/ZOLTResourceTable.h"
 
 #include <QDialog>

@@ -6,7 +6,7 @@
 #include "gui/shell/GuiSeams.h"
 #include "gui/shell/ResourceViewHelpers.h"
 #include "gui/shell/WindowMessages.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "store/manager/ZOLTResourceMgr.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/dialogs/KOLMSetDelay.h"
-#include "model/PlanRecords.h"
+#include "model/records/PlanRecords.h"
 #include "store/tables/ZOLTResourceTable.h"
 
 #include <QDialog>

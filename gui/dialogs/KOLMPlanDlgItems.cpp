@@ -6,7 +6,7 @@
 #include "gui/shell/KOLMDlgContanier.h"
 #include "gui/shell/KOLMSignalView.h"
 #include "gui/shell/WindowMessages.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 #include <QPushButton>
 #include <QTreeWidget>

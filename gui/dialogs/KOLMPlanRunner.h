@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/PlanRecords.h"
+#include "model/records/PlanRecords.h"
 #include "platform/Event.h"
 
 #include <functional>

@@ -5,7 +5,7 @@
 #include "gui/shell/DialogUnits.h"
 #include "gui/shell/GuiSeams.h"
 #include "gui/shell/ResourceViewHelpers.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "store/manager/ZOLTResourceMgr.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "gui/dialogs/ResourceDialogParts.h"
 #include "gui/shell/GuiSeams.h"
 #include "gui/shell/ResourceViewHelpers.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "store/manager/ZOLTResourceMgr.h"
 
 #include <QComboBox>

@@ -8,8 +8,8 @@
 #include "gui/dialogs/StoreResource.h"
 #include "gui/dialogs/WallDefaultChannels.h"
 #include "gui/shell/GuiSeams.h"
-#include "model/ResourceTypes.h"
-#include "model/Vocabulary.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/Vocabulary.h"
 #include "store/manager/ZOLTResourceMgr.h"
 #include "store/rows/AdminAccount.h"
 

@@ -4,7 +4,7 @@
 #include "gui/shell/DialogUnits.h"
 #include "gui/shell/GuiSeams.h"
 #include "gui/shell/ResourceViewHelpers.h"
-#include "model/Vocabulary.h"
+#include "model/vocabulary/Vocabulary.h"
 #include "platform/Text.h"
 #include "store/manager/ZOLTResourceMgr.h"
 #include "store/rows/AdminAccount.h"

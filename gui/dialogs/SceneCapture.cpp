@@ -1,7 +1,7 @@
 #include "gui/dialogs/SceneCapture.h"
 
 #include "gui/shell/GuiSeams.h"
-#include "model/WindowTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 
 #include <cstdint>
 #include <vector>

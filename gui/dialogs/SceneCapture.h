@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/WindowRecords.h"
+#include "model/records/WindowRecords.h"
 
 #include <list>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "gui/shell/CubeCommandPath.h"
 #include "gui/shell/GuiSeams.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "store/manager/ZOLTResourceMgr.h"
 
 std::string SceneNumberText(const std::string& name)

@@ -1,7 +1,7 @@
 #include "gui/dialogs/SerialPortUrl.h"
 
 #include "gui/dialogs/ResourceDialogParts.h"
-#include "model/UrlHelpers.h"
+#include "model/helpers/UrlHelpers.h"
 #include "platform/SerialSettings.h"
 #include "platform/Text.h"
 

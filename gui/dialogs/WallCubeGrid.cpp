@@ -2,8 +2,8 @@
 
 #include "gui/dialogs/ResourceDialogParts.h"
 #include "gui/shell/GuiSeams.h"
-#include "model/ResourceTypes.h"
-#include "model/Vocabulary.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/Vocabulary.h"
 #include "platform/Text.h"
 #include "store/manager/ResourceChangeItems.h"
 #include "store/manager/ZOLTResourceMgr.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/CubeRecords.h"
-#include "model/WallRecords.h"
+#include "model/records/CubeRecords.h"
+#include "model/records/WallRecords.h"
 #include "platform/ResultStatus.h"
 #include "store/tables/ZOLTResourceTable.h"
 

@@ -2,7 +2,7 @@
 
 #include "gui/shell/CubeChannels.h"
 #include "gui/shell/GuiSeams.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "store/manager/ZOLTResourceMgr.h"
 
 #include <map>

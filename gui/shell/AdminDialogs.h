@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/shell/KOLMEditResource.h"
-#include "model/WallRecords.h"
+#include "model/records/WallRecords.h"
 
 #include <memory>
 #include <string>

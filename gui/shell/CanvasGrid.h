@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/WallGeometry.h"
-#include "model/WallRecords.h"
+#include "model/records/WallGeometry.h"
+#include "model/records/WallRecords.h"
 
 #include <QPoint>
 #include <QRect>

@@ -3,10 +3,10 @@
 #include "gui/shell/GuiSeams.h"
 #include "gui/shell/KOLMChannelListView.h"
 #include "gui/shell/ResourceViewHelpers.h"
-#include "model/CubeRecords.h"
-#include "model/DecimalInt.h"
-#include "model/ResourceTypes.h"
-#include "model/Vocabulary.h"
+#include "model/helpers/DecimalInt.h"
+#include "model/records/CubeRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/Vocabulary.h"
 #include "store/manager/ZOLTResourceMgr.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "gui/shell/CubeChannels.h"
 
 #include "gui/shell/GuiSeams.h"
-#include "model/CubeRecords.h"
+#include "model/records/CubeRecords.h"
 
 #include <algorithm>
 

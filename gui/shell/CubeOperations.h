@@ -2,8 +2,8 @@
 
 #include "cubesdk/tables/CubeModelItem.h"
 #include "cubesdk/tables/CubeOperationRecords.h"
-#include "model/HardwareInfo.h"
-#include "model/WallGeometry.h"
+#include "model/records/HardwareInfo.h"
+#include "model/records/WallGeometry.h"
 #include "platform/ResultStatus.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "gui/shell/KOLMChannelListView.h"
 
-#include "model/Vocabulary.h"
+#include "model/vocabulary/Vocabulary.h"
 
 #include <QApplication>
 #include <QHeaderView>

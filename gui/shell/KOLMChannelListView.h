@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/shell/ChannelListEdit.h"
-#include "model/ChannelRecords.h"
+#include "model/records/ChannelRecords.h"
 
 #include <QTableWidget>
 

@@ -1,8 +1,8 @@
 #include "gui/shell/KOLMDeviceChannelView.h"
 
 #include "gui/shell/CubeChannels.h"
-#include "model/CubeRecords.h"
-#include "model/ResourceTypes.h"
+#include "model/records/CubeRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 #include <QHBoxLayout>
 #include <QSplitter>

@@ -3,7 +3,7 @@
 #include "gui/shell/KOLMChannelListView.h"
 #include "gui/shell/KOLMDlgContanier.h"
 #include "gui/shell/KOLMSignalView.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 #include <QApplication>
 

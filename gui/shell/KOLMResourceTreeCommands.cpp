@@ -1,7 +1,7 @@
 #include "gui/shell/GuiSeams.h"
 #include "gui/shell/KOLMResourceTreeView.h"
 #include "gui/shell/ResourceCommands.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "store/manager/ZOLTResourceMgr.h"
 #include "store/rows/AdminAccount.h"
 

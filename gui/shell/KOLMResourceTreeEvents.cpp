@@ -1,6 +1,6 @@
 #include "gui/shell/KOLMResourceTreeView.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 // The tree's answers to change messages and to clicks.
 

@@ -3,8 +3,8 @@
 #include "gui/shell/GuiSeams.h"
 #include "gui/shell/ResourceOrder.h"
 #include "gui/shell/ResourceViewHelpers.h"
-#include "model/ResourceTypes.h"
-#include "model/Vocabulary.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/Vocabulary.h"
 #include "platform/Text.h"
 #include "store/manager/ZOLTResourceMgr.h"
 

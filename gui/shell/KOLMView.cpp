@@ -7,7 +7,7 @@
 #include "gui/shell/KOLMWnd.h"
 #include "gui/shell/RectTracker.h"
 #include "gui/shell/ResourceCommands.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "platform/IniFile.h"
 #include "store/manager/ZOLTResourceMgr.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "gui/shell/CanvasGrid.h"
-#include "model/ResourceRecords.h"
-#include "model/WallRecords.h"
-#include "model/WndOpResult.h"
+#include "model/records/ResourceRecords.h"
+#include "model/records/WallRecords.h"
+#include "model/records/WndOpResult.h"
 
 #include <QMimeData>
 #include <QWidget>

@@ -3,7 +3,7 @@
 #include "gui/shell/KOLMView.h"
 #include "gui/shell/KOLMWnd.h"
 #include "gui/shell/RectTracker.h"
-#include "model/WindowTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 
 #include <QMouseEvent>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gui/shell/RectTracker.h"
-#include "model/ResourceRecords.h"
-#include "model/WindowRecords.h"
+#include "model/records/ResourceRecords.h"
+#include "model/records/WindowRecords.h"
 
 #include <QRect>
 #include <QWidget>

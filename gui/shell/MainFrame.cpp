@@ -11,7 +11,7 @@
 #include "gui/shell/ProportionalSplitter.h"
 #include "gui/shell/ShellState.h"
 #include "gui/shell/WindowMessages.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

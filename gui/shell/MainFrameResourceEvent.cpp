@@ -2,7 +2,7 @@
 #include "gui/shell/KOLMResourceTreeView.h"
 #include "gui/shell/KOLMSignalView.h"
 #include "gui/shell/MainFrame.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "platform/Text.h"
 #include "store/manager/ResourceMessages.h"
 

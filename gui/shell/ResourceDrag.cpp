@@ -1,9 +1,9 @@
 #include "gui/shell/ResourceDrag.h"
 
 #include "gui/shell/ResourceDragFormat.h"
-#include "model/ResourceListXml.h"
-#include "model/ResourceTypes.h"
-#include "model/XmlArchive.h"
+#include "model/archive/XmlArchive.h"
+#include "model/forms/ResourceListXml.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 std::u16string MakeResourceDragXml(const ZOLT_RESOURCE_LIST& resources)
 {

@@ -1,7 +1,7 @@
 #include "gui/shell/ResourceOrder.h"
 
 #include "gui/shell/ResourceViewHelpers.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "platform/Text.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "gui/shell/ResourceViewHelpers.h"
 
-#include "model/ResourceTypes.h"
-#include "model/Vocabulary.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/Vocabulary.h"
 #include "platform/Uuid.h"
 
 #include <map>

@@ -8,7 +8,7 @@
 #include "gui/shell/MainFrame.h"
 #include "gui/shell/ResourceDragFormat.h"
 #include "gui/shell/ResourceImageList.h"
-#include "model/SignalPairTable.h"
+#include "model/vocabulary/SignalPairTable.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,9 +1,9 @@
 #include "gui/shell/SignalTypeFilter.h"
 
 #include "gui/shell/ResourceViewHelpers.h"
-#include "model/CubeRecords.h"
-#include "model/DeviceRecords.h"
-#include "model/ResourceTypes.h"
+#include "model/records/CubeRecords.h"
+#include "model/records/DeviceRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "store/manager/ZOLTResourceMgr.h"
 
 #include <vector>

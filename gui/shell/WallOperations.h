@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/CreateWndParam.h"
-#include "model/UserRecords.h"
-#include "model/WallRecords.h"
-#include "model/WndOpResult.h"
+#include "model/records/CreateWndParam.h"
+#include "model/records/UserRecords.h"
+#include "model/records/WallRecords.h"
+#include "model/records/WndOpResult.h"
 #include "platform/ResultStatus.h"
 #include "wall/operations/WallOpen.h"
 #include "wall/walls/WallWndMgr.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/XmlArchive.h"
+#include "model/archive/XmlArchive.h"
 #include "platform/ResultStatus.h"
 #include "store/rows/ResDbStatus.h"
 

@@ -1,6 +1,6 @@
 #include "store/database/ParamDocument.h"
 
-#include "model/XmlTypeAttributes.h"
+#include "model/archive/XmlTypeAttributes.h"
 #include "store/rows/XmlColumn.h"
 
 #include <exception>

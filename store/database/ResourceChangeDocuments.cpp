@@ -1,7 +1,7 @@
 #include "store/database/ResourceChangeDocuments.h"
 
-#include "model/ResourceListXml.h"
-#include "model/ResourceListsXml.h"
+#include "model/forms/ResourceListXml.h"
+#include "model/forms/ResourceListsXml.h"
 
 #include <list>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/XmlArchive.h"
-#include "model/ResourceRecords.h"
+#include "model/archive/XmlArchive.h"
+#include "model/records/ResourceRecords.h"
 
 #include <string>
 

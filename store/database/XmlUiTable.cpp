@@ -1,5 +1,5 @@
-#include "model/ResourceTypes.h"
-#include "model/Vocabulary.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/Vocabulary.h"
 #include "platform/BoundStatement.h"
 #include "store/database/AuxiliaryFrame.h"
 #include "store/database/ZOLTDB.h"

@@ -1,7 +1,7 @@
 #include "store/database/ZOLTDB.h"
 
-#include "model/ResourceTypes.h"
-#include "model/Vocabulary.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/Vocabulary.h"
 #include "store/rows/ResDbStatus.h"
 #include "store/rows/TableErrors.h"
 #include "store/tables/ResourceTableFactory.h"

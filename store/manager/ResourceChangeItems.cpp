@@ -1,7 +1,7 @@
 #include "store/manager/ResourceChangeItems.h"
 
 #include "core/server/ZOLTMsgBroadcaster.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 bool CommitItems(CListTransaction& transaction, ITEM_CHANGES& items)
 {

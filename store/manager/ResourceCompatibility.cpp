@@ -1,6 +1,6 @@
 #include "core/options/ServerConfig.h"
-#include "model/ResourceTypes.h"
-#include "model/XmlContainers.h"
+#include "model/archive/XmlContainers.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "platform/LocalAddresses.h"
 #include "store/manager/ZOLTResourceMgr.h"
 

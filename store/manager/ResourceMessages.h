@@ -2,7 +2,7 @@
 
 #include "core/messages/BroadcastMessage.h"
 #include "core/messages/MessageCodes.h"
-#include "model/ResourceRecords.h"
+#include "model/records/ResourceRecords.h"
 
 #include <string>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "store/manager/ResourceChangeItems.h"
 #include "store/manager/ResourceMessages.h"
 

@@ -1,6 +1,6 @@
 #include "store/manager/ZOLTResourceMgr.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 void CZOLTResourceMgr::Start()
 {

@@ -1,7 +1,7 @@
 #include "store/provider/ResDB.h"
 
-#include "model/DeviceRecords.h"
-#include "model/ResourceTypes.h"
+#include "model/records/DeviceRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "store/provider/ResDbEntries.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "model/UserRightsXml.h"
+#include "model/forms/UserRightsXml.h"
 #include "store/database/ChangeDocument.h"
 #include "store/database/EntryConnection.h"
 #include "store/provider/ResDbEntries.h"

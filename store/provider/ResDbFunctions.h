@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/UserRights.h"
+#include "model/records/UserRights.h"
 #include "platform/ResultStatus.h"
 #include "store/rows/AuxiliaryData.h"
 #include "store/tables/ZOLTResourceTable.h"

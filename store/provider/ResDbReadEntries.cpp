@@ -1,4 +1,4 @@
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "store/database/EntryConnection.h"
 #include "store/provider/ResDbEntries.h"
 

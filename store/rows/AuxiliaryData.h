@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/XmlContainers.h"
+#include "model/archive/XmlContainers.h"
 
 #include <list>
 #include <map>

@@ -1,6 +1,6 @@
 #include "store/rows/ResourceTextLists.h"
 
-#include "model/Vocabulary.h"
+#include "model/vocabulary/Vocabulary.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/EnumNameMap.h"
+#include "model/vocabulary/EnumNameMap.h"
 
 #include <set>
 #include <string>

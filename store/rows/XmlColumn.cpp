@@ -1,6 +1,6 @@
 #include "store/rows/XmlColumn.h"
 
-#include "model/XmlContainers.h"
+#include "model/archive/XmlContainers.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ResourceRecords.h"
+#include "model/records/ResourceRecords.h"
 #include "store/tables/ZOLTResourceTable.h"
 
 // External resource servers (type 0x9001, KOLM_THIRDRESOURCESERVER): a name, a model and a parameter map.

@@ -1,6 +1,6 @@
 #include "store/tables/CreatorRights.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "store/rows/AdminAccount.h"
 #include "store/rows/ResDbStatus.h"
 #include "store/tables/UserRightTable.h"

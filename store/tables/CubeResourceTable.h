@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/CubeRecords.h"
+#include "model/records/CubeRecords.h"
 #include "store/tables/ZOLTDeviceResourceTable.h"
 
 // Cubes (type 0x1007, KOLM_UNIT): grid, resolution, position on the wall, engine versions, parameters, and four

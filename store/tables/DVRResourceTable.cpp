@@ -1,6 +1,6 @@
 #include "store/tables/DVRResourceTable.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 CDVRResourceTable::CDVRResourceTable() : CZOLTDeviceResourceTable(RT_DVR)
 {

@@ -1,4 +1,4 @@
-#include "model/Vocabulary.h"
+#include "model/vocabulary/Vocabulary.h"
 #include "platform/BoundStatement.h"
 #include "store/rows/ResourceTextLists.h"
 #include "store/tables/ZOLTDeviceResourceTable.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "store/tables/MatrixResourceTable.h"
 
 // Distributors (type 0x1005, KOLM_DISTRIBUTOR): stored and read as matrices, read into a DISTRIBUTOR_RESOURCE.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "store/tables/MatrixResourceTable.h"
 
 // DVS devices (type 0x1003, KOLM_DVS): stored and read as matrices, read into a DVS_RESOURCE.

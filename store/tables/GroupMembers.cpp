@@ -1,7 +1,7 @@
 #include "store/tables/GroupMembers.h"
 
-#include "model/ResourceTypes.h"
-#include "model/Vocabulary.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/Vocabulary.h"
 #include "store/rows/ParameterChunks.h"
 #include "store/rows/ResDbStatus.h"
 #include "store/rows/TableErrors.h"

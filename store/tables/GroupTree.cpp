@@ -1,7 +1,7 @@
 #include "store/tables/GroupTree.h"
 
-#include "model/ResourceTypes.h"
-#include "model/Vocabulary.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/Vocabulary.h"
 #include "platform/BoundStatement.h"
 #include "platform/Text.h"
 #include "store/rows/ParameterChunks.h"

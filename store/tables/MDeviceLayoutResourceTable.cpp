@@ -1,6 +1,6 @@
 #include "store/tables/MDeviceLayoutResourceTable.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "store/rows/EachRow.h"
 #include "store/tables/WholeResourceChange.h"
 

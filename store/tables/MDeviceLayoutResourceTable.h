@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/DeviceRecords.h"
+#include "model/records/DeviceRecords.h"
 #include "store/tables/ZOLTResourceTable.h"
 
 // Device layouts (type 0x100C, KOLM_MDEVICE_LAYOUT): a named grid on which managed devices are placed, each

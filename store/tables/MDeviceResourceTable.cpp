@@ -1,6 +1,6 @@
 #include "store/tables/MDeviceResourceTable.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "platform/BoundStatement.h"
 #include "store/rows/XmlColumn.h"
 #include "store/tables/WholeResourceChange.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/DeviceRecords.h"
+#include "model/records/DeviceRecords.h"
 #include "store/tables/ZOLTDeviceResourceTable.h"
 
 // Managed devices (type 0x1002, KOLM_MDEVICE) and the base of the matrix family: a device row (OID, NAME,

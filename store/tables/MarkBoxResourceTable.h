@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "store/tables/MatrixResourceTable.h"
 
 // Label boxes (type 0x100B, KOLM_LABEL_BOX): stored and read as matrices, read into a MARK_BOX_RESOURCE.

@@ -1,6 +1,6 @@
 #include "store/tables/MatrixResourceTable.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 CMatrixResourceTable::CMatrixResourceTable() : CMatrixResourceTable(RT_MATRIX)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/SceneRecords.h"
+#include "model/records/SceneRecords.h"
 #include "store/tables/ZOLTResourceTable.h"
 
 // Scenes (type 4, KOLM_SCENE): a saved window layout of a primary wall and of further walls, with their

@@ -1,6 +1,6 @@
 #include "store/tables/ModeSideRows.h"
 
-#include "model/Vocabulary.h"
+#include "model/vocabulary/Vocabulary.h"
 #include "platform/BoundStatement.h"
 #include "store/rows/ResourceTextLists.h"
 #include "store/rows/TableErrors.h"

@@ -1,6 +1,6 @@
 #include "store/tables/NDecollatorResourceTable.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "store/tables/DecollatorLayout.h"
 
 CNDecollatorResourceTable::CNDecollatorResourceTable() : CMatrixResourceTable(RT_NDECOLLATOR)

@@ -1,7 +1,7 @@
 #include "store/tables/PlanResourceTable.h"
 
-#include "model/ResourceTypes.h"
-#include "model/Vocabulary.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/Vocabulary.h"
 #include "platform/BoundStatement.h"
 #include "store/rows/ResDbStatus.h"
 #include "store/rows/ResourceTextLists.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/PlanRecords.h"
+#include "model/records/PlanRecords.h"
 #include "store/tables/ZOLTResourceTable.h"
 
 // Schemes (type 5, KOLM_SCHEME): timed sequences of steps, kept in SCHEME_EVENT. A scheme and its steps change

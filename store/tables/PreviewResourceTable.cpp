@@ -1,6 +1,6 @@
 #include "store/tables/PreviewResourceTable.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 CPreviewResourceTable::CPreviewResourceTable() : CMDeviceResourceTable(RT_PREVIEW)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ProcessorRecords.h"
+#include "model/records/ProcessorRecords.h"
 #include "platform/CppSQLite3.h"
 
 #include <list>

@@ -1,6 +1,6 @@
 #include "store/tables/ProcessorResourceTable.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "platform/BoundStatement.h"
 #include "store/rows/OidUpsert.h"
 #include "store/tables/ProcessorBoards.h"

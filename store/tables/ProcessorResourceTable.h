@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ProcessorRecords.h"
+#include "model/records/ProcessorRecords.h"
 #include "store/tables/ZOLTDeviceResourceTable.h"
 
 // Processors (type 0x1006, KOLM_PROCESSOR): the grid area they drive, their display, backup and collect boards

@@ -1,5 +1,5 @@
-#include "model/ResourceTypes.h"
-#include "model/Vocabulary.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/Vocabulary.h"
 #include "store/rows/AdminAccount.h"
 #include "store/rows/TableErrors.h"
 #include "store/tables/ZOLTResourceTable.h"

@@ -1,6 +1,6 @@
 #include "store/tables/ResourceTableFactory.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "store/tables/3RdResourceServerTable.h"
 #include "store/tables/CubeResourceTable.h"
 #include "store/tables/DVRResourceTable.h"

@@ -1,4 +1,4 @@
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "platform/Text.h"
 #include "store/rows/TableErrors.h"
 #include "store/tables/ZOLTResourceTable.h"

@@ -1,6 +1,6 @@
 #include "store/tables/SceneXmlColumns.h"
 
-#include "model/RoadXml.h"
+#include "model/forms/RoadXml.h"
 #include "store/rows/XmlColumn.h"
 
 namespace {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "model/RoadRecords.h"
-#include "model/SceneItemXml.h"
+#include "model/forms/SceneItemXml.h"
+#include "model/records/RoadRecords.h"
 
 #include <list>
 #include <string>
 #include <string_view>
 
-// XML detail columns of scenes (see store/XmlColumn.h): a window's roads, a window set's cube desktops and
+// XML detail columns of scenes (see store/rows/XmlColumn.h): a window's roads, a window set's cube desktops and
 // the scene's extra groups.
 std::string WriteXmlColumn(const std::list<SPATH_ROAD>& roads);
 void ReadXmlColumn(std::string_view text, std::list<SPATH_ROAD>& roads);

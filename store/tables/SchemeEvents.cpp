@@ -1,6 +1,6 @@
 #include "store/tables/SchemeEvents.h"
 
-#include "model/Vocabulary.h"
+#include "model/vocabulary/Vocabulary.h"
 #include "platform/BoundStatement.h"
 #include "store/rows/TableErrors.h"
 

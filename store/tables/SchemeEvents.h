@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/PlanRecords.h"
+#include "model/records/PlanRecords.h"
 #include "platform/CppSQLite3.h"
 
 #include <list>

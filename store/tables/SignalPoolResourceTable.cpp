@@ -1,6 +1,6 @@
 #include "store/tables/SignalPoolResourceTable.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "platform/BoundStatement.h"
 #include "store/rows/ResDbStatus.h"
 #include "store/tables/SignalPoolSignals.h"

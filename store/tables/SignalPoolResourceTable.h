@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ResourceRecords.h"
+#include "model/records/ResourceRecords.h"
 #include "store/tables/ZOLTResourceTable.h"
 
 // Signal pools (type 6, KOLM_SIGNALPOOL): a named list of signals, kept in SIGNALCIRCLELIST (a signal stands

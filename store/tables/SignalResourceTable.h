@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ResourceRecords.h"
+#include "model/records/ResourceRecords.h"
 #include "store/tables/ZOLTResourceTable.h"
 
 // Signals (type 3, KOLM_SIGNAL): input sources. Lists, look-ups, moves and the output filter are the base's;

@@ -1,7 +1,7 @@
 #include "store/tables/UserResourceTable.h"
 
-#include "model/ResourceTypes.h"
-#include "model/Vocabulary.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/Vocabulary.h"
 #include "platform/PasswordHash.h"
 #include "store/rows/AdminAccount.h"
 #include "store/rows/ResDbStatus.h"

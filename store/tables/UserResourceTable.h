@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/UserRecords.h"
+#include "model/records/UserRecords.h"
 #include "store/tables/ZOLTResourceTable.h"
 
 // Operator accounts (type 2, KOLM_CLIENT). The administrator's priority stays -1 and its account is never

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/UserRights.h"
+#include "model/records/UserRights.h"
 #include "platform/CppSQLite3.h"
 #include "platform/ResultStatus.h"
 

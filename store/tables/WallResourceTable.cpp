@@ -1,6 +1,6 @@
 #include "store/tables/WallResourceTable.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "platform/BoundStatement.h"
 #include "store/tables/WallMembers.h"
 #include "store/tables/WholeResourceChange.h"

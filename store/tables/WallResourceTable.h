@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/WallRecords.h"
+#include "model/records/WallRecords.h"
 #include "store/tables/ZOLTResourceTable.h"
 
 // Walls (type 7, KOLM_VWALL): grid and sizes, and the members that tile and drive them (cubes, processor areas,

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/ChannelRecords.h"
-#include "model/DeviceRecords.h"
+#include "model/records/ChannelRecords.h"
+#include "model/records/DeviceRecords.h"
 #include "store/tables/ZOLTResourceTable.h"
 
 #include <set>

@@ -1,6 +1,6 @@
 #include "store/tables/ZOLTResourceTable.h"
 
-#include "model/Vocabulary.h"
+#include "model/vocabulary/Vocabulary.h"
 #include "platform/BoundStatement.h"
 #include "platform/CppSQLite3.h"
 #include "store/rows/ResDbStatus.h"

@@ -2,8 +2,8 @@
 
 #include "core/diagnostics/DebugLogAgent.h"
 #include "devices/ControllerOffline.h"
-#include "model/ProcessorRecords.h"
-#include "model/ResourceTypes.h"
+#include "model/records/ProcessorRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "devices/ControllerHost.h"
-#include "model/DeviceRecords.h"
+#include "model/records/DeviceRecords.h"
 #include "store/manager/ResourceObserverRegistry.h"
 
 #include <map>

@@ -10,7 +10,7 @@
 #include "gui/shell/KOLMView.h"
 #include "gui/shell/KOLMWnd.h"
 #include "gui/shell/MainFrame.h"
-#include "model/WindowRecords.h"
+#include "model/records/WindowRecords.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

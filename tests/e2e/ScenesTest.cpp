@@ -12,9 +12,9 @@
 #include "gui/shell/KOLMSignalView.h"
 #include "gui/shell/KOLMView.h"
 #include "gui/shell/MainFrame.h"
-#include "model/ResourceTypes.h"
-#include "model/SceneRecords.h"
-#include "model/WindowTypes.h"
+#include "model/records/SceneRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 #include "store/manager/ZOLTResourceMgr.h"
 
 #include <gmock/gmock.h>

@@ -10,8 +10,8 @@
 #include "gui/shell/GuiSeams.h"
 #include "gui/shell/KOLMView.h"
 #include "gui/shell/MainFrame.h"
-#include "model/ResourceTypes.h"
-#include "model/WindowTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

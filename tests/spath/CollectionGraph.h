@@ -2,8 +2,8 @@
 
 #include "core/ServerConfigScope.h"
 #include "core/options/BoolOption.h"
-#include "model/CubeRecords.h"
-#include "model/ProcessorRecords.h"
+#include "model/records/CubeRecords.h"
+#include "model/records/ProcessorRecords.h"
 #include "spath/FakeProcessorDrivers.h"
 #include "spath/WalkGraph.h"
 #include "spath/graph/SPathBuilderTable.h"

@@ -1,6 +1,6 @@
 #include "ResDbProviderFixture.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "store/rows/ResDbStatus.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ResourceDbFixture.h"
-#include "model/ResourceRecords.h"
+#include "model/records/ResourceRecords.h"
 #include "store/database/ZOLTDB.h"
 #include "store/provider/ResDbEntries.h"
 #include "support/CurrentDirectory.h"

@@ -1,8 +1,8 @@
 #include "wall/events/ProcessorEvents.h"
 
-#include "model/DeviceRecords.h"
-#include "model/ResourceTypes.h"
-#include "model/WindowTypes.h"
+#include "model/records/DeviceRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 #include "spath/graph/SignalTypes.h"
 #include "wall/events/ProcessorEventMessages.h"
 #include "wall/walls/Wall.h"

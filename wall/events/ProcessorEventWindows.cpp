@@ -1,6 +1,6 @@
 #include "wall/events/ProcessorEvents.h"
 
-#include "model/WindowTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 #include "wall/events/ProcessorEventMessages.h"
 #include "wall/walls/Wall.h"
 

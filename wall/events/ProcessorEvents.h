@@ -1,7 +1,7 @@
 #pragma once
 
 #include "devices/ProSdkMsg.h"
-#include "model/WallGeometry.h"
+#include "model/records/WallGeometry.h"
 #include "wall/walls/WallWndMgr.h"
 #include "wall/windows/WindowScoped.h"
 

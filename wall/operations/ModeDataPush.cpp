@@ -1,6 +1,6 @@
 #include "wall/walls/WallWndMgr.h"
 
-#include "model/WindowXml.h"
+#include "model/forms/WindowXml.h"
 #include "platform/DebugOutput.h"
 #include "platform/Text.h"
 #include "wall/walls/WallTexts.h"

@@ -1,8 +1,8 @@
 #include "wall/operations/ModeWindowRoads.h"
 
-#include "model/ResourceTypes.h"
-#include "model/TypedName.h"
-#include "model/WindowTypes.h"
+#include "model/helpers/TypedName.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 #include "wall/walls/WindowTypeGroups.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/RoadRecords.h"
-#include "model/WindowRecords.h"
+#include "model/records/RoadRecords.h"
+#include "model/records/WindowRecords.h"
 #include "wall/walls/WallWndMgr.h"
 
 #include <list>

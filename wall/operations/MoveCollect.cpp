@@ -1,6 +1,6 @@
 #include "wall/operations/WallWindowMoves.h"
 
-#include "model/WindowTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 #include "wall/operations/MoveRoutes.h"
 #include "wall/walls/MultiWall.h"
 #include "wall/walls/Wall.h"

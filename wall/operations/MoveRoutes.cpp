@@ -1,6 +1,6 @@
 #include "wall/operations/MoveRoutes.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "wall/walls/MultiWall.h"
 #include "wall/windows/DistributorSplit.h"
 

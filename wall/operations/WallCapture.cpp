@@ -1,6 +1,6 @@
 #include "wall/walls/Wall.h"
 
-#include "model/WindowTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 #include "wall/operations/ModeWindowRoads.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "wall/walls/Wall.h"
 
-#include "model/WindowTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 #include "wall/stages/DeviceBatches.h"
 #include "wall/walls/DeviceResults.h"
 #include "wall/walls/MultiWall.h"

@@ -1,7 +1,7 @@
 #include "wall/windows/WindowClose.h"
 
-#include "model/ProcessorModelName.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ProcessorModelName.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "platform/Text.h"
 #include "wall/stages/DeviceBatches.h"
 #include "wall/walls/DeviceResults.h"

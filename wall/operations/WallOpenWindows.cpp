@@ -1,6 +1,6 @@
 #include "wall/operations/WallOpen.h"
 
-#include "model/WindowTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 #include "wall/special/MDeviceWall.h"
 #include "wall/stages/ApplyWallWindowChanges.h"
 #include "wall/walls/MultiWall.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/WindowRecords.h"
-#include "model/WndOpResult.h"
+#include "model/records/WindowRecords.h"
+#include "model/records/WndOpResult.h"
 #include "platform/ResultStatus.h"
 #include "wall/walls/WallNeighbours.h"
 #include "wall/windows/WindowClose.h"

@@ -1,6 +1,6 @@
 #include "platform/Text.h"
-#include "model/ResourceTypes.h"
-#include "model/WindowTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 #include "spath/graph/SignalTypes.h"
 #include "wall/walls/MultiWall.h"
 #include "wall/walls/Wall.h"

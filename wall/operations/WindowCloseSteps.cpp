@@ -1,6 +1,6 @@
 #include "wall/windows/WindowClose.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "wall/stages/DeviceBatches.h"
 #include "wall/stages/WindowPathSteps.h"
 #include "wall/walls/DeviceResults.h"

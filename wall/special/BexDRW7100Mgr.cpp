@@ -1,6 +1,6 @@
 #include "wall/special/BexDRW7100Mgr.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "platform/Text.h"
 #include "wall/special/MDeviceWall.h"
 #include "wall/special/PreviewWall.h"

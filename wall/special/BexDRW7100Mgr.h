@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/DeviceRecords.h"
+#include "model/records/DeviceRecords.h"
 #include "platform/ResultStatus.h"
 #include "platform/Singleton.h"
 #include "store/manager/ResourceDelegate.h"

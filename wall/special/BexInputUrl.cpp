@@ -1,7 +1,7 @@
 #include "wall/special/BexDRW7100Mgr.h"
 
-#include "model/ResourceTypes.h"
-#include "model/UrlHelpers.h"
+#include "model/helpers/UrlHelpers.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 #include <cctype>
 #include <string_view>

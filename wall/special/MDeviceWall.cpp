@@ -1,7 +1,7 @@
 #include "wall/special/MDeviceWall.h"
 
 #include "core/host/BuiltinOperator.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "wall/walls/MultiWall.h"
 #include "wall/windows/WindowClose.h"
 #include "wall/windows/WindowListSteps.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/CreateWndParam.h"
-#include "model/UserRecords.h"
-#include "model/WndOpResult.h"
+#include "model/records/CreateWndParam.h"
+#include "model/records/UserRecords.h"
+#include "model/records/WndOpResult.h"
 #include "platform/ResultStatus.h"
 #include "platform/Singleton.h"
 #include "wall/walls/WallWndMgr.h"

@@ -1,6 +1,6 @@
 #include "wall/special/MDeviceWall.h"
 
-#include "model/WindowTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 #include "wall/special/SpecialWallWindows.h"
 #include "wall/walls/MultiWall.h"
 #include "wall/windows/RoadConversions.h"

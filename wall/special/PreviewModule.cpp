@@ -1,7 +1,7 @@
 #include "wall/special/PreviewModule.h"
 
-#include "model/RoadXml.h"
-#include "model/XmlArchive.h"
+#include "model/archive/XmlArchive.h"
+#include "model/forms/RoadXml.h"
 
 #include <cstring>
 #include <vector>

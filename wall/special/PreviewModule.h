@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/RoadRecords.h"
+#include "model/records/RoadRecords.h"
 #include "platform/LoadableModule.h"
 #include "platform/ResultStatus.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/options/AppEnvironment.h"
 #include "core/options/SysOptMgr.h"
-#include "model/ResourceTypes.h"
-#include "model/UrlHelpers.h"
+#include "model/helpers/UrlHelpers.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "platform/Text.h"
 #include "spath/graph/SignalTypes.h"
 #include "wall/walls/MultiWall.h"

@@ -2,9 +2,9 @@
 
 #include "core/options/LocalSysOpt.h"
 #include "core/server/RequestWalls.h"
-#include "model/CreateWndParam.h"
-#include "model/UserRecords.h"
-#include "model/WndOpResult.h"
+#include "model/records/CreateWndParam.h"
+#include "model/records/UserRecords.h"
+#include "model/records/WndOpResult.h"
 #include "platform/ResultStatus.h"
 #include "platform/Singleton.h"
 #include "spath/SPathApi.h"

@@ -1,8 +1,8 @@
 #include "wall/special/PreviewWall.h"
 
-#include "model/DeviceRecords.h"
-#include "model/ResourceTypes.h"
-#include "model/TypedName.h"
+#include "model/helpers/TypedName.h"
+#include "model/records/DeviceRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "platform/Text.h"
 #include "wall/stages/DeviceBatches.h"
 #include "wall/stages/WindowPathSteps.h"

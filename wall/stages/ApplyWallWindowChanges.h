@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/UserRecords.h"
-#include "model/WndOpResult.h"
+#include "model/records/UserRecords.h"
+#include "model/records/WndOpResult.h"
 #include "platform/ResultStatus.h"
 #include "wall/walls/WallWndMgr.h"
 

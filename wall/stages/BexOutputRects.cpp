@@ -1,8 +1,8 @@
 #include "wall/stages/MatrixWindowProcessors.h"
 
-#include "model/ProcessorModelName.h"
-#include "model/ProcessorRecords.h"
-#include "model/ResourceTypes.h"
+#include "model/records/ProcessorRecords.h"
+#include "model/vocabulary/ProcessorModelName.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "platform/Text.h"
 #include "wall/walls/MultiWall.h"
 

@@ -1,5 +1,5 @@
-#include "model/ResourceTypes.h"
-#include "model/TypedName.h"
+#include "model/helpers/TypedName.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "spath/graph/SignalTypes.h"
 #include "wall/stages/CubeSteps.h"
 #include "wall/walls/DeviceResults.h"

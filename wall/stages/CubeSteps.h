@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/RoadRecords.h"
-#include "model/WndOpResult.h"
+#include "model/records/RoadRecords.h"
+#include "model/records/WndOpResult.h"
 #include "spath/graph/SwitchPlan.h"
 #include "wall/walls/CubeInputs.h"
 

@@ -1,6 +1,6 @@
 #include "wall/stages/CubeWindowMove.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "wall/walls/DeviceResults.h"
 #include "wall/walls/Wall.h"
 #include "wall/windows/RoadMatching.h"

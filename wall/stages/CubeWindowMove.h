@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/RoadRecords.h"
-#include "model/WallGeometry.h"
-#include "model/WndOpResult.h"
+#include "model/records/RoadRecords.h"
+#include "model/records/WallGeometry.h"
+#include "model/records/WndOpResult.h"
 #include "platform/ResultStatus.h"
 #include "wall/stages/CubeSteps.h"
 

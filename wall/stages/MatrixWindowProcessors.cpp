@@ -1,8 +1,8 @@
 #include "wall/stages/MatrixWindowProcessors.h"
 
-#include "model/PictureGrid.h"
-#include "model/ResourceTypes.h"
-#include "model/TypedName.h"
+#include "model/helpers/PictureGrid.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/helpers/TypedName.h"
 #include "spath/graph/SignalTypes.h"
 #include "wall/walls/DeviceResults.h"
 #include "wall/walls/MultiWall.h"

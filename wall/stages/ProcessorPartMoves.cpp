@@ -1,6 +1,6 @@
 #include "wall/stages/ProcessorPartMoves.h"
 
-#include "model/WindowTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 #include "wall/stages/ProcessorParts.h"
 #include "wall/stages/ProcessorPlacement.h"
 #include "wall/walls/DeviceResults.h"

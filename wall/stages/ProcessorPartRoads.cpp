@@ -1,5 +1,5 @@
-#include "model/ProcessorModelName.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ProcessorModelName.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "platform/Text.h"
 #include "spath/graph/SignalTypes.h"
 #include "wall/stages/ProcessorParts.h"

@@ -1,6 +1,6 @@
 #include "wall/stages/ProcessorParts.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "wall/walls/MultiWall.h"
 
 namespace {

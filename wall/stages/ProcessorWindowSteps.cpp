@@ -1,6 +1,6 @@
 #include "wall/stages/ProcessorWindowSteps.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "wall/stages/CubeSteps.h"
 #include "wall/stages/ProcessorParts.h"
 #include "wall/walls/DeviceResults.h"

@@ -1,6 +1,6 @@
 #include "wall/stages/WindowImageCommands.h"
 
-#include "model/WindowRecords.h"
+#include "model/records/WindowRecords.h"
 
 const std::map<std::string, WINDOW_IMAGE_COMMAND> WINDOW_IMAGE_COMMANDS = {
     {"WinImageActive", {WINDOW_STYLE_ACTIVE, WINDOW_STYLE_ACTIVE}},

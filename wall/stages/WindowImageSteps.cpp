@@ -1,7 +1,7 @@
 #include "wall/stages/WindowImageSteps.h"
 
-#include "model/ResourceTypes.h"
-#include "model/WindowTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 #include "wall/stages/ProcessorParts.h"
 #include "wall/walls/DeviceResults.h"
 #include "wall/walls/MultiWall.h"

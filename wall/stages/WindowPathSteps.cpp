@@ -1,6 +1,6 @@
 #include "wall/stages/WindowPathSteps.h"
 
-#include "model/WindowTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 #include "platform/Clock.h"
 #include "wall/stages/CubeSteps.h"
 #include "wall/walls/DeviceResults.h"

@@ -1,6 +1,6 @@
 #include "wall/walls/DisplayDeviceKeys.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "platform/Text.h"
 #include "wall/walls/UntypedId.h"
 

@@ -3,8 +3,8 @@
 #include "core/logs/AlarmEventReport.h"
 #include "core/messages/StatusBroadcasters.h"
 #include "core/options/ServerConfig.h"
-#include "model/ResourceTypes.h"
-#include "model/XmlContainers.h"
+#include "model/archive/XmlContainers.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 #include <mutex>
 #include <sstream>

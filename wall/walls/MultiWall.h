@@ -1,7 +1,7 @@
 #pragma once
 
 #include "devices/ProcessorEventHandlers.h"
-#include "model/SceneRecords.h"
+#include "model/records/SceneRecords.h"
 #include "platform/ResultStatus.h"
 #include "platform/Singleton.h"
 #include "wall/walls/Wall.h"

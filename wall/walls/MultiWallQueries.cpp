@@ -1,6 +1,6 @@
 #include "wall/walls/MultiWall.h"
 
-#include "model/Vocabulary.h"
+#include "model/vocabulary/Vocabulary.h"
 
 #include <list>
 #include <mutex>

@@ -1,6 +1,6 @@
 #include "wall/walls/ProcessorParams.h"
 
-#include "model/Vocabulary.h"
+#include "model/vocabulary/Vocabulary.h"
 #include "platform/Text.h"
 #include "spath/graph/SignalTypes.h"
 #include "wall/walls/MultiWall.h"

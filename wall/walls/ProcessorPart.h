@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/RoadRecords.h"
+#include "model/records/RoadRecords.h"
 #include "store/rows/AuxiliaryData.h"
 #include "wall/walls/SourcePoint.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/WallGeometry.h"
+#include "model/records/WallGeometry.h"
 
 // Two rectangles overlap when their centres are closer than half their summed widths and half their summed
 // heights, in unsigned 32-bit arithmetic as the wall canvas computes it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/TypedName.h"
+#include "model/helpers/TypedName.h"
 #include "platform/Text.h"
 
 #include <string_view>

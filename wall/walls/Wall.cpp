@@ -2,9 +2,9 @@
 
 #include "core/diagnostics/DebugLog.h"
 #include "core/diagnostics/ElapsedTimer.h"
-#include "model/ProcessorModelName.h"
-#include "model/ResourceTypes.h"
-#include "model/WindowTypes.h"
+#include "model/vocabulary/ProcessorModelName.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 #include "platform/Text.h"
 #include "wall/walls/MultiWall.h"
 #include "wall/walls/WallTexts.h"

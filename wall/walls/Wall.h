@@ -1,12 +1,12 @@
 #pragma once
 
 #include "cubesdk/walls/CubePosition.h"
-#include "model/CreateWndParam.h"
-#include "model/DeviceRecords.h"
-#include "model/SceneRecords.h"
-#include "model/UserRecords.h"
-#include "model/WallRecords.h"
-#include "model/WndOpResult.h"
+#include "model/records/CreateWndParam.h"
+#include "model/records/DeviceRecords.h"
+#include "model/records/SceneRecords.h"
+#include "model/records/UserRecords.h"
+#include "model/records/WallRecords.h"
+#include "model/records/WndOpResult.h"
 #include "platform/ResultStatus.h"
 #include "spath/SPathApi.h"
 #include "wall/walls/WallNeighbours.h"

@@ -1,7 +1,7 @@
 #include "wall/walls/Wall.h"
 
-#include "model/ProcessorModelName.h"
-#include "model/WindowTypes.h"
+#include "model/vocabulary/ProcessorModelName.h"
+#include "model/vocabulary/WindowTypes.h"
 #include "platform/Text.h"
 #include "wall/walls/MultiWall.h"
 

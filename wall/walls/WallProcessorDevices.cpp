@@ -1,8 +1,8 @@
 #include "wall/walls/Wall.h"
 
-#include "model/ProcessorModelName.h"
-#include "model/ResourceTypes.h"
-#include "model/WindowTypes.h"
+#include "model/vocabulary/ProcessorModelName.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 #include "platform/Text.h"
 #include "spath/graph/SPathKeys.h"
 #include "wall/walls/WallDeviceGeometry.h"

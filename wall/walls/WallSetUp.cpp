@@ -2,8 +2,8 @@
 
 #include "core/diagnostics/DebugLog.h"
 #include "core/diagnostics/ElapsedTimer.h"
-#include "model/ResourceTypes.h"
-#include "model/WindowTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 #include "wall/walls/WallDeviceGeometry.h"
 
 #include <sstream>

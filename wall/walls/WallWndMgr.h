@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/host/HostExports.h"
-#include "model/ResourceRecords.h"
-#include "model/WindowRecords.h"
-#include "model/WndOpResult.h"
+#include "model/records/ResourceRecords.h"
+#include "model/records/WindowRecords.h"
+#include "model/records/WndOpResult.h"
 
 #include <cstddef>
 #include <list>

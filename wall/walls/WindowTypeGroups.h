@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/WindowTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 
 // Windows shown by cubes.
 constexpr bool IsCubeWindowType(int type)

@@ -1,6 +1,6 @@
 #include "wall/windows/DistributorSplit.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "wall/walls/RectOverlap.h"
 #include "wall/walls/Wall.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/RoadRecords.h"
-#include "model/WallGeometry.h"
+#include "model/records/RoadRecords.h"
+#include "model/records/WallGeometry.h"
 
 #include <list>
 #include <set>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/WndOpResult.h"
+#include "model/records/WndOpResult.h"
 #include "spath/graph/SwitchPlan.h"
 
 #include <list>

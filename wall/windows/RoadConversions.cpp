@@ -1,8 +1,8 @@
 #include "wall/windows/RoadConversions.h"
 
-#include "model/DeviceRecords.h"
-#include "model/ResourceTypes.h"
-#include "model/WindowTypes.h"
+#include "model/records/DeviceRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 #include "platform/Text.h"
 #include "spath/graph/SignalTypes.h"
 #include "wall/walls/MultiWall.h"

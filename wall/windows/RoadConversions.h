@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/RoadRecords.h"
+#include "model/records/RoadRecords.h"
 #include "platform/ResultStatus.h"
 #include "spath/SPathApi.h"
 

@@ -1,6 +1,6 @@
 #include "wall/windows/RoadMatching.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "wall/walls/CubeInputs.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cubesdk/walls/CubePosition.h"
-#include "model/RoadRecords.h"
+#include "model/records/RoadRecords.h"
 #include "wall/windows/WindowScoped.h"
 
 #include <list>

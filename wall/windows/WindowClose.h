@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/messages/BroadcastMessage.h"
-#include "model/UserRecords.h"
-#include "model/WndOpResult.h"
+#include "model/records/UserRecords.h"
+#include "model/records/WndOpResult.h"
 #include "platform/ResultStatus.h"
 #include "wall/windows/WindowScoped.h"
 

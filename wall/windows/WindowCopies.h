@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/CreateWndParam.h"
-#include "model/WindowRecords.h"
+#include "model/records/CreateWndParam.h"
+#include "model/records/WindowRecords.h"
 
 #include <list>
 #include <string>

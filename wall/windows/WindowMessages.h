@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/messages/BroadcastMessage.h"
-#include "model/RoadRecords.h"
-#include "model/WallGeometry.h"
-#include "model/WindowRecords.h"
+#include "model/records/RoadRecords.h"
+#include "model/records/WallGeometry.h"
+#include "model/records/WindowRecords.h"
 #include "wall/walls/WallWndMgr.h"
 #include "wall/windows/ClearWindowMessage.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/CreateWndParam.h"
-#include "model/WndOpResult.h"
+#include "model/records/CreateWndParam.h"
+#include "model/records/WndOpResult.h"
 #include "platform/ResultStatus.h"
 #include "wall/windows/WindowScoped.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/ResourceRecords.h"
-#include "model/WndOpResult.h"
+#include "model/records/ResourceRecords.h"
+#include "model/records/WndOpResult.h"
 #include "spath/graph/SwitchPlan.h"
 #include "wall/walls/CubeInputs.h"
 #include "wall/walls/ProcessorPart.h"

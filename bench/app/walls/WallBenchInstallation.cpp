@@ -1,8 +1,8 @@
 #include "bench/app/walls/WallBenchInstallation.h"
 
 #include "app/bindings/PathFinderNeighbour.h"
-#include "model/ResourceTypes.h"
-#include "model/WindowTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 #include "wall/support/WallResources.h"
 #include "wall/walls/MultiWall.h"
 #include "wall/walls/SourcePoint.h"

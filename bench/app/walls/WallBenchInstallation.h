@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bench/app/walls/WallBenchFinder.h"
-#include "model/CreateWndParam.h"
+#include "model/records/CreateWndParam.h"
 #include "support/FakeClock.h"
 #include "wall/support/FakeWallNeighbours.h"
 #include "wall/walls/Wall.h"

@@ -1,7 +1,7 @@
 #include "InstalledWallTest.h"
 
 #include "app/bindings/PathFinderNeighbour.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "wall/support/HallCameraSql.h"
 
 void InstalledWallTest::StartWall(const std::string& installationSql, const RECORD_KEYS& records,

@@ -1,8 +1,8 @@
 #include "InstalledWallTest.h"
 
 #include "core/messages/MessageCodes.h"
-#include "model/ResourceTypes.h"
-#include "model/WindowTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 #include "wall/operations/WallOpen.h"
 #include "wall/operations/WallWindowMoves.h"
 #include "wall/support/CapturingBroadcaster.h"

@@ -3,8 +3,8 @@
 #include "app/bindings/CubeSdkNeighbour.h"
 #include "cubesdk/SdkStartScope.h"
 #include "cubesdk/adapter/CubeSDKDll.h"
-#include "model/CubeRecords.h"
-#include "model/ResourceTypes.h"
+#include "model/records/CubeRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "support/PtySerialPeer.h"
 #include "support/RawSqlite.h"
 

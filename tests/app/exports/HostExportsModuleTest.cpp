@@ -1,6 +1,6 @@
 #include "core/host/HostExports.h"
-#include "model/ResourceTypes.h"
-#include "model/SignalPairTable.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/SignalPairTable.h"
 #include "modules/HostExportsProbe.h"
 #include "resources/SqlResource.h"
 #include "store/database/ResourceDatabaseCreator.h"

@@ -1,6 +1,6 @@
 #include "core/host/RedundinterfaceAPI.h"
 #include "core/FakeRequestWalls.h"
-#include "model/WindowXml.h"
+#include "model/forms/WindowXml.h"
 #include "platform/Event.h"
 #include "support/CapturedDebugOutput.h"
 #include "support/TempDir.h"

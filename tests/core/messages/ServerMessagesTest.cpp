@@ -1,7 +1,7 @@
 #include "core/messages/MessageCodes.h"
 #include "core/messages/ServerMessages.h"
-#include "model/ProtocolVocabulary.h"
-#include "model/TimeText.h"
+#include "model/helpers/TimeText.h"
+#include "model/vocabulary/ProtocolVocabulary.h"
 
 #include <gtest/gtest.h>
 

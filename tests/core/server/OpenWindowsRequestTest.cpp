@@ -1,8 +1,8 @@
 #include "core/server/ZOLTReqDispatcher.h"
 #include "core/FakeRequestWalls.h"
 #include "SnapshotSeam.h"
-#include "model/WindowXml.h"
-#include "model/XmlArchive.h"
+#include "model/forms/WindowXml.h"
+#include "model/archive/XmlArchive.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

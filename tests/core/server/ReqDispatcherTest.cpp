@@ -2,7 +2,7 @@
 #include "core/server/ZOLTReqDispatcher.h"
 #include "FakeConnection.h"
 #include "core/RecordingLog.h"
-#include "model/ProtocolVocabulary.h"
+#include "model/vocabulary/ProtocolVocabulary.h"
 #include "support/CapturedDebugOutput.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "cubedrv/FakeCubeDriverHost.h"
 #include "cubedrv/channels/ChannelPropertyDocument.h"
 #include "cubedrv/channels/ChannelPropertyFiles.h"
-#include "model/XmlNodeToString.h"
+#include "model/archive/XmlNodeToString.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

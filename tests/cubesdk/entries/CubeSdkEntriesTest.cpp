@@ -5,7 +5,7 @@
 #include "cubesdk/entries/CubeSdkEntries.h"
 #include "cubesdk/entries/MarrowSystems.h"
 #include "cubesdk/tables/CubeSdkStatus.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "platform/SerialHandleTable.h"
 #include "support/FakeMarrowService.h"
 #include "support/TempDir.h"

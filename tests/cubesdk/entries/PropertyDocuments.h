@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/PropertyItemXml.h"
+#include "model/forms/PropertyItemXml.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "cubesdk/protection/ScreenProtectThread.h"
 #include "cubesdk/tables/TimeActions.h"
 #include "cubesdk/walls/CubeSdkEvents.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "support/FakeClock.h"
 
 #include <chrono>

@@ -2,7 +2,7 @@
 
 #include "gui/shell/ControlIds.h"
 #include "gui/shell/CubeCommandPath.h"
-#include "model/WallRecords.h"
+#include "model/records/WallRecords.h"
 
 #include "support/gui/ScopedGuiSeams.h"
 

@@ -1,6 +1,6 @@
 #include "gui/dialogs/KOLMChannelDlg.h"
 #include "gui/shell/ControlIds.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 #include "support/ResourceRecord.h"
 #include "support/gui/ChannelTableHelpers.h"

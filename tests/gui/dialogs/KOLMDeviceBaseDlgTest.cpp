@@ -3,7 +3,7 @@
 #include "gui/dialogs/KOLMDeviceBaseDlg.h"
 #include "gui/dialogs/SerialPortChoices.h"
 #include "gui/shell/ControlIds.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 #include "DialogSteps.h"
 #include "ModalAnswer.h"

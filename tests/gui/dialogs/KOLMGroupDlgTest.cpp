@@ -1,6 +1,6 @@
 #include "gui/dialogs/KOLMGroupDlg.h"
 #include "gui/shell/ControlIds.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 #include "DialogSteps.h"
 

@@ -2,7 +2,7 @@
 #include "gui/dialogs/KOLMMatrixScriptDlg.h"
 #include "gui/dialogs/MatrixScriptTrial.h"
 #include "gui/shell/ControlIds.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 #include "DialogSteps.h"
 #include "ModalAnswer.h"

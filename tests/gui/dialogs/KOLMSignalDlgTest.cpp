@@ -1,6 +1,6 @@
 #include "gui/dialogs/KOLMSignalDlg.h"
 #include "gui/shell/ControlIds.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 #include "DialogSteps.h"
 

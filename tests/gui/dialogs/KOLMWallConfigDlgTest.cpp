@@ -4,8 +4,8 @@
 
 #include "gui/dialogs/AdminDialogFactory.h"
 #include "gui/dialogs/KOLMChannelDlg.h"
-#include "model/ResourceTypes.h"
-#include "model/Vocabulary.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/Vocabulary.h"
 #include "support/ResourceRecord.h"
 #include "support/gui/ChannelTableHelpers.h"
 

@@ -3,9 +3,9 @@
 #include "gui/dialogs/KOLMModeDlg.h"
 #include "gui/shell/ControlIds.h"
 #include "gui/shell/CubeCommandPath.h"
-#include "model/ResourceTypes.h"
-#include "model/WallRecords.h"
-#include "model/WindowTypes.h"
+#include "model/records/WallRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 
 #include "ModalAnswer.h"
 #include "support/ResourceRecord.h"

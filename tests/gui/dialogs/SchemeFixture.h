@@ -1,9 +1,9 @@
 #pragma once
 
 #include "gui/dialogs/KOLMPlanDlg.h"
-#include "model/PlanRecords.h"
-#include "model/ResourceTypes.h"
-#include "model/SceneRecords.h"
+#include "model/records/PlanRecords.h"
+#include "model/records/SceneRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 #include "support/ResourceRecord.h"
 #include "support/gui/ResourceViewFixture.h"

@@ -5,7 +5,7 @@
 #include "gui/shell/ControlIds.h"
 #include "gui/shell/KOLMSignalView.h"
 #include "gui/shell/ResourceCommands.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 #include "DialogSteps.h"
 #include "ModalAnswer.h"

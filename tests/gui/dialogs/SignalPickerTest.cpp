@@ -5,7 +5,7 @@
 #include "gui/shell/KOLMSignalView.h"
 #include "gui/shell/ResourceCommands.h"
 #include "gui/shell/WindowMessages.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 #include "support/gui/ResourceViewFixture.h"
 

@@ -1,7 +1,7 @@
 #include "cubesdk/adapter/CubeSDKDll.h"
 #include "gui/shell/CubeChannels.h"
 #include "gui/shell/SdkCubeOperations.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 #include "support/DeviceChannels.h"
 #include "support/PtySerialPeer.h"

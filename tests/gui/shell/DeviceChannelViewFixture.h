@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/shell/KOLMDeviceChannelView.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 #include "support/ResourceRecord.h"
 #include "support/gui/ChannelTableHelpers.h"

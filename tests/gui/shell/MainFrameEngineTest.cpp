@@ -6,9 +6,9 @@
 #include "core/options/ServerOptions.h"
 #include "gui/shell/EngineWallOperations.h"
 #include "gui/shell/ResourceImageList.h"
-#include "model/ResourceTypes.h"
-#include "model/Vocabulary.h"
-#include "model/WindowTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/Vocabulary.h"
+#include "model/vocabulary/WindowTypes.h"
 
 #include <QTest>
 

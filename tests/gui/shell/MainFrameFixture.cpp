@@ -1,8 +1,8 @@
 #include "MainFrameFixture.h"
 
 #include "gui/shell/ShellState.h"
-#include "model/ResourceTypes.h"
-#include "model/Vocabulary.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/Vocabulary.h"
 #include "support/DeviceChannels.h"
 #include "support/ResourceRecord.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/shell/MainFrame.h"
-#include "model/WallRecords.h"
+#include "model/records/WallRecords.h"
 
 #include "support/gui/ResourceViewFixture.h"
 #include "support/gui/WindowPictures.h"

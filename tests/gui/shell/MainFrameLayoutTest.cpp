@@ -11,9 +11,9 @@
 #include "gui/shell/ProportionalSplitter.h"
 #include "gui/shell/QtUserPrompts.h"
 #include "gui/shell/ResourceImageList.h"
-#include "model/PlanRecords.h"
-#include "model/ResourceTypes.h"
-#include "model/Vocabulary.h"
+#include "model/records/PlanRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/Vocabulary.h"
 #include "support/ResourceRecord.h"
 
 #include <QApplication>

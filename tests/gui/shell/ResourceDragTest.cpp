@@ -1,7 +1,7 @@
 #include "gui/shell/KOLMResourceListView.h"
 #include "gui/shell/ResourceDrag.h"
 #include "gui/shell/ResourceDragFormat.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 #include "support/ResourceRecord.h"
 

@@ -2,7 +2,7 @@
 #include "gui/shell/ControlIds.h"
 #include "gui/shell/KOLMResourceListView.h"
 #include "gui/shell/ResourceCommands.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 #include "support/RawSqlite.h"
 #include "support/gui/ResourceViewFixture.h"

@@ -1,7 +1,7 @@
 #include "core/messages/MessageCodes.h"
 #include "gui/shell/KOLMResourceTreeView.h"
 #include "gui/shell/ResourceCommands.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 #include "support/RawSqlite.h"
 #include "support/gui/ResourceViewFixture.h"

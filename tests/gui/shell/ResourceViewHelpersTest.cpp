@@ -1,6 +1,6 @@
 #include "gui/shell/ResourceCommands.h"
 #include "gui/shell/ResourceViewHelpers.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -2,7 +2,7 @@
 
 #include "gui/shell/ResourceDrag.h"
 #include "gui/shell/WindowMessages.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "wall/windows/WindowMessages.h"
 
 #include <QMenu>

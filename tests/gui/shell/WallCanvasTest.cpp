@@ -3,7 +3,7 @@
 #include "gui/shell/RectTracker.h"
 #include "gui/shell/ResourceDrag.h"
 #include "gui/shell/WindowMessages.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "support/gui/OfflineDebugSetting.h"
 #include "wall/windows/ClearWindowMessage.h"
 #include "wall/windows/WindowMessages.h"

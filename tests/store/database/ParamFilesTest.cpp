@@ -1,4 +1,4 @@
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "store/ResDbProviderFixture.h"
 #include "store/database/ParamDocument.h"
 #include "store/rows/ResDbStatus.h"

@@ -1,5 +1,5 @@
-#include "model/ResourceRecords.h"
-#include "model/ResourceTypes.h"
+#include "model/records/ResourceRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "store/ResDbProviderFixture.h"
 #include "store/provider/ResDB.h"
 #include "store/rows/ResDbStatus.h"

@@ -1,6 +1,6 @@
 #include "ResourceMgrFixture.h"
-#include "model/DeviceRecords.h"
-#include "model/ResourceTypes.h"
+#include "model/records/DeviceRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "store/rows/ResDbStatus.h"
 #include "support/CapturedDebugOutput.h"
 

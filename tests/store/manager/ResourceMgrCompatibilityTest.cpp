@@ -1,6 +1,6 @@
 #include "ResourceMgrFixture.h"
 #include "core/ServerConfigScope.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
 #include "ResourceMgrFixture.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/RecordingSink.h"
-#include "model/CubeRecords.h"
+#include "model/records/CubeRecords.h"
 #include "store/ResDbProviderFixture.h"
 #include "store/manager/ResourceMessages.h"
 #include "store/manager/ZOLTResourceMgr.h"

@@ -1,5 +1,5 @@
 #include "ResourceMgrFixture.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "store/rows/ResDbStatus.h"
 #include "support/CapturedDebugOutput.h"
 

@@ -1,7 +1,7 @@
 #include "support/DeviceChannels.h"
 #include "store/ResourceDbFixture.h"
 #include "TableCalls.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "store/tables/MatrixResourceTable.h"
 #include "store/rows/ResDbStatus.h"
 

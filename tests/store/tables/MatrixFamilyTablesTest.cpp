@@ -1,7 +1,7 @@
 #include "support/DeviceChannels.h"
 #include "store/ResourceDbFixture.h"
 #include "TableCalls.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "store/tables/GroupResourceTable.h"
 #include "store/tables/MDeviceResourceTable.h"
 #include "store/tables/MatrixResourceTable.h"

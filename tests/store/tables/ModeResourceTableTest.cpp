@@ -1,6 +1,6 @@
 #include "TableCalls.h"
-#include "model/ResourceTypes.h"
-#include "model/SceneRecords.h"
+#include "model/records/SceneRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "store/ResourceDbFixture.h"
 #include "store/rows/ResDbStatus.h"
 #include "store/tables/ModeResourceTable.h"

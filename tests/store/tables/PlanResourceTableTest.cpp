@@ -1,6 +1,6 @@
 #include "TableCalls.h"
-#include "model/PlanRecords.h"
-#include "model/ResourceTypes.h"
+#include "model/records/PlanRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "store/ResourceDbFixture.h"
 #include "store/rows/ResDbStatus.h"
 #include "store/tables/PlanResourceTable.h"

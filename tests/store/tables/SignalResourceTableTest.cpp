@@ -1,4 +1,4 @@
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "store/ResourceDbFixture.h"
 #include "store/rows/ResDbStatus.h"
 #include "store/tables/SignalResourceTable.h"

@@ -1,6 +1,6 @@
 #include "store/ResourceDbFixture.h"
 #include "TableCalls.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "platform/PasswordHash.h"
 #include "platform/DefaultAdminPassword.h"
 #include "store/tables/GroupResourceTable.h"

@@ -1,5 +1,5 @@
 #include "TableCalls.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "store/ResourceDbFixture.h"
 #include "store/rows/ResDbStatus.h"
 #include "store/tables/CubeResourceTable.h"

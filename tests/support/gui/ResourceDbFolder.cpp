@@ -1,6 +1,6 @@
 #include "support/gui/ResourceDbFolder.h"
 
-#include "model/Vocabulary.h"
+#include "model/vocabulary/Vocabulary.h"
 #include "store/database/ResourceDatabaseCreator.h"
 #include "store/manager/ZOLTResourceMgr.h"
 

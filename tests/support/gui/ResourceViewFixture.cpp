@@ -1,7 +1,7 @@
 #include "support/gui/ResourceViewFixture.h"
 
-#include "model/ResourceTypes.h"
-#include "model/SceneRecords.h"
+#include "model/records/SceneRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "store/rows/AdminAccount.h"
 #include "support/ResourceRecord.h"
 

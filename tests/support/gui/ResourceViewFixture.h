@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/CubeRecords.h"
-#include "model/DeviceRecords.h"
-#include "model/ResourceRecords.h"
+#include "model/records/CubeRecords.h"
+#include "model/records/DeviceRecords.h"
+#include "model/records/ResourceRecords.h"
 #include "store/manager/ZOLTResourceMgr.h"
 #include "support/gui/ResourceDbFolder.h"
 #include "support/gui/ScopedGuiSeams.h"

@@ -2,8 +2,8 @@
 
 #include "core/ServerConfigScope.h"
 #include "core/options/SysOptMgr.h"
-#include "model/ResourceTypes.h"
-#include "model/WindowTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 #include "wall/support/CapturingBroadcaster.h"
 #include "wall/support/FakePathFinder.h"
 #include "wall/support/OfflineDebugScope.h"

@@ -2,7 +2,7 @@
 #include "wall/special/PreviewWall.h"
 #include "wall/walls/WallWndMgr.h"
 
-#include "model/WindowTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 #include "support/CapturedDebugOutput.h"
 #include "wall/support/CapturingBridgeHooks.h"
 #include "wall/support/WindowBuilders.h"

@@ -1,7 +1,7 @@
 #include "wall/operations/ModeWindowRoads.h"
 
-#include "model/ResourceTypes.h"
-#include "model/WindowTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 #include "wall/support/WindowBuilders.h"
 #include "wall/walls/SourcePoint.h"
 

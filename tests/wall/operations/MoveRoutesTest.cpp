@@ -1,6 +1,6 @@
 #include "wall/operations/MoveRoutes.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "wall/support/FakePathFinder.h"
 #include "wall/support/WallResources.h"
 #include "wall/support/WallTestBed.h"

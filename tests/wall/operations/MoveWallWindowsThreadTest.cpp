@@ -1,4 +1,4 @@
-#include "model/WindowTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 #include "wall/operations/WallOpen.h"
 #include "wall/support/OpenWallBed.h"
 #include "wall/support/WallResources.h"

@@ -1,6 +1,6 @@
 #include "core/messages/MessageCodes.h"
-#include "model/ResourceTypes.h"
-#include "model/WindowTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 #include "wall/operations/WallOpen.h"
 #include "wall/support/CapturingBroadcaster.h"
 #include "wall/support/FakePathFinder.h"

@@ -2,7 +2,7 @@
 
 #include "core/ServerConfigScope.h"
 #include "core/options/SysOptMgr.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "wall/support/FakePathFinder.h"
 #include "wall/support/WallTestBed.h"
 #include "wall/support/WindowBuilders.h"

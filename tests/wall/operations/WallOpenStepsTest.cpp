@@ -1,7 +1,7 @@
 #include "wall/walls/Wall.h"
 
-#include "model/ResourceTypes.h"
-#include "model/WindowTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 #include "spath/graph/SignalTypes.h"
 #include "wall/support/ScriptedParamLookup.h"
 #include "wall/support/StagedChangeBed.h"

@@ -1,8 +1,8 @@
 #include "wall/windows/WindowClose.h"
 
 #include "core/messages/MessageCodes.h"
-#include "model/ResourceTypes.h"
-#include "model/WindowTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 #include "wall/support/CapturingBridgeHooks.h"
 #include "wall/support/WindowBuilders.h"
 #include "wall/windows/WindowMessages.h"

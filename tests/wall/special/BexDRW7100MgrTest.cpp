@@ -1,7 +1,7 @@
 #include "wall/special/BexDRW7100Mgr.h"
 
-#include "model/DeviceRecords.h"
-#include "model/ResourceTypes.h"
+#include "model/records/DeviceRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "wall/special/PreviewWall.h"
 #include "wall/support/MDeviceWallBed.h"
 #include "wall/support/WindowBuilders.h"

@@ -1,8 +1,8 @@
 #include "wall/special/MDeviceWall.h"
 
 #include "devices/ProSdkMsg.h"
-#include "model/DeviceRecords.h"
-#include "model/ResourceTypes.h"
+#include "model/records/DeviceRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "wall/support/MDeviceWallBed.h"
 #include "wall/support/WindowBuilders.h"
 #include "wall/walls/MultiWall.h"

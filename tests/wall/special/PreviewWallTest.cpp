@@ -1,8 +1,8 @@
 #include "wall/special/PreviewWall.h"
 
 #include "core/options/SysOptMgr.h"
-#include "model/DeviceRecords.h"
-#include "model/ResourceTypes.h"
+#include "model/records/DeviceRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "spath/graph/SignalTypes.h"
 #include "wall/support/PreviewWallBed.h"
 #include "wall/support/WallResources.h"

@@ -3,8 +3,8 @@
 #include "wall/special/PreviewWall.h"
 #include "wall/walls/MultiWall.h"
 
-#include "model/DeviceRecords.h"
-#include "model/ResourceTypes.h"
+#include "model/records/DeviceRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "wall/support/PreviewWallBed.h"
 #include "wall/support/WindowBuilders.h"
 

@@ -1,8 +1,8 @@
 #include "wall/stages/ApplyWallWindowChanges.h"
 
 #include "core/messages/MessageCodes.h"
-#include "model/ResourceTypes.h"
-#include "model/WindowTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 #include "wall/support/CapturingBroadcaster.h"
 #include "wall/support/FakePathFinder.h"
 #include "wall/support/OfflineDebugScope.h"

@@ -1,6 +1,6 @@
 #include "wall/stages/CubeWindowMove.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "wall/support/StagedChangeBed.h"
 #include "wall/support/WindowBuilders.h"
 

@@ -1,8 +1,8 @@
 #include "wall/stages/MatrixWindowProcessors.h"
 
-#include "model/ResourceRecords.h"
-#include "model/ResourceTypes.h"
-#include "model/WindowTypes.h"
+#include "model/records/ResourceRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 #include "wall/support/WallResources.h"
 #include "wall/support/WallTestBed.h"
 #include "wall/support/WindowBuilders.h"

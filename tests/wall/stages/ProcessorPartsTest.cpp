@@ -1,6 +1,6 @@
 #include "wall/stages/ProcessorParts.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "wall/support/ScriptedParamLookup.h"
 #include "wall/support/WallResources.h"
 #include "wall/support/WallTestBed.h"

@@ -1,6 +1,6 @@
 #include "wall/stages/WindowPathSteps.h"
 
-#include "model/WindowTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 #include "wall/support/WallTestBed.h"
 #include "wall/support/WindowBuilders.h"
 #include "wall/windows/WindowResults.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ServerConfigScope.h"
-#include "model/UserRecords.h"
+#include "model/records/UserRecords.h"
 #include "support/FakeClock.h"
 #include "wall/support/WallTestBed.h"
 #include "wall/walls/Wall.h"

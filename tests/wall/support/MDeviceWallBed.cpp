@@ -1,8 +1,8 @@
 #include "wall/support/MDeviceWallBed.h"
 
-#include "model/ResourceRecords.h"
-#include "model/ResourceTypes.h"
-#include "model/WindowTypes.h"
+#include "model/records/ResourceRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 #include "wall/support/WallResources.h"
 #include "wall/walls/SourcePoint.h"
 

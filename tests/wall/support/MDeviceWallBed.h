@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/CreateWndParam.h"
+#include "model/records/CreateWndParam.h"
 #include "support/FakeClock.h"
 #include "wall/special/MDeviceWall.h"
 #include "wall/support/CapturingBroadcaster.h"

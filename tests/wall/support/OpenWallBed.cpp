@@ -1,6 +1,6 @@
 #include "wall/support/OpenWallBed.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "wall/operations/WallOpen.h"
 #include "wall/operations/WallWindowMoves.h"
 #include "wall/support/FakePathFinder.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/ServerConfigScope.h"
-#include "model/CreateWndParam.h"
-#include "model/UserRecords.h"
-#include "model/WndOpResult.h"
+#include "model/records/CreateWndParam.h"
+#include "model/records/UserRecords.h"
+#include "model/records/WndOpResult.h"
 #include "support/FakeClock.h"
 #include "tests/modules/PreviewTestModuleHost.h"
 #include "wall/special/PreviewWall.h"

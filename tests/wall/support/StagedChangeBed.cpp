@@ -1,6 +1,6 @@
 #include "wall/support/StagedChangeBed.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "wall/stages/ApplyWallWindowChanges.h"
 #include "wall/support/FakePathFinder.h"
 #include "wall/support/WallResources.h"

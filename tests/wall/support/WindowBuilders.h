@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/RoadRecords.h"
+#include "model/records/RoadRecords.h"
 #include "platform/ResultStatus.h"
 #include "wall/walls/SourcePoint.h"
 #include "wall/walls/WallWndMgr.h"

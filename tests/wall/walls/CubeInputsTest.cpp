@@ -1,4 +1,4 @@
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "wall/stages/CubeSteps.h"
 #include "wall/support/OfflineDebugScope.h"
 #include "wall/support/ScriptedParamLookup.h"

@@ -1,6 +1,6 @@
 #include "wall/walls/DisplayDeviceKeys.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "wall/support/WindowBuilders.h"
 #include "wall/walls/SourcePoint.h"
 

@@ -1,5 +1,5 @@
-#include "model/ResourceTypes.h"
-#include "model/WindowTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 #include "wall/support/OpenWallBed.h"
 #include "wall/support/WallResources.h"
 #include "wall/support/WindowBuilders.h"

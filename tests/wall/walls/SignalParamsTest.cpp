@@ -1,8 +1,8 @@
 #include "wall/walls/ProcessorParams.h"
 
 #include "core/ServerConfigScope.h"
-#include "model/ResourceTypes.h"
-#include "model/SignalPairTable.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/SignalPairTable.h"
 #include "wall/support/WallResources.h"
 #include "wall/support/WallTestBed.h"
 #include "wall/support/WindowBuilders.h"

@@ -1,7 +1,7 @@
 #include "wall/walls/Wall.h"
 
-#include "model/ResourceTypes.h"
-#include "model/WindowTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 #include "wall/support/WallResources.h"
 #include "wall/support/WallTestBed.h"
 

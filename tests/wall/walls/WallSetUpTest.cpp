@@ -1,6 +1,6 @@
 #include "wall/walls/Wall.h"
 
-#include "model/WindowTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 #include "wall/support/WallResources.h"
 #include "wall/support/WallTestBed.h"
 #include "wall/support/WindowBuilders.h"

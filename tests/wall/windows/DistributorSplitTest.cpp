@@ -1,6 +1,6 @@
 #include "wall/windows/DistributorSplit.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "wall/support/WallResources.h"
 #include "wall/support/WallTestBed.h"
 #include "wall/support/WindowBuilders.h"

@@ -1,6 +1,6 @@
 #include "wall/windows/RoadMatching.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "wall/walls/UntypedId.h"
 #include "wall/windows/WindowResults.h"
 #include "wall/walls/SourcePoint.h"

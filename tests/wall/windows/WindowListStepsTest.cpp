@@ -1,7 +1,7 @@
 #include "wall/windows/WindowListSteps.h"
 
-#include "model/ResourceTypes.h"
-#include "model/WindowTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 #include "wall/operations/ModeWindowRoads.h"
 #include "wall/support/CapturingBridgeHooks.h"
 #include "wall/support/FakePathFinder.h"

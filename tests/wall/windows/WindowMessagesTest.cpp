@@ -1,7 +1,7 @@
 #include "wall/windows/WindowMessages.h"
 
-#include "model/ResourceTypes.h"
-#include "model/WindowTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 #include "wall/windows/WindowCopies.h"
 #include "wall/windows/WindowResults.h"
 #include "wall/support/CapturingBroadcaster.h"

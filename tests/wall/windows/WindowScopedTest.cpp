@@ -1,6 +1,6 @@
 #include "wall/windows/WindowScoped.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "wall/support/FakePathFinder.h"
 #include "wall/support/WindowBuilders.h"
 
