@@ -1,8 +1,8 @@
 #include "app/composition/ServerComponents.h"
 #include "core/options/AppEnvironment.h"
 #include "gui/dialogs/AdminDialogFactory.h"
-#include "gui/shell/GuiSeams.h"
-#include "gui/shell/RunApp.h"
+#include "gui/shell/frame/RunApp.h"
+#include "gui/shell/seams/GuiSeams.h"
 #include "platform/WorkPath.h"
 
 #include <QApplication>

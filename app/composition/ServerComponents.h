@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/options/AppEnvironment.h"
-#include "gui/shell/RunApp.h"
+#include "gui/shell/frame/RunApp.h"
 
 // The components of the server, in the order of the init chain and of the shut-down.
 SERVER_CHAIN BuildServerChain();

@@ -9,7 +9,7 @@
 #include "bench/support/NonSleepingClock.h"
 #include "bench/support/OperationTimes.h"
 #include "core/host/BuiltinOperator.h"
-#include "gui/shell/EngineWallOperations.h"
+#include "gui/shell/seams/EngineWallOperations.h"
 #include "model/records/CubeRecords.h"
 #include "model/vocabulary/ResourceTypes.h"
 #include "model/vocabulary/Vocabulary.h"

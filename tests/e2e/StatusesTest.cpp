@@ -7,9 +7,9 @@
 #include "WallSession.h"
 
 #include "core/host/BuiltinOperator.h"
-#include "gui/shell/GuiSeams.h"
-#include "gui/shell/KOLMView.h"
-#include "gui/shell/MainFrame.h"
+#include "gui/shell/canvas/KOLMView.h"
+#include "gui/shell/frame/MainFrame.h"
+#include "gui/shell/seams/GuiSeams.h"
 #include "model/vocabulary/ResourceTypes.h"
 #include "model/vocabulary/WindowTypes.h"
 

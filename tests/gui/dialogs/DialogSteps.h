@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/shell/ControlIds.h"
+#include "gui/shell/seams/ControlIds.h"
 #include "store/tables/ZOLTResourceTable.h"
 
 #include <QAbstractButton>
