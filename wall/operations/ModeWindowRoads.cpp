@@ -3,6 +3,7 @@
 #include "model/helpers/TypedName.h"
 #include "model/vocabulary/ResourceTypes.h"
 #include "model/vocabulary/WindowTypes.h"
+#include "wall/walls/PseudoOutports.h"
 #include "wall/walls/WindowTypeGroups.h"
 
 #include <algorithm>
@@ -14,12 +15,10 @@
 
 namespace {
 
-constexpr uint32_t kFirstPseudoOutport = 0xF0000000u;
-
 // A processor's pseudo outputs count as one.
 int HopOutport(const SPATH_ROUTING& hop)
 {
-    return hop.type == RT_PROCESSOR && static_cast<uint32_t>(hop.outport) >= kFirstPseudoOutport ? -1 : hop.outport;
+    return hop.type == RT_PROCESSOR && static_cast<uint32_t>(hop.outport) >= FIRST_PSEUDO_OUTPORT ? -1 : hop.outport;
 }
 
 bool HasSource(const SPATH_ROAD& road)

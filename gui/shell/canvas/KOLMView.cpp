@@ -4,6 +4,7 @@
 #include "core/options/ServerOptions.h"
 #include "gui/shell/canvas/KOLMWnd.h"
 #include "gui/shell/canvas/RectTracker.h"
+#include "gui/shell/canvas/ViewBackground.h"
 #include "gui/shell/seams/GuiSeams.h"
 #include "gui/shell/views/KOLMSignalView.h"
 #include "gui/shell/views/ResourceCommands.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-const QColor kBackground(245, 246, 247);
 // "LOOP"/"Origin" is read into 16 characters, the last for the terminator.
 constexpr size_t kOriginBufferSize = 16;
 
@@ -126,7 +126,7 @@ void CKOLMView::SendCubeOperation(const std::string& cubeId, const std::string& 
 
 void CKOLMView::DrawCubes(QPainter& painter)
 {
-    painter.fillRect(rect(), kBackground);
+    painter.fillRect(rect(), kViewBackground);
     if (!grid_.Valid())
         return;
     const int cellWidth = grid_.CellWidth(), cellHeight = grid_.CellHeight();

@@ -2,6 +2,7 @@
 
 #include "gui/shell/canvas/CanvasGrid.h"
 #include "gui/shell/canvas/KOLMView.h"
+#include "gui/shell/canvas/ViewBackground.h"
 #include "gui/shell/seams/GuiSeams.h"
 #include "gui/shell/views/ResourceImageList.h"
 #include "gui/shell/views/ResourceViewHelpers.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr int kTitleHeight = 20;
-const QColor kBackground(245, 246, 247);
 const QColor kCurrentTitle(49, 172, 247);
 const QColor kTitle(190, 228, 252);
 
@@ -57,7 +57,7 @@ void CKOLMWnd::DrawWindow(QPainter& painter)
     const QRect client = rect();
     const bool current = canvas_.CurrentWindow() == this;
     if (!record_) {
-        painter.fillRect(client, kBackground);
+        painter.fillRect(client, kViewBackground);
     } else {
         const QRect title(0, 0, client.width(), kTitleHeight);
         const QRect body(0, kTitleHeight, client.width(), client.height() - kTitleHeight);

@@ -1,13 +1,14 @@
+#include "core/LoopbackClient.h"
+#include "core/RecordingSink.h"
+#include "core/io/IOContext.h"
 #include "core/io/IoLayer.h"
+#include "core/messages/ServerMessages.h"
 #include "core/server/NetClients.h"
 #include "core/server/RequestCodes.h"
 #include "core/server/RequestFrames.h"
-#include "core/messages/ServerMessages.h"
-#include "core/threads/TaskPool.h"
 #include "core/server/ZOLTMsgBroadcaster.h"
 #include "core/server/ZOLTReqDispatcher.h"
-#include "core/LoopbackClient.h"
-#include "core/RecordingSink.h"
+#include "core/threads/TaskPool.h"
 
 #include <gtest/gtest.h>
 
@@ -287,14 +288,20 @@ TEST_F(RequestServer, RepliesPilingUpBehindAPeerThatDoesNotReadCloseItsConnectio
             text->text.assign(size_t{1} << 20, 'r');
             result = std::move(text);
         });
+    // A lower limit proves the same as the program's 64 MiB with fewer replies to make.
+    const struct WaitingLimit {
+        size_t program = CIOContext::MaxWaitingBytes();
+        WaitingLimit() { CIOContext::SetMaxWaitingBytes(size_t{4} << 20); }
+        ~WaitingLimit() { CIOContext::SetMaxWaitingBytes(program); }
+    } limit;
     CLoopbackClient client(port);
     ASSERT_TRUE(client.Send(Frame(kHeartbeat)));
     ASSERT_EQ(client.Read(32), kHeartbeatReply);
     ASSERT_EQ(dispatcher.ClientCount(), 1u);
     std::string requests;
-    for (int i = 0; i < 48; ++i)
+    for (int i = 0; i < 16; ++i)
         requests += Frame(COMMAND_GET_ZOLT_VERSION);
     ASSERT_TRUE(client.Send(requests));
-    // 96 MiB of replies, of which the socket takes only a few; making them takes a while.
+    // 32 MiB of replies, of which the socket takes only a few.
     EXPECT_TRUE(WaitForClients(0, std::chrono::seconds(120)));
 }
