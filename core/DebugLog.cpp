@@ -5,7 +5,7 @@
 namespace {
 
 // Replaced by the option DEBUG on one thread while others write to the log.
-CGuardedShared<CDebugLog>& Holder()
+CGuardedShared<CDebugLog>& DebugLogHolder()
 {
     static CGuardedShared<CDebugLog> holder;
     return holder;
@@ -32,10 +32,10 @@ void CDebugLog::WriteTextA(std::string_view) {}
 
 std::shared_ptr<CDebugLog> GetDebugLog()
 {
-    return Holder().Get();
+    return DebugLogHolder().Get();
 }
 
 void SetDebugLog(std::shared_ptr<CDebugLog> log)
 {
-    Holder().Set(std::move(log));
+    DebugLogHolder().Set(std::move(log));
 }

@@ -2,6 +2,24 @@
 
 #include "core/IoLayer.h"
 
+#include <atomic>
+
+namespace {
+
+std::atomic<size_t> maxWaitingBytes{size_t{64} << 20};
+
+} // namespace
+
+size_t CIOContext::MaxWaitingBytes()
+{
+    return maxWaitingBytes.load();
+}
+
+void CIOContext::SetMaxWaitingBytes(size_t bytes)
+{
+    maxWaitingBytes.store(bytes);
+}
+
 RESULT_STATUS CIOContext::Write(IBuffer& buffer)
 {
     bool overflow = false;
@@ -9,7 +27,7 @@ RESULT_STATUS CIOContext::Write(IBuffer& buffer)
         std::lock_guard lock(writeLock_);
         if (!writing_) {
             writing_ = true;
-        } else if (waitingBytes_ + buffer.Size() <= kMaxWaitingBytes) {
+        } else if (waitingBytes_ + buffer.Size() <= MaxWaitingBytes()) {
             waiting_.emplace_back(&buffer);
             waitingBytes_ += buffer.Size();
             return IoStatus(0);

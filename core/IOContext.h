@@ -11,8 +11,9 @@
 // Writes on one connection go out one after the other, whole and in the order asked for.
 class CIOContext : public TRefCounted<IRef> {
 public:
-    // More replies than this waiting on one connection close it.
-    static constexpr size_t kMaxWaitingBytes = size_t{64} << 20;
+    // More replies than this waiting on one connection close it: 64 MiB unless set otherwise.
+    static size_t MaxWaitingBytes();
+    static void SetMaxWaitingBytes(size_t bytes);
 
     // Sends the buffer now, or after the writes already asked for.
     RESULT_STATUS Write(IBuffer& buffer);

@@ -28,7 +28,7 @@ struct WALLS_HOLDER {
     std::shared_ptr<IRequestWalls> walls = std::make_shared<CNoWalls>();
 };
 
-WALLS_HOLDER& Holder()
+WALLS_HOLDER& WallsHolder()
 {
     static WALLS_HOLDER holder;
     return holder;
@@ -38,12 +38,12 @@ WALLS_HOLDER& Holder()
 
 std::shared_ptr<IRequestWalls> GetRequestWalls()
 {
-    std::lock_guard lock(Holder().mutex);
-    return Holder().walls;
+    std::lock_guard lock(WallsHolder().mutex);
+    return WallsHolder().walls;
 }
 
 void SetRequestWalls(std::shared_ptr<IRequestWalls> walls)
 {
-    std::lock_guard lock(Holder().mutex);
-    Holder().walls = walls ? std::move(walls) : std::make_shared<CNoWalls>();
+    std::lock_guard lock(WallsHolder().mutex);
+    WallsHolder().walls = walls ? std::move(walls) : std::make_shared<CNoWalls>();
 }

@@ -1,5 +1,6 @@
 #include "cubedrv/Projector08LCD.h"
 
+#include "cubedrv/DriverStatus.h"
 #include "model/DecimalInt.h"
 
 #include <array>
@@ -13,9 +14,6 @@ constexpr uint8_t CMD_COLOR_TEMPERATURE = 0x62;
 constexpr uint8_t CMD_BACKLIGHT = 0x33;
 constexpr uint8_t CMD_SAVE_MODE = 0x1D;
 constexpr uint8_t CMD_LOAD_MODE = 0x1C;
-constexpr uint32_t OSD_KEY_REFUSED = 0x1034;
-constexpr uint32_t POWER_REFUSED = 0x1013;
-constexpr uint32_t OPERATION_NOT_SERVED = 0x1025;
 
 int32_t Number(std::string_view text)
 {
@@ -59,9 +57,9 @@ RESULT_STATUS CProjector08LCD::RunOperation(uint32_t code, const CubeAddressList
     CubeFrame frame{};
     switch (code) {
     case 0:
-        return {MODULE_CUBESDK, BuildPower(addresses, value, allCubes, req) ? 0 : POWER_REFUSED};
+        return DriverStatus(BuildPower(addresses, value, allCubes, req) ? 0 : POWER_REFUSED);
     case 17:
-        return {MODULE_CUBESDK, BuildOsdKey(addresses, value, allCubes, req) ? 0 : OSD_KEY_REFUSED};
+        return DriverStatus(BuildOsdKey(addresses, value, allCubes, req) ? 0 : OSD_KEY_REFUSED);
     case 1001: {
         const auto [a, b] = NumberPair(value);
         frame = AddressedFrame(CMD_FRAME_ADJUST, allCubes != 0);
@@ -95,8 +93,8 @@ RESULT_STATUS CProjector08LCD::RunOperation(uint32_t code, const CubeAddressList
         frame = AddressCodeFrame(value);
         break;
     default:
-        return {MODULE_CUBESDK, OPERATION_NOT_SERVED};
+        return DriverStatus(OPERATION_NOT_SERVED);
     }
     AppendCubeFrame(req, frame);
-    return {MODULE_CUBESDK, 0};
+    return DriverStatus(0);
 }

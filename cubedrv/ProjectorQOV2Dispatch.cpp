@@ -1,27 +1,18 @@
 #include "cubedrv/ProjectorQOV2.h"
 
 #include "cubedrv/ConfiguredDelay.h"
+#include "cubedrv/DriverStatus.h"
 
 namespace {
 
 constexpr uint32_t REPLY_TIMEOUT_MS = 30000;
 constexpr uint32_t BUILDER_REFUSED = 1;
-constexpr uint32_t POWER_REFUSED = 0x1013;
 constexpr uint32_t TEST_PATTERN_REFUSED = 0x1010;
 constexpr uint32_t SETTING_REFUSED = 0x1030;
-constexpr uint32_t OSD_KEY_REFUSED = 0x1034;
-constexpr uint32_t EMPTY_REPLY = 0x1011;
-constexpr uint32_t QUERY_NOT_SERVED = 0x1024;
-constexpr uint32_t OPERATION_NOT_SERVED = 0x1025;
 
 constexpr bool In(uint32_t code, uint32_t first, uint32_t last)
 {
     return code >= first && code <= last;
-}
-
-RESULT_STATUS DriverStatus(uint32_t code)
-{
-    return {MODULE_CUBESDK, code};
 }
 
 RESULT_STATUS Refusal(bool built, uint32_t code)

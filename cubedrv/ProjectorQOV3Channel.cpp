@@ -1,5 +1,6 @@
 #include "cubedrv/ProjectorQOV3.h"
 
+#include "cubedrv/QOV3ChannelCommands.h"
 #include "cubedrv/QOV3ChannelDecoders.h"
 #include "cubedrv/QOV3ItemCodes.h"
 
@@ -9,9 +10,6 @@
 
 namespace {
 
-constexpr uint8_t COMMAND_CHANNEL = 0x10;
-constexpr uint8_t COMMAND_IMAGE_ENHANCE = 0x02;
-constexpr uint8_t COMMAND_ODD_EVEN = 0x06;
 constexpr uint8_t QUERY = 0;
 
 bool OneOf(uint32_t value, std::initializer_list<uint32_t> values)
@@ -60,7 +58,7 @@ bool CProjectorQOV3::BuildChannelParamQuery(uint16_t, uint32_t inputType, uint8_
         extra = QOV3_ITEM_STREAM_INPUT_QUERY;
         return true;
     }
-    AppendFrame(req, COMMAND_CHANNEL, {0, 1, subIndex, type});
+    AppendFrame(req, QOV3_COMMAND_CHANNEL, {0, 1, subIndex, type});
     sent = 1;
     extra = QOV3_ITEM_TRANSPARENT_SERIAL;
     return true;
@@ -74,9 +72,9 @@ bool CProjectorQOV3::BuildChannelParamListQuery(const std::string& propertyName,
     sent = 0;
     const auto type = static_cast<uint8_t>(inputType);
     if (propertyName == "ImageEnhance" && AnswersImageEnhance(procBoardType, subIndex, inputType))
-        AppendFrame(req, COMMAND_IMAGE_ENHANCE, {0, QUERY, subIndex, type});
+        AppendFrame(req, QOV3_COMMAND_IMAGE_ENHANCE, {0, QUERY, subIndex, type});
     else if (propertyName == "OddEvenSwitch" && AnswersOddEven(procBoardType, subIndex, inputType))
-        AppendFrame(req, COMMAND_ODD_EVEN, {0, QUERY, 0, type});
+        AppendFrame(req, QOV3_COMMAND_ODD_EVEN, {0, QUERY, 0, type});
     else
         return false;
     sent = 1;

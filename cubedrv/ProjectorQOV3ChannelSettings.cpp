@@ -4,6 +4,7 @@
 #include "cubedrv/ChannelParamLists.h"
 #include "cubedrv/ChannelValueEncoders.h"
 #include "cubedrv/ChannelValueNames.h"
+#include "cubedrv/QOV3ChannelCommands.h"
 #include "cubedrv/QOV3ItemCodes.h"
 #include "cubedrv/QOV3LoadFrames.h"
 
@@ -14,11 +15,8 @@
 
 namespace {
 
-constexpr uint8_t COMMAND_CHANNEL = 0x10;
 constexpr uint8_t COMMAND_CHANNEL_VALUE = 0x11;
 constexpr uint8_t COMMAND_WHITE_BALANCE = 0x13;
-constexpr uint8_t COMMAND_IMAGE_ENHANCE = 0x02;
-constexpr uint8_t COMMAND_ODD_EVEN = 0x06;
 constexpr uint8_t SET = 1;
 constexpr uint8_t ALL_OFFSETS_GIVEN = 0x0F;
 constexpr uint8_t ALL_OFFSETS_SELECTOR = 100;
@@ -97,7 +95,7 @@ bool CProjectorQOV3::LoadChannelParam(uint16_t, uint32_t inputType, uint8_t subI
         return true;
     const QOV3_LOAD_FRAMES frames = BuildQOV3LoadFrames(protocolGeneration, subIndex, inputType, record);
     for (const CubeFrameParams& frame : frames)
-        AppendFrame(req, COMMAND_CHANNEL, frame);
+        AppendFrame(req, QOV3_COMMAND_CHANNEL, frame);
     if (!frames.empty()) {
         frameCount = static_cast<uint8_t>(frames.size());
         extra = QOV3_ITEM_TRANSPARENT_SERIAL;
@@ -122,10 +120,10 @@ bool CProjectorQOV3::SetChannelParam(uint16_t, uint32_t inputType, uint8_t subIn
         const std::optional<std::array<uint8_t, 2>> setting = ImageOptimizeSetting(params);
         if (!setting)
             return false;
-        frame = Frame(COMMAND_IMAGE_ENHANCE, {0, SET, subIndex, type, (*setting)[0], (*setting)[1]});
+        frame = Frame(QOV3_COMMAND_IMAGE_ENHANCE, {0, SET, subIndex, type, (*setting)[0], (*setting)[1]});
     } else if (name == "OddEvenSwitch") {
         const auto even = static_cast<uint8_t>(value == OddEvenName(0) ? 0 : 1);
-        frame = Frame(COMMAND_ODD_EVEN, {0, SET, subIndex, type, even});
+        frame = Frame(QOV3_COMMAND_ODD_EVEN, {0, SET, subIndex, type, even});
     } else {
         frame = Frame(COMMAND_CHANNEL_VALUE, {0, 0, subIndex, type});
         if (!ApplyChannelValueEncoders(params, frame, protocolGeneration, subIndex, inputType))

@@ -1,6 +1,7 @@
 #include "cubedrv/ProjectorQOV3.h"
 
 #include "cubedrv/CubeNameTables.h"
+#include "cubedrv/DriverStatus.h"
 #include "cubedrv/QOV3ItemCodes.h"
 #include "cubedrv/QOV3Reply.h"
 #include "cubedrv/QOV3ValueNames.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr uint32_t EMPTY_REPLY = 0x1011;
 constexpr uint32_t ITEM_WITHOUT_TEXT = 0x1019;
 constexpr uint32_t DESKTOP_BACK_POSITION = 16;
 constexpr uint32_t UNIT_FAN_SPEED = 0;
@@ -20,11 +20,6 @@ constexpr uint32_t UNIT_NONE = 11;
 
 using Reply = std::span<const uint8_t>;
 using Names = std::span<const std::string_view>;
-
-RESULT_STATUS DriverStatus(uint32_t code)
-{
-    return {MODULE_CUBESDK, code};
-}
 
 template <class VALUE>
 bool ReadValue(Reply reply, uint16_t itemCode, VALUE& value, RESULT_STATUS& status)

@@ -1,5 +1,6 @@
 #include "cubedrv/ProjectorQOV3.h"
 
+#include "cubedrv/DriverStatus.h"
 #include "cubedrv/QOV3ItemCodes.h"
 #include "cubedrv/QOV3Queries.h"
 #include "cubedrv/QOV3Request.h"
@@ -9,15 +10,10 @@
 
 namespace {
 
-constexpr uint32_t OPERATION_NOT_SERVED = 0x1027;
-constexpr uint32_t QUERY_NOT_SERVED = 0x1026;
+constexpr uint32_t QOV3_OPERATION_NOT_SERVED = 0x1027;
+constexpr uint32_t QOV3_QUERY_NOT_SERVED = 0x1026;
 constexpr uint32_t PACING_SWITCHING_ON = 50;
 constexpr uint32_t PACING_SWITCHING_OFF = 2;
-
-RESULT_STATUS DriverStatus(uint32_t code)
-{
-    return {MODULE_CUBESDK, code};
-}
 
 // The writers fail only when memory runs out; the request then loses what this call appended and keeps
 // what the caller had put there before.
@@ -81,7 +77,7 @@ RESULT_STATUS CProjectorQOV3::RunOperation(uint32_t code, const CubeAddressList&
     timeoutMs = QOV3_WAIT_MS;
     const QOV3_SETTING* setting = FindQOV3Setting(code);
     if (!setting)
-        return DriverStatus(OPERATION_NOT_SERVED);
+        return DriverStatus(QOV3_OPERATION_NOT_SERVED);
     timeoutMs = setting->waitMs;
     bool built = false;
     switch (code) {
@@ -102,7 +98,7 @@ RESULT_STATUS CProjectorQOV3::BuildOperationQuery(uint32_t code, const CubeAddre
 {
     const auto within = [code](uint32_t first, uint32_t last) { return code >= first && code <= last; };
     if (!FindQOV3Query(code))
-        return DriverStatus(QUERY_NOT_SERVED);
+        return DriverStatus(QOV3_QUERY_NOT_SERVED);
     if (code == 0)
         BuildPowerQuery(addresses, allCubes, req);
     else if (code == 1)

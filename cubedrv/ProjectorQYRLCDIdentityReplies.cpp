@@ -2,6 +2,7 @@
 
 #include "cubedrv/CubeDriverHost.h"
 #include "cubedrv/CubeNameTables.h"
+#include "cubedrv/DriverStatus.h"
 #include "cubedrv/LcdAnswerFrame.h"
 #include "cubedrv/LcdReplyValues.h"
 #include "cubedrv/VersionText.h"
@@ -15,11 +16,6 @@ namespace {
 
 constexpr uint32_t TEST_PATTERN_UNKNOWN = 0x1010;
 constexpr uint32_t MODEL_UNKNOWN = 0x1029;
-
-RESULT_STATUS Driver(uint32_t code)
-{
-    return {MODULE_CUBESDK, code};
-}
 
 // The first registered LCD model with the code of the answer.
 std::optional<std::string> LcdModelName(uint8_t code)
@@ -68,7 +64,7 @@ bool CProjectorQYRLCD::ParseReply18(uint32_t, const CubeBytes& reply, RESULT_STA
     if (status.Failed())
         return false;
     if (answer[7] >= LCD_TEST_PATTERN_NAMES.size()) {
-        status = Driver(TEST_PATTERN_UNKNOWN);
+        status = DriverStatus(TEST_PATTERN_UNKNOWN);
         return false;
     }
     value = LCD_TEST_PATTERN_NAMES[answer[7]];
@@ -84,7 +80,7 @@ bool CProjectorQYRLCD::ParseEngineCode(uint32_t, const CubeBytes& reply, RESULT_
         return false;
     const std::optional<std::string> name = LcdModelName(answer[7]);
     if (!name) {
-        status = Driver(MODEL_UNKNOWN);
+        status = DriverStatus(MODEL_UNKNOWN);
         return false;
     }
     value = *name;
@@ -124,7 +120,7 @@ RESULT_STATUS CProjectorQYRLCD::ParsePanelInfo(uint32_t code, const CubeBytes& r
         return status;
     const std::optional<std::string> model = LcdModelName(frames[0][7]);
     if (!model)
-        return Driver(MODEL_UNKNOWN);
+        return DriverStatus(MODEL_UNKNOWN);
     const LCD_REPLY_VALUE entries[] = {{911, "OSD_MCUVer", FormatVersionHex(frames[0].Three(9))},
         {915, "OSD_PW338Ver", FormatVersionHex(frames[0].Three(12))},
         {912, "OSD_FPGAVer", FormatVersionHex(frames[1].Three(7))},

@@ -1,6 +1,7 @@
 #include "cubedrv/ProjectorQYRLCD.h"
 
 #include "cubedrv/CubeNameTables.h"
+#include "cubedrv/DriverStatus.h"
 #include "cubedrv/LcdAnswerFrame.h"
 #include "cubedrv/LcdAntiAgingInterval.h"
 #include "cubedrv/LcdPropertyGroups.h"
@@ -11,13 +12,8 @@
 
 namespace {
 
-constexpr uint32_t NOT_SERVED = 0x100A;
+constexpr uint32_t RANGE_NOT_SERVED = 0x100A;
 constexpr uint32_t VALUE_OUTSIDE_TABLE = 0x1031;
-
-RESULT_STATUS Driver(uint32_t code)
-{
-    return {MODULE_CUBESDK, code};
-}
 
 std::string Number(uint32_t number)
 {
@@ -56,11 +52,11 @@ RESULT_STATUS GammaPoint(uint32_t code, const LCD_ANSWER_DATA& answer, std::stri
 {
     const uint32_t point = answer[7];
     if (point >= LCD_GAMMA_POINTS)
-        return Driver(VALUE_OUTSIDE_TABLE);
+        return DriverStatus(VALUE_OUTSIDE_TABLE);
     for (uint32_t colour = 0; colour < 3; ++colour)
         values.emplace_back(LcdGammaPointName(point, colour), Number(answer[8 + colour]));
     value = Number(answer[8 + (code - 45) % 3]);
-    return Driver(0);
+    return DriverStatus(0);
 }
 
 } // namespace
@@ -81,7 +77,7 @@ bool CProjectorQYRLCD::ParseGroupReply(uint32_t index, uint8_t bank, const CubeB
         {0, setting, modeName}};
     TakeLcdReplyValues(entries, index, value, values);
     if (index == 0 && modeName.empty()) {
-        status = Driver(VALUE_OUTSIDE_TABLE);
+        status = DriverStatus(VALUE_OUTSIDE_TABLE);
         return false;
     }
     return true;
@@ -94,7 +90,7 @@ RESULT_STATUS CProjectorQYRLCD::ParseRangeReply(uint32_t code, const CubeBytes& 
         return ParsePanelInfo(code, reply, value, values);
     const bool served = code == 30 || code == 908 || (code >= 31 && code <= 71);
     if (!served)
-        return Driver(NOT_SERVED);
+        return DriverStatus(RANGE_NOT_SERVED);
     LCD_ANSWER_DATA answer;
     const RESULT_STATUS status = ReadLcdAnswerFrame(reply, 0, answer);
     if (status.Failed())

@@ -1,5 +1,6 @@
 #include "cubedrv/ProjectorQYRLCD.h"
 
+#include "cubedrv/DriverStatus.h"
 #include "cubedrv/QYRLCDCommands.h"
 
 #include <optional>
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr uint32_t QUERY_NOT_SERVED = 0x1024;
 
 // The read of one code of the picture settings and the status and identity ranges.
 std::optional<std::pair<uint8_t, uint8_t>> RangeRead(uint32_t code)
@@ -87,7 +87,7 @@ RESULT_STATUS CProjectorQYRLCD::BuildRangeQuery(uint32_t code, const CubeAddress
 {
     const std::optional<std::pair<uint8_t, uint8_t>> read = RangeRead(code);
     if (!read)
-        return {MODULE_CUBESDK, QUERY_NOT_SERVED};
+        return DriverStatus(QUERY_NOT_SERVED);
     AppendLcdQuery(req, read->first, read->second);
-    return {MODULE_CUBESDK, 0};
+    return DriverStatus(0);
 }

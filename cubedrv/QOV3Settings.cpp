@@ -1,6 +1,7 @@
 #include "cubedrv/QOV3Settings.h"
 
 #include "cubedrv/CubeNameTables.h"
+#include "cubedrv/DriverStatus.h"
 #include "cubedrv/QOV3ItemCodes.h"
 #include "cubedrv/QOV3Request.h"
 #include "cubedrv/QOV3ValueNames.h"
@@ -15,7 +16,6 @@ namespace {
 using Payload = std::optional<QOV3_ITEM_VALUE>;
 
 constexpr uint32_t DESKTOP_BACK_INDEX = 256;
-constexpr uint32_t POWER_REFUSED = 0x1013;
 constexpr uint32_t DESKTOP_REFUSED = 0x1010;
 
 // A signed decimal from the start of the text; 0 when there is none.

@@ -16,51 +16,51 @@ const std::pair<const char*, uint32_t> BUILT_IN_OPERATIONS[] = {
     {"LoadMode", 1036},
 };
 
-CUBE_OPERATION_TABLE table;
-CUBE_OPERATION_TABLE lookup;
+CUBE_OPERATION_TABLE operationTable;
+CUBE_OPERATION_TABLE operationLookup;
 
 } // namespace
 
 const CUBE_OPERATION_TABLE& CubeOperationTable()
 {
-    return table;
+    return operationTable;
 }
 
 const CUBE_OPERATION_TABLE& CubeOperationLookup()
 {
-    return lookup;
+    return operationLookup;
 }
 
 void BuildOperationTable()
 {
     for (const auto& [name, code] : BUILT_IN_OPERATIONS)
-        table[name] = code;
+        operationTable[name] = code;
 }
 
 void CopyOperationTable()
 {
-    for (const auto& [name, code] : table)
-        lookup[name] = code;
+    for (const auto& [name, code] : operationTable)
+        operationLookup[name] = code;
 }
 
 CScopedCubeOperations::CScopedCubeOperations(const CUBE_OPERATION_TABLE& rows)
-    : savedTable_(table), savedLookup_(lookup)
+    : savedTable_(operationTable), savedLookup_(operationLookup)
 {
     for (const auto& [name, code] : rows) {
-        table[name] = code;
-        lookup[name] = code;
+        operationTable[name] = code;
+        operationLookup[name] = code;
     }
 }
 
 CScopedCubeOperations::~CScopedCubeOperations()
 {
-    table = std::move(savedTable_);
-    lookup = std::move(savedLookup_);
+    operationTable = std::move(savedTable_);
+    operationLookup = std::move(savedLookup_);
 }
 
 RESULT_STATUS ListCubeOperationNames(std::vector<std::string>& names)
 {
-    for (const auto& [name, code] : table)
+    for (const auto& [name, code] : operationTable)
         names.push_back(name);
     return RESULT_STATUS(MODULE_CUBESDK, 0);
 }

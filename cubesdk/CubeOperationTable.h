@@ -5,10 +5,13 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Cube operations that operators and schemes address by name (names compare exactly) -> operation code.
 using CUBE_OPERATION_TABLE = std::map<std::string, uint32_t>;
+// The operation that sets or names the synchronisation cube; the table does not hold it.
+inline constexpr std::string_view SYNCHRONIZE_MODE_OPERATION = "QOV3_SynchronizeMode";
 
 // The table that lists the operations.
 const CUBE_OPERATION_TABLE& CubeOperationTable();

@@ -16,6 +16,9 @@ struct CUBE_POSITION {
     friend auto operator<=>(const CUBE_POSITION&, const CUBE_POSITION&) = default;
 };
 
+// The row and the column that name no cube (the key "255-255").
+inline constexpr uint8_t NO_CUBE = 255;
+
 using CUBE_POSITION_SET = std::set<CUBE_POSITION>;
 // Loop configuration byte per cube.
 using CUBE_LOOP_CONFIGURATION = std::map<CUBE_POSITION, uint8_t>;

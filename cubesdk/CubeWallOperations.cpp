@@ -6,19 +6,13 @@
 #include "cubesdk/CubeWall.h"
 #include "cubesdk/WallCubeFamily.h"
 
-namespace {
-
-constexpr std::string_view kSynchronizeMode = "QOV3_SynchronizeMode";
-
-} // namespace
-
 RESULT_STATUS CCubeWall::RunOperation(
     const std::string& cubeId, const CUBE_OPERATION_ITEM& operation, CUBE_RESULT_MAP& results)
 {
     std::lock_guard lock(operationLock_);
     const auto found = CubeOperationLookup().find(operation.name);
     if (found == CubeOperationLookup().end()) {
-        if (operation.name != kSynchronizeMode)
+        if (operation.name != SYNCHRONIZE_MODE_OPERATION)
             return SdkStatus(CUBESDK_UNKNOWN_OPERATION);
         const RESULT_STATUS status = SetSyncCube(operation.value);
         results[cubeId] = status;

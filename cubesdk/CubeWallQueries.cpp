@@ -1,6 +1,7 @@
 #include "cubedrv/CubeKeyText.h"
 #include "cubesdk/CubeOperationCodes.h"
 #include "cubesdk/CubeOperationTable.h"
+#include "cubesdk/CubePosition.h"
 #include "cubesdk/CubeResults.h"
 #include "cubesdk/CubeSdkStatus.h"
 #include "cubesdk/CubeWall.h"
@@ -9,9 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr std::string_view kSynchronizeMode = "QOV3_SynchronizeMode";
-constexpr uint8_t kNoCube = 255;
 
 // The driver's reading of a query's reply: a main text and further named values, stored only when it is 0.
 struct QUERY_ANSWER {
@@ -44,10 +42,10 @@ RESULT_STATUS CCubeWall::QueryOperation(CUBE_OPERATION_QUERY& operation, const s
 {
     std::lock_guard lock(operationLock_);
     const CUBE_UNIT_PARAM* record = FindCube(cubeId);
-    const std::string cubeName = record ? FormatCubeKey(record->row, record->column) : FormatCubeKey(kNoCube, kNoCube);
+    const std::string cubeName = record ? FormatCubeKey(record->row, record->column) : FormatCubeKey(NO_CUBE, NO_CUBE);
     const auto found = CubeOperationLookup().find(operation.name);
     if (found == CubeOperationLookup().end()) {
-        if (operation.name != kSynchronizeMode)
+        if (operation.name != SYNCHRONIZE_MODE_OPERATION)
             return SdkStatus(CUBESDK_UNKNOWN_OPERATION);
         operation.values[cubeName] = GetSyncCubeName();
         return SdkStatus(0);
@@ -152,7 +150,7 @@ void CCubeWall::QueryMarrowGroup(const CUBE_LINK_GROUP& group, CUBE_QUERY_CODES 
         int32_t row = 0;
         int32_t column = 0;
         const CUBE_WALL_DRIVER* cube = nullptr;
-        if (ParseCubeKey(result.note, row, column) && row >= 0 && row < kNoCube && column >= 0 && column < kNoCube)
+        if (ParseCubeKey(result.note, row, column) && row >= 0 && row < NO_CUBE && column >= 0 && column < NO_CUBE)
             cube = DriverAt({static_cast<uint8_t>(row), static_cast<uint8_t>(column)});
         result.oid = cube ? cube->driver->name : result.note;
         results.push_back(std::move(result));

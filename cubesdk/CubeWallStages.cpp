@@ -1,4 +1,5 @@
 #include "cubedrv/QOV3Request.h"
+#include "cubesdk/CubeOperationCodes.h"
 #include "cubesdk/CubeResults.h"
 #include "cubesdk/CubeSdkStatus.h"
 #include "cubesdk/CubeWall.h"
@@ -9,8 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr uint16_t kAnyReply = 0xFFFF;
 
 // Writes a Marrow cube's outcome into the record of its item.
 void SetMarrowEntry(DEVICE_CMD_RESULT& record, std::string_view stage, const std::string& cubeId, RESULT_STATUS status)
@@ -61,7 +60,7 @@ bool CCubeWall::RunSerialStagePass(std::list<CUBE_BATCH_ITEM>& items, std::set<C
                 portNumber_, item.frame, 1, reply, portSettings_, CUBE_REPLY_TIMEOUT_MS);
             if (status.Succeeded()) {
                 status = RESULT_STATUS(MODULE_CUBESDK, 1);
-                cube.CheckReply(kAnyReply, reply, status);
+                cube.CheckReply(ANY_REPLY_CODE, reply, status);
             }
             *item.result = MakeCubeResult(stage, cube.name, status);
             if (status.Succeeded())

@@ -1,3 +1,4 @@
+#include "cubesdk/CubeOperationCodes.h"
 #include "cubesdk/CubeSdkStatus.h"
 #include "cubesdk/CubeWall.h"
 #include "cubesdk/WallCubeFamily.h"
@@ -8,7 +9,6 @@ namespace {
 
 constexpr uint32_t kLoopKeyOnly = 0x80;
 constexpr uint32_t kBeforeLoopFrameMs = 100;
-constexpr uint16_t kAnyReply = 0xFFFF;
 constexpr int16_t kNoItemCode = -1;
 
 } // namespace
@@ -94,6 +94,6 @@ RESULT_STATUS CCubeWall::ExchangeChecked(const CUBE_WALL_DRIVER& entry, const Cu
     if (status.Failed())
         return status;
     status = SdkStatus(0);
-    entry.driver->CheckReply(kAnyReply, reply, status);
+    entry.driver->CheckReply(ANY_REPLY_CODE, reply, status);
     return status;
 }

@@ -1,26 +1,21 @@
 #include "cubedrv/CubeKeyText.h"
+#include "cubesdk/CubePosition.h"
 #include "cubesdk/CubeWall.h"
 
 #include <cstdio>
 
-namespace {
-
-constexpr uint8_t kNoCube = 255;
-
-} // namespace
-
 RESULT_STATUS CCubeWall::SetSyncCube(const std::string& cubeName)
 {
     std::lock_guard operation(operationLock_);
-    int row = kNoCube;
-    int column = kNoCube;
+    int row = NO_CUBE;
+    int column = NO_CUBE;
     // A number that does not read stays 255, as does each of an empty text.
     std::sscanf(cubeName.c_str(), "%02d-%02d", &row, &column);
     if (row >= 0 && column >= 0 && row < rows_ && column < columns_) {
         syncCube_ = {static_cast<uint8_t>(row), static_cast<uint8_t>(column)};
         noSyncCube_ = 0;
     } else {
-        syncCube_ = {kNoCube, kNoCube};
+        syncCube_ = {NO_CUBE, NO_CUBE};
         noSyncCube_ = 1;
     }
     return RESULT_STATUS(MODULE_CUBESDK, 0);
@@ -29,5 +24,5 @@ RESULT_STATUS CCubeWall::SetSyncCube(const std::string& cubeName)
 std::string CCubeWall::GetSyncCubeName() const
 {
     std::lock_guard operation(operationLock_);
-    return HasSyncCube() ? FormatCubeKey(syncCube_.row, syncCube_.column) : FormatCubeKey(kNoCube, kNoCube);
+    return HasSyncCube() ? FormatCubeKey(syncCube_.row, syncCube_.column) : FormatCubeKey(NO_CUBE, NO_CUBE);
 }

@@ -73,21 +73,21 @@ const std::pair<const char*, uint16_t> SINGLE_KEYS[] = {
     {"VIRTUALKEY_STOP", 0xBC21},
 };
 
-OSD_KEY_TABLE table;
+OSD_KEY_TABLE osdKeyTable;
 
 } // namespace
 
 const OSD_KEY_TABLE& OsdKeyTable()
 {
-    return table;
+    return osdKeyTable;
 }
 
 void BuildOsdKeyTable()
 {
     for (const auto& [stem, lowByte] : ADJUSTMENT_KEYS) {
-        table[std::string(stem) + "_ADD"] = ADD_KEY_HIGH_BYTE | lowByte;
-        table[std::string(stem) + "_SUB"] = SUB_KEY_HIGH_BYTE | lowByte;
+        osdKeyTable[std::string(stem) + "_ADD"] = ADD_KEY_HIGH_BYTE | lowByte;
+        osdKeyTable[std::string(stem) + "_SUB"] = SUB_KEY_HIGH_BYTE | lowByte;
     }
     for (const auto& [name, code] : SINGLE_KEYS)
-        table[name] = code;
+        osdKeyTable[name] = code;
 }

@@ -11,8 +11,6 @@
 #include <cstdio>
 #include <string>
 
-using namespace AngelScript;
-
 namespace {
 
 // The integer formatting of the string add-on, under the name the seeded scripts use: "l" left-justify,
@@ -106,8 +104,10 @@ void Print(const std::string& text)
 
 } // namespace
 
-bool RegisterMatrixScriptFunctions(asIScriptEngine* engine)
+bool RegisterMatrixScriptFunctions(AngelScript::asIScriptEngine* engine)
 {
+    // asFUNCTION names the library's function-pointer maker unqualified.
+    using namespace AngelScript;
     RegisterStdString(engine);
     RegisterScriptArray(engine, true);
     const int results[] = {

@@ -7,12 +7,10 @@
 #include <cstring>
 #include <mutex>
 
-using namespace AngelScript;
-
 namespace {
 
 // Marks the limits watching a context among its user data.
-constexpr asPWORD kLimitsUserData = 0x4B4F4C4D;
+constexpr AngelScript::asPWORD kLimitsUserData = 0x4B4F4C4D;
 
 } // namespace
 
@@ -20,17 +18,19 @@ CMatrixScriptLimits::CMatrixScriptLimits()
 {
     // Set while no engine exists; plain malloc and free outside an account, so nothing allocated before breaks.
     static std::once_flag installed;
-    std::call_once(installed, [] { asSetGlobalMemoryFunctions(AccountedAlloc, AccountedFree); });
+    std::call_once(installed, [] { AngelScript::asSetGlobalMemoryFunctions(AccountedAlloc, AccountedFree); });
 }
 
-bool CMatrixScriptLimits::SetEngineLimits(asIScriptEngine& engine)
+bool CMatrixScriptLimits::SetEngineLimits(AngelScript::asIScriptEngine& engine)
 {
-    return engine.SetEngineProperty(asEP_MAX_CALL_STACK_SIZE, kMaxCallDepth) >= 0
-        && engine.SetEngineProperty(asEP_INIT_GLOBAL_VARS_AFTER_BUILD, false) >= 0;
+    return engine.SetEngineProperty(AngelScript::asEP_MAX_CALL_STACK_SIZE, kMaxCallDepth) >= 0
+        && engine.SetEngineProperty(AngelScript::asEP_INIT_GLOBAL_VARS_AFTER_BUILD, false) >= 0;
 }
 
-void CMatrixScriptLimits::Watch(asIScriptContext& context, const std::string* produced)
+void CMatrixScriptLimits::Watch(AngelScript::asIScriptContext& context, const std::string* produced)
 {
+    // asMETHOD names the library's method-pointer maker unqualified.
+    using namespace AngelScript;
     deadline_ = GetClock().Now() + kDeadline;
     produced_ = produced;
     stringTypeId_ = context.GetEngine()->GetTypeIdByDecl("string");
@@ -40,7 +40,7 @@ void CMatrixScriptLimits::Watch(asIScriptContext& context, const std::string* pr
     context.SetLineCallback(asMETHOD(CMatrixScriptLimits, OnLine), this, asCALL_THISCALL);
 }
 
-void CMatrixScriptLimits::OnLine(asIScriptContext* context)
+void CMatrixScriptLimits::OnLine(AngelScript::asIScriptContext* context)
 {
     if (GetClock().Now() >= deadline_)
         hit_ = LIMIT::Deadline;
@@ -54,7 +54,7 @@ bool CMatrixScriptLimits::AdmitText(size_t bytes)
 {
     if (bytes <= kMaxTextBytes)
         return true;
-    asIScriptContext* context = asGetActiveContext();
+    AngelScript::asIScriptContext* context = AngelScript::asGetActiveContext();
     if (!context)
         return false;
     // The run ends when the host function returns.
@@ -68,13 +68,13 @@ bool CMatrixScriptLimits::AdmitText(size_t bytes)
 }
 
 // The command text, the script's global strings and every string variable that its calls hold at this moment.
-bool CMatrixScriptLimits::TextTooLong(asIScriptContext& context) const
+bool CMatrixScriptLimits::TextTooLong(AngelScript::asIScriptContext& context) const
 {
     if (produced_ && produced_->size() > kMaxTextBytes)
         return true;
-    const asIScriptFunction* entry = context.GetFunction(context.GetCallstackSize() - 1);
-    if (asIScriptModule* module = entry ? entry->GetModule() : nullptr) {
-        for (asUINT var = 0; var < module->GetGlobalVarCount(); ++var) {
+    const AngelScript::asIScriptFunction* entry = context.GetFunction(context.GetCallstackSize() - 1);
+    if (AngelScript::asIScriptModule* module = entry ? entry->GetModule() : nullptr) {
+        for (AngelScript::asUINT var = 0; var < module->GetGlobalVarCount(); ++var) {
             int typeId = 0;
             if (module->GetGlobalVar(var, nullptr, nullptr, &typeId) < 0 || typeId != stringTypeId_)
                 continue;
@@ -83,14 +83,15 @@ bool CMatrixScriptLimits::TextTooLong(asIScriptContext& context) const
                 return true;
         }
     }
-    for (asUINT level = 0; level < context.GetCallstackSize(); ++level) {
+    for (AngelScript::asUINT level = 0; level < context.GetCallstackSize(); ++level) {
         const int count = context.GetVarCount(level);
         for (int var = 0; var < count; ++var) {
-            if (context.GetVarTypeId(static_cast<asUINT>(var), level) != stringTypeId_
-                || !context.IsVarInScope(static_cast<asUINT>(var), level))
+            if (context.GetVarTypeId(static_cast<AngelScript::asUINT>(var), level) != stringTypeId_
+                || !context.IsVarInScope(static_cast<AngelScript::asUINT>(var), level))
                 continue;
             // Null for a variable that is not made yet.
-            const auto* text = static_cast<const std::string*>(context.GetAddressOfVar(static_cast<asUINT>(var), level));
+            const auto* text
+                = static_cast<const std::string*>(context.GetAddressOfVar(static_cast<AngelScript::asUINT>(var), level));
             if (text && text->size() > kMaxTextBytes)
                 return true;
         }
@@ -98,16 +99,17 @@ bool CMatrixScriptLimits::TextTooLong(asIScriptContext& context) const
     return false;
 }
 
-CMatrixScriptLimits::LIMIT CMatrixScriptLimits::Exceeded(int result, asIScriptContext& context) const
+CMatrixScriptLimits::LIMIT CMatrixScriptLimits::Exceeded(int result, AngelScript::asIScriptContext& context) const
 {
     if (hit_ != LIMIT::None)
         return hit_;
     // A refused allocation ends the script with an exception, unless the script caught it; it stops either way.
     if (memory_.Refused())
         return LIMIT::Memory;
-    if (result == asEXECUTION_EXCEPTION && std::strcmp(context.GetExceptionString(), "Stack overflow") == 0)
+    if (result == AngelScript::asEXECUTION_EXCEPTION
+        && std::strcmp(context.GetExceptionString(), "Stack overflow") == 0)
         return LIMIT::CallDepth;
-    if (result == asEXECUTION_FINISHED && produced_ && produced_->size() > kMaxTextBytes)
+    if (result == AngelScript::asEXECUTION_FINISHED && produced_ && produced_->size() > kMaxTextBytes)
         return LIMIT::TextSize;
     return LIMIT::None;
 }

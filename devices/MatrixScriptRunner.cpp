@@ -7,37 +7,35 @@
 #include <angelscript.h>
 #include <scriptarray.h>
 
-using namespace AngelScript;
-
 namespace {
 
 constexpr const char* kEntryDeclaration
     = "void make_code( const array<uint> &in, const array<array<uint>> &in, string &out code)";
 
 // The 32-bit globals may be declared signed or unsigned; anything else keeps the default.
-void ReadNumber(asIScriptModule& module, const char* name, int32_t& value)
+void ReadNumber(AngelScript::asIScriptModule& module, const char* name, int32_t& value)
 {
     const int index = module.GetGlobalVarIndexByName(name);
     int typeId = 0;
     if (index < 0 || module.GetGlobalVar(index, nullptr, nullptr, &typeId) < 0)
         return;
-    if (typeId == asTYPEID_INT32 || typeId == asTYPEID_UINT32)
+    if (typeId == AngelScript::asTYPEID_INT32 || typeId == AngelScript::asTYPEID_UINT32)
         value = *static_cast<const int32_t*>(module.GetAddressOfGlobalVar(index));
 }
 
 } // namespace
 
-void CMatrixScriptRunner::EngineRelease::operator()(asIScriptEngine* engine) const
+void CMatrixScriptRunner::EngineRelease::operator()(AngelScript::asIScriptEngine* engine) const
 {
     engine->ShutDownAndRelease();
 }
 
-void CMatrixScriptRunner::ContextRelease::operator()(asIScriptContext* context) const
+void CMatrixScriptRunner::ContextRelease::operator()(AngelScript::asIScriptContext* context) const
 {
     context->Release();
 }
 
-void CMatrixScriptRunner::ArrayRelease::operator()(CScriptArray* array) const
+void CMatrixScriptRunner::ArrayRelease::operator()(AngelScript::CScriptArray* array) const
 {
     array->Release();
 }
@@ -55,7 +53,7 @@ void CMatrixScriptRunner::CreateScriptEngine()
     inputs_.reset();
     outputs_.reset();
     context_.reset();
-    engine_.reset(asCreateScriptEngine());
+    engine_.reset(AngelScript::asCreateScriptEngine());
     if (!engine_)
         return;
     if (!RegisterMatrixScriptFunctions(engine_.get()) || !CMatrixScriptLimits::SetEngineLimits(*engine_)) {
@@ -81,7 +79,7 @@ bool CMatrixScriptRunner::Compile(std::string_view script)
         return false;
     const CMemoryAccount::CScope counted(limits_.Memory());
 
-    asIScriptModule* module = engine_->GetModule(nullptr, asGM_ALWAYS_CREATE);
+    AngelScript::asIScriptModule* module = engine_->GetModule(nullptr, AngelScript::asGM_ALWAYS_CREATE);
     if (!module || module->AddScriptSection("script", script.data(), script.size()) < 0) {
         OutputDebugString("\nAddScriptSection() failed.\n");
         return false;
@@ -102,7 +100,7 @@ bool CMatrixScriptRunner::Compile(std::string_view script)
     return true;
 }
 
-bool CMatrixScriptRunner::InitGlobals(asIScriptModule& module)
+bool CMatrixScriptRunner::InitGlobals(AngelScript::asIScriptModule& module)
 {
     limits_.Watch(*context_, nullptr);
     const int result = module.ResetGlobalVars(context_.get());
@@ -111,7 +109,7 @@ bool CMatrixScriptRunner::InitGlobals(asIScriptModule& module)
     return result >= 0;
 }
 
-void CMatrixScriptRunner::ReadGlobals(asIScriptModule& module)
+void CMatrixScriptRunner::ReadGlobals(AngelScript::asIScriptModule& module)
 {
     sp_.clear();
     const int spIndex = module.GetGlobalVarIndexByName("sp");
@@ -133,9 +131,9 @@ bool CMatrixScriptRunner::BuildScriptArgs(const SWITCH_PLAN& plan)
     if (!entry_ || !inputsType_ || !outputsType_)
         return false;
     if (!inputs_ || inputs_->GetArrayObjectType() != inputsType_)
-        inputs_.reset(CScriptArray::Create(inputsType_));
+        inputs_.reset(AngelScript::CScriptArray::Create(inputsType_));
     if (!outputs_ || outputs_->GetArrayObjectType() != outputsType_)
-        outputs_.reset(CScriptArray::Create(outputsType_));
+        outputs_.reset(AngelScript::CScriptArray::Create(outputsType_));
     if (!inputs_ || !outputs_)
         return false;
     inputs_->Resize(0);
@@ -144,10 +142,11 @@ bool CMatrixScriptRunner::BuildScriptArgs(const SWITCH_PLAN& plan)
     for (const auto& [input, outputs] : plan) {
         uint32_t value = input;
         inputs_->InsertLast(&value);
-        const ArrayPtr list(CScriptArray::Create(inputsType_, static_cast<asUINT>(outputs.size())));
+        const ArrayPtr list(
+            AngelScript::CScriptArray::Create(inputsType_, static_cast<AngelScript::asUINT>(outputs.size())));
         if (!list)
             return false;
-        for (asUINT i = 0; i < outputs.size(); ++i)
+        for (AngelScript::asUINT i = 0; i < outputs.size(); ++i)
             *static_cast<uint32_t*>(list->At(i)) = outputs[i];
         // The outer array keeps a copy of the list.
         outputs_->InsertLast(list.get());
@@ -172,11 +171,11 @@ bool CMatrixScriptRunner::MakeCode(const SWITCH_PLAN& plan, std::string& code)
     const int result = context_->Execute();
     if (const auto limit = limits_.Exceeded(result, *context_); limit != CMatrixScriptLimits::LIMIT::None) {
         OutputDebugString(CMatrixScriptLimits::Describe(limit));
-        if (result != asEXECUTION_FINISHED)
+        if (result != AngelScript::asEXECUTION_FINISHED)
             ReportUnfinished(result);
         return false;
     }
-    if (result != asEXECUTION_FINISHED) {
+    if (result != AngelScript::asEXECUTION_FINISHED) {
         ReportUnfinished(result);
         return false;
     }
@@ -197,11 +196,11 @@ void CMatrixScriptRunner::Run(CCommBase& port, const SWITCH_PLAN& plan, int32_t*
 void CMatrixScriptRunner::ReportUnfinished(int result)
 {
     std::string text;
-    if (result == asEXECUTION_ABORTED) {
+    if (result == AngelScript::asEXECUTION_ABORTED) {
         text = "The script was aborted before it could finish. Probably it timed out.\n";
-    } else if (result == asEXECUTION_EXCEPTION) {
+    } else if (result == AngelScript::asEXECUTION_EXCEPTION) {
         text = "The script ended with an exception.\n";
-        if (const asIScriptFunction* function = context_->GetExceptionFunction()) {
+        if (const AngelScript::asIScriptFunction* function = context_->GetExceptionFunction()) {
             text += std::string("func: ") + function->GetDeclaration() + "\n";
             text += std::string("modl: ") + (function->GetModuleName() ? function->GetModuleName() : "") + "\n";
             text += std::string("sect: ") + (function->GetScriptSectionName() ? function->GetScriptSectionName() : "")

@@ -10,7 +10,7 @@ namespace {
 
 constexpr uint32_t kStallMs = 2000;
 // A terminal wakes a blocked writer once this much room is free, so each piece shows progress.
-constexpr size_t kPieceSize = 256;
+constexpr size_t kSerialPieceSize = 256;
 
 // A settings text that does not read leaves the line as it is, as does one that it already matches.
 void ConfigureSerialHandle(int handle, std::string_view settings)
@@ -47,7 +47,7 @@ bool WriteSerialHandle(int handle, const uint8_t* bytes, size_t length)
     const auto lock = CSerialHandleTable::GetInstance().Lock();
     CSerialHandleTable::GetInstance().PrepareWrite(handle);
     for (std::span<const uint8_t> rest(bytes, length); !rest.empty();) {
-        const std::span<const uint8_t> piece = rest.first(std::min(rest.size(), kPieceSize));
+        const std::span<const uint8_t> piece = rest.first(std::min(rest.size(), kSerialPieceSize));
         if (!WriteSerialDevice(handle, piece, kStallMs))
             return false;
         rest = rest.subspan(piece.size());

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr size_t kPieceSize = 4096;
+constexpr size_t kTcpPieceSize = 4096;
 constexpr uint32_t kBusyPauseMs = 100;
 // Bounds the wait for a peer that takes nothing: 50 pauses of 100 ms without progress.
 constexpr int kBusyPauses = 50;
@@ -48,7 +48,7 @@ bool CTCP::Send(const uint8_t* bytes, size_t length)
     std::span<const uint8_t> rest(bytes, length);
     for (int pauses = 0; !rest.empty();) {
         asio::error_code error;
-        const size_t sent = WritePiece(rest.first(std::min(rest.size(), kPieceSize)), error);
+        const size_t sent = WritePiece(rest.first(std::min(rest.size(), kTcpPieceSize)), error);
         if (sent > 0) {
             rest = rest.subspan(sent);
             pauses = 0;

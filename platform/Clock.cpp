@@ -20,7 +20,7 @@ SteadyClock& RealClock()
     return clock;
 }
 
-std::atomic<IClock*>& Installed()
+std::atomic<IClock*>& InstalledClock()
 {
     static std::atomic<IClock*> clock{nullptr};
     return clock;
@@ -37,13 +37,13 @@ bool IClock::WaitForEvent(CEvent& event, std::chrono::milliseconds timeout)
 
 IClock& GetClock()
 {
-    IClock* clock = Installed().load();
+    IClock* clock = InstalledClock().load();
     return clock ? *clock : RealClock();
 }
 
 IClock* SetClock(IClock* clock)
 {
-    return Installed().exchange(clock);
+    return InstalledClock().exchange(clock);
 }
 
 void SleepMs(uint32_t milliseconds)

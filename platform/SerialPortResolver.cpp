@@ -18,7 +18,7 @@ public:
     }
 };
 
-std::atomic<ISerialPortResolver*>& Installed()
+std::atomic<ISerialPortResolver*>& InstalledResolver()
 {
     static std::atomic<ISerialPortResolver*> resolver{nullptr};
     return resolver;
@@ -36,11 +36,11 @@ std::string ConfiguredSerialPortPath(const std::string& folder, uint16_t portNum
 std::string SerialPortPath(uint16_t portNumber)
 {
     static ConfiguredResolver configured;
-    ISerialPortResolver* resolver = Installed().load();
+    ISerialPortResolver* resolver = InstalledResolver().load();
     return (resolver ? *resolver : configured).DevicePath(portNumber);
 }
 
 ISerialPortResolver* SetSerialPortResolver(ISerialPortResolver* resolver)
 {
-    return Installed().exchange(resolver);
+    return InstalledResolver().exchange(resolver);
 }

@@ -173,6 +173,11 @@ size_t FindNoCase(std::string_view haystack, std::string_view needle)
     return std::string_view::npos;
 }
 
+bool ContainsNoCase(std::string_view haystack, std::string_view needle)
+{
+    return FindNoCase(haystack, needle) != std::string_view::npos;
+}
+
 std::string ToLowerAscii(std::string_view text)
 {
     std::string out(text);

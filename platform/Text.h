@@ -19,6 +19,7 @@ std::string Utf8ToEightBit(std::string_view text);
 int CompareNoCase(std::string_view a, std::string_view b);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 size_t FindNoCase(std::string_view haystack, std::string_view needle);
+bool ContainsNoCase(std::string_view haystack, std::string_view needle);
 std::string ToLowerAscii(std::string_view text);
 std::string ToUpperAscii(std::string_view text);
 

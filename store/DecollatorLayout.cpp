@@ -8,8 +8,14 @@
 namespace {
 
 // Columns of "SELECT * FROM NDECOLLATOR" and of "SELECT * FROM NDECOLLATOR_WINDOW".
-enum LayoutColumn { LAYOUT_ROW = 1, LAYOUT_COLUMN, LAYOUT_OUTPORT };
-enum WindowColumn { WINDOW_INPORT = 2, WINDOW_LEFT, WINDOW_TOP, WINDOW_WIDTH, WINDOW_HEIGHT };
+enum DecollatorColumn { DECOLLATOR_ROW = 1, DECOLLATOR_COLUMN, DECOLLATOR_OUTPORT };
+enum DecollatorWindowColumn {
+    DECOLLATOR_WINDOW_INPORT = 2,
+    DECOLLATOR_WINDOW_LEFT,
+    DECOLLATOR_WINDOW_TOP,
+    DECOLLATOR_WINDOW_WIDTH,
+    DECOLLATOR_WINDOW_HEIGHT
+};
 
 // -1 (also for NULL) marks a value that was never set.
 bool AllKnown(std::initializer_list<int> values)
@@ -23,9 +29,9 @@ void ReadDecollatorLayout(CppSQLite3DB& db, const std::string& deviceId, std::li
 {
     const auto readRow = [&](CppSQLite3Query& row) {
         DECOLLATOR_OUTPUT output;
-        output.outport = row.getIntField(LAYOUT_OUTPORT, -1);
-        output.row = row.getIntField(LAYOUT_ROW, -1);
-        output.column = row.getIntField(LAYOUT_COLUMN, -1);
+        output.outport = row.getIntField(DECOLLATOR_OUTPORT, -1);
+        output.row = row.getIntField(DECOLLATOR_ROW, -1);
+        output.column = row.getIntField(DECOLLATOR_COLUMN, -1);
         if (!AllKnown({output.outport, output.row, output.column}))
             return;
         ReadDecollatorWindows(db, deviceId, output.outport, output.window);
@@ -38,9 +44,9 @@ void ReadDecollatorWindows(CppSQLite3DB& db, const std::string& deviceId, int ou
     std::list<DECOLLATOR_WINDOW>& windows)
 {
     const auto readRow = [&](CppSQLite3Query& row) {
-        const DECOLLATOR_WINDOW window{row.getIntField(WINDOW_INPORT, -1),
-            WND_RECT{row.getIntField(WINDOW_LEFT, -1), row.getIntField(WINDOW_TOP, -1), row.getIntField(WINDOW_WIDTH, -1),
-                row.getIntField(WINDOW_HEIGHT, -1)}};
+        const DECOLLATOR_WINDOW window{row.getIntField(DECOLLATOR_WINDOW_INPORT, -1),
+            WND_RECT{row.getIntField(DECOLLATOR_WINDOW_LEFT, -1), row.getIntField(DECOLLATOR_WINDOW_TOP, -1),
+                row.getIntField(DECOLLATOR_WINDOW_WIDTH, -1), row.getIntField(DECOLLATOR_WINDOW_HEIGHT, -1)}};
         const WND_RECT& rect = window.wndrect;
         if (AllKnown({window.inport, rect.left, rect.top, rect.width, rect.height}))
             windows.push_back(window);

@@ -7,7 +7,7 @@
 namespace {
 
 // Columns of "SELECT * FROM KOLM_MDEVICE_LAYOUT" and of "SELECT MDEVICE_POSITION.*".
-enum LayoutColumn { LAYOUT_ROW = 2, LAYOUT_COLUMN };
+enum MDeviceLayoutColumn { MDEVICE_LAYOUT_ROW = 2, MDEVICE_LAYOUT_COLUMN };
 enum PlacementColumn { PLACEMENT_DEV_ID = 1, PLACEMENT_BEGIN_X, PLACEMENT_BEGIN_Y, PLACEMENT_END_X, PLACEMENT_END_Y };
 
 } // namespace
@@ -24,8 +24,8 @@ std::string CMDeviceLayoutResourceTable::SelectPrefix() const
 ZOLT_RESOURCE_PTR CMDeviceLayoutResourceTable::ReadDetail(CppSQLite3DB& db, CppSQLite3Query& row)
 {
     auto record = NewRecord<MDEVICE_LAYOUT_RESOURCE>(row);
-    record->row = row.getIntField(LAYOUT_ROW);
-    record->column = row.getIntField(LAYOUT_COLUMN);
+    record->row = row.getIntField(MDEVICE_LAYOUT_ROW);
+    record->column = row.getIntField(MDEVICE_LAYOUT_COLUMN);
     ReadPlacements(db, *record);
     return record;
 }

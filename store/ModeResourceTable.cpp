@@ -23,7 +23,7 @@ enum ModeColumn {
     MODE_MDEVICE_AUDIO_CLOSE,
 };
 
-const std::string TABS = "\t\t\t\t";
+const std::string SCENE_GAP = "\t\t\t\t";
 
 void WriteModeSideRows(CppSQLite3DB& db, const MODE_RESOURCE& mode)
 {
@@ -88,7 +88,7 @@ void CModeResourceTable::Update(CppSQLite3DB& db, const ZOLT_RESOURCE& resource,
         db,
         [&] {
             return CompileBound(db,
-                "UPDATE KOLM_SCENE SET NAME = ?, " + TABS
+                "UPDATE KOLM_SCENE SET NAME = ?, " + SCENE_GAP
                     + "WALL_ID = ?, DESKTOP_MODE = ?, CLOSED_WND_TYPE = ?, CLEAR_AREA = ?, EXTRA = ? "
                       ",MDEVICE_VIDEO_CLOSE = ? ,MDEVICE_AUDIO_CLOSE = ? WHERE OID = ?;",
                 mode->name, mode->wallid, GetBoolName(mode->desktopmode),
@@ -114,10 +114,10 @@ void CModeResourceTable::Insert(CppSQLite3DB& db, std::string_view userId, std::
         db,
         [&] {
             return CompileBound(db,
-                "INSERT INTO KOLM_SCENE (OID, NAME, WALL_ID, DESKTOP_MODE, " + TABS
+                "INSERT INTO KOLM_SCENE (OID, NAME, WALL_ID, DESKTOP_MODE, " + SCENE_GAP
                     + "CLOSED_WND_TYPE, CLEAR_AREA, CLOSED_DESKTOP_MODE, CUBE_DESKTOP_MODE, EXTRA, "
                       "GROUPID,MDEVICE_VIDEO_CLOSE,MDEVICE_AUDIO_CLOSE) "
-                    + TABS + "VALUES ( ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);",
+                    + SCENE_GAP + "VALUES ( ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);",
                 mode->oid, mode->name, mode->wallid, GetBoolName(mode->desktopmode),
                 CodesToNameList(mode->closedwndtype, WindowTypeTable()), AreasToText(mode->cleararea),
                 static_cast<int>(mode->closeDesktopType), WriteXmlColumn(mode->CubeDesktop), WriteXmlColumn(mode->extra),

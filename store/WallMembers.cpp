@@ -6,7 +6,7 @@
 namespace {
 
 // Columns of "SELECT VWALL_UNIT_INFO.*", "SELECT VWALL_BHPROC_INFO.*" and "SELECT * FROM VWALL_SIGBORADS".
-enum CubeColumn { CUBE_ID = 1, CUBE_X, CUBE_Y };
+enum WallCubeColumn { WALL_CUBE_ID = 1, WALL_CUBE_X, WALL_CUBE_Y };
 enum AreaColumn { AREA_PROC_ID = 1, AREA_BEGIN_X, AREA_BEGIN_Y, AREA_END_X, AREA_END_Y };
 constexpr int WALL_BOARD_IP = 2;
 
@@ -15,9 +15,9 @@ constexpr int WALL_BOARD_IP = 2;
 void ReadWallCubes(CppSQLite3DB& db, const std::string& wallId, std::list<WALL_UNIT_INDEX>& cubes)
 {
     const auto readRow = [&](CppSQLite3Query& row) {
-        if (!row.fieldIsNull(CUBE_ID))
-            cubes.push_back(
-                WALL_UNIT_INDEX{row.getStringField(CUBE_ID), GRID_INDEX{row.getIntField(CUBE_X), row.getIntField(CUBE_Y)}});
+        if (!row.fieldIsNull(WALL_CUBE_ID))
+            cubes.push_back(WALL_UNIT_INDEX{
+                row.getStringField(WALL_CUBE_ID), GRID_INDEX{row.getIntField(WALL_CUBE_X), row.getIntField(WALL_CUBE_Y)}});
     };
     ReadEachRow(readRow, db,
         "SELECT VWALL_UNIT_INFO.* FROM VWALL_UNIT_INFO INNER JOIN KOLM_UNIT ON KOLM_UNIT.OID = VWALL_UNIT_INFO.CUBE_ID "

@@ -11,7 +11,7 @@ namespace {
 enum WallColumn { WALL_ROW = 2, WALL_COLUMN, WALL_WIDTH, WALL_HEIGHT, WALL_SYNC_X = 7, WALL_SYNC_Y, WALL_WHOLEWIDTH,
     WALL_WHOLEHEIGHT };
 
-const std::string TABS = " \t\t\t\t";
+const std::string VWALL_GAP = " \t\t\t\t";
 
 void WriteWallMembers(CppSQLite3DB& db, const WALL_RESOURCE& wall)
 {
@@ -74,7 +74,7 @@ void CWallResourceTable::Insert(CppSQLite3DB& db, std::string_view, std::string_
         db,
         [&] {
             return CompileBound(db,
-                "INSERT INTO KOLM_VWALL" + TABS
+                "INSERT INTO KOLM_VWALL" + VWALL_GAP
                     + "(OID, NAME, [ROW], [COLUMN], WIDTH, HEIGHT, SYNC_X, SYNC_Y, WHOLEWIDTH, WHOLEHEIGHT, GROUPID) "
                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);",
                 wall->oid, wall->name, wall->row, wall->column, wall->unitwidth, wall->unitheight,
@@ -96,7 +96,7 @@ void CWallResourceTable::Update(CppSQLite3DB& db, const ZOLT_RESOURCE& resource,
         db,
         [&] {
             return CompileBound(db,
-                "UPDATE KOLM_VWALL SET" + TABS
+                "UPDATE KOLM_VWALL SET" + VWALL_GAP
                     + "NAME = ?, [ROW] = ?, [COLUMN] = ?, WIDTH = ?, HEIGHT = ?, SYNC_X = ?, SYNC_Y = ?, "
                       "WHOLEWIDTH = ?, WHOLEHEIGHT = ? WHERE OID = ?;",
                 wall->name, wall->row, wall->column, wall->unitwidth, wall->unitheight, wall->syncStartIndex.x,

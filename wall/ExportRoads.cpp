@@ -3,6 +3,7 @@
 #include "model/WindowTypes.h"
 #include "platform/Text.h"
 #include "spath/graph/SignalTypes.h"
+#include "wall/PseudoOutports.h"
 #include "wall/RoadConversions.h"
 #include "wall/SourcePoint.h"
 #include "wall/WindowTypeGroups.h"
@@ -14,8 +15,6 @@
 #include <tuple>
 
 namespace {
-
-constexpr uint32_t kFirstPseudoOutport = 0xF0000000u;
 
 bool IsFoldedWindowType(int windowType)
 {
@@ -82,7 +81,7 @@ void AddExportedHop(SPATH_ROAD& made, const SPATH_ROUTING& hop)
 {
     if (hop.type == RT_BHPROCDISTRIBUTOR || hop.type == RT_BHPROCDISPLAY)
         return;
-    if (hop.type == RT_PROCESSOR && static_cast<uint32_t>(hop.outport) >= kFirstPseudoOutport)
+    if (hop.type == RT_PROCESSOR && static_cast<uint32_t>(hop.outport) >= FIRST_PSEUDO_OUTPORT)
         return;
     if (hop.type == RT_MATRIX && hop.oid.find("Audio|") != std::string::npos)
         AddAudioMatrixHop(made, hop);

@@ -3,6 +3,7 @@
 #include "model/ResourceTypes.h"
 #include "model/TypedName.h"
 #include "model/WindowTypes.h"
+#include "wall/PseudoOutports.h"
 #include "wall/WindowTypeGroups.h"
 
 #include <algorithm>
@@ -14,12 +15,10 @@
 
 namespace {
 
-constexpr uint32_t kFirstPseudoOutport = 0xF0000000u;
-
 // A processor's pseudo outputs count as one.
 int HopOutport(const SPATH_ROUTING& hop)
 {
-    return hop.type == RT_PROCESSOR && static_cast<uint32_t>(hop.outport) >= kFirstPseudoOutport ? -1 : hop.outport;
+    return hop.type == RT_PROCESSOR && static_cast<uint32_t>(hop.outport) >= FIRST_PSEUDO_OUTPORT ? -1 : hop.outport;
 }
 
 bool HasSource(const SPATH_ROAD& road)

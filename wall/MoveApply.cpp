@@ -1,4 +1,5 @@
 #include "wall/MovePasses.h"
+#include "wall/MoveStatusCodes.h"
 
 #include "wall/ProcessorPartMoves.h"
 #include "wall/Wall.h"
@@ -7,8 +8,6 @@
 #include "wall/WorkingSetLists.h"
 
 namespace {
-
-constexpr uint32_t ABANDONED = 0x3009;
 
 // Images of the moved cube windows and of the windows to close freeze.
 void Freeze(CMovePasses& passes, WALL_MOVE_LISTS& lists)
@@ -63,5 +62,5 @@ RESULT_STATUS ApplyWallWindowMoves(CWall& wall, WALL_MOVE_LISTS& lists, WND_STAT
         return RESULT_STATUS(MODULE_SERVER, 0);
     }
     RollBackWallWindowMoves(wall, outcome, results);
-    return RESULT_STATUS(MODULE_SERVER, ABANDONED);
+    return RESULT_STATUS(MODULE_SERVER, MOVE_ABANDONED);
 }

@@ -1,3 +1,4 @@
+#include "wall/MoveStatusCodes.h"
 #include "wall/WallWindowMoves.h"
 
 #include "model/WindowTypes.h"
@@ -11,10 +12,6 @@
 #include <set>
 
 namespace {
-
-constexpr uint32_t NO_ROADS = 0x3005;
-constexpr uint32_t POSITION_REFUSED = 0x3010;
-constexpr uint32_t ABANDONED = 0x3009;
 
 std::unique_ptr<MOVE_ZOLT_WINDOW_SCOPED> MakeMove(const INNER_ZOLT_WINDOW& window, ZOLT_WINDOW& request)
 {
@@ -73,7 +70,7 @@ bool PrepareInPlace(CWall& wall, MOVE_ZOLT_WINDOW_SCOPED& move, WINDOW_PTR& wind
 void AbandonMoves(WORKING_SET_LIST& moves, OWNED_WINDOW_LIST& windows, WND_STATUSTREE_LIST& results)
 {
     for (const auto& move : moves) {
-        AppendMoveResult(AsMove(*move), RESULT_STATUS(MODULE_SERVER, ABANDONED), results);
+        AppendMoveResult(AsMove(*move), RESULT_STATUS(MODULE_SERVER, MOVE_ABANDONED), results);
         windows.push_back(std::move(move->window));
     }
     moves.clear();
@@ -98,7 +95,7 @@ void CollectWallWindowMoves(CWall& wall, std::list<ZOLT_WINDOW>& moveRequests, W
     bool refused = false;
     for (auto window = taken.begin(); window != taken.end();) {
         if ((*window)->spathroad.empty()) {
-            AppendWindowResult(**window, RESULT_STATUS(MODULE_SERVER, NO_ROADS), results);
+            AppendWindowResult(**window, RESULT_STATUS(MODULE_SERVER, MOVE_NO_ROADS), results);
             refused = true;
             ++window;
             continue;
@@ -112,7 +109,7 @@ void CollectWallWindowMoves(CWall& wall, std::list<ZOLT_WINDOW>& moveRequests, W
             lists.reroutes.push_back(std::move(move));
         }
         if (*window) {
-            AppendMoveResult(*move, RESULT_STATUS(MODULE_SERVER, POSITION_REFUSED), results);
+            AppendMoveResult(*move, RESULT_STATUS(MODULE_SERVER, MOVE_POSITION_REFUSED), results);
             refused = true;
             ++window;
         } else {

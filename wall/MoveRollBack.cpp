@@ -1,4 +1,5 @@
 #include "wall/MovePasses.h"
+#include "wall/MoveStatusCodes.h"
 
 #include "wall/MultiWall.h"
 #include "wall/ProcessorWindowSteps.h"
@@ -12,8 +13,6 @@
 #include "wall/WorkingSetLists.h"
 
 namespace {
-
-constexpr uint32_t ABANDONED = 0x3009;
 
 void MoveBack(CWall& wall, MOVE_ZOLT_WINDOW_SCOPED& move)
 {
@@ -75,13 +74,13 @@ void PutBack(CMovePasses& passes, WALL_MOVE_OUTCOME& outcome, WORKING_SET_LIST& 
     }
     for (const auto& move : outcome.movedProcessors) {
         ApplyProcessorWindowParts(passes.Owner(), *move, counts, false);
-        AppendMoveResult(AsMove(*move), RESULT_STATUS(MODULE_SERVER, ABANDONED), results);
+        AppendMoveResult(AsMove(*move), RESULT_STATUS(MODULE_SERVER, MOVE_ABANDONED), results);
         PutWindowBack(wall.Windows(), *move, true);
     }
     for (const auto& move : outcome.movedCubes) {
         UseCubesOf(*move, move->window->spathroad);
         SetWindowImageActive(passes.Owner(), *move, passes.Key(), true);
-        AppendMoveResult(AsMove(*move), RESULT_STATUS(MODULE_SERVER, ABANDONED), results);
+        AppendMoveResult(AsMove(*move), RESULT_STATUS(MODULE_SERVER, MOVE_ABANDONED), results);
         PutWindowBack(wall.Windows(), *move, true);
     }
     for (const auto& move : outcome.failed) {

@@ -1,3 +1,4 @@
+#include "wall/MoveStatusCodes.h"
 #include "wall/WallWindowMoves.h"
 
 #include "wall/Wall.h"
@@ -7,9 +8,6 @@
 #include <mutex>
 
 namespace {
-
-constexpr uint32_t NO_ROUTE = 0x3007;
-constexpr uint32_t ABANDONED = 0x3009;
 
 void PutMoveBack(CWall& wall, MOVE_ZOLT_WINDOW_SCOPED& move, uint32_t code, WND_STATUSTREE_LIST& results)
 {
@@ -23,15 +21,15 @@ void AbandonUnroutedMoves(CWall& wall, WALL_MOVE_LISTS& lists, WND_STATUSTREE_LI
 {
     IWallPathFinder& finder = *wall.Neighbours().finder;
     for (const auto& move : lists.reroutes)
-        PutMoveBack(wall, *move, NO_ROUTE, results);
+        PutMoveBack(wall, *move, MOVE_NO_ROUTE, results);
     for (WORKING_SET_LIST* routed : {&lists.cubeMoves, &lists.processorMoves}) {
         for (const auto& move : *routed) {
             RestoreMoveRouting(finder, AsMove(*move));
-            PutMoveBack(wall, AsMove(*move), ABANDONED, results);
+            PutMoveBack(wall, AsMove(*move), MOVE_ABANDONED, results);
         }
     }
     for (const auto& move : lists.inPlaceMoves)
-        PutMoveBack(wall, AsMove(*move), ABANDONED, results);
+        PutMoveBack(wall, AsMove(*move), MOVE_ABANDONED, results);
     // Windows whose channels were taken for the move keep them and stay, untouched.
     for (const auto& entry : lists.toClose) {
         OccupyWindowRoutes(finder, *entry);
@@ -54,7 +52,7 @@ RESULT_STATUS MoveWallWindows(WND_STATUSTREE_LIST& results, CWall& wall, std::li
     PreemptForMovedWindows(wall, lists);
     if (!lists.reroutes.empty()) {
         AbandonUnroutedMoves(wall, lists, results);
-        return RESULT_STATUS(MODULE_SERVER, ABANDONED);
+        return RESULT_STATUS(MODULE_SERVER, MOVE_ABANDONED);
     }
     return ApplyWallWindowMoves(wall, lists, results);
 }

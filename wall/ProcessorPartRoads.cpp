@@ -4,15 +4,13 @@
 #include "spath/graph/SignalTypes.h"
 #include "wall/MultiWall.h"
 #include "wall/ProcessorParts.h"
+#include "wall/PseudoOutports.h"
 #include "wall/UntypedId.h"
 
 #include <cstdint>
 #include <iterator>
 
 namespace {
-
-// Outports from here up name no processor output.
-constexpr uint32_t kFirstPseudoOutport = 0xF0000000u;
 
 int Low16(int value)
 {
@@ -93,7 +91,7 @@ void AddProcessorHop(CMultiWall& multiWall, const SPATH_ROAD& road, std::list<SP
     part.decollator = decollator;
     if (part.model.empty())
         part.model = model;
-    if (static_cast<uint32_t>(hop->outport) < kFirstPseudoOutport)
+    if (static_cast<uint32_t>(hop->outport) < FIRST_PSEUDO_OUTPORT)
         part.outports.insert(hop->outport);
 
     AddPartSource(signalChannels, road, feeder ? MakeEndpoint(feeder->oid, feeder->type, feeder->inport) : RoadSource(road),

@@ -27,11 +27,6 @@ struct SIGNAL_BLOCK {
     std::optional<int64_t> channel;
 };
 
-bool Contains(std::string_view text, std::string_view part)
-{
-    return FindNoCase(text, part) != std::string_view::npos;
-}
-
 int FirstChannel(const std::list<int>& channels)
 {
     return channels.empty() ? 0 : channels.front();
@@ -81,10 +76,10 @@ SIGNAL_BLOCK RqmDvsBlock(const ZOLT_DEVICE_RESOURCE& dvs, const std::list<int>& 
 // source too, to share through HIPC.
 bool UsesApForm(const std::string& targetModel, const std::string& sourceModel)
 {
-    if (!Contains(targetModel, kQuilModel))
+    if (!ContainsNoCase(targetModel, kQuilModel))
         return false;
     const std::shared_ptr<CAPShareProtocol>& option = APShareProtocolOption();
-    return !option || (Contains(sourceModel, kQuilModel) && EqualsNoCase(option->GetValue(), "AP"));
+    return !option || (ContainsNoCase(sourceModel, kQuilModel) && EqualsNoCase(option->GetValue(), "AP"));
 }
 
 SIGNAL_BLOCK ProcessorBlock(const std::list<SPATH_ROAD>& roads, const BASE_DEVICE_RESOURCE& processor,
@@ -106,7 +101,7 @@ SIGNAL_BLOCK ProcessorBlock(const std::list<SPATH_ROAD>& roads, const BASE_DEVIC
     block.params["HostIp"] = host;
     block.params["Port"] = std::to_string(GetUrlPort(processor.ctrlstring, kDecoderDefaultPort));
     block.channel = FirstChannel(channels);
-    if (Contains(processor.model, kQuilModel)) {
+    if (ContainsNoCase(processor.model, kQuilModel)) {
         uint32_t signalOut = static_cast<uint32_t>(outputSignalType);
         ConvertAPSignalOut(signalOut);
         block.channel = int64_t{FirstChannel(channels) & 0xFF} | int64_t{signalOut} << 16;

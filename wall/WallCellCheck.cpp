@@ -11,11 +11,6 @@ constexpr RESULT_STATUS kCheckOk(MODULE_SERVER, 0);
 constexpr RESULT_STATUS kNoDevice(MODULE_SERVER, 0x3011);
 constexpr RESULT_STATUS kDifferentDevices(MODULE_SERVER, 0x1016);
 
-bool Contains(std::string_view model, std::string_view part)
-{
-    return FindNoCase(model, part) != std::string_view::npos;
-}
-
 // How the cells of a window on a processor must agree with the top-left one.
 enum class CELL_WALK { SAME_DEVICE, SAME_MODEL };
 
@@ -28,17 +23,19 @@ struct PROCESSOR_WALK {
 
 PROCESSOR_WALK WalkForModel(std::string_view model, int windowType, bool firstSource, bool allowVlinkUseManyProc)
 {
-    if (Contains(model, kQuilModelName) || EqualsNoCase(model, kVelmoraModelName) || Contains(model, kBex7ModelName))
+    if (ContainsNoCase(model, kQuilModelName) || EqualsNoCase(model, kVelmoraModelName) ||
+        ContainsNoCase(model, kBex7ModelName))
         return {true, allowVlinkUseManyProc && windowType == WT_DVP ? CELL_WALK::SAME_MODEL : CELL_WALK::SAME_DEVICE};
-    if (Contains(model, kTovraModelName))
+    if (ContainsNoCase(model, kTovraModelName))
         return {true, windowType == WT_DVP || firstSource ? CELL_WALK::SAME_MODEL : CELL_WALK::SAME_DEVICE};
-    if (Contains(model, kWeskModelName) || Contains(model, kTarnModelName) || Contains(model, kMYRCubeModelName))
+    if (ContainsNoCase(model, kWeskModelName) || ContainsNoCase(model, kTarnModelName) ||
+        ContainsNoCase(model, kMYRCubeModelName))
         return {};
-    if (Contains(model, kMR4500ModelName) || Contains(model, kNuv6200ModelName))
+    if (ContainsNoCase(model, kMR4500ModelName) || ContainsNoCase(model, kNuv6200ModelName))
         return {true, CELL_WALK::SAME_DEVICE, true};
-    if (Contains(model, kBex5ModelName))
+    if (ContainsNoCase(model, kBex5ModelName))
         return {true, EqualsNoCase(model, kBex500ModelName) ? CELL_WALK::SAME_DEVICE : CELL_WALK::SAME_MODEL, true};
-    if (Contains(model, kNuvModelName))
+    if (ContainsNoCase(model, kNuvModelName))
         return {true, CELL_WALK::SAME_DEVICE, true};
     return {false};
 }

@@ -34,7 +34,7 @@ INNER_CREATE_WND_PARAM MakeReopenParam(CWall& wall, const INNER_ZOLT_WINDOW& win
 }
 
 // The refusal of a request for the window, if any: unknown, locked or hidden.
-uint32_t RefusalOf(const INNER_ZOLT_WINDOW* window)
+uint32_t ReopenRefusalOf(const INNER_ZOLT_WINDOW* window)
 {
     if (!window)
         return 0x3001;
@@ -60,7 +60,7 @@ RESULT_STATUS OpenWallWindowsLocal(CWall& wall, const std::list<WND_SOURCE_PARAM
         const auto found = std::find_if(windows.begin(), windows.end(),
                                         [&request](const WINDOW_PTR& window) { return window->id == request.wndid; });
         const INNER_ZOLT_WINDOW* window = found == windows.end() ? nullptr : found->get();
-        if (const uint32_t refusal = RefusalOf(window)) {
+        if (const uint32_t refusal = ReopenRefusalOf(window)) {
             AppendStatusTreeById(failed, request.wndid, RESULT_STATUS(MODULE_SERVER, refusal), results);
             continue;
         }

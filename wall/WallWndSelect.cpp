@@ -7,7 +7,7 @@
 namespace {
 
 // Why the mask keeps the window in the list; code 0 when it may go.
-RESULT_STATUS RefusalOf(const INNER_ZOLT_WINDOW& window, int styleMask)
+RESULT_STATUS MaskRefusalOf(const INNER_ZOLT_WINDOW& window, int styleMask)
 {
     if ((styleMask & WINDOW_STYLE_LOCKED) && (window.style & WINDOW_STYLE_LOCKED))
         return RESULT_STATUS(MODULE_SERVER, 0x3000);
@@ -29,7 +29,7 @@ void CWallWndMgr::ExtractSelected(Select select, int styleMask, WORKING_SET_LIST
             ++it;
             continue;
         }
-        const RESULT_STATUS refusal = RefusalOf(window, styleMask);
+        const RESULT_STATUS refusal = MaskRefusalOf(window, styleMask);
         if (refusal.code == 0) {
             MakeCloseEntry(std::move(*it), entries, false);
             it = windows_.erase(it);

@@ -1,6 +1,7 @@
 #include "gui/dialogs/CubeDialogControls.h"
 
 #include "gui/dialogs/CubeListCombo.h"
+#include "gui/dialogs/NoDefaultButton.h"
 #include "gui/shell/ControlIds.h"
 #include "gui/shell/CubeCommandPath.h"
 #include "gui/shell/GuiSeams.h"
@@ -26,16 +27,9 @@ void RefuseField(QLineEdit& field)
 
 } // namespace
 
-QPushButton* CubeDialogButton(QWidget* parent, int id, const QString& caption)
-{
-    auto* button = WithControlId(new QPushButton(caption, parent), id);
-    button->setAutoDefault(false);
-    return button;
-}
-
 QPushButton* OsdKeyButton(QWidget* parent, const OSD_KEY_BUTTON& button)
 {
-    QPushButton* control = CubeDialogButton(parent, button.id, button.caption);
+    QPushButton* control = NoDefaultButton(parent, button.id, button.caption);
     QObject::connect(control, &QPushButton::clicked, control, [key = std::string(button.key)] { SendCubeOsdKey(key); });
     return control;
 }
@@ -85,8 +79,8 @@ QBoxLayout* OkCancelRow(QDialog* dialog)
 {
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    QPushButton* ok = CubeDialogButton(dialog, 1, "OK");
-    QPushButton* cancel = CubeDialogButton(dialog, 2, "Cancel");
+    QPushButton* ok = NoDefaultButton(dialog, 1, "OK");
+    QPushButton* cancel = NoDefaultButton(dialog, 2, "Cancel");
     QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     row->addWidget(ok);

@@ -18,9 +18,6 @@ class QWidget;
 // The controls that the cube dialogs share: buttons that send one on-screen-menu key, "+"/"-" rows, the "Cube
 // list" row and the number fields.
 
-// A button that Enter never presses.
-QPushButton* CubeDialogButton(QWidget* parent, int id, const QString& caption);
-
 struct OSD_KEY_BUTTON {
     int id;
     const char* caption;

@@ -1,6 +1,7 @@
 #include "gui/dialogs/KOLMAddrSettingDlg.h"
 
 #include "gui/dialogs/CubeDialogControls.h"
+#include "gui/dialogs/NoDefaultButton.h"
 #include "gui/shell/ControlIds.h"
 #include "gui/shell/CubeCommandPath.h"
 
@@ -23,7 +24,7 @@ CKOLMAddrSettingDlg::CKOLMAddrSettingDlg(const std::string& initialCubeId, const
     grid->addWidget(new QLabel("Input address code:", this), 1, 0);
     grid->addWidget(addressCode_ = WithControlId(new QLineEdit("1", this), 32905), 1, 1);
     grid->addWidget(OsdKeyButton(this, {32903, "Get address code", "SYSSETTING_GETROWANDCOLADDR"}), 1, 2);
-    QPushButton* set = CubeDialogButton(this, 32907, "Address Setting");
+    QPushButton* set = NoDefaultButton(this, 32907, "Address Setting");
     grid->addWidget(set, 2, 2);
     layout->addLayout(grid);
     layout->addLayout(OkCancelRow(this));

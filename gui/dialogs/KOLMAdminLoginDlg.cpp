@@ -2,6 +2,7 @@
 
 #include "core/AdminPassword.h"
 #include "core/AppEnvironment.h"
+#include "gui/dialogs/NoDefaultButton.h"
 #include "gui/shell/ControlIds.h"
 #include "gui/shell/DialogUnits.h"
 #include "gui/shell/GuiSeams.h"
@@ -23,14 +24,6 @@ QLineEdit* PasswordEdit(QWidget* parent, int id)
     auto* edit = WithControlId(new QLineEdit(parent), id);
     edit->setEchoMode(QLineEdit::Password);
     return edit;
-}
-
-QPushButton* Button(QWidget* parent, int id, const QString& text)
-{
-    auto* button = WithControlId(new QPushButton(text, parent), id);
-    // No button is the default one: Enter does nothing in this dialog.
-    button->setAutoDefault(false);
-    return button;
 }
 
 // The new password is written as its salted hash; false when Config.INI cannot be written.
@@ -69,7 +62,7 @@ void CKOLMAdminLoginDlg::BuildControls()
     const QString captions[] = {"Login", "Logout", "Exit", "Modify"};
     const int ids[] = {32994, 32995, 32996, 1039};
     for (int i = 0; i < 4; ++i)
-        place(Button(this, ids[i], captions[i]), 7 + i * 42, 28, 38, 14);
+        place(NoDefaultButton(this, ids[i], captions[i]), 7 + i * 42, 28, 38, 14);
     line_ = WithControlId(new QFrame(this), 1047);
     line_->setFrameShape(QFrame::HLine);
     line_->setFrameShadow(QFrame::Sunken);
@@ -80,7 +73,7 @@ void CKOLMAdminLoginDlg::BuildControls()
     place(oldPassword_ = PasswordEdit(this, 1040), 108, 54, 66, 12);
     place(newPassword_ = PasswordEdit(this, 1048), 108, 68, 66, 12);
     place(newPasswordAgain_ = PasswordEdit(this, 1008), 108, 82, 66, 12);
-    place(Button(this, 1049, "Confirm"), 124, 95, 50, 12);
+    place(NoDefaultButton(this, 1049, "Confirm"), 124, 95, 50, 12);
     for (const int id : {34002, 34003, 34004, 1040, 1048, 1008, 1049})
         passwordChange_.push_back(FindControl<QWidget>(*this, id));
     resize(units.X(181), units.Y(108));

@@ -2,6 +2,7 @@
 
 #include "core/AppEnvironment.h"
 #include "gui/dialogs/CubeDialogControls.h"
+#include "gui/dialogs/NoDefaultButton.h"
 #include "gui/shell/ControlIds.h"
 #include "gui/shell/CubeCommandPath.h"
 #include "platform/IniFile.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr size_t kOriginBufferSize = 16;
 
 // The number that the text's leading decimal digits make; 0 when it does not start with one.
-uint32_t LeadingNumber(const std::string& text)
+uint32_t LeadingUnsigned(const std::string& text)
 {
     uint64_t number = 0;
     for (size_t i = 0; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
@@ -40,7 +41,7 @@ CKOLMClockCtrlDlg::CKOLMClockCtrlDlg(const WALL_RESOURCE& wall, QWidget* parent)
     row->addWidget(new QLabel("CubeID", this));
     origin_ = WithControlId(new QLineEdit("1", this), 1075);
     row->addWidget(origin_);
-    QPushButton* confirm = CubeDialogButton(this, 32929, "Confirm");
+    QPushButton* confirm = NoDefaultButton(this, 32929, "Confirm");
     row->addWidget(confirm);
     layout->addLayout(row);
     layout->addLayout(OkCancelRow(this));
@@ -50,7 +51,7 @@ CKOLMClockCtrlDlg::CKOLMClockCtrlDlg(const WALL_RESOURCE& wall, QWidget* parent)
     SetCurrentCubeTarget("");
     const std::string stored =
         GetPrivateProfileString("LOOP", "Origin", "1", kOriginBufferSize, AppEnvironment().configIniPath);
-    origin_->setText(QString::number(LeadingNumber(stored)));
+    origin_->setText(QString::number(LeadingUnsigned(stored)));
 }
 
 // An origin outside 1..255 is neither sent nor kept: the canvas would send it again at every layout.

@@ -2,6 +2,7 @@
 
 #include "gui/dialogs/CubeDialogControls.h"
 #include "gui/dialogs/CubeListCombo.h"
+#include "gui/dialogs/NoDefaultButton.h"
 #include "gui/shell/ControlIds.h"
 #include "gui/shell/CubeCommandPath.h"
 #include "gui/shell/GuiSeams.h"
@@ -24,7 +25,7 @@ CKOLMEdgeBlendingDlg::CKOLMEdgeBlendingDlg(const std::string& initialCubeId, con
     frames->addWidget(hFrame_ = WithControlId(new QLineEdit("0", this), 32801), 0, 1);
     frames->addWidget(new QLabel("V Frame(Millimeter)", this), 1, 0);
     frames->addWidget(vFrame_ = WithControlId(new QLineEdit("0", this), 32802), 1, 1);
-    QPushButton* confirm = CubeDialogButton(this, 32803, "Confirm");
+    QPushButton* confirm = NoDefaultButton(this, 32803, "Confirm");
     frames->addWidget(confirm, 2, 1);
     layout->addLayout(frames);
     layout->addLayout(CubeListRow(this, 1019, cubeList_));

@@ -23,7 +23,7 @@ namespace {
 constexpr int kSceneNumbers = 16;
 
 // The leading digits of the text as a number; 0 when there are none.
-int LeadingNumber(const std::string& text)
+int LeadingSceneNumber(const std::string& text)
 {
     int number = 0;
     for (size_t at = 0; at < text.size() && at < 9 && text[at] >= '0' && text[at] <= '9'; ++at)
@@ -96,7 +96,7 @@ void CKOLMModeDlg::ShowNameAndNumber()
     std::string shown = scene_->name;
     if (!new_) {
         const size_t dash = shown.rfind('-');
-        number = LeadingNumber(dash == std::string::npos ? shown : shown.substr(dash + 1));
+        number = LeadingSceneNumber(dash == std::string::npos ? shown : shown.substr(dash + 1));
         if (dash != std::string::npos)
             shown.resize(dash);
     }

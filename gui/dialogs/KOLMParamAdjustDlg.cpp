@@ -3,6 +3,7 @@
 #include "gui/dialogs/CubeDialogControls.h"
 #include "gui/dialogs/CubeListCombo.h"
 #include "gui/dialogs/KOLMParamPages.h"
+#include "gui/dialogs/NoDefaultButton.h"
 #include "gui/shell/ControlIds.h"
 #include "gui/shell/CubeCommandPath.h"
 
@@ -37,9 +38,9 @@ CKOLMParamAdjustDlg::CKOLMParamAdjustDlg(const std::string& initialCubeId, const
     controls->addWidget(OsdKeyButton(this, {32879, "-", "BACKLIGHT_SUB"}), 0, 3);
     backlight_ = WithControlId(new QLineEdit("0", this), 1075);
     controls->addWidget(backlight_, 1, 1);
-    QPushButton* confirm = CubeDialogButton(this, 1076, "Confirm");
+    QPushButton* confirm = NoDefaultButton(this, 1076, "Confirm");
     controls->addWidget(confirm, 1, 2);
-    QPushButton* exit = CubeDialogButton(this, 1, "Exit");
+    QPushButton* exit = NoDefaultButton(this, 1, "Exit");
     controls->addWidget(exit, 1, 3);
     layout->addLayout(controls);
     connect(confirm, &QPushButton::clicked, this, &CKOLMParamAdjustDlg::OnConfirmBacklight);

@@ -1,6 +1,7 @@
 #include "gui/dialogs/KOLMPlanDlg.h"
 
 #include "gui/dialogs/KOLMPlanRunner.h"
+#include "gui/dialogs/NoDefaultButton.h"
 #include "gui/dialogs/StoreResource.h"
 #include "gui/shell/ControlIds.h"
 #include "gui/shell/GuiSeams.h"
@@ -17,17 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
-
-namespace {
-
-QPushButton* Button(QWidget* parent, int id, const QString& text)
-{
-    auto* button = WithControlId(new QPushButton(text, parent), id);
-    button->setAutoDefault(false);
-    return button;
-}
-
-} // namespace
 
 CKOLMPlanDlg::CKOLMPlanDlg(
     const ZOLT_RESOURCE_PTR& scheme, const ZOLT_RESOURCE_PTR& group, bool runMode, QWidget* parent)
@@ -77,10 +67,10 @@ void CKOLMPlanDlg::BuildControls()
     grid->addWidget(WithControlId(new QLabel("Delay", this), 32884), 3, 0);
     grid->addWidget(DelayEdit(), 3, 1);
     grid->addWidget(UnitCombo(), 3, 2);
-    grid->addWidget(Button(this, 1000, "Scene"), 3, 4);
-    grid->addWidget(Button(this, 1002, "Delete"), 3, 5);
-    grid->addWidget(saveOrExecute_ = Button(this, 1, "Save"), 4, 4);
-    grid->addWidget(Button(this, 2, "Cancel"), 4, 5);
+    grid->addWidget(NoDefaultButton(this, 1000, "Scene"), 3, 4);
+    grid->addWidget(NoDefaultButton(this, 1002, "Delete"), 3, 5);
+    grid->addWidget(saveOrExecute_ = NoDefaultButton(this, 1, "Save"), 4, 4);
+    grid->addWidget(NoDefaultButton(this, 2, "Cancel"), 4, 5);
     grid->setColumnStretch(3, 1);
     resize(560, 420);
 

@@ -2,6 +2,7 @@
 
 #include "gui/dialogs/CubeDialogControls.h"
 #include "gui/dialogs/CubeListCombo.h"
+#include "gui/dialogs/NoDefaultButton.h"
 #include "gui/shell/ControlIds.h"
 #include "gui/shell/CubeCommandPath.h"
 #include "gui/shell/GuiSeams.h"
@@ -54,7 +55,7 @@ CKOLMSpecialJointDlg::CKOLMSpecialJointDlg(const std::string& initialCubeId, con
         const int line = static_cast<int>(i);
         grid->addWidget(new QLabel(kFields[i].label, this), line, 0);
         grid->addWidget(fields_[i] = WithControlId(new QLineEdit("0", this), kFields[i].editId), line, 1);
-        QPushButton* apply = CubeDialogButton(this, kFields[i].applyId, "Apply");
+        QPushButton* apply = NoDefaultButton(this, kFields[i].applyId, "Apply");
         grid->addWidget(apply, line, 2);
         connect(apply, &QPushButton::clicked, this, [this, i] { OnApply(i); });
     }

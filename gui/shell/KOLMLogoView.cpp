@@ -3,6 +3,7 @@
 #include "core/AppEnvironment.h"
 #include "gui/shell/GuiSeams.h"
 #include "gui/shell/LogoImages.h"
+#include "gui/shell/ViewBackground.h"
 #include "platform/DebugOutput.h"
 #include "platform/IniFile.h"
 
@@ -10,8 +11,6 @@
 #include <QUrl>
 
 namespace {
-
-const QColor kBackground(245, 246, 247);
 
 // Only a web page is opened: the address comes from a file that anyone who can edit Config.INI controls.
 bool IsWebAddress(const QString& address)
@@ -33,7 +32,7 @@ void CKOLMLogoView::paintEvent(QPaintEvent* event)
     QFrame::paintEvent(event);
     QPainter painter(this);
     const QRect area = contentsRect();
-    painter.fillRect(area, kBackground);
+    painter.fillRect(area, kViewBackground);
     if (!logo_.isNull())
         painter.drawPixmap(area, logo_);
 }

@@ -7,6 +7,7 @@
 #include "gui/shell/KOLMWnd.h"
 #include "gui/shell/RectTracker.h"
 #include "gui/shell/ResourceCommands.h"
+#include "gui/shell/ViewBackground.h"
 #include "model/ResourceTypes.h"
 #include "platform/IniFile.h"
 #include "store/ZOLTResourceMgr.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-const QColor kBackground(245, 246, 247);
 // "LOOP"/"Origin" is read into 16 characters, the last for the terminator.
 constexpr size_t kOriginBufferSize = 16;
 
@@ -126,7 +126,7 @@ void CKOLMView::SendCubeOperation(const std::string& cubeId, const std::string& 
 
 void CKOLMView::DrawCubes(QPainter& painter)
 {
-    painter.fillRect(rect(), kBackground);
+    painter.fillRect(rect(), kViewBackground);
     if (!grid_.Valid())
         return;
     const int cellWidth = grid_.CellWidth(), cellHeight = grid_.CellHeight();

@@ -10,7 +10,9 @@
 
 #include <functional>
 #include <list>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -112,9 +114,15 @@ private:
     void CloseWindows(std::set<int> windowIds);
     void FillWall(bool openCubeWindows);
     static QString ResourceText(const ZOLT_RESOURCE& resource);
-    // "No Channel" in a box for a failed open, move or replace; else "Window <id> " and what was done in the status
-    // bar.
-    void ReportOutcome(const WND_STATUSTREE_LIST& results, const QString& done, bool needWindow = false);
+    // The window id of the wall's first result for an open, move or replace that did not fail; else "No Channel" in
+    // a box and nothing.
+    std::optional<int> Outcome(const WND_STATUSTREE_LIST& results, bool needWindow = false);
+    // "Window <id> " and what was done, in the status bar.
+    void ShowDone(int windowId, const QString& done);
+    // The rectangles of the windows the bound wall holds now, by id. The wall answers code 1 both for a window it
+    // opened or moved with a failed step and for one it failed or put back, and it takes a window it refuses to
+    // close out of the ids to close as well: what it holds afterwards tells what was done.
+    std::map<int, WND_RECT> HeldWindows();
     void ShowContextMenu(const QPoint& point, const QPoint& globalPoint);
 
     bool OnWindowMessage(QEvent* event);

@@ -129,5 +129,6 @@ void CKOLMView::ReplaceSources(const CKOLMWnd& window, const ZOLT_RESOURCE& reso
     std::list<WND_SOURCE_PARAM> requests{request};
     WND_STATUSTREE_LIST results;
     WallOperations().OpenWallWindowsLocal(WallId(), requests, results);
-    ReportOutcome(results, "now shows " + ResourceText(resource));
+    if (const std::optional<int> windowId = Outcome(results))
+        ShowDone(*windowId, "now shows " + ResourceText(resource));
 }

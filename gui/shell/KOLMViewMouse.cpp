@@ -93,11 +93,13 @@ void CKOLMView::CloseWindows(std::set<int> windowIds)
     const std::set<int> requested = windowIds;
     WND_STATUSTREE_LIST results;
     const RESULT_STATUS status = WallOperations().CloseWallWindows({}, {}, WallId(), windowIds, results);
-    // The ids of the windows closed leave the set.
-    const size_t closed = requested.size() - windowIds.size();
+    // The ids the wall found leave the set; of those, the windows it no longer holds were closed.
+    const std::map<int, WND_RECT> held = HeldWindows();
+    const auto closed = static_cast<size_t>(std::ranges::count_if(
+        requested, [&](int id) { return !windowIds.contains(id) && !held.contains(id); }));
     QString text;
     if (requested.empty())
-        text = status.Succeeded() ? "All windows closed" : "Not every window was closed";
+        text = status.Succeeded() && held.empty() ? "All windows closed" : "Not every window was closed";
     else if (requested.size() == 1 && closed == 1)
         text = QString("Window %1 closed").arg(*requested.begin());
     else if (closed == requested.size())
@@ -120,7 +122,13 @@ void CKOLMView::OpenWindow(const WND_RECT& rect, const ZOLT_RESOURCE& resource)
     if (!WallOperations().GetWallResource(WallId()))
         return;
     WallOperations().OpenWallWindows(WallId(), GetBuiltinOperator(), params, results);
-    ReportOutcome(results, "opened: " + ResourceText(resource));
+    const std::optional<int> windowId = Outcome(results);
+    if (!windowId)
+        return;
+    if (HeldWindows().contains(*windowId))
+        ShowDone(*windowId, "opened: " + ResourceText(resource));
+    else
+        UserPrompts().ShowStatus(this, "Window could not be opened: " + ResourceText(resource));
 }
 
 QString CKOLMView::ResourceText(const ZOLT_RESOURCE& resource)
@@ -128,17 +136,31 @@ QString CKOLMView::ResourceText(const ZOLT_RESOURCE& resource)
     return QString::fromStdString(resource.name.empty() ? resource.oid : resource.name);
 }
 
-void CKOLMView::ReportOutcome(const WND_STATUSTREE_LIST& results, const QString& done, bool needWindow)
+std::optional<int> CKOLMView::Outcome(const WND_STATUSTREE_LIST& results, bool needWindow)
 {
     const bool failed = results.empty() || !results.front() ||
                         (results.front()->status.code != 0 && results.front()->status.code != 1) ||
                         (needWindow && !results.front()->window);
     if (failed) {
         UserPrompts().ShowMessage(this, "No Channel");
-        return;
+        return std::nullopt;
     }
-    const int windowId = results.front()->handle;
+    return results.front()->handle;
+}
+
+void CKOLMView::ShowDone(int windowId, const QString& done)
+{
     UserPrompts().ShowStatus(this, (windowId >= 0 ? QString("Window %1 ").arg(windowId) : QString("Window ")) + done);
+}
+
+std::map<int, WND_RECT> CKOLMView::HeldWindows()
+{
+    std::map<int, WND_RECT> held;
+    WallOperations().LockWindows(WallId(), [&held](const WINDOW_REF_LIST& windows) {
+        for (const INNER_ZOLT_WINDOW* window : windows)
+            held.emplace(window->id, window->wndrect);
+    });
+    return held;
 }
 
 void CKOLMView::mouseDoubleClickEvent(QMouseEvent* event)
@@ -188,14 +210,28 @@ void CKOLMView::MoveWindow(int windowId, const WND_RECT& rect)
 {
     if (!WallOperations().GetWallResource(WallId()))
         return;
+    const auto heldRect = [this, windowId]() -> std::optional<WND_RECT> {
+        const std::map<int, WND_RECT> held = HeldWindows();
+        const auto found = held.find(windowId);
+        return found == held.end() ? std::nullopt : std::optional<WND_RECT>(found->second);
+    };
+    const std::optional<WND_RECT> before = heldRect();
     WND_MOVE_PARAM move;
     move.id = windowId;
     move.wndrect = rect;
     std::list<WND_MOVE_PARAM> moves{move};
     WND_STATUSTREE_LIST results;
     WallOperations().MoveWallWindows(results, WallId(), moves);
-    ReportOutcome(results,
-        QString("moved to %1, %2, %3 x %4").arg(rect.left).arg(rect.top).arg(rect.width).arg(rect.height), true);
+    const std::optional<int> movedId = Outcome(results, true);
+    if (!movedId)
+        return;
+    // A move the wall put back stays where it was, though it was asked elsewhere.
+    const std::optional<WND_RECT> after = heldRect();
+    if (after && (after != before || *after == rect))
+        ShowDone(*movedId,
+            QString("moved to %1, %2, %3 x %4").arg(rect.left).arg(rect.top).arg(rect.width).arg(rect.height));
+    else
+        UserPrompts().ShowStatus(this, QString("Window %1 could not be moved").arg(windowId));
 }
 
 void CKOLMView::mouseReleaseEvent(QMouseEvent* event)

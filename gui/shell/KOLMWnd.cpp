@@ -5,6 +5,7 @@
 #include "gui/shell/KOLMView.h"
 #include "gui/shell/ResourceImageList.h"
 #include "gui/shell/ResourceViewHelpers.h"
+#include "gui/shell/ViewBackground.h"
 #include "store/ZOLTResourceMgr.h"
 
 #include <QApplication>
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr int kTitleHeight = 20;
-const QColor kBackground(245, 246, 247);
 const QColor kCurrentTitle(49, 172, 247);
 const QColor kTitle(190, 228, 252);
 
@@ -57,7 +57,7 @@ void CKOLMWnd::DrawWindow(QPainter& painter)
     const QRect client = rect();
     const bool current = canvas_.CurrentWindow() == this;
     if (!record_) {
-        painter.fillRect(client, kBackground);
+        painter.fillRect(client, kViewBackground);
     } else {
         const QRect title(0, 0, client.width(), kTitleHeight);
         const QRect body(0, kTitleHeight, client.width(), client.height() - kTitleHeight);

@@ -7,37 +7,37 @@
 
 namespace {
 
-constexpr int kSize = 16;
+constexpr int kBitmapSize = 16;
 
-enum class Glyph { Unknown, Group, Matrix, Scene, Signal, Scheme };
+enum class ResourceGlyph { Unknown, Group, Matrix, Scene, Signal, Scheme };
 
 struct BITMAP_ROW {
-    Glyph glyph;
+    ResourceGlyph glyph;
     const char* label;
     QRgb colour;
 };
 
 // In bitmap order, from 204.
 constexpr std::array<BITMAP_ROW, 19> kBitmaps{{
-    {Glyph::Unknown, "?", 0xff808080},
-    {Glyph::Group, "", 0xffe8b830},
-    {Glyph::Matrix, "", 0xff3c6fb4},
-    {Glyph::Scene, "", 0xff4a9a5c},
-    {Glyph::Signal, "AP", 0xff8e44ad},
-    {Glyph::Signal, "AR", 0xffc0392b},
-    {Glyph::Signal, "DP", 0xff16a085},
-    {Glyph::Signal, "DR", 0xffd35400},
-    {Glyph::Signal, "DL", 0xff7f8c8d},
-    {Glyph::Signal, "4K", 0xff1f3a93},
-    {Glyph::Signal, "H", 0xff2e86c1},
-    {Glyph::Signal, "I4", 0xff117864},
-    {Glyph::Signal, "IP", 0xff27ae60},
-    {Glyph::Signal, "SD", 0xff6c3483},
-    {Glyph::Signal, "S", 0xffb7950b},
-    {Glyph::Signal, "V", 0xffcb4335},
-    {Glyph::Signal, "VL", 0xff5d6d7e},
-    {Glyph::Signal, "Y", 0xff935116},
-    {Glyph::Scheme, "", 0xff2874a6},
+    {ResourceGlyph::Unknown, "?", 0xff808080},
+    {ResourceGlyph::Group, "", 0xffe8b830},
+    {ResourceGlyph::Matrix, "", 0xff3c6fb4},
+    {ResourceGlyph::Scene, "", 0xff4a9a5c},
+    {ResourceGlyph::Signal, "AP", 0xff8e44ad},
+    {ResourceGlyph::Signal, "AR", 0xffc0392b},
+    {ResourceGlyph::Signal, "DP", 0xff16a085},
+    {ResourceGlyph::Signal, "DR", 0xffd35400},
+    {ResourceGlyph::Signal, "DL", 0xff7f8c8d},
+    {ResourceGlyph::Signal, "4K", 0xff1f3a93},
+    {ResourceGlyph::Signal, "H", 0xff2e86c1},
+    {ResourceGlyph::Signal, "I4", 0xff117864},
+    {ResourceGlyph::Signal, "IP", 0xff27ae60},
+    {ResourceGlyph::Signal, "SD", 0xff6c3483},
+    {ResourceGlyph::Signal, "S", 0xffb7950b},
+    {ResourceGlyph::Signal, "V", 0xffcb4335},
+    {ResourceGlyph::Signal, "VL", 0xff5d6d7e},
+    {ResourceGlyph::Signal, "Y", 0xff935116},
+    {ResourceGlyph::Scheme, "", 0xff2874a6},
 }};
 
 void DrawLabel(QPainter& painter, const QRect& area, const char* label)
@@ -121,28 +121,28 @@ QPixmap DrawResourceBitmap(int bitmapId)
     if (index < 0 || index >= static_cast<int>(kBitmaps.size()))
         return QPixmap();
     const BITMAP_ROW& row = kBitmaps[index];
-    QPixmap bitmap(kSize, kSize);
+    QPixmap bitmap(kBitmapSize, kBitmapSize);
     bitmap.fill(Qt::transparent);
     QPainter painter(&bitmap);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor colour = QColor::fromRgba(row.colour);
     switch (row.glyph) {
-    case Glyph::Unknown:
+    case ResourceGlyph::Unknown:
         DrawUnknown(painter, colour);
         break;
-    case Glyph::Group:
+    case ResourceGlyph::Group:
         DrawGroup(painter, colour);
         break;
-    case Glyph::Matrix:
+    case ResourceGlyph::Matrix:
         DrawMatrix(painter, colour);
         break;
-    case Glyph::Scene:
+    case ResourceGlyph::Scene:
         DrawScene(painter, colour);
         break;
-    case Glyph::Signal:
+    case ResourceGlyph::Signal:
         DrawSignal(painter, colour, row.label);
         break;
-    case Glyph::Scheme:
+    case ResourceGlyph::Scheme:
         DrawScheme(painter, colour);
         break;
     }

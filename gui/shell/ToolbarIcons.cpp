@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr int kSize = 48;
+constexpr int kIconSize = 48;
 
-enum class Glyph {
+enum class ToolbarGlyph {
     Admin,
     WallSetting,
     AddrSetting,
@@ -26,33 +26,33 @@ enum class Glyph {
 
 struct ICON_ROW {
     int id;
-    Glyph glyph;
+    ToolbarGlyph glyph;
     bool enabled;
 };
 
 constexpr std::array<ICON_ROW, 22> kIcons{{
-    {279, Glyph::AddrSetting, true},
-    {280, Glyph::Admin, true},
-    {281, Glyph::EdgeFusion, true},
-    {282, Glyph::ColourCorrection, true},
-    {283, Glyph::FunctionSetting, true},
-    {284, Glyph::ParamSetting, true},
-    {285, Glyph::OriginSelect, true},
-    {286, Glyph::PowerOff, true},
-    {287, Glyph::PowerOn, true},
-    {288, Glyph::Telecontroller, true},
-    {291, Glyph::WallSetting, true},
-    {292, Glyph::Admin, false},
-    {293, Glyph::AddrSetting, false},
-    {294, Glyph::EdgeFusion, false},
-    {295, Glyph::ParamSetting, false},
-    {296, Glyph::FunctionSetting, false},
-    {298, Glyph::ColourCorrection, false},
-    {299, Glyph::Telecontroller, false},
-    {300, Glyph::OriginSelect, false},
-    {302, Glyph::PowerOn, false},
-    {303, Glyph::PowerOff, false},
-    {304, Glyph::WallSetting, false},
+    {279, ToolbarGlyph::AddrSetting, true},
+    {280, ToolbarGlyph::Admin, true},
+    {281, ToolbarGlyph::EdgeFusion, true},
+    {282, ToolbarGlyph::ColourCorrection, true},
+    {283, ToolbarGlyph::FunctionSetting, true},
+    {284, ToolbarGlyph::ParamSetting, true},
+    {285, ToolbarGlyph::OriginSelect, true},
+    {286, ToolbarGlyph::PowerOff, true},
+    {287, ToolbarGlyph::PowerOn, true},
+    {288, ToolbarGlyph::Telecontroller, true},
+    {291, ToolbarGlyph::WallSetting, true},
+    {292, ToolbarGlyph::Admin, false},
+    {293, ToolbarGlyph::AddrSetting, false},
+    {294, ToolbarGlyph::EdgeFusion, false},
+    {295, ToolbarGlyph::ParamSetting, false},
+    {296, ToolbarGlyph::FunctionSetting, false},
+    {298, ToolbarGlyph::ColourCorrection, false},
+    {299, ToolbarGlyph::Telecontroller, false},
+    {300, ToolbarGlyph::OriginSelect, false},
+    {302, ToolbarGlyph::PowerOn, false},
+    {303, ToolbarGlyph::PowerOff, false},
+    {304, ToolbarGlyph::WallSetting, false},
 }};
 
 const QColor kInk(0x2c, 0x3e, 0x50);
@@ -158,31 +158,31 @@ void DrawPower(QPainter& p, const QColor& colour)
     p.drawLine(24, 6, 24, 24);
 }
 
-void DrawGlyph(QPainter& p, Glyph glyph)
+void DrawGlyph(QPainter& p, ToolbarGlyph glyph)
 {
     p.setPen(QPen(kInk, 2));
     switch (glyph) {
-    case Glyph::Admin:
+    case ToolbarGlyph::Admin:
         return DrawAdmin(p);
-    case Glyph::WallSetting:
+    case ToolbarGlyph::WallSetting:
         return DrawWallSetting(p);
-    case Glyph::AddrSetting:
+    case ToolbarGlyph::AddrSetting:
         return DrawAddrSetting(p);
-    case Glyph::EdgeFusion:
+    case ToolbarGlyph::EdgeFusion:
         return DrawEdgeFusion(p);
-    case Glyph::ParamSetting:
+    case ToolbarGlyph::ParamSetting:
         return DrawParamSetting(p);
-    case Glyph::FunctionSetting:
+    case ToolbarGlyph::FunctionSetting:
         return DrawFunctionSetting(p);
-    case Glyph::ColourCorrection:
+    case ToolbarGlyph::ColourCorrection:
         return DrawColourCorrection(p);
-    case Glyph::Telecontroller:
+    case ToolbarGlyph::Telecontroller:
         return DrawTelecontroller(p);
-    case Glyph::OriginSelect:
+    case ToolbarGlyph::OriginSelect:
         return DrawOriginSelect(p);
-    case Glyph::PowerOn:
+    case ToolbarGlyph::PowerOn:
         return DrawPower(p, QColor(0x27, 0xae, 0x60));
-    case Glyph::PowerOff:
+    case ToolbarGlyph::PowerOff:
         return DrawPower(p, QColor(0xc0, 0x39, 0x2b));
     }
 }
@@ -208,7 +208,7 @@ QPixmap ToolbarIcon(int iconId)
     for (const ICON_ROW& row : kIcons) {
         if (row.id != iconId)
             continue;
-        QImage image(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+        QImage image(kIconSize, kIconSize, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         {
             QPainter painter(&image);

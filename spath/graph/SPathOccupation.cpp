@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr RESULT_STATUS kDone(MODULE_SPATH, 0);
-
 template <class Generator, class RoadList>
 RESULT_STATUS WalkRoads(CSPathVistor& visitor, const RoadList& roads, SwitchPlan* plan, bool release)
 {
@@ -16,7 +14,7 @@ RESULT_STATUS WalkRoads(CSPathVistor& visitor, const RoadList& roads, SwitchPlan
         else
             visitor.OccupyRoad(generator, road, plan);
     }
-    return kDone;
+    return kSPathVisitDone;
 }
 
 // The rule's answer about upstream feeding the device, or the answer for no rule.
@@ -95,7 +93,7 @@ RESULT_STATUS CSPathVistor::CheckDeviceRule(ISPathHeadwater& upstream, const std
                                             int input, int output)
 {
     CInportHeadwater device(deviceName, deviceType, input, output, 0, 0, nullptr);
-    return AskDeviceRule(FindDeviceRule(upstream), &CSPathDeviceRule::Check, kDone, upstream, device);
+    return AskDeviceRule(FindDeviceRule(upstream), &CSPathDeviceRule::Check, kSPathVisitDone, upstream, device);
 }
 
 int CSPathVistor::CommitDeviceRule(ISPathHeadwater& upstream, const std::string& deviceName, int deviceType,

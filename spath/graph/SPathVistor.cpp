@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr RESULT_STATUS kDone(MODULE_SPATH, 0);
-
 SPATH_INPUT_DYNAMIC IpVideoInput(int channel)
 {
     SPATH_INPUT_DYNAMIC input;
@@ -48,7 +46,7 @@ RESULT_STATUS CSPathVistor::Init()
     if (!rootDevice)
         CreateRootPreviewDevice();
     CreateIpVideoHub();
-    return kDone;
+    return kSPathVisitDone;
 }
 
 void CSPathVistor::CreateRootPreviewDevice()
@@ -91,14 +89,14 @@ RESULT_STATUS CSPathVistor::UpdateNodes(const SPathNodeList& nodes)
 {
     for (const std::unique_ptr<SPathDevice>& node : nodes)
         DeviceForNode(*node)->BuildLinks(*node);
-    return kDone;
+    return kSPathVisitDone;
 }
 
 RESULT_STATUS CSPathVistor::RemoveDevice(const std::string& name)
 {
     const auto found = devices.find(name);
     if (found == devices.end())
-        return kDone;
+        return kSPathVisitDone;
     // Links held elsewhere see the device as gone from now on, and path nodes drop its outputs.
     found->second->removed = true;
     for (const auto& [output, link] : found->second->outports)
@@ -107,7 +105,7 @@ RESULT_STATUS CSPathVistor::RemoveDevice(const std::string& name)
         decoders.erase(name);
     devices.erase(found);
     ++registryVersion_;
-    return kDone;
+    return kSPathVisitDone;
 }
 
 RESULT_STATUS CSPathVistor::RemoveDeviceByName(const std::string& name)
@@ -122,7 +120,7 @@ RESULT_STATUS CSPathVistor::Reset()
     ++registryVersion_;
     ipVideoDevice.reset();
     spareDevice.reset();
-    return kDone;
+    return kSPathVisitDone;
 }
 
 std::shared_ptr<CSPathDevice> CSPathVistor::FindDevice(const std::string& name) const

@@ -14,6 +14,9 @@
 #include <string>
 #include <string_view>
 
+// What the visitor's steps return when they have run.
+inline constexpr RESULT_STATUS kSPathVisitDone(MODULE_SPATH, 0);
+
 class CSPathDeviceRule;
 class IGenSPathHeadwater;
 class ISPathHeadwater;

@@ -1,3 +1,4 @@
+#include "core/IOContext.h"
 #include "core/IoLayer.h"
 #include "core/NetClients.h"
 #include "core/RequestCodes.h"
@@ -19,7 +20,7 @@
 namespace {
 
 constexpr uint32_t kHeartbeat = 1;
-constexpr uint32_t kCreateWindow = 0x3001;
+constexpr uint32_t kRequestServerCreateWindow = 0x3001;
 const std::string kHeartbeatReply = std::string("\0\0\0\0\1\0\0\0", 8) + std::string(24, '\0');
 
 // A reply whose whole text the handler gives.
@@ -52,11 +53,11 @@ protected:
     // The next frame is the reply to a request marked by word 0, so nothing unexpected came before it.
     static void ExpectMarkerReplyNext(CLoopbackClient& client, uint32_t marker)
     {
-        ASSERT_TRUE(client.Send(Frame(kCreateWindow, {}, marker)));
+        ASSERT_TRUE(client.Send(Frame(kRequestServerCreateWindow, {}, marker)));
         const std::optional<REPLY_FRAME> reply = ReadFrame(client);
         ASSERT_TRUE(reply);
         EXPECT_EQ(reply->words[0], marker);
-        EXPECT_EQ(reply->words[1], kCreateWindow);
+        EXPECT_EQ(reply->words[1], kRequestServerCreateWindow);
     }
 
     CZOLTReqDispatcher dispatcher;
@@ -74,7 +75,7 @@ TEST_F(RequestServer, HeartbeatsInOneReadGetOneFixedReply)
     const CASE cases[] = {
         {Frame(kHeartbeat), 0},
         {Frame(kHeartbeat) + Frame(kHeartbeat), 0},
-        {Frame(kHeartbeat) + Frame(kCreateWindow), 1},
+        {Frame(kHeartbeat) + Frame(kRequestServerCreateWindow), 1},
     };
     for (const CASE& c : cases) {
         CLoopbackClient client(port);
@@ -86,7 +87,7 @@ TEST_F(RequestServer, HeartbeatsInOneReadGetOneFixedReply)
             ASSERT_TRUE(frame);
             if (frame->words == std::vector<uint32_t>{0, kHeartbeat, 0, 0, 0, 0, 0, 0})
                 ++heartbeats;
-            else if (frame->words[1] == kCreateWindow)
+            else if (frame->words[1] == kRequestServerCreateWindow)
                 ++replies;
         }
         EXPECT_EQ(heartbeats, 1);
@@ -98,7 +99,7 @@ TEST_F(RequestServer, HeartbeatsInOneReadGetOneFixedReply)
 TEST_F(RequestServer, AReplyRepeatsTheRequestHeaderWithItsOwnLength)
 {
     CLoopbackClient client(port);
-    const std::string request = Frame(kCreateWindow, Utf16Le("<request/>"), 0xA5A5A5A5);
+    const std::string request = Frame(kRequestServerCreateWindow, Utf16Le("<request/>"), 0xA5A5A5A5);
     ASSERT_TRUE(client.Send(request));
     const std::optional<std::string> header = client.Read(32);
     ASSERT_TRUE(header);
@@ -156,7 +157,7 @@ TEST_F(RequestServer, AnOversizedFrameClosesOnlyItsConnection)
 {
     CLoopbackClient other(port);
     CLoopbackClient oversized(port);
-    std::string header = Frame(kCreateWindow);
+    std::string header = Frame(kRequestServerCreateWindow);
     header.replace(28, 4, "\xF0\xFF\xFF\xFF", 4);
     ASSERT_TRUE(oversized.Send(header));
     EXPECT_TRUE(oversized.WaitClosed());
@@ -287,14 +288,20 @@ TEST_F(RequestServer, RepliesPilingUpBehindAPeerThatDoesNotReadCloseItsConnectio
             text->text.assign(size_t{1} << 20, 'r');
             result = std::move(text);
         });
+    // A lower limit proves the same as the program's 64 MiB with fewer replies to make.
+    const struct WaitingLimit {
+        size_t program = CIOContext::MaxWaitingBytes();
+        WaitingLimit() { CIOContext::SetMaxWaitingBytes(size_t{4} << 20); }
+        ~WaitingLimit() { CIOContext::SetMaxWaitingBytes(program); }
+    } limit;
     CLoopbackClient client(port);
     ASSERT_TRUE(client.Send(Frame(kHeartbeat)));
     ASSERT_EQ(client.Read(32), kHeartbeatReply);
     ASSERT_EQ(dispatcher.ClientCount(), 1u);
     std::string requests;
-    for (int i = 0; i < 48; ++i)
+    for (int i = 0; i < 16; ++i)
         requests += Frame(COMMAND_GET_ZOLT_VERSION);
     ASSERT_TRUE(client.Send(requests));
-    // 96 MiB of replies, of which the socket takes only a few; making them takes a while.
+    // 32 MiB of replies, of which the socket takes only a few.
     EXPECT_TRUE(WaitForClients(0, std::chrono::seconds(120)));
 }

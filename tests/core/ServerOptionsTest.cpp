@@ -11,7 +11,7 @@
 
 namespace {
 
-const RESULT_STATUS kSuccess(MODULE_SERVER, 0);
+const RESULT_STATUS kServerOptionsSuccess(MODULE_SERVER, 0);
 
 // Keeps PATH and the option holders as they were before the test.
 class ServerOptionsTest : public ::testing::Test {
@@ -64,7 +64,7 @@ TEST_F(ServerOptionsTest, TheDevelopDebugGroupListsItsChildrenInRegistrationOrde
     EXPECT_EQ(TestRtspOption()->GetValue(), "rtsp://127.0.0.1:8554/zolt");
     for (const char* name : {"MARROW", "TAVIK", "@Develop-Offline-Debug", "@Develop-Test-Rtsp", "3RD_SDK_PATH"}) {
         std::string value = "?";
-        EXPECT_EQ(CSysOptMgr::GetInstance().GetValue(name, value), kSuccess) << name;
+        EXPECT_EQ(CSysOptMgr::GetInstance().GetValue(name, value), kServerOptionsSuccess) << name;
     }
 }
 
@@ -115,7 +115,7 @@ TEST_F(ServerOptionsTest, SdkPathAddsTheExistingFoldersOfItsValueAtEverySet)
     CreateThirdSdkPathOption();
     EXPECT_EQ(std::string(std::getenv("PATH")), old) << "nothing of the option exists: PATH unchanged";
 
-    EXPECT_EQ(ThirdSdkPathOption()->SetValue(";" + tools + ";" + scope.Folder().File("missing") + ";;"), kSuccess);
+    EXPECT_EQ(ThirdSdkPathOption()->SetValue(";" + tools + ";" + scope.Folder().File("missing") + ";;"), kServerOptionsSuccess);
     EXPECT_EQ(std::string(std::getenv("PATH")), tools + ":" + old);
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-MODE_WINDOW Window(const std::string& group)
+MODE_WINDOW ModeWindow(const std::string& group)
 {
     MODE_WINDOW window;
     window.groupid = group;
@@ -51,7 +51,7 @@ TEST_F(SnapshotMgr, AReadyProcessorWithNothingPendingChangesNothing)
         CSnapshotSeam finished;
         CSnapshotSeam empty(folder.File("snapshot.xml"), {});
         CSnapshotSeam& snapshot = working ? empty : finished;
-        snapshot.Snapshot().window.push_back(Window("kept"));
+        snapshot.Snapshot().window.push_back(ModeWindow("kept"));
         snapshot.OnProcessorReady("PROCESSOR.1");
         EXPECT_TRUE(walls->applied.empty());
         EXPECT_EQ(snapshot.Result(), -1);
@@ -62,12 +62,12 @@ TEST_F(SnapshotMgr, AReadyProcessorWithNothingPendingChangesNothing)
 TEST_F(SnapshotMgr, ACaptureWritesTheWallsAndTheMatrixDeviceWindowsAsAScene)
 {
     walls->wallState.wallid = "WALL.1";
-    walls->wallState.window = {Window("first-wall")};
+    walls->wallState.window = {ModeWindow("first-wall")};
     MODE_SUBWALL second;
     second.wallid = "WALL.2";
-    second.window = {Window("second-wall")};
+    second.window = {ModeWindow("second-wall")};
     walls->wallState.slave_mode = {second};
-    walls->matrixDeviceWindows = {Window("matrix-1"), Window("matrix-2")};
+    walls->matrixDeviceWindows = {ModeWindow("matrix-1"), ModeWindow("matrix-2")};
     CSnapshotSeam snapshot(folder.File("snapshot.xml"), {});
 
     snapshot.Capture();
@@ -89,7 +89,7 @@ TEST_F(SnapshotMgr, AHeldRestoreDoesNotRunWhenTheLastProcessorIsReady)
 {
     CSnapshotSeam snapshot(folder.File("snapshot.xml"), {"PROCESSOR.1", "PROCESSOR.2"});
     snapshot.Snapshot().wallid = "WALL.1";
-    snapshot.Snapshot().window.push_back(Window("restored"));
+    snapshot.Snapshot().window.push_back(ModeWindow("restored"));
 
     snapshot.OnProcessorReady("PROCESSOR.2");
     EXPECT_TRUE(walls->applied.empty());
@@ -104,7 +104,7 @@ TEST_F(SnapshotMgr, TheReadyCallOfTheLastPendingProcessorRestoresAndStartsTheReq
 {
     CSnapshotSeam snapshot(folder.File("snapshot.xml"), {"PROCESSOR.1", "PROCESSOR.2"});
     snapshot.Snapshot().wallid = "WALL.1";
-    snapshot.Snapshot().window.push_back(Window("restored"));
+    snapshot.Snapshot().window.push_back(ModeWindow("restored"));
     snapshot.Snapshot().slave_mode.emplace_back();
 
     snapshot.OnProcessorReady("PROCESSOR.2");

@@ -21,7 +21,7 @@
 
 namespace {
 
-const RESULT_STATUS kSuccess(MODULE_SERVER, 0);
+const RESULT_STATUS kOptionStored(MODULE_SERVER, 0);
 
 std::string UiXml(const ISysOpt& option)
 {
@@ -48,7 +48,7 @@ TEST_F(SysOptTest, BoolOptionSetsItsFlagOnlyForTrueInAnyCaseAndStoresEveryText)
     CBoolOption option("PREEMPTIVE", "false");
     EXPECT_FALSE(option.GetFlag());
     for (const VALUE_CASE& c : std::vector<VALUE_CASE>{{"TRUE", 1}, {"true", 1}, {"yes", 0}, {"1", 0}, {"false", 0}}) {
-        EXPECT_EQ(option.SetValue(c.value), kSuccess);
+        EXPECT_EQ(option.SetValue(c.value), kOptionStored);
         EXPECT_EQ(option.GetFlag(), c.expected == 1) << c.value;
         EXPECT_EQ(option.GetValue(), c.value);
         std::string stored;
@@ -107,7 +107,7 @@ TEST_F(SysOptTest, TheRequestDispatchersInitRegistersTheMatchModeFromTheFile)
     SetServerConfigValue("Resource-Match-Mode", "end-match");
     CZOLTReqDispatcher::GetInstance().Init();
     std::string value;
-    EXPECT_EQ(CSysOptMgr::GetInstance().GetValue("Resource-Match-Mode", value), kSuccess);
+    EXPECT_EQ(CSysOptMgr::GetInstance().GetValue("Resource-Match-Mode", value), kOptionStored);
     EXPECT_EQ(value, "end-match");
     CZOLTReqDispatcher::GetInstance().Uninit();
 }
@@ -245,14 +245,14 @@ TEST_F(SysOptTest, ManagerKeepsValueOptionsAndGroupsByNameAndIgnoresOtherKinds)
     manager.Add(std::make_shared<CRadioGroup>());
 
     std::string value;
-    EXPECT_EQ(manager.GetValue("NAME", value), kSuccess);
+    EXPECT_EQ(manager.GetValue("NAME", value), kOptionStored);
     EXPECT_EQ(value, "second");
     EXPECT_EQ(first->GetValue(), "first") << "the creator still holds the replaced option";
     EXPECT_EQ(manager.GetValue("name", value), RESULT_STATUS(MODULE_SERVER, 1)) << "names are case-sensitive";
     EXPECT_EQ(manager.GetValue("RADIO", value), RESULT_STATUS(MODULE_SERVER, 1));
 
     manager.AddToGroup("@Develop-Debug", std::make_shared<CLocalSysOpt>("ORPHAN", "o"));
-    EXPECT_EQ(manager.GetValue("ORPHAN", value), kSuccess) << "registered although the group is missing";
+    EXPECT_EQ(manager.GetValue("ORPHAN", value), kOptionStored) << "registered although the group is missing";
     EXPECT_EQ(manager.FindGroup("@Develop-Debug"), nullptr);
 }
 

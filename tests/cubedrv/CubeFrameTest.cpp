@@ -5,7 +5,7 @@
 
 namespace {
 
-CubeBytes FrameBytes(const CubeFrame& frame)
+CubeBytes FrameAsBytes(const CubeFrame& frame)
 {
     return CubeBytes(frame.begin(), frame.end());
 }
@@ -25,13 +25,13 @@ CubeBytes Answer(uint8_t result, uint8_t firstData)
 
 TEST(CubeFrame, BuildsTheRequestWithTheSumOfItsFirstFifteenBytesModulo256)
 {
-    EXPECT_EQ(HexBytes(FrameBytes(BuildCubeFrame(0x08, 0x45, 0x03, {}))),
+    EXPECT_EQ(HexBytes(FrameAsBytes(BuildCubeFrame(0x08, 0x45, 0x03, {}))),
         "AA 88 08 45 03 00 00 00 00 00 00 00 00 00 00 82");
     CubeFrameParams all;
     all.fill(0xFF);
-    EXPECT_EQ(HexBytes(FrameBytes(BuildCubeFrame(0x08, 0x45, 0x03, all))),
+    EXPECT_EQ(HexBytes(FrameAsBytes(BuildCubeFrame(0x08, 0x45, 0x03, all))),
         "AA 88 08 45 03 FF FF FF FF FF FF FF FF FF FF 78");
-    EXPECT_EQ(HexBytes(FrameBytes(BuildCubeFrame(0x00, 0x21, 0x15, {0, 1, 0x85, 1, 1, 1, 1}))),
+    EXPECT_EQ(HexBytes(FrameAsBytes(BuildCubeFrame(0x00, 0x21, 0x15, {0, 1, 0x85, 1, 1, 1, 1}))),
         "AA 88 00 21 15 00 01 85 01 01 01 01 00 00 00 F2");
 }
 

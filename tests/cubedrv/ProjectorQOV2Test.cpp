@@ -20,7 +20,7 @@ std::unique_ptr<CProjectorQOV2> Engine(uint16_t address)
     return driver;
 }
 
-CubeBytes Answer(uint8_t address, uint8_t result, uint8_t firstData = 0, uint8_t secondData = 0)
+CubeBytes AddressedAnswer(uint8_t address, uint8_t result, uint8_t firstData = 0, uint8_t secondData = 0)
 {
     CubeBytes reply(16, 0);
     reply[0] = 0x55;
@@ -131,15 +131,15 @@ TEST(ProjectorQOV2, RepliesGiveThePowerStateAndTheInputSource)
     RESULT_STATUS status;
     std::string value;
     CHANNEL_PARAM_LIST values;
-    EXPECT_TRUE(driver.ParseOperationReply(0, Answer(0x45, 0), 0, status, value, values));
+    EXPECT_TRUE(driver.ParseOperationReply(0, AddressedAnswer(0x45, 0), 0, status, value, values));
     EXPECT_EQ(value, "ON");
     EXPECT_EQ(status, RESULT_STATUS(0x30007, 0));
 
-    EXPECT_FALSE(driver.ParseOperationReply(0, Answer(0x45, 2), 0, status, value, values));
+    EXPECT_FALSE(driver.ParseOperationReply(0, AddressedAnswer(0x45, 2), 0, status, value, values));
     EXPECT_EQ(value, "OFF");
     EXPECT_EQ(status, RESULT_STATUS(0x30007, 2));
 
-    EXPECT_TRUE(driver.ParseOperationReply(0, Answer(0x45, 0, 1, 200), 12, status, value, values));
+    EXPECT_TRUE(driver.ParseOperationReply(0, AddressedAnswer(0x45, 0, 1, 200), 12, status, value, values));
     EXPECT_EQ(value, "200");
 
     for (const uint32_t code : {0u, 12u, 305u, 999u}) {
@@ -147,7 +147,7 @@ TEST(ProjectorQOV2, RepliesGiveThePowerStateAndTheInputSource)
         EXPECT_FALSE(driver.ParseOperationReply(0, {}, code, status, value, values)) << code;
         EXPECT_EQ(status, RESULT_STATUS(0x30001, 0x1011)) << code;
     }
-    EXPECT_FALSE(driver.ParseOperationReply(0, Answer(0x45, 0), 305, status, value, values));
+    EXPECT_FALSE(driver.ParseOperationReply(0, AddressedAnswer(0x45, 0), 305, status, value, values));
     EXPECT_TRUE(values.empty());
 }
 
@@ -156,11 +156,11 @@ TEST(ProjectorQOV2, CheckReplyTakesTheResultByteOfAMatchingAnswer)
     const auto engine = Engine(0x45);
     CProjectorQOV2& driver = *engine;
     RESULT_STATUS status;
-    EXPECT_TRUE(driver.CheckReply(0xFFFF, Answer(0x45, 0), status));
+    EXPECT_TRUE(driver.CheckReply(0xFFFF, AddressedAnswer(0x45, 0), status));
     EXPECT_EQ(status, RESULT_STATUS(0x30007, 0));
-    EXPECT_FALSE(driver.CheckReply(0xFFFF, Answer(0x45, 4), status));
+    EXPECT_FALSE(driver.CheckReply(0xFFFF, AddressedAnswer(0x45, 4), status));
     EXPECT_EQ(status, RESULT_STATUS(0x30007, 4));
-    CubeBytes wrongClass = Answer(0x45, 0);
+    CubeBytes wrongClass = AddressedAnswer(0x45, 0);
     wrongClass[2] = 0x00;
     EXPECT_FALSE(driver.CheckReply(0xFFFF, wrongClass, status));
     EXPECT_EQ(status, RESULT_STATUS(0x30001, 0x2004));

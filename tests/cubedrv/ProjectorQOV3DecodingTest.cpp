@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr RESULT_STATUS Driver(uint32_t code)
+constexpr RESULT_STATUS DecodingDriver(uint32_t code)
 {
     return {MODULE_CUBESDK, code};
 }
@@ -60,7 +60,7 @@ TEST(ProjectorQOV3Decoding, ReplyValuesBecomeTheTextsOfTheirOperation)
     const Row rows[] = {
         {0x6684, 0, {1}, ACCEPTED, "ON"},
         {0x6684, 0, {0}, ACCEPTED, "OFF"},
-        {0x6684, 0, {2}, Driver(0x1013), ""},
+        {0x6684, 0, {2}, DecodingDriver(0x1013), ""},
         {0x6664, 1, U32(6), ACCEPTED, "QOV.Desktop.BLACK"},
         {0x6664, 1, U32(256), ACCEPTED, "QOV.Desktop.DRGB.back"},
         {0x6664, 1, U32(17), ACCEPTED, "QOV.Desktop.DRGB.back"},
@@ -70,22 +70,22 @@ TEST(ProjectorQOV3Decoding, ReplyValuesBecomeTheTextsOfTheirOperation)
         {0x6638, 2, U32(4000000000), ACCEPTED, "4000000000"},
         {0x6912, 8, U32(12), ACCEPTED, "12"},
         {0x6634, 4, {3}, ACCEPTED, "LampWorkMode_AB"},
-        {0x6634, 4, {0}, Driver(0x1015), ""},
+        {0x6634, 4, {0}, DecodingDriver(0x1015), ""},
         {0x7008, 5, U32(1), ACCEPTED, "1"},
-        {0x7008, 5, U32(2), Driver(0x1014), ""},
+        {0x7008, 5, U32(2), DecodingDriver(0x1014), ""},
         {0x6682, 6, {0}, ACCEPTED, "OpticsMode.Default"},
         {0x6682, 6, {10}, ACCEPTED, "OpticsMode.Custom10"},
-        {0x6682, 6, {11}, Driver(0x1022), ""},
+        {0x6682, 6, {11}, DecodingDriver(0x1022), ""},
         {0x665E, 7, {2}, ACCEPTED, "LumConsistentAdjust_Once"},
-        {0x665E, 7, {3}, Driver(0x101F), ""},
+        {0x665E, 7, {3}, DecodingDriver(0x101F), ""},
         {0x6923, 9, U32(60), ACCEPTED, "LightMode_SAVE"},
         {0x669C, 10, TextField("ABC", 33, 1), ACCEPTED, "ABC"},
         {0x669C, 10, TextField("0123456789ABCDEFGH", 33, 1), ACCEPTED, "0123456789ABCDEF"},
-        {0x669C, 10, TextField("ABC", 32, 1), Driver(0x2002), ""},
+        {0x669C, 10, TextField("ABC", 32, 1), DecodingDriver(0x2002), ""},
         {0x6852, 12, {200}, ACCEPTED, "200"},
         {0x7116, 28, {7}, ACCEPTED, "7"},
         {0x6802, 16, {1}, ACCEPTED, "DoubleDesktop_ManualSwitch"},
-        {0x6802, 16, {2}, Driver(0x102F), ""},
+        {0x6802, 16, {2}, DecodingDriver(0x102F), ""},
         {0x66C8, 76, TextField("Wide lens", 40), ACCEPTED, "Wide lens"},
         {0x6004, 201, {0x41, 5}, ACCEPTED, "A.05"},
         {0x6004, 201, {0x42, 12}, ACCEPTED, "B.12"},
@@ -100,8 +100,8 @@ TEST(ProjectorQOV3Decoding, ReplyValuesBecomeTheTextsOfTheirOperation)
         {0x6954, 609, {0}, ACCEPTED, "NORMAL"},
         {0x663A, 901, {1}, ACCEPTED, "PULP_OPEN"},
         {0x663A, 901, {0}, ACCEPTED, "PULP_CLOSE"},
-        {0x6684, 0, {1, 0}, Driver(0x2002), ""},
-        {0x6008, 404, {41}, Driver(0x2002), ""},
+        {0x6684, 0, {1, 0}, DecodingDriver(0x2002), ""},
+        {0x6008, 404, {41}, DecodingDriver(0x2002), ""},
     };
     for (const Row& row : rows) {
         const auto driver = QOV3Engine(1, 1);
@@ -117,11 +117,11 @@ TEST(ProjectorQOV3Decoding, RepliesThatCarryNoValueAreRefused)
     const auto driver = QOV3Engine(1, 1);
     const DECODED empty = Decode(*driver, 0x6684, 0, {});
     EXPECT_FALSE(empty.accepted);
-    EXPECT_EQ(empty.status, Driver(0x1011));
+    EXPECT_EQ(empty.status, DecodingDriver(0x1011));
 
     const DECODED otherCode = Decode(*driver, 0x6684, 0, ReplyItem(0x6665, 0, {1}));
     EXPECT_FALSE(otherCode.accepted);
-    EXPECT_EQ(otherCode.status, Driver(0x2001));
+    EXPECT_EQ(otherCode.status, DecodingDriver(0x2001));
 
     const DECODED refusedItem = Decode(*driver, 0x6684, 0, ReplyItem(0x6685, 0x12, {1}));
     EXPECT_FALSE(refusedItem.accepted);
@@ -130,7 +130,7 @@ TEST(ProjectorQOV3Decoding, RepliesThatCarryNoValueAreRefused)
 
     const DECODED unknown = Decode(*driver, 0x1234, 0, ReplyItem(0x1235, 0, {1}));
     EXPECT_TRUE(unknown.accepted);
-    EXPECT_EQ(unknown.status, Driver(0x1019));
+    EXPECT_EQ(unknown.status, DecodingDriver(0x1019));
 }
 
 TEST(ProjectorQOV3Decoding, ALightLevelOfItsOwnBecomesTheCustomLevelThatTheNextSettingSends)
@@ -143,7 +143,7 @@ TEST(ProjectorQOV3Decoding, ALightLevelOfItsOwnBecomesTheCustomLevelThatTheNextS
 
     CubeBytes req;
     uint32_t wait = 0;
-    EXPECT_EQ(driver->RunOperation(9, {101}, "LightMode_CUSTOM", 0, req, wait), Driver(0));
+    EXPECT_EQ(driver->RunOperation(9, {101}, "LightMode_CUSTOM", 0, req, wait), DecodingDriver(0));
     EXPECT_EQ(HexBytes(req), "21 69 04 00 00 00 46 00 00 00");
     EXPECT_EQ(wait, 180000u);
 }
@@ -165,7 +165,7 @@ TEST(ProjectorQOV3Decoding, SoftwareVersionsAreKeptAsTheControllerVersions)
     EXPECT_EQ(driver->hardwareInfo["softwareVersion_procMcu"], "1.02.03");
     EXPECT_EQ(driver->hardwareInfo["softwareVersion_MainMCU"], "2.10.00");
 
-    EXPECT_EQ(DecodeValue(*driver, 0x6002, 102, {1, 2}).status, Driver(0x2002));
+    EXPECT_EQ(DecodeValue(*driver, 0x6002, 102, {1, 2}).status, DecodingDriver(0x2002));
     EXPECT_EQ(driver->procVersion, (VersionBytes{1, 2, 3}));
 }
 
@@ -191,7 +191,7 @@ TEST(ProjectorQOV3Decoding, BoardTypesAreReadInTheWidthOfTheMainControllerAndSel
     DecodeValue(*driver, 0x6002, 101, {1, 2, 3});
     const DECODED wider = DecodeValue(*driver, 0x6668, 302, TextField("HN86YO19", 16));
     EXPECT_FALSE(wider.accepted);
-    EXPECT_EQ(wider.status, Driver(0x2002));
+    EXPECT_EQ(wider.status, DecodingDriver(0x2002));
     EXPECT_EQ(driver->procBoardType, "HN86FMP19");
     EXPECT_EQ(DecodeValue(*driver, 0x6668, 302, TextField("HN86YO19", 32)).text, "HN86YO19");
     EXPECT_EQ(driver->procBoardType, "HN86YO19");
@@ -213,7 +213,7 @@ TEST(ProjectorQOV3Decoding, ABroadcastReplyGivesOneResultPerCubeKey)
     EXPECT_EQ(texts, expectedTexts);
     ASSERT_EQ(results.size(), 4u);
     const std::vector<std::pair<std::string, RESULT_STATUS>> expected{{"01-01", ACCEPTED},
-        {"01-02", {MODULE_CUBE_MARROW, 5}}, {"01-03", Driver(0x1013)}, {"12-03", ACCEPTED}};
+        {"01-02", {MODULE_CUBE_MARROW, 5}}, {"01-03", DecodingDriver(0x1013)}, {"12-03", ACCEPTED}};
     auto result = results.begin();
     for (const auto& [key, status] : expected) {
         EXPECT_EQ(result->note, key);
@@ -228,7 +228,7 @@ TEST(ProjectorQOV3Decoding, ABroadcastReplyGivesOneResultPerCubeKey)
     EXPECT_FALSE(driver->ParseOperationReplyList({{101, cut}}, 0, 0x6684, texts, results));
     EXPECT_TRUE(texts.empty());
     ASSERT_EQ(results.size(), 1u);
-    EXPECT_EQ(results.front().status, Driver(0x2002));
+    EXPECT_EQ(results.front().status, DecodingDriver(0x2002));
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr RESULT_STATUS Driver(uint32_t code)
+constexpr RESULT_STATUS RepliesDriver(uint32_t code)
 {
     return {MODULE_CUBESDK, code};
 }
@@ -28,8 +28,8 @@ TEST(ProjectorQOV3Replies, TheSyncReplyGivesEachCubeItsServiceStatusOrItsFrameRe
         {102, {MODULE_CUBE_REPLY_FRAME, 0}},
         {103, {MODULE_CUBE_REPLY_FRAME, 4}},
         {104, {MODULE_CUBE_ITEM, 7}},
-        {105, Driver(0x2003)},
-        {106, Driver(0x2002)},
+        {105, RepliesDriver(0x2003)},
+        {106, RepliesDriver(0x2002)},
     };
     EXPECT_EQ(results, expected);
 
@@ -51,8 +51,8 @@ TEST(ProjectorQOV3Replies, ABodyShorterThanItSaysFailsTheWholeReply)
     CubeStatusMap results;
     EXPECT_FALSE(driver->ParseSyncReply(replies, results));
     EXPECT_EQ(results[101], RESULT_STATUS(MODULE_CUBE_REPLY_FRAME, 0));
-    EXPECT_EQ(results[102], Driver(0x2002));
-    EXPECT_EQ(results[103], Driver(0x2002));
+    EXPECT_EQ(results[102], RepliesDriver(0x2002));
+    EXPECT_EQ(results[103], RepliesDriver(0x2002));
 
     CubeCommitResultMap commits;
     EXPECT_FALSE(driver->ParseCommitReply({{{1, 102}, cut}}, commits));
@@ -75,7 +75,7 @@ TEST(ProjectorQOV3Replies, TheCommitReplyKeepsKeyAddressCodeAndTag)
     EXPECT_EQ(results[std::pair(2u, uint16_t{101})].status, RESULT_STATUS(MODULE_CUBE_REPLY_FRAME, 3));
     EXPECT_EQ(results[std::pair(1u, uint16_t{305})].address, 305);
     EXPECT_EQ(results[std::pair(1u, uint16_t{305})].status, RESULT_STATUS(MODULE_CUBE_MARROW, 9));
-    EXPECT_EQ(results[std::pair(1u, uint16_t{101})].status, Driver(0));
+    EXPECT_EQ(results[std::pair(1u, uint16_t{101})].status, RepliesDriver(0));
 
     CubeCommitResultMap none;
     EXPECT_FALSE(driver->ParseCommitReply({}, none));
@@ -96,8 +96,8 @@ TEST(ProjectorQOV3Replies, TheStatusReplyMapReadsEachItemAgainstTheRequestCode)
     const CubeStatusMap expected{
         {101, {MODULE_CUBE_ITEM, 0}},
         {102, {MODULE_CUBE_ITEM, 0x12}},
-        {103, Driver(0x2001)},
-        {104, Driver(0x2002)},
+        {103, RepliesDriver(0x2001)},
+        {104, RepliesDriver(0x2002)},
         {105, {MODULE_CUBE_MARROW, 6}},
     };
     EXPECT_EQ(results, expected);
@@ -114,9 +114,9 @@ TEST(ProjectorQOV3Replies, CheckReplyAndChannelReplyReadOneReplyItem)
     EXPECT_FALSE(driver->CheckReply(0x6C00, ReplyItem(0x6C01, 0x12), status));
     EXPECT_EQ(status, RESULT_STATUS(MODULE_CUBE_ITEM, 0x12));
     EXPECT_FALSE(driver->CheckReply(0x6014, ReplyItem(0x6C01, 0), status));
-    EXPECT_EQ(status, Driver(0x2001));
+    EXPECT_EQ(status, RepliesDriver(0x2001));
     EXPECT_FALSE(driver->CheckReply(0x6014, {}, status));
-    EXPECT_EQ(status, Driver(0x2002));
+    EXPECT_EQ(status, RepliesDriver(0x2002));
 
     const CubeBytes reply = ReplyItem(0x6C01, 0, Block(AnswerFrames({5})));
     uint32_t length = 0;

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr RESULT_STATUS Driver(uint32_t code)
+constexpr RESULT_STATUS DriverStatus(uint32_t code)
 {
     return {MODULE_CUBESDK, code};
 }
@@ -33,21 +33,21 @@ TEST(QOV3Reply, CheckingAReplyJudgesItsStatusAndItsSerialBlock)
     const Case cases[] = {
         {"frame results, the last one wins", serial, true, {MODULE_CUBE_REPLY_FRAME, 9}, 32},
         {"frames unchecked", serial, false, Item(0), 32},
-        {"24 bytes", ReplyItem(0x6C01, 0, Block(CubeBytes(24, 0))), true, Driver(0x2002), 0},
-        {"1040 bytes", ReplyItem(0x6C01, 0, Block(CubeBytes(1040, 0))), false, Driver(0x2002), 0},
-        {"serial without frames", ReplyItem(0x6C01, 0, Block({})), true, Driver(0x2003), 0},
-        {"other code without block", ReplyItem(0x7131, 0, Block({})), true, Driver(0), 0},
-        {"other code, status only", ReplyItem(0x7131, 0), true, Driver(0), 0},
+        {"24 bytes", ReplyItem(0x6C01, 0, Block(CubeBytes(24, 0))), true, DriverStatus(0x2002), 0},
+        {"1040 bytes", ReplyItem(0x6C01, 0, Block(CubeBytes(1040, 0))), false, DriverStatus(0x2002), 0},
+        {"serial without frames", ReplyItem(0x6C01, 0, Block({})), true, DriverStatus(0x2003), 0},
+        {"other code without block", ReplyItem(0x7131, 0, Block({})), true, DriverStatus(0), 0},
+        {"other code, status only", ReplyItem(0x7131, 0), true, DriverStatus(0), 0},
         {"other code with block", ReplyItem(0x6639, 0, Block({1, 2, 3})), true, Item(0), 3},
         {"status 0x12 keeps its block", ReplyItem(0x6C01, 0x12, Block(twoFrames)), false, Item(0x12), 32},
         {"status 0x12, frames checked", ReplyItem(0x6C01, 0x12, Block(twoFrames)), true,
             {MODULE_CUBE_REPLY_FRAME, 9}, 32},
         {"refused item", ReplyItem(0x6C01, 0x05, Block(twoFrames)), true, Item(5), 0},
-        {"n beyond the bytes received", overlong, true, Driver(0x2002), 0},
-        {"one value byte", ReplyItem(0x6C01, 0, {7}), true, Driver(0x2002), 0},
-        {"length below 2", {0x01, 0x6C, 1, 0, 0, 0, 0}, true, Driver(0x2002), 0},
-        {"length beyond the bytes received", {0x01, 0x6C, 9, 0, 0, 0, 0, 0}, true, Driver(0x2002), 0},
-        {"no length field", {0x01, 0x6C, 2}, true, Driver(0x2002), 0},
+        {"n beyond the bytes received", overlong, true, DriverStatus(0x2002), 0},
+        {"one value byte", ReplyItem(0x6C01, 0, {7}), true, DriverStatus(0x2002), 0},
+        {"length below 2", {0x01, 0x6C, 1, 0, 0, 0, 0}, true, DriverStatus(0x2002), 0},
+        {"length beyond the bytes received", {0x01, 0x6C, 9, 0, 0, 0, 0, 0}, true, DriverStatus(0x2002), 0},
+        {"no length field", {0x01, 0x6C, 2}, true, DriverStatus(0x2002), 0},
     };
     for (const Case& c : cases) {
         RESULT_STATUS status = UNSET;
@@ -62,7 +62,7 @@ TEST(QOV3Reply, CheckingAReplyJudgesItsStatusAndItsSerialBlock)
     uint32_t blockLength = 77;
     uint32_t blockStart = 77;
     EXPECT_FALSE(CheckQOV3Reply({}, true, status, blockLength, blockStart));
-    EXPECT_EQ(status, Driver(0));
+    EXPECT_EQ(status, DriverStatus(0));
     EXPECT_EQ(blockLength, 0u);
 }
 
@@ -76,13 +76,13 @@ TEST(QOV3Reply, AValueIsStoredOnlyWhenTheItemIsAcceptedAndExactlyAsWide)
     };
     const Case cases[] = {
         {"u32", ReplyItem(0x6665, 0, {0x00, 0x01, 0x00, 0x00}), Item(0), 256},
-        {"3 value bytes", ReplyItem(0x6665, 0, {1, 2, 3}), Driver(0x2002), 77},
-        {"5 value bytes", ReplyItem(0x6665, 0, {1, 2, 3, 4, 5}), Driver(0x2002), 77},
+        {"3 value bytes", ReplyItem(0x6665, 0, {1, 2, 3}), DriverStatus(0x2002), 77},
+        {"5 value bytes", ReplyItem(0x6665, 0, {1, 2, 3, 4, 5}), DriverStatus(0x2002), 77},
         {"refused", ReplyItem(0x6665, 0x12, {1, 0, 0, 0}), Item(0x12), 77},
-        {"another reply code", ReplyItem(0x6667, 0, {1, 0, 0, 0}), Driver(0x2001), 77},
-        {"the request code itself", ReplyItem(0x6664, 0, {1, 0, 0, 0}), Driver(0x2001), 77},
-        {"one byte", {0x65}, Driver(0x2002), 77},
-        {"length beyond the bytes received", {0x65, 0x66, 6, 0, 0, 0, 0, 0, 1}, Driver(0x2002), 77},
+        {"another reply code", ReplyItem(0x6667, 0, {1, 0, 0, 0}), DriverStatus(0x2001), 77},
+        {"the request code itself", ReplyItem(0x6664, 0, {1, 0, 0, 0}), DriverStatus(0x2001), 77},
+        {"one byte", {0x65}, DriverStatus(0x2002), 77},
+        {"length beyond the bytes received", {0x65, 0x66, 6, 0, 0, 0, 0, 0, 1}, DriverStatus(0x2002), 77},
     };
     for (const Case& c : cases) {
         uint32_t value = 77;
@@ -96,7 +96,7 @@ TEST(QOV3Reply, AValueIsStoredOnlyWhenTheItemIsAcceptedAndExactlyAsWide)
     EXPECT_EQ(ReadQOV3ReplyValue(ReplyItem(0x6003, 0, {1, 2, 3}), 0x6002, three), Item(0));
     EXPECT_EQ(three, (std::array<uint8_t, 3>{1, 2, 3}));
     std::array<uint8_t, 2> two{};
-    EXPECT_EQ(ReadQOV3ReplyValue(ReplyItem(0x6005, 0, {0x41, 5, 0}), 0x6004, two), Driver(0x2002));
+    EXPECT_EQ(ReadQOV3ReplyValue(ReplyItem(0x6005, 0, {0x41, 5, 0}), 0x6004, two), DriverStatus(0x2002));
     EXPECT_EQ(two, (std::array<uint8_t, 2>{}));
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 using namespace cube_wall_test;
 
-const RESULT_STATUS kNoWall = Sdk(CUBESDK_NO_WALL);
+const RESULT_STATUS kEntriesNoWall = Sdk(CUBESDK_NO_WALL);
 
 // The real SDK behind its entry table, started in a temporary work folder; COM3 is a pseudo-terminal.
 class CubeSdkEntriesTest : public PtyCubeWallTest {
@@ -103,10 +103,10 @@ TEST_F(CubeSdkEntriesTest, AnUnknownWallIsNotFoundAndResultsSayWhichCommand)
     CUBE_POSITION_SET cubes;
     CUBE_CHANNEL_DESC channels;
     std::vector<std::string> names;
-    EXPECT_EQ(sdk_.BeginCubeBatch("nope", 0), kNoWall);
-    EXPECT_EQ(sdk_.CommitCubeBatch("nope", 1, cubes), kNoWall);
-    EXPECT_EQ(sdk_.GetCubeChannels("nope", {0, 0}, channels), kNoWall);
-    EXPECT_EQ(sdk_.GetCubeOperationNames("nope", 0, 0, names), kNoWall);
+    EXPECT_EQ(sdk_.BeginCubeBatch("nope", 0), kEntriesNoWall);
+    EXPECT_EQ(sdk_.CommitCubeBatch("nope", 1, cubes), kEntriesNoWall);
+    EXPECT_EQ(sdk_.GetCubeChannels("nope", {0, 0}, channels), kEntriesNoWall);
+    EXPECT_EQ(sdk_.GetCubeOperationNames("nope", 0, 0, names), kEntriesNoWall);
 
     const struct {
         std::string command;
@@ -123,9 +123,9 @@ TEST_F(CubeSdkEntriesTest, AnUnknownWallIsNotFoundAndResultsSayWhichCommand)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
         DEVICE_CMD_RESULT result;
-        EXPECT_EQ(c.call(result), kNoWall);
+        EXPECT_EQ(c.call(result), kEntriesNoWall);
         EXPECT_EQ(result.action, c.command);
-        EXPECT_EQ(result.status, kNoWall);
+        EXPECT_EQ(result.status, kEntriesNoWall);
         EXPECT_EQ(result.type, RT_UNIT);
     }
 }

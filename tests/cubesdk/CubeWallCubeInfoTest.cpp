@@ -11,7 +11,7 @@ using namespace cube_wall_test;
 
 using InputRows = std::vector<std::pair<int, std::set<int>>>;
 
-InputRows Inputs(const CUBE_CHANNEL_DESC& channels)
+InputRows CubeInfoInputs(const CUBE_CHANNEL_DESC& channels)
 {
     InputRows rows;
     for (const auto& [index, input] : channels.inputs) {
@@ -42,13 +42,13 @@ TEST_F(CubeWallCubeInfo, EachPanelModelDescribesItsInputChannels)
 {
     BuildWall(1, 3, {Cube(0, 0, "QK7140", kCom3), Cube(0, 1, "L-764", kCom3), Cube(0, 2, "QOV-X", kCom3)});
     EXPECT_EQ(wall_.GetCubeChannels({0, 0}, channels_), kDone);
-    EXPECT_EQ(Inputs(channels_), (InputRows{{0, {5}}, {1, {7}}, {2, {6}}, {3, {8}}, {4, {128}}}));
+    EXPECT_EQ(CubeInfoInputs(channels_), (InputRows{{0, {5}}, {1, {7}}, {2, {6}}, {3, {8}}, {4, {128}}}));
     EXPECT_EQ(Describe(Outputs(channels_.normalOutputs)), "0 [6] from {0 1 2 3 4}");
     EXPECT_EQ(Describe(Outputs(channels_.windowOutputs)), "128 [6] from {0}");
     EXPECT_TRUE(channels_.signalOutputs.empty());
 
     EXPECT_EQ(wall_.GetCubeChannels({0, 1}, channels_), kDone);
-    EXPECT_EQ(Inputs(channels_), (InputRows{{0, {5}}, {1, {7}}, {2, {6}}, {3, {1}}, {4, {6, 7, 20}}, {6, {5}},
+    EXPECT_EQ(CubeInfoInputs(channels_), (InputRows{{0, {5}}, {1, {7}}, {2, {6}}, {3, {1}}, {4, {6, 7, 20}}, {6, {5}},
                                      {8, {6}}, {9, {1, 6, 20}}}));
     EXPECT_EQ(Describe(Outputs(channels_.normalOutputs)), "0 [6] from {0 1 2 3 4 6 8 9} | 1 [6] from {2 4}");
     EXPECT_EQ(Describe(Outputs(channels_.windowOutputs)), "128 [6] from {0}");

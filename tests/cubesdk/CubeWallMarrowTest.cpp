@@ -10,7 +10,7 @@ namespace {
 
 using std::chrono::milliseconds;
 
-const RESULT_STATUS kDone(MODULE_CUBESDK, 0);
+const RESULT_STATUS kWallDone(MODULE_CUBESDK, 0);
 const std::string kSystem7 = "Marrow://127.0.0.1:5800/SysId=7";
 
 // The registration of system 7 with the cubes at 0-0, 0-1, 1-0 and 1-1, as it goes on the wire.
@@ -44,7 +44,7 @@ private:
 
 TEST_F(CubeWallMarrow, AWallRegistersItsCubesAndKeepsTheAcceptedSocketUntilItGoes)
 {
-    ASSERT_EQ(CreateCubeWall("W1", 2, 2, Grid(2, 2, "QOV-X", kSystem7), {255, 255}), kDone);
+    ASSERT_EQ(CreateCubeWall("W1", 2, 2, Grid(2, 2, "QOV-X", kSystem7), {255, 255}), kWallDone);
     EXPECT_EQ(service_.Frames(), std::vector<std::vector<uint8_t>>{kRegistrationWire});
     std::optional<MARROW_SYSTEM_STATE> system = FindMarrowSystem(7);
     ASSERT_TRUE(system);
@@ -54,12 +54,12 @@ TEST_F(CubeWallMarrow, AWallRegistersItsCubesAndKeepsTheAcceptedSocketUntilItGoe
     EXPECT_EQ(system->cubes.rows, 2);
     EXPECT_EQ(system->cubes.columns, 2);
 
-    ASSERT_EQ(CreateCubeWall("W1", 2, 2, Grid(2, 2, "QOV-X", kSystem7), {255, 255}), kDone);
+    ASSERT_EQ(CreateCubeWall("W1", 2, 2, Grid(2, 2, "QOV-X", kSystem7), {255, 255}), kWallDone);
     EXPECT_TRUE(service_.WaitForClosedConnections(1)) << "the first connection is closed";
     EXPECT_EQ(service_.Frames(), (std::vector<std::vector<uint8_t>>{kRegistrationWire, kRegistrationWire}));
     EXPECT_EQ(service_.OpenedConnections(), 2);
 
-    EXPECT_EQ(DestroyCubeWall("W1"), kDone);
+    EXPECT_EQ(DestroyCubeWall("W1"), kWallDone);
     EXPECT_TRUE(service_.WaitForClosedConnections(2));
     EXPECT_EQ(FindMarrowSystem(7)->socket, -1);
 }
@@ -67,7 +67,7 @@ TEST_F(CubeWallMarrow, AWallRegistersItsCubesAndKeepsTheAcceptedSocketUntilItGoe
 TEST_F(CubeWallMarrow, ARefusedRegistrationKeepsNoSocketAndTheWallWorks)
 {
     service_.SetReply(MARROW_FAKE_REPLY::Status(3));
-    ASSERT_EQ(CreateCubeWall("W1", 2, 2, Grid(2, 2, "QOV-X", kSystem7), {255, 255}), kDone);
+    ASSERT_EQ(CreateCubeWall("W1", 2, 2, Grid(2, 2, "QOV-X", kSystem7), {255, 255}), kWallDone);
     const std::optional<MARROW_SYSTEM_STATE> system = FindMarrowSystem(7);
     ASSERT_TRUE(system);
     EXPECT_TRUE(system->connected);
@@ -80,7 +80,7 @@ TEST_F(CubeWallMarrow, WithoutTheServiceTheWallIsBuiltAtOnce)
 {
     service_.Refuse();
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(CreateCubeWall("W1", 2, 2, Grid(2, 2, "QOV-X", kSystem7), {255, 255}), kDone);
+    EXPECT_EQ(CreateCubeWall("W1", 2, 2, Grid(2, 2, "QOV-X", kSystem7), {255, 255}), kWallDone);
     EXPECT_LT(std::chrono::steady_clock::now() - start, milliseconds(250));
     EXPECT_FALSE(FindMarrowSystem(7)->connected);
     EXPECT_EQ(FindCubeWall("W1")->SystemId(), 7);
@@ -88,7 +88,7 @@ TEST_F(CubeWallMarrow, WithoutTheServiceTheWallIsBuiltAtOnce)
 
 TEST_F(CubeWallMarrow, CloseCubeLinksClosesTheSockets)
 {
-    ASSERT_EQ(CreateCubeWall("W1", 2, 2, Grid(2, 2, "QOV-X", kSystem7), {255, 255}), kDone);
+    ASSERT_EQ(CreateCubeWall("W1", 2, 2, Grid(2, 2, "QOV-X", kSystem7), {255, 255}), kWallDone);
     CloseCubeLinks();
     EXPECT_TRUE(service_.WaitForClosedConnections(1));
     EXPECT_EQ(FindMarrowSystem(7)->socket, -1);

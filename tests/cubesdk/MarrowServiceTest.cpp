@@ -16,9 +16,9 @@ namespace {
 using std::chrono::milliseconds;
 
 // The registration of system 7 with the cubes at 0-0, 0-1, 1-0 and 1-1, as it goes on the wire.
-const std::vector<uint8_t> kRegistrationWire{0x00, 0x00, 0x00, 0x1A, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+const std::vector<uint8_t> kServiceRegistrationWire{0x00, 0x00, 0x00, 0x1A, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
     0x00, 0x00, 0x08, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x01, 0x00, 0x64, 0x00, 0x65};
-const std::vector<uint16_t> kCubes{0, 1, 100, 101};
+const std::vector<uint16_t> kMarrowCubes{0, 1, 100, 101};
 
 class MarrowServiceTest : public testing::Test {
 protected:
@@ -54,10 +54,10 @@ private:
 
 TEST_F(MarrowServiceTest, RegistrationPutsTheCubesOnTheWireAndReadsTheStatus)
 {
-    EXPECT_TRUE(RegisterMarrowCubes(Connect(), 7, kCubes));
-    EXPECT_EQ(service_.Frames(), std::vector<std::vector<uint8_t>>{kRegistrationWire});
+    EXPECT_TRUE(RegisterMarrowCubes(Connect(), 7, kMarrowCubes));
+    EXPECT_EQ(service_.Frames(), std::vector<std::vector<uint8_t>>{kServiceRegistrationWire});
     service_.SetReply(MARROW_FAKE_REPLY::Status(5));
-    EXPECT_FALSE(RegisterMarrowCubes(socket_, 7, kCubes));
+    EXPECT_FALSE(RegisterMarrowCubes(socket_, 7, kMarrowCubes));
 }
 
 struct ReplyCase {
@@ -77,7 +77,7 @@ TEST_P(MarrowReplies, DecideTheRegistration)
 {
     service_.SetReply(GetParam().reply);
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(RegisterMarrowCubes(Connect(), 7, kCubes), GetParam().registered);
+    EXPECT_EQ(RegisterMarrowCubes(Connect(), 7, kMarrowCubes), GetParam().registered);
     // Well inside the 5000 ms that a reply may take outside the tests.
     EXPECT_LT(std::chrono::steady_clock::now() - start, milliseconds(3000));
 }
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, MarrowReplies,
 TEST_F(MarrowServiceTest, AReplyLengthBeyondTheLimitFailsWithoutReadingOn)
 {
     service_.SetReply(MARROW_FAKE_REPLY::Wire({0x00, 0x50, 0x00, 0x00, 0xAB, 0xCD, 0xEF, 0x01}));
-    EXPECT_FALSE(RegisterMarrowCubes(Connect(), 7, kCubes));
+    EXPECT_FALSE(RegisterMarrowCubes(Connect(), 7, kMarrowCubes));
     pollfd watched{socket_, POLLIN, 0};
     ASSERT_EQ(poll(&watched, 1, 5000), 1);
     uint8_t left[8] = {};
@@ -106,11 +106,11 @@ TEST_F(MarrowServiceTest, AReplyLengthBeyondTheLimitFailsWithoutReadingOn)
 TEST_F(MarrowServiceTest, SendsToAClosedConnectionFailWithoutASignal)
 {
     service_.SetReply(MARROW_FAKE_REPLY::Close());
-    EXPECT_FALSE(RegisterMarrowCubes(Connect(), 7, kCubes));
+    EXPECT_FALSE(RegisterMarrowCubes(Connect(), 7, kMarrowCubes));
     ASSERT_TRUE(service_.WaitForClosedConnections(1));
     bool failed = false;
     for (int attempt = 0; attempt < 100 && !failed; ++attempt)
-        failed = !SendMarrowMessage(kRegistrationWire, socket_);
+        failed = !SendMarrowMessage(kServiceRegistrationWire, socket_);
     EXPECT_TRUE(failed);
 }
 
@@ -137,7 +137,7 @@ TEST_F(MarrowServiceTest, ConnectGivesUpAtOnceWhileTheSdkStops)
     CubeSdkCancelEvent().Set();
     ASSERT_TRUE(ConnectMarrowMsgPort("127.0.0.1", socket_));
     EXPECT_EQ(fcntl(socket_, F_GETFL) & O_NONBLOCK, 0);
-    EXPECT_TRUE(RegisterMarrowCubes(socket_, 7, kCubes));
+    EXPECT_TRUE(RegisterMarrowCubes(socket_, 7, kMarrowCubes));
     // The registration was answered, so a connection made while the event was reset would be counted by now.
     EXPECT_EQ(service_.OpenedConnections(), 1);
 }

@@ -14,7 +14,7 @@ const std::string kConfig =
     "  <group><item oid=\"Timing\" associate=\"true\"><list><item oid=\"SendCmdDelay\" autoset=\"true\"/></list>"
     "</item></group>\n  <radiogroup/>\n</LCDSDKConfig>\n";
 
-constexpr RESULT_STATUS kDone(MODULE_CUBESDK, 0);
+constexpr RESULT_STATUS kMiscConfigDone(MODULE_CUBESDK, 0);
 constexpr RESULT_STATUS kNoConfig(MODULE_CUBESDK, CUBESDK_NO_SDK_CONFIG);
 
 std::string Records(const std::string& items)
@@ -54,7 +54,7 @@ TEST_F(MiscConfigTest, TheLastValueOfAParamReachesFileAndTable)
 {
     const std::string input = Records("<item oid=\"SysDelayAfterOpenWnd\" value=\"5\"/>"
                                       "<item oid=\"SysDelayAfterOpenWnd\" value=\"7\"/>");
-    EXPECT_EQ(SetMiscConfig(input), kDone);
+    EXPECT_EQ(SetMiscConfig(input), kMiscConfigDone);
     EXPECT_EQ(SdkOption("SysDelayAfterOpenWnd"), "7");
     EXPECT_EQ(SdkOption("SendCmdDelay"), "1");
     EXPECT_EQ(File(), Rewritten("7", "1"));
@@ -62,7 +62,7 @@ TEST_F(MiscConfigTest, TheLastValueOfAParamReachesFileAndTable)
 
 TEST_F(MiscConfigTest, AnOidWithoutParamRewritesTheSameContent)
 {
-    EXPECT_EQ(SetMiscConfig(Records("<item oid=\"NoSuchParam\" value=\"9\"/>")), kDone);
+    EXPECT_EQ(SetMiscConfig(Records("<item oid=\"NoSuchParam\" value=\"9\"/>")), kMiscConfigDone);
     EXPECT_EQ(File(), Rewritten("10", "1"));
     EXPECT_FALSE(SdkOption("NoSuchParam"));
 }
@@ -70,7 +70,7 @@ TEST_F(MiscConfigTest, AnOidWithoutParamRewritesTheSameContent)
 TEST_F(MiscConfigTest, NothingIsWrittenWithoutItemsOrWithoutAFile)
 {
     for (const std::string& input : {std::string("<VResource/>"), Records(""), std::string("no xml")}) {
-        EXPECT_EQ(SetMiscConfig(input), kDone) << input;
+        EXPECT_EQ(SetMiscConfig(input), kMiscConfigDone) << input;
         EXPECT_EQ(File(), kConfig) << input;
     }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-const RESULT_STATUS kNoCube(MODULE_CUBESDK, 0x100C);
+const RESULT_STATUS kAdapterNoCube(MODULE_CUBESDK, 0x100C);
 
 // The finder's cube hooks reach the SDK through the adapter while it is installed.
 class SPathCubeSdkAdapterTest : public CubeSDKDllTest {
@@ -42,9 +42,9 @@ TEST_F(SPathCubeSdkAdapterTest, TheFinderAsksForTheCubeAndSignalOnTheSideItNames
 TEST_F(SPathCubeSdkAdapterTest, AnUnknownCubeTakesOneUnitAndOfflineTheSdkIsNotAsked)
 {
     Start();
-    sdk_.answer = kNoCube;
+    sdk_.answer = kAdapterNoCube;
     int32_t count = 5;
-    EXPECT_EQ(seam_.GetSignalResolution(count, "unknown", 7, 0), kNoCube);
+    EXPECT_EQ(seam_.GetSignalResolution(count, "unknown", 7, 0), kAdapterNoCube);
     EXPECT_EQ(count, 1);
     EXPECT_EQ(sdk_.calls, std::vector<std::string>{"GetSignalResolution"});
 

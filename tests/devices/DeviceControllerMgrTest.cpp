@@ -16,9 +16,9 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr RESULT_STATUS kDone{MODULE_SERVER, 0};
+constexpr RESULT_STATUS kControllerDone{MODULE_SERVER, 0};
 
-std::vector<uint8_t> BytesOf(const std::string& text)
+std::vector<uint8_t> ControllerBytesOf(const std::string& text)
 {
     return {text.begin(), text.end()};
 }
@@ -42,7 +42,7 @@ protected:
             devices_ = std::make_unique<CDeviceControllerMgr>(DEVICE_CONTROLLER_NEIGHBOURS{
                 [this]() -> IResourceObserverRegistry& { return registry; },
                 [this]() -> CProcessorMgr& { return *manager; }, host.Lookup()});
-            EXPECT_EQ(devices_->Init(), kDone);
+            EXPECT_EQ(devices_->Init(), kControllerDone);
         }
         return *devices_;
     }
@@ -128,7 +128,7 @@ TEST_F(DeviceControllerMgrTest, AProcessorControllerSwitchesEachInputOnTheProces
 {
     Tell("add", DeviceRecord(RT_PROCESSOR, "KOLM_PROCESSOR.1", "Velmora Bex5500EP", "param"));
     int32_t delay = 77;
-    EXPECT_EQ(Devices().GetController("KOLM_PROCESSOR.1")->Switch({{4, {5}}, {1, {2, 3}}}, 0, &delay), kDone);
+    EXPECT_EQ(Devices().GetController("KOLM_PROCESSOR.1")->Switch({{4, {5}}, {1, {2, 3}}}, 0, &delay), kControllerDone);
     EXPECT_EQ(delay, 77);
     EXPECT_THAT(ArgumentsOf(Host().CallsOf(18)),
         ElementsAre(ElementsAre("KOLM_PROCESSOR.1", "1", "[2,3]"), ElementsAre("KOLM_PROCESSOR.1", "4", "[5]")));
@@ -146,7 +146,7 @@ TEST_F(DeviceControllerMgrTest, AModifiedMatrixKeepsItsControllerAndADeletedOneS
     Tell("delete", matrix);
     EXPECT_TRUE(HasNoController("KOLM_MATRIX.1"));
     int32_t delay = 77;
-    EXPECT_EQ(Devices().Switch({{"KOLM_MATRIX.1", {{1, {2}}}}}, 0, &delay), kDone);
+    EXPECT_EQ(Devices().Switch({{"KOLM_MATRIX.1", {{1, {2}}}}}, 0, &delay), kControllerDone);
     EXPECT_EQ(delay, 0);
     EXPECT_EQ(Devices().GetController("KOLM_MATRIX.1")->Switch({{1, {2}}}, 0, &delay), CErrorController::kNotSupported);
 }
@@ -161,13 +161,13 @@ TEST_F(DeviceControllerMgrTest, ASwitchOverSeveralMatricesWritesTheLargestDelay)
     int32_t delay = 0;
     Devices().Switch({{"KOLM_MATRIX.1", {{1, {2}}}}, {"KOLM_MATRIX.2", {{3, {4}}}}, {"KOLM_MATRIX.9", {}}}, 7, &delay);
     EXPECT_EQ(delay, 500);
-    EXPECT_EQ(first.Datagram(), BytesOf("b"));
-    EXPECT_EQ(second.Datagram(), BytesOf("a"));
+    EXPECT_EQ(first.Datagram(), ControllerBytesOf("b"));
+    EXPECT_EQ(second.Datagram(), ControllerBytesOf("a"));
 
     Devices().Switch({}, 0, &delay);
     EXPECT_EQ(delay, 0);
     Devices().Release({{"KOLM_MATRIX.2", {{3, {4}}}}}, 7);
-    EXPECT_EQ(second.Datagram(), BytesOf("a"));
+    EXPECT_EQ(second.Datagram(), ControllerBytesOf("a"));
 }
 
 TEST_F(DeviceControllerMgrTest, AStoredScriptReachesTheMatricesOfItsModelOnly)
@@ -183,9 +183,9 @@ TEST_F(DeviceControllerMgrTest, AStoredScriptReachesTheMatricesOfItsModelOnly)
     registry.scriptHook({{"extron", ScriptProducing("'new'")}, {"NEW", ScriptProducing("'now'")}});
     Devices().Switch({{"KOLM_MATRIX.1", {{1, {2}}}}, {"KOLM_MATRIX.2", {{1, {2}}}}, {"KOLM_MATRIX.3", {{1, {2}}}}},
         0, nullptr);
-    EXPECT_EQ(extron.Datagram(), BytesOf("new"));
-    EXPECT_EQ(other.Datagram(), BytesOf("kedi"));
-    EXPECT_EQ(later.Datagram(), BytesOf("now"));
+    EXPECT_EQ(extron.Datagram(), ControllerBytesOf("new"));
+    EXPECT_EQ(other.Datagram(), ControllerBytesOf("kedi"));
+    EXPECT_EQ(later.Datagram(), ControllerBytesOf("now"));
 }
 
 TEST_F(DeviceControllerMgrTest, ADeviceMovingInOrOutOfTheProcessorFamilyChangesItsControllerClass)

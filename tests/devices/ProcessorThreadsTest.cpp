@@ -10,7 +10,7 @@ namespace {
 class ProcessorMgrThreads : public ProcessorDriverTest {};
 class ProcessorEventThreads : public ProcessorEventTest {};
 
-constexpr int kRounds = 100;
+constexpr int kProcessorRounds = 100;
 
 } // namespace
 
@@ -19,14 +19,14 @@ TEST_F(ProcessorMgrThreads, ProcessorsComeAndGoWhileOtherThreadsUseThem)
     CProcessorMgr& processors = BindTestDriver();
     std::vector<std::thread> threads;
     threads.emplace_back([&] {
-        for (int round = 0; round < kRounds; ++round) {
+        for (int round = 0; round < kProcessorRounds; ++round) {
             processors.AddProcessor("TestProc", "P2", "x");
             processors.RemoveProcessor("P2");
         }
     });
     for (int user = 0; user < 3; ++user) {
         threads.emplace_back([&] {
-            for (int round = 0; round < kRounds; ++round) {
+            for (int round = 0; round < kProcessorRounds; ++round) {
                 DEVICE_CMD_RESULT record;
                 processors.OpenWindow("P2", {0, 0, 4, 4}, 1, 10001, 2, {}, record);
                 processors.GetChannelCounts("P1", 1);
@@ -37,9 +37,9 @@ TEST_F(ProcessorMgrThreads, ProcessorsComeAndGoWhileOtherThreadsUseThem)
     for (std::thread& thread : threads)
         thread.join();
 
-    EXPECT_EQ(Host().CallsOf(6).size(), kRounds + 1u);
-    EXPECT_EQ(Host().CallsOf(7).size(), size_t{kRounds});
-    EXPECT_EQ(Host().CallsOf(2).size(), 3u * kRounds);
+    EXPECT_EQ(Host().CallsOf(6).size(), kProcessorRounds + 1u);
+    EXPECT_EQ(Host().CallsOf(7).size(), size_t{kProcessorRounds});
+    EXPECT_EQ(Host().CallsOf(2).size(), 3u * kProcessorRounds);
 }
 
 TEST_F(ProcessorEventThreads, RowsRunOnTheDriversThreadsWhileTheWallsAreInstalledAndRemoved)

@@ -17,12 +17,12 @@ using namespace std::chrono_literals;
 
 const std::vector<uint8_t> kCommand{0x55, 0xAA, 0x01, 0x80, 0x0D};
 
-bool SendAll(CTavik& port, const std::vector<uint8_t>& bytes)
+bool SendAllThroughTavik(CTavik& port, const std::vector<uint8_t>& bytes)
 {
     return port.Send(bytes.data(), bytes.size());
 }
 
-std::vector<uint8_t> Joined(const std::vector<uint8_t>& first, const std::vector<uint8_t>& second)
+std::vector<uint8_t> JoinedBytes(const std::vector<uint8_t>& first, const std::vector<uint8_t>& second)
 {
     std::vector<uint8_t> joined = first;
     joined.insert(joined.end(), second.begin(), second.end());
@@ -40,11 +40,11 @@ TEST(Tavik, PortsOfOneNumberShareTheLineWhichTheFirstConfiguresAndTheLastCloses)
     EXPECT_EQ(peer.SlaveBaudRate(), 9600u);
 
     const std::vector<uint8_t> other{0x01, 0x02};
-    ASSERT_TRUE(SendAll(*first, kCommand));
+    ASSERT_TRUE(SendAllThroughTavik(*first, kCommand));
     ASSERT_TRUE(peer.WaitForBytes(kCommand.size()));
-    ASSERT_TRUE(SendAll(*second, other));
+    ASSERT_TRUE(SendAllThroughTavik(*second, other));
     ASSERT_TRUE(peer.WaitForBytes(kCommand.size() + other.size()));
-    EXPECT_EQ(peer.Received(), Joined(kCommand, other));
+    EXPECT_EQ(peer.Received(), JoinedBytes(kCommand, other));
 
     first.reset();
     EXPECT_EQ(peer.DeviceDescriptors(), 1);
@@ -64,16 +64,16 @@ TEST(Tavik, ALineThatCannotBeOpenedIsTriedAgainByTheNextOpenOrSend)
     CTavik resent;
     EXPECT_FALSE(reopened.Open("Tavik://0.0.0.0/COM=9&SETTING=9600,N,8,1"));
     EXPECT_FALSE(resent.Open("Tavik://0.0.0.0/COM=9&SETTING=9600,N,8,1"));
-    EXPECT_FALSE(SendAll(resent, kCommand));
+    EXPECT_FALSE(SendAllThroughTavik(resent, kCommand));
     EXPECT_TRUE(CSerialHandleTable::GetInstance().Empty());
 
     std::filesystem::create_symlink(peer.SlavePath(), path);
     EXPECT_TRUE(reopened.Open("Tavik://0.0.0.0/COM=9&SETTING=9600,N,8,1"));
-    EXPECT_TRUE(SendAll(reopened, kCommand));
+    EXPECT_TRUE(SendAllThroughTavik(reopened, kCommand));
     ASSERT_TRUE(peer.WaitForBytes(kCommand.size()));
-    EXPECT_TRUE(SendAll(resent, kCommand));
+    EXPECT_TRUE(SendAllThroughTavik(resent, kCommand));
     ASSERT_TRUE(peer.WaitForBytes(2 * kCommand.size()));
-    EXPECT_EQ(peer.Received(), Joined(kCommand, kCommand));
+    EXPECT_EQ(peer.Received(), JoinedBytes(kCommand, kCommand));
     EXPECT_EQ(peer.DeviceDescriptors(), 1);
 }
 
@@ -128,13 +128,13 @@ TEST(Tavik, AnUnchangedLineIsNotSetAgain)
     EXPECT_EQ(SerialSettingsApplied(), applied);
 }
 
-struct URL_CASE {
+struct TAVIK_URL_CASE {
     const char* url;
     int32_t portNumber;
     const char* settings;
 };
 
-class TavikUrl : public testing::TestWithParam<URL_CASE> {};
+class TavikUrl : public testing::TestWithParam<TAVIK_URL_CASE> {};
 
 TEST_P(TavikUrl, ReadsTheNumberAndTheSettingsWhereverTheKeysStand)
 {
@@ -148,17 +148,17 @@ TEST_P(TavikUrl, ReadsTheNumberAndTheSettingsWhereverTheKeysStand)
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, TavikUrl,
-    testing::Values(URL_CASE{"Tavik://127.0.0.1/COM=3&SETTING=9600,N,8,1", 3, "9600,N,8,1"},
-        URL_CASE{"tavik://0.0.0.0/SETTING=19200,E,7,1&com=12", 12, "19200,E,7,1"},
-        URL_CASE{"Tavik://0.0.0.0/COM=4", 4, ""},
-        URL_CASE{"Tavik://0.0.0.0/COM=70000&SETTING=9600,N,8,1", 70000, "9600,N,8,1"}));
+    testing::Values(TAVIK_URL_CASE{"Tavik://127.0.0.1/COM=3&SETTING=9600,N,8,1", 3, "9600,N,8,1"},
+        TAVIK_URL_CASE{"tavik://0.0.0.0/SETTING=19200,E,7,1&com=12", 12, "19200,E,7,1"},
+        TAVIK_URL_CASE{"Tavik://0.0.0.0/COM=4", 4, ""},
+        TAVIK_URL_CASE{"Tavik://0.0.0.0/COM=70000&SETTING=9600,N,8,1", 70000, "9600,N,8,1"}));
 
 TEST(Tavik, ANumberBeyondThePortRangeOpensNothing)
 {
     PtySerialPeer peer(4464); // 70000 cut to 16 bits
     CTavik port;
     EXPECT_FALSE(port.Open("Tavik://0.0.0.0/COM=70000&SETTING=9600,N,8,1"));
-    EXPECT_FALSE(SendAll(port, kCommand));
+    EXPECT_FALSE(SendAllThroughTavik(port, kCommand));
     EXPECT_EQ(peer.DeviceDescriptors(), 0);
 }
 
@@ -169,7 +169,7 @@ TEST(Tavik, AWriteThatMakesNoProgressGivesUp)
     ASSERT_TRUE(port.Open("Tavik://0.0.0.0/COM=7&SETTING=115200,N,8,1"));
     peer.StopReading();
     const std::vector<uint8_t> flood(1 << 20, 0x5A);
-    EXPECT_FALSE(SendAll(port, flood));
+    EXPECT_FALSE(SendAllThroughTavik(port, flood));
 }
 
 } // namespace

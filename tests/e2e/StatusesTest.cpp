@@ -103,7 +103,8 @@ TEST(Statuses, ASignalWithoutARoadShowsNoChannelAndLeavesEveryOutputFree)
 
 // The panels' port cannot be opened, so the window's position frame is not sent: the cube SDK answers the
 // position with 0x30001:1, which becomes the window's status, and the window fails; it is not opened. The canvas
-// takes a first result code of 1 as no failure, so it shows no message box.
+// takes a first result code of 1 as no failure, so it shows no message box, and the wall holds no window, so the
+// status bar says that none opened.
 TEST(Statuses, PanelsOnAPortThatCannotBeOpenedGetNoWindowAndTheOpenReportsTheUnsentPosition)
 {
     RunInOwnWorkFolder([] {
@@ -113,10 +114,9 @@ TEST(Statuses, PanelsOnAPortThatCannotBeOpenedGetNoWindowAndTheOpenReportsTheUns
             SetUpTheWall(session, {{"HDMI", "HDMI"}});
             if (testing::Test::HasFailure())
                 return;
-            const QString before = session.StatusText();
             DropSignal(frame, "HDMI", CubeCentre(session.Canvas(), 0, 0));
             session.ExpectNothingUnexpected();
-            EXPECT_NE(session.StatusText(), before) << "the canvas did not report on the drop";
+            EXPECT_EQ(session.StatusText(), "Window could not be opened: HDMI");
             EXPECT_EQ(WallWindowCount(session.WallId()), 0u);
             EXPECT_THAT(session.Canvas().Windows(), IsEmpty());
             EXPECT_THAT(OccupiedOutputs(), IsEmpty());

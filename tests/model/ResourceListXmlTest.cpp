@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string WriteList(int type, bool detailed, const std::list<ZOLT_RESOURCE_PTR>& list)
+std::string WrittenList(int type, bool detailed, const std::list<ZOLT_RESOURCE_PTR>& list)
 {
     CXmlArchive archive(XmlTag::VResource);
     SaveResourceListByType(type, detailed, archive, list);
@@ -187,7 +187,7 @@ class ResourceListGoldenText : public testing::TestWithParam<GOLDEN_ROW> {};
 TEST_P(ResourceListGoldenText, WritesTheFormOfItsTypeCodeAndDetailFlag)
 {
     const GOLDEN_ROW& row = GetParam();
-    EXPECT_EQ(WriteList(row.type, row.detailed, {row.record()}), row.expected);
+    EXPECT_EQ(WrittenList(row.type, row.detailed, {row.record()}), row.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTypeCode, ResourceListGoldenText, testing::ValuesIn(GoldenRows()),

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kHdmi = 7;
+constexpr int kInstalledHdmi = 7;
 constexpr RESULT_STATUS kFound(MODULE_SPATH, 0);
 const char* const kAdmin = "KOLM_CLIENT.admin";
 
@@ -50,7 +50,7 @@ std::shared_ptr<SIGNAL_RESOURCE> SignalRecord(const std::string& oid, const std:
     signal->type = RT_SIGNAL;
     signal->name = name;
     signal->model = model;
-    signal->output = kHdmi;
+    signal->output = kInstalledHdmi;
     return signal;
 }
 
@@ -61,9 +61,9 @@ std::shared_ptr<MATRIX_RESOURCE> MatrixRecord()
     matrix->type = RT_MATRIX;
     matrix->name = "Hall matrix";
     matrix->model = "GenMatrix";
-    matrix->inport = {Input(1, {kHdmi}, {{"KOLM_SIGNAL.1", RT_SIGNAL, -1}}),
-                      Input(2, {kHdmi}, {{"KOLM_SIGNAL.2", RT_SIGNAL, -1}})};
-    matrix->outport = {Output(1, {kHdmi}), Output(2, {kHdmi})};
+    matrix->inport = {Input(1, {kInstalledHdmi}, {{"KOLM_SIGNAL.1", RT_SIGNAL, -1}}),
+                      Input(2, {kInstalledHdmi}, {{"KOLM_SIGNAL.2", RT_SIGNAL, -1}})};
+    matrix->outport = {Output(1, {kInstalledHdmi}), Output(2, {kInstalledHdmi})};
     return matrix;
 }
 
@@ -78,8 +78,8 @@ std::shared_ptr<CUBE_RESOURCE> CubeRecord(const std::string& oid, int x, std::ve
     for (const SPATH_INPUT_DYNAMIC& input : inputs)
         inputNumbers.insert(input.logicno);
     cube->inport = std::move(inputs);
-    cube->signalchannel = {Output(0x13, {kHdmi}, inputNumbers)};
-    cube->wndchannel = {Output(1, {kHdmi}, {0x13})};
+    cube->signalchannel = {Output(0x13, {kInstalledHdmi}, inputNumbers)};
+    cube->wndchannel = {Output(1, {kInstalledHdmi}, {0x13})};
     return cube;
 }
 
@@ -101,12 +101,12 @@ void PutInstallation(CFakeResourceStore& memory)
     memory.Put(SignalRecord("KOLM_SIGNAL.1", "Camera", "CamA"));
     memory.Put(SignalRecord("KOLM_SIGNAL.2", "Desk", "CamB"));
     memory.Put(MatrixRecord());
-    auto left = CubeRecord("KOLM_UNIT.1", 0, {Input(1, {kHdmi}, {{"KOLM_MATRIX.1", RT_MATRIX, 1}})});
-    left->outport = {Output(2, {kHdmi}, {1})};
+    auto left = CubeRecord("KOLM_UNIT.1", 0, {Input(1, {kInstalledHdmi}, {{"KOLM_MATRIX.1", RT_MATRIX, 1}})});
+    left->outport = {Output(2, {kInstalledHdmi}, {1})};
     memory.Put(left);
     memory.Put(CubeRecord("KOLM_UNIT.2", 1,
-                          {Input(11, {kHdmi}, {{"KOLM_MATRIX.1", RT_MATRIX, 2}}),
-                           Input(2, {kHdmi}, {{"KOLM_UNIT.1", RT_UNIT, 2}})}));
+                          {Input(11, {kInstalledHdmi}, {{"KOLM_MATRIX.1", RT_MATRIX, 2}}),
+                           Input(2, {kInstalledHdmi}, {{"KOLM_UNIT.1", RT_UNIT, 2}})}));
 }
 
 // What one run of a window's life shows: the roads found, the graph, rules and switches after occupying them,
@@ -130,10 +130,10 @@ void PutIpVideo(CFakeResourceStore& memory)
     decoder->type = RT_NDECOLLATOR;
     decoder->model = "Velmora KB04";
     decoder->inport = {Input(1, {ST_IPVIDEO}, {{"KOLM_SIGNAL.3", RT_SIGNAL, -1}})};
-    decoder->outport = {Output(1, {kHdmi})};
+    decoder->outport = {Output(1, {kInstalledHdmi})};
     memory.Put(decoder);
     auto matrix = MatrixRecord();
-    matrix->inport.push_back(Input(3, {kHdmi}, {{"KOLM_NDECOLLATOR.1", RT_NDECOLLATOR, 1}}));
+    matrix->inport.push_back(Input(3, {kInstalledHdmi}, {{"KOLM_NDECOLLATOR.1", RT_NDECOLLATOR, 1}}));
     memory.Put(matrix);
 }
 
@@ -305,7 +305,8 @@ TEST_F(InstalledFinderRun, ChangesThroughTheResourceManagerReachTheGraph)
     RESOURCE_OPRESULT_LIST results;
     VMSG_LIST messages;
 
-    const ZOLT_RESOURCE_PTR added = CubeRecord("KOLM_UNIT.3", 2, {Input(1, {kHdmi}, {{"KOLM_MATRIX.1", RT_MATRIX, 1}})});
+    const ZOLT_RESOURCE_PTR added =
+        CubeRecord("KOLM_UNIT.3", 2, {Input(1, {kInstalledHdmi}, {{"KOLM_MATRIX.1", RT_MATRIX, 1}})});
     ASSERT_EQ(Manager().AddResources(kAdmin, "KOLM_UNIT.ROOT.ID", {added}, results, messages),
               RESULT_STATUS(MODULE_SERVER, 0));
     SPATH_ROAD_LIST roads;
@@ -319,7 +320,7 @@ TEST_F(InstalledFinderRun, ChangesThroughTheResourceManagerReachTheGraph)
     const ZOLT_RESOURCE_PTR stored = Manager().GetResource(RT_MATRIX, "KOLM_MATRIX.1", true);
     auto matrix = std::dynamic_pointer_cast<MATRIX_RESOURCE>(stored);
     ASSERT_TRUE(matrix);
-    matrix->inport.push_back(Input(4, {kHdmi}));
+    matrix->inport.push_back(Input(4, {kInstalledHdmi}));
     ASSERT_EQ(Manager().ModifyResource(matrix), RESULT_STATUS(MODULE_SERVER, 0));
     const std::shared_ptr<CSPathDevice> modified = visitor.FindDevice("KOLM_MATRIX.1");
     ASSERT_TRUE(modified);

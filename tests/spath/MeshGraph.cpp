@@ -6,7 +6,7 @@
 namespace {
 
 constexpr int kPorts = 16;
-constexpr int kHdmi = 7;
+constexpr int kMeshHdmi = 7;
 
 bool FedThroughHub(int layer, SPathMeshKind kind)
 {
@@ -28,7 +28,7 @@ void AddMesh(CSPathVistor& visitor, int layers, int width, SPathMeshKind kind)
     SPathNodeList nodes;
     for (int layer = 1; layer <= layers; ++layer) {
         const bool hubInputs = FedThroughHub(layer, kind);
-        const int outputType = layer < layers && FedThroughHub(layer + 1, kind) ? ST_IPVIDEO : kHdmi;
+        const int outputType = layer < layers && FedThroughHub(layer + 1, kind) ? ST_IPVIDEO : kMeshHdmi;
         for (int index = 1; index <= width; ++index) {
             std::vector<SPATH_INPUT_DYNAMIC> inputs;
             std::vector<SPATH_OUTPUT_STATIC> outputs;
@@ -36,7 +36,7 @@ void AddMesh(CSPathVistor& visitor, int layers, int width, SPathMeshKind kind)
                 std::list<SPATH_HEADWATER> feeders;
                 for (int upstream = 1; layer > 1 && !hubInputs && upstream <= width; ++upstream)
                     feeders.push_back({MeshMatrix(layer - 1, upstream), RT_MATRIX, port});
-                inputs.push_back(Input(port, {hubInputs ? ST_IPVIDEO : kHdmi}, std::move(feeders)));
+                inputs.push_back(Input(port, {hubInputs ? ST_IPVIDEO : kMeshHdmi}, std::move(feeders)));
                 outputs.push_back(
                     Output(port, {outputType}, kind == SPathMeshKind::Restricted ? allInputs : std::set<int>{}));
             }

@@ -19,7 +19,7 @@ using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 constexpr const char* SCENE_ROOT = "KOLM_SCENE.ROOT.ID";
-constexpr const char* SIGNAL_ROOT = "KOLM_SIGNAL.ROOT.ID";
+constexpr const char* SIGNAL_TREE_ROOT = "KOLM_SIGNAL.ROOT.ID";
 
 std::shared_ptr<GROUP_RESOURCE> Group(const std::string& oid, int leaf)
 {
@@ -256,7 +256,7 @@ TEST_F(GroupTable, DeletingAGroupDeletesItsSubtreeWithEveryMemberAndItsSideRows)
 
 TEST_F(GroupTable, ASignalGroupLosesAllItsSignalsBeyondTheParameterLimitAndNamesThem)
 {
-    AddGroup("KOLM_GROUP.cameras", SIGNAL_ROOT, RT_SIGNAL);
+    AddGroup("KOLM_GROUP.cameras", SIGNAL_TREE_ROOT, RT_SIGNAL);
     AddGroup("KOLM_GROUP.floor", "KOLM_GROUP.cameras", RT_SIGNAL);
     db.BeginTransaction();
     for (int i = 0; i < 1500; ++i)
@@ -275,7 +275,7 @@ TEST_F(GroupTable, ASignalGroupLosesAllItsSignalsBeyondTheParameterLimitAndNames
 
 TEST_F(GroupTable, ASignalThatCannotBeDeletedKeepsTheWholeSubtree)
 {
-    AddGroup("KOLM_GROUP.cameras", SIGNAL_ROOT, RT_SIGNAL);
+    AddGroup("KOLM_GROUP.cameras", SIGNAL_TREE_ROOT, RT_SIGNAL);
     AddSignal("KOLM_SIGNAL.1", "camera 1", "KOLM_GROUP.cameras");
     AddSignal("KOLM_SIGNAL.2", "camera 2", "KOLM_GROUP.cameras");
     Exec("CREATE TRIGGER refuse BEFORE DELETE ON KOLM_SIGNAL WHEN OLD.OID = 'KOLM_SIGNAL.2' "
@@ -337,10 +337,13 @@ TEST_F(GroupTable, EmptyAndRootIdentifiersAreRefusedAndChangeNoRow)
 
 TEST_F(GroupTable, ASubtreeBeyondTheParameterLimitIsDeletedWhole)
 {
+    // One transaction for the setting up, which would otherwise wait on the disk for each of its 1,202 commits.
+    db.BeginTransaction();
     AddGroup("KOLM_GROUP.top", SCENE_ROOT);
     for (int i = 0; i < 1200; ++i)
         AddGroup("KOLM_GROUP.sub" + std::to_string(i), i < 600 ? "KOLM_GROUP.top" : "KOLM_GROUP.sub" + std::to_string(i - 600));
     AddScene("KOLM_SCENE.deep", "KOLM_GROUP.sub1100");
+    db.CommitTransaction();
 
     const DELETE_RESULT result = Delete("KOLM_GROUP.top");
 

@@ -16,8 +16,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr int ARGB = 5;
-constexpr int DRGB = 6;
+constexpr int FAMILY_ARGB = 5;
+constexpr int FAMILY_DRGB = 6;
 
 // A full device record of the given class with two inputs, two outputs (where the class has outputs) and parameters.
 template <class Record>
@@ -30,9 +30,10 @@ std::shared_ptr<Record> Device(const std::string& oid, int type, const std::stri
     device->model = "model of " + name;
     device->ctrlstring = "tcp://10.0.0.5:4001";
     device->extra = {{"baud", "9600"}, {"note", "rack 2"}};
-    device->inport = {Input(1, {DRGB}, {{"KOLM_SIGNAL.a", RT_SIGNAL, 0}}, "in one"), Input(2, {ARGB}, {}, "in two", 3)};
+    device->inport = {Input(1, {FAMILY_DRGB}, {{"KOLM_SIGNAL.a", RT_SIGNAL, 0}}, "in one"),
+                      Input(2, {FAMILY_ARGB}, {}, "in two", 3)};
     if constexpr (std::is_base_of_v<MATRIX_RESOURCE, Record>)
-        device->outport = {Output(1, {DRGB}, {1, 2}), Output(2, {ARGB, DRGB}, {2})};
+        device->outport = {Output(1, {FAMILY_DRGB}, {1, 2}), Output(2, {FAMILY_ARGB, FAMILY_DRGB}, {2})};
     return device;
 }
 
@@ -121,7 +122,7 @@ TEST_F(MatrixFamily, AModifyRewritesTheNormalOutputsAndDropsOtherOutputTypes)
     Exec("UPDATE KOLM_MATRIX SET GROUPID = 'KOLM_GROUP.racks';");
 
     matrix->name = "Renamed";
-    matrix->outport = {Output(3, {ARGB}, {1})};
+    matrix->outport = {Output(3, {FAMILY_ARGB}, {1})};
     matrix->inport.pop_back();
     const UPDATE_RESULT result = UpdateResourceInGroup(matrices, db, *matrix);
 
@@ -167,7 +168,7 @@ TEST_F(MatrixFamily, AFailingSideRowLeavesTheDeviceAsItWas)
     CapturedDebugOutput output;
     matrix->name = "Renamed";
     matrix->outport.clear();
-    matrix->inport.push_back(Input(9, {ARGB}));
+    matrix->inport.push_back(Input(9, {FAMILY_ARGB}));
     EXPECT_EQ(UpdateResource(matrices, db, *matrix), ResDbStatus(RESDB_FAILED));
     EXPECT_EQ(Snapshot("KOLM_MATRIX"), before);
 

@@ -16,7 +16,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr const char* SCENE_ROOT = "KOLM_SCENE.ROOT.ID";
+constexpr const char* MODE_SCENE_ROOT = "KOLM_SCENE.ROOT.ID";
 
 MODE_WINDOW Window(int left, int z, const std::string& source)
 {
@@ -88,7 +88,7 @@ class ModeTable : public ResourceDbTest {
 protected:
     RESULT_STATUS Insert(const ZOLT_RESOURCE& scene, const char* user = ADMIN)
     {
-        return InsertResource(modes, db, user, SCENE_ROOT, scene);
+        return InsertResource(modes, db, user, MODE_SCENE_ROOT, scene);
     }
     RESULT_STATUS Update(const ZOLT_RESOURCE& scene) { return UpdateResource(modes, db, scene); }
     std::shared_ptr<MODE_RESOURCE> Read(const std::string& oid) { return ReadDetailed<MODE_RESOURCE>(modes, db, oid); }
@@ -116,7 +116,7 @@ TEST_F(ModeTable, AScenesWindowsGoIntoOneRowEachWithTheirWall)
         ElementsAre(ElementsAre("KOLM_VWALL.side", "WT_DAP/", "10,20,200,100,/")));
     EXPECT_THAT(Raw("SELECT DESKTOP_MODE, CLOSED_DESKTOP_MODE, CLOSED_WND_TYPE, CLEAR_AREA, MDEVICE_VIDEO_CLOSE, "
                     "MDEVICE_AUDIO_CLOSE, GROUPID FROM KOLM_SCENE;"),
-        ElementsAre(ElementsAre("true", "3", "WT_LSP/WT_DNP/", "0,0,1920,1080,/", "2/10/", "7/", SCENE_ROOT)));
+        ElementsAre(ElementsAre("true", "3", "WT_LSP/WT_DNP/", "0,0,1920,1080,/", "2/10/", "7/", MODE_SCENE_ROOT)));
 }
 
 TEST_F(ModeTable, ASceneReadsBackIntoTheSameWindowSets)
@@ -273,7 +273,7 @@ TEST_F(ModeTable, AnOperatorIsGrantedTheSceneHeCreatesAndLosesItWhenHeDeletesIt)
 
     const DELETE_RESULT deleted = DeleteResource(modes, db, OPERATOR, TwoWallScene());
     EXPECT_EQ(deleted.status, ResDbStatus(RESDB_OK));
-    EXPECT_EQ(deleted.group, SCENE_ROOT);
+    EXPECT_EQ(deleted.group, MODE_SCENE_ROOT);
     EXPECT_THAT(Raw("SELECT * FROM CLIENT_OPERABLE_RES;"), IsEmpty());
     EXPECT_THAT(Snapshot(), IsEmpty());
 

@@ -16,7 +16,7 @@ using testing::UnorderedElementsAre;
 
 constexpr const char* WALL_ROOT = "KOLM_VWALL.ROOT.ID";
 
-SIGNAL_BOARD Board(const std::string& ip, int x)
+SIGNAL_BOARD WallBoard(const std::string& ip, int x)
 {
     return SIGNAL_BOARD{ip, GRID_INDEX{x, 0}, 1, static_cast<unsigned>(x)};
 }
@@ -36,8 +36,8 @@ WALL_RESOURCE Wall(const std::string& oid, const std::string& name)
     wall.wallheight = 1080;
     wall.syncStartIndex = GRID_INDEX{0, 0};
     wall.lsp = {WALL_UNIT_INDEX{"KOLM_UNIT.1", GRID_INDEX{0, 0}}, WALL_UNIT_INDEX{"KOLM_UNIT.2", GRID_INDEX{1, 0}}};
-    wall.pro = {WALL_PROC_AREA{"KOLM_PROCESSOR.1", GRID_INDEX{0, 0}, GRID_INDEX{0, 0}, {Board("10.0.0.1", 0)}},
-        WALL_PROC_AREA{"KOLM_PROCESSOR.1", GRID_INDEX{1, 0}, GRID_INDEX{1, 0}, {Board("10.0.0.2", 1)}}};
+    wall.pro = {WALL_PROC_AREA{"KOLM_PROCESSOR.1", GRID_INDEX{0, 0}, GRID_INDEX{0, 0}, {WallBoard("10.0.0.1", 0)}},
+        WALL_PROC_AREA{"KOLM_PROCESSOR.1", GRID_INDEX{1, 0}, GRID_INDEX{1, 0}, {WallBoard("10.0.0.2", 1)}}};
     return wall;
 }
 
@@ -83,7 +83,7 @@ TEST_F(WallTable, AWallReadsBackWithItsCubesAreasAndBoards)
     // Each area of a processor carries all of that processor's boards on the wall.
     ASSERT_EQ(read->pro.size(), 2u);
     for (const WALL_PROC_AREA& area : read->pro)
-        EXPECT_THAT(area.display, UnorderedElementsAre(Board("10.0.0.1", 0), Board("10.0.0.2", 1)));
+        EXPECT_THAT(area.display, UnorderedElementsAre(WallBoard("10.0.0.1", 0), WallBoard("10.0.0.2", 1)));
     std::vector<GRID_INDEX> begins;
     for (const WALL_PROC_AREA& area : read->pro)
         begins.push_back(area.beginindex);

@@ -32,7 +32,7 @@ const std::string kSharedProcessor = "KOLM_PROCESSOR.P2";
 // Its model has no close-all.
 const std::string kPlainProcessor = "KOLM_PROCESSOR.P3";
 const std::string kMatrix = "KOLM_MATRIX.m";
-constexpr RESULT_STATUS kOk(MODULE_SERVER, 0);
+constexpr RESULT_STATUS kCloseOk(MODULE_SERVER, 0);
 
 // The processor shows the wall's first cell.
 WALL_PROC_AREA Area(const std::string& processor)
@@ -57,7 +57,7 @@ WINDOW_PTR CubeWindow(int id)
     return WindowTo(id, WT_LSP, MakeEndpoint("KOLM_UNITWND.c1", RT_UNITWND, 0x00010003));
 }
 
-WINDOW_PTR ProcessorWindow(int id, const std::string& processor)
+WINDOW_PTR CloseProcessorWindow(int id, const std::string& processor)
 {
     return WindowTo(id, WT_DSP, MakeEndpoint(processor, RT_PROCESSOR, 1));
 }
@@ -101,7 +101,7 @@ public:
             bed_.Put(resource);
             bed_.fakes.resources->Added(resource);
         }
-        Put(kOtherWall, ProcessorWindow(50, kSharedProcessor));
+        Put(kOtherWall, CloseProcessorWindow(50, kSharedProcessor));
         bed_.fakes.journal.clear();
         bed_.fakes.broadcaster->posted.clear();
         bed_.fakes.broadcaster->postCalls = 0;
@@ -167,7 +167,7 @@ TEST_F(CloseWallWindowsTest, ClosingAllOfAnEmptyWallClearsItsCubesUnlessListedAn
         CloseBed test;
         test.Start(clearCase.listed);
 
-        EXPECT_EQ(test.Close(), kOk);
+        EXPECT_EQ(test.Close(), kCloseOk);
 
         EXPECT_EQ(test.Calls({"CloseAllLspWnd", "CloseLspWnd"}), clearCase.cubeCalls) << clearCase.listed;
         EXPECT_THAT(test.Calls({"BeginBatch", "CloseAllWindows", "CloseWindow", "EndBatch"}),
@@ -186,7 +186,7 @@ TEST_F(CloseWallWindowsTest, ALockedWindowStaysWhileTheOthersCloseInOnePost)
         Put(kWall, CubeWindow(id));
     Wall().Windows().Windows().back()->style = WINDOW_STYLE_SHOWN | WINDOW_STYLE_LOCKED;
 
-    EXPECT_EQ(Close(), kOk);
+    EXPECT_EQ(Close(), kCloseOk);
 
     EXPECT_THAT(ResultsText(results_), ElementsAre("3 10001:3000", "1 10001:0", "2 10001:0"));
     EXPECT_THAT(Posted(), ElementsAre("clear KOLM_VWALL.w1 2,3,4,6", "close 1", "close 2"));
@@ -222,14 +222,14 @@ TEST_F(CloseWallWindowsTest, TheLastCubeWindowIsClosedByOneCubeWideCloseUnlessTh
         test.Start(listed);
         test.Put(kWall, CubeWindow(5));
 
-        EXPECT_EQ(test.Close({5}), kOk);
+        EXPECT_EQ(test.Close({5}), kCloseOk);
 
         const bool wide = *listed == '\0';
         EXPECT_THAT(test.Calls({"CloseAllLspWnd", "CloseLspWnd"}),
                     ElementsAre(wide ? "CloseAllLspWnd KOLM_VWALL.w1" : "CloseLspWnd KOLM_VWALL.w1 105 0,1"));
         const std::list<STATUS_NODE>& devices = test.results_.front()->statustree;
         ASSERT_FALSE(devices.empty());
-        EXPECT_EQ(devices.front().status, wide ? kOk : RESULT_STATUS(MODULE_CUBESDK, 0)) << listed;
+        EXPECT_EQ(devices.front().status, wide ? kCloseOk : RESULT_STATUS(MODULE_CUBESDK, 0)) << listed;
         EXPECT_THAT(test.Posted(), ElementsAre("close 5"));
     }
 }
@@ -237,12 +237,12 @@ TEST_F(CloseWallWindowsTest, TheLastCubeWindowIsClosedByOneCubeWideCloseUnlessTh
 TEST_F(CloseWallWindowsTest, AProcessorOfThisWallAloneIsClearedWholeAndASharedOneWindowByWindow)
 {
     Start();
-    bed_.fakes.processors->closeStatuses = {{kOwnProcessor, kOk}, {kSharedProcessor, kOk}};
-    Put(kWall, ProcessorWindow(5, kOwnProcessor));
-    Put(kWall, ProcessorWindow(6, kOwnProcessor));
-    Put(kWall, ProcessorWindow(7, kSharedProcessor));
+    bed_.fakes.processors->closeStatuses = {{kOwnProcessor, kCloseOk}, {kSharedProcessor, kCloseOk}};
+    Put(kWall, CloseProcessorWindow(5, kOwnProcessor));
+    Put(kWall, CloseProcessorWindow(6, kOwnProcessor));
+    Put(kWall, CloseProcessorWindow(7, kSharedProcessor));
 
-    EXPECT_EQ(Close(), kOk);
+    EXPECT_EQ(Close(), kCloseOk);
 
     EXPECT_THAT(Calls({"CloseAllWindows", "CloseWindow"}),
                 ElementsAre("CloseAllWindows " + kOwnProcessor, "CloseWindow " + kSharedProcessor + " 107"));
@@ -253,7 +253,7 @@ TEST_F(CloseWallWindowsTest, AProcessorOfThisWallAloneIsClearedWholeAndASharedOn
 TEST_F(CloseWallWindowsTest, ClosedWindowsGiveTheirChannelsBackAndFailedOnesReturnToTheEndHoldingTheirs)
 {
     Start();
-    Put(kWall, ProcessorWindow(5, kPlainProcessor));
+    Put(kWall, CloseProcessorWindow(5, kPlainProcessor));
     Put(kWall, CubeWindow(6));
     WINDOW_PTR preview = WindowTo(7, WT_PREVIEW, MakeEndpoint("KOLM_MDEVICE.d", RT_MDEVICE, 1));
     preview->flagA = false;
@@ -281,7 +281,7 @@ TEST_F(CloseWallWindowsTest, AWallSetUpWithOtherColumnsIsClearedWithOneMessage)
 {
     Start();
     Put(kWall, CubeWindow(5));
-    Put(kWall, ProcessorWindow(6, kOwnProcessor));
+    Put(kWall, CloseProcessorWindow(6, kOwnProcessor));
     auto changed = MakeWallResource(kWall, 1, 3);
     changed->pro = {Area(kOwnProcessor), Area(kSharedProcessor)};
 
@@ -319,7 +319,7 @@ TEST(CloseWallWindowsThreadTest, TwoWallsSharingAProcessorCloseAllTheirWindowsAt
             std::shared_lock wallGuard(wall.Lock());
             {
                 std::unique_lock listGuard(wall.Windows().Lock());
-                wall.Windows().AddWindow(ProcessorWindow(round, kSharedProcessor));
+                wall.Windows().AddWindow(CloseProcessorWindow(round, kSharedProcessor));
             }
             std::set<int> ids;
             WND_STATUSTREE_LIST results;

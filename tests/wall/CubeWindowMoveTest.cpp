@@ -22,7 +22,7 @@ int PackedInput(int row, int column, int input)
 }
 
 // A road into the window's input 3 of the cube, through a cube interface's input on the hop cube.
-SPATH_ROAD CubeRoad(int row, int column, const std::string& interfaceOid, int hopRow, int hopColumn)
+SPATH_ROAD GridCubeRoad(int row, int column, const std::string& interfaceOid, int hopRow, int hopColumn)
 {
     const int hopInput = PackedInput(hopRow, hopColumn, 5);
     return MakeTypedRoad(MakeEndpoint("KOLM_SIGNAL.s", RT_SIGNAL, 0),
@@ -41,7 +41,7 @@ protected:
 
     Bed bed_;
     // The window stood on cube 0,0, fed through the interface of cube 0,0.
-    const std::list<SPATH_ROAD> fromRoads_{CubeRoad(0, 0, kShownCubes, 0, 0)};
+    const std::list<SPATH_ROAD> fromRoads_{GridCubeRoad(0, 0, kShownCubes, 0, 0)};
     WND_RECT rect_{100, 0, 200, 100};
     std::list<DEVICE_CMD_RESULT> results_;
 };
@@ -51,7 +51,8 @@ TEST_F(CubeWindowMoveTest, TheWindowMovesOffTheCubesItCoveredOntoItsNewInputsAnd
     bed_.bed.fakes.cubeSdk->movedRect = WND_RECT{100, 0, 198, 100};
 
     const RESULT_STATUS status =
-        Move({CubeRoad(0, 1, kShownCubes, 0, 1), CubeRoad(0, 2, kShownCubes, 0, 2), CubeRoad(0, 1, kShownCubes, 0, 1)},
+        Move({GridCubeRoad(0, 1, kShownCubes, 0, 1), GridCubeRoad(0, 2, kShownCubes, 0, 2),
+              GridCubeRoad(0, 1, kShownCubes, 0, 1)},
              {{kShownCubes, {{3, {PackedInput(0, 1, 5)}}}}});
 
     EXPECT_EQ(status, RESULT_STATUS(MODULE_CUBESDK, 0));
@@ -65,8 +66,8 @@ TEST_F(CubeWindowMoveTest, TheWindowMovesOffTheCubesItCoveredOntoItsNewInputsAnd
 
 TEST_F(CubeWindowMoveTest, AnAllowedInterfaceFeedingACubeTheWindowDoesNotShowPassesTheSignalOnOnce)
 {
-    const std::list<SPATH_ROAD> toRoads{CubeRoad(0, 1, kPassingCube, 1, 1), CubeRoad(0, 2, kPassingCube, 1, 1),
-                                        CubeRoad(0, 3, kShownCubes, 0, 3)};
+    const std::list<SPATH_ROAD> toRoads{GridCubeRoad(0, 1, kPassingCube, 1, 1), GridCubeRoad(0, 2, kPassingCube, 1, 1),
+                                        GridCubeRoad(0, 3, kShownCubes, 0, 3)};
     const struct {
         const char* name;
         CUBE_ALLOWED_INPUTS allowed;
@@ -100,7 +101,7 @@ TEST_F(CubeWindowMoveTest, AFailedMoveKeepsTheCallersRectangleAndReportsTheSdksC
         SCOPED_TRACE(forward);
         results_.clear();
 
-        EXPECT_EQ(Move({CubeRoad(0, 1, kShownCubes, 0, 1)}, {}, forward), refused);
+        EXPECT_EQ(Move({GridCubeRoad(0, 1, kShownCubes, 0, 1)}, {}, forward), refused);
 
         EXPECT_EQ(rect_, (WND_RECT{100, 0, 200, 100}));
         ASSERT_EQ(results_.size(), 1u);

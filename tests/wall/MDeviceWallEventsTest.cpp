@@ -24,7 +24,7 @@ namespace {
 const std::string kS1 = "KOLM_SIGNAL.s1";
 const std::string kS2 = "KOLM_SIGNAL.s2";
 const std::string kS3 = "KOLM_SIGNAL.s3";
-const std::string kMatrix = MDeviceWallBed::kMatrix;
+const std::string kEventMatrix = MDeviceWallBed::kMatrix;
 const std::string kProcessor = "KOLM_PROCESSOR.p";
 
 CProEventMsg Event(const std::string& device, uint32_t kind)
@@ -71,15 +71,15 @@ TEST_F(MDeviceWallEventsTest, DeletingTheMatrixClosesEveryWindowOnIt)
     bed.fakes.broadcaster->posted.clear();
 
     auto matrix = std::make_shared<ZOLT_DEVICE_RESOURCE>();
-    matrix->oid = kMatrix;
+    matrix->oid = kEventMatrix;
     matrix->type = RT_MDEVICE;
     bed.fakes.resources->Deleted(matrix);
 
     EXPECT_THAT(Messages(),
                 ElementsAre("close " + std::to_string(firstId) + " ''", "close " + std::to_string(secondId) + " ''"));
     EXPECT_THAT(wall.Windows().Windows(), IsEmpty());
-    EXPECT_EQ(ledger.UseCount(kMatrix, 3), 0);
-    EXPECT_EQ(ledger.UseCount(kMatrix, 4), 0);
+    EXPECT_EQ(ledger.UseCount(kEventMatrix, 3), 0);
+    EXPECT_EQ(ledger.UseCount(kEventMatrix, 4), 0);
     EXPECT_THAT(JournalLines("ReleaseControllers"), SizeIs(4));
     EXPECT_THAT(results, IsEmpty());
     EXPECT_THAT(closedResults, IsEmpty());
@@ -134,10 +134,10 @@ TEST_F(MDeviceWallEventsTest, AWindowLeftWithoutEventDevicesIsClosedAndOpenedAga
     EXPECT_EQ(reopened.devhandle, handle);
     EXPECT_THAT(reopened.names, IsEmpty());
     EXPECT_THAT(third->names, ElementsAre("KOLM_IPC.other"));
-    EXPECT_EQ(ledger.UseCount(kMatrix, 3), 1);
+    EXPECT_EQ(ledger.UseCount(kEventMatrix, 3), 1);
     // Its matrix was released (then its empty closing map), then switched again.
     EXPECT_THAT(JournalLines("ReleaseControllers " + std::to_string(id)),
-                ElementsAre("ReleaseControllers " + std::to_string(id) + " " + kMatrix + ":3=1;",
+                ElementsAre("ReleaseControllers " + std::to_string(id) + " " + kEventMatrix + ":3=1;",
                             "ReleaseControllers " + std::to_string(id) + " "));
     EXPECT_THAT(JournalLines("SwitchControllers " + std::to_string(id)), SizeIs(1));
 
@@ -160,7 +160,7 @@ WINDOW_PTR KeyedWindow(int id, const std::string& key)
 {
     WINDOW_PTR window = MakeWindow(id);
     window->type = 5;
-    window->spathroad.push_back(MakeRoad("KOLM_SIGNAL.s1", kMatrix, 3));
+    window->spathroad.push_back(MakeRoad("KOLM_SIGNAL.s1", kEventMatrix, 3));
     window->names.insert(key);
     return window;
 }
@@ -171,7 +171,7 @@ TEST(MDeviceWallThreadTest, OpensEventsAndDeletionsRunAtOnce)
     CMultiWall multiWall(BoundWallNeighbours());
     CMDeviceWall wall(multiWall);
     auto matrix = std::make_shared<ZOLT_DEVICE_RESOURCE>();
-    matrix->oid = kMatrix;
+    matrix->oid = kEventMatrix;
     matrix->type = RT_MDEVICE;
 
     std::thread reopening([&] {
@@ -194,7 +194,7 @@ TEST(MDeviceWallThreadTest, OpensEventsAndDeletionsRunAtOnce)
     std::thread events([&] {
         CProEventMsg added = Event("KOLM_IPC.other", 10);
         for (int round = 0; round < 200; ++round) {
-            wall.AddEventDevice(kMatrix, added);
+            wall.AddEventDevice(kEventMatrix, added);
             wall.OnResourcesDeleted({matrix});
         }
     });

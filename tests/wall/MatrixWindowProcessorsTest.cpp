@@ -21,8 +21,8 @@ using ::testing::IsEmpty;
 
 namespace {
 
-const std::string kProcessor = "KOLM_PROCESSOR.p";
-const std::string kSignal = "KOLM_SIGNAL.s";
+const std::string kMatrixWindowProcessor = "KOLM_PROCESSOR.p";
+const std::string kMatrixSignal = "KOLM_SIGNAL.s";
 const SPATH_ENDPOINT kMatrixOutput = MakeEndpoint("KOLM_MDEVICE.m", RT_MDEVICE, 3);
 
 class ProcessorStepBed : public ::testing::Test {
@@ -77,10 +77,10 @@ class OutputRectTest : public ProcessorStepBed, public ::testing::WithParamInter
 
 TEST_P(OutputRectTest, TheGridCodeNamesTheOutputCell)
 {
-    PutProcessor(kProcessor, GetParam().model);
+    PutProcessor(kMatrixWindowProcessor, GetParam().model);
     const WND_RECT before{5, 6, 7, 8};
     WND_RECT rect = before;
-    const bool placed = GetBexOutputRect(bed.multiWall, GetParam().gridCode, kProcessor, rect);
+    const bool placed = GetBexOutputRect(bed.multiWall, GetParam().gridCode, kMatrixWindowProcessor, rect);
     EXPECT_EQ(placed, GetParam().rect.has_value());
     EXPECT_EQ(rect, GetParam().rect.value_or(before));
 }
@@ -97,21 +97,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ProcessorStepBed, AnUnknownProcessorPlacesNothing)
 {
     WND_RECT rect;
-    EXPECT_FALSE(GetBexOutputRect(bed.multiWall, 0x020100, kProcessor, rect));
-    EXPECT_FALSE(GetBexPreviewRect(bed.multiWall, 0x020105, kProcessor, rect));
+    EXPECT_FALSE(GetBexOutputRect(bed.multiWall, 0x020100, kMatrixWindowProcessor, rect));
+    EXPECT_FALSE(GetBexPreviewRect(bed.multiWall, 0x020105, kMatrixWindowProcessor, rect));
 }
 
 class PreviewRectTest : public ProcessorStepBed, public ::testing::WithParamInterface<RECT_CASE> {};
 
 TEST_P(PreviewRectTest, TheLowByteNamesANinthOfTheCell)
 {
-    auto processor = MakeProcessor(kProcessor, GetParam().model, 1, 1);
+    auto processor = MakeProcessor(kMatrixWindowProcessor, GetParam().model, 1, 1);
     processor->unitwidth = 1920;
     processor->unitheight = 1001;
     processor->display.push_back(MakeOutput("10.0.0.1", {0, 0}, 2, 1));
     bed.Put(processor);
     WND_RECT rect;
-    EXPECT_EQ(GetBexPreviewRect(bed.multiWall, GetParam().gridCode, kProcessor, rect), GetParam().rect.has_value());
+    EXPECT_EQ(GetBexPreviewRect(bed.multiWall, GetParam().gridCode, kMatrixWindowProcessor, rect), GetParam().rect.has_value());
     EXPECT_EQ(rect, GetParam().rect.value_or(WND_RECT{}));
 }
 
@@ -130,20 +130,20 @@ INSTANTIATE_TEST_SUITE_P(Ninths, PreviewRectTest,
 
 TEST_F(ProcessorStepBed, TheCentreNinthOfAFullHdCell)
 {
-    auto processor = MakeProcessor(kProcessor, "Velmora Bex5500EP", 1, 1);
+    auto processor = MakeProcessor(kMatrixWindowProcessor, "Velmora Bex5500EP", 1, 1);
     processor->unitwidth = 1920;
     processor->unitheight = 1080;
     processor->display.push_back(MakeOutput("10.0.0.1", {0, 0}, 2, 1));
     bed.Put(processor);
     WND_RECT rect;
-    ASSERT_TRUE(GetBexPreviewRect(bed.multiWall, 0x020105, kProcessor, rect));
+    ASSERT_TRUE(GetBexPreviewRect(bed.multiWall, 0x020105, kMatrixWindowProcessor, rect));
     EXPECT_EQ(rect, (WND_RECT{640, 360, 640, 360}));
 }
 
 TEST_F(ProcessorStepBed, ARouteWithoutAProcessorCallsNone)
 {
-    PutProcessor(kProcessor, "Velmora Bex5500EP");
-    auto workingSet = WorkingSet({MakeTypedRoad(MakeEndpoint(kSignal, RT_SIGNAL, -1), kMatrixOutput,
+    PutProcessor(kMatrixWindowProcessor, "Velmora Bex5500EP");
+    auto workingSet = WorkingSet({MakeTypedRoad(MakeEndpoint(kMatrixSignal, RT_SIGNAL, -1), kMatrixOutput,
                                                 {MakeTypedHop("KOLM_BHPROCDISPLAY.d", RT_BHPROCDISPLAY, 0x020100, 0),
                                                  MakeTypedHop("KOLM_MDEVICE.m", RT_MATRIX, 1, 3)})});
     OpenMatrixWindowOnProcessors(bed.multiWall, *workingSet);
@@ -160,7 +160,7 @@ TEST_F(ProcessorStepBed, SixPicturesAreGroupedByFourOnThePartButNotOnItsTerminal
     // The first road shows the window on processor a's output; the others also pass on to b, a's terminal.
     std::list<SPATH_ROAD> roads;
     for (int picture = 1; picture <= 6; ++picture) {
-        const std::string signal = kSignal + std::to_string(picture);
+        const std::string signal = kMatrixSignal + std::to_string(picture);
         PutSignal(signal);
         SPATH_ROAD road = MakeTypedRoad(MakeEndpoint(signal, RT_SIGNAL, -1, 17), kMatrixOutput,
                                         {MakeTypedHop("KOLM_PROCESSOR.a", RT_PROCESSOR, 0x10000 + picture, 0x10200, 17),
@@ -200,15 +200,15 @@ class AudioStepTest : public ProcessorStepBed, public ::testing::WithParamInterf
 // The collect channel of an audio hop pairs from the odd channel; the sound channels come from the signal.
 TEST_P(AudioStepTest, AnAttachedAudioIsSetOnItsProcessor)
 {
-    PutSignal(kSignal, true, 2);
-    auto workingSet = WorkingSet({MakeTypedRoad(MakeEndpoint(kSignal, RT_SIGNAL, -1), kMatrixOutput,
-                                                {MakeTypedHop("Audio|" + kProcessor, RT_MATRIX,
+    PutSignal(kMatrixSignal, true, 2);
+    auto workingSet = WorkingSet({MakeTypedRoad(MakeEndpoint(kMatrixSignal, RT_SIGNAL, -1), kMatrixOutput,
+                                                {MakeTypedHop("Audio|" + kMatrixWindowProcessor, RT_MATRIX,
                                                               GetParam().collectChannel, 9, 19),
                                                  MakeTypedHop("KOLM_MDEVICE.m", RT_MATRIX, 1, 3)})});
 
     OpenMatrixWindowOnProcessors(bed.multiWall, *workingSet);
 
-    EXPECT_THAT(ProcessorCalls(), ElementsAre(std::string("SetAudioParams ") + kProcessor + " " + GetParam().sent));
+    EXPECT_THAT(ProcessorCalls(), ElementsAre(std::string("SetAudioParams ") + kMatrixWindowProcessor + " " + GetParam().sent));
 }
 
 INSTANTIATE_TEST_SUITE_P(CollectChannels, AudioStepTest,
@@ -219,9 +219,9 @@ INSTANTIATE_TEST_SUITE_P(CollectChannels, AudioStepTest,
 
 TEST_F(ProcessorStepBed, ASignalWithoutAudioSetsNone)
 {
-    PutSignal(kSignal, false, 2);
-    auto workingSet = WorkingSet({MakeTypedRoad(MakeEndpoint(kSignal, RT_SIGNAL, -1), kMatrixOutput,
-                                                {MakeTypedHop("Audio|" + kProcessor, RT_MATRIX, 4, 9, 19)})});
+    PutSignal(kMatrixSignal, false, 2);
+    auto workingSet = WorkingSet({MakeTypedRoad(MakeEndpoint(kMatrixSignal, RT_SIGNAL, -1), kMatrixOutput,
+                                                {MakeTypedHop("Audio|" + kMatrixWindowProcessor, RT_MATRIX, 4, 9, 19)})});
     OpenMatrixWindowOnProcessors(bed.multiWall, *workingSet);
     EXPECT_THAT(ProcessorCalls(), IsEmpty());
 }

@@ -12,7 +12,7 @@
 namespace {
 
 // A processor window with two roads, a style and a desktop mode.
-WINDOW_PTR ProcessorWindow()
+WINDOW_PTR PushedProcessorWindow()
 {
     WINDOW_PTR window = MakeWindow(5, "KOLM_CLIENT.op");
     window->type = WT_DSP;
@@ -35,7 +35,7 @@ TEST(ModeDataPushTest, AChangeSendsTheWallsWindowsAsCreationParametersWithTheFir
     CWallWndMgr list;
     list.SetWallId("KOLM_VWALL.w1");
 
-    list.AddWindow(ProcessorWindow());
+    list.AddWindow(PushedProcessorWindow());
 
     ASSERT_EQ(hooks.SendCount(), 1u);
     EXPECT_EQ(hooks.LastTag(), "MODE_DATA");
@@ -70,7 +70,7 @@ TEST(ModeDataPushTest, TheSiblingPlatformOutOfItsNormalStateGetsNothingAndNothin
     CWallWndMgr list;
     list.SetWallId("KOLM_VWALL.w1");
 
-    list.AddWindow(ProcessorWindow());
+    list.AddWindow(PushedProcessorWindow());
 
     EXPECT_EQ(hooks.SendCount(), 0u);
     EXPECT_EQ(debugOutput.LinesWith("Trigerr send"), 0u);

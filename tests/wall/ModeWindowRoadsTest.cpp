@@ -9,21 +9,21 @@
 
 namespace {
 
-const SPATH_ENDPOINT kSignal = MakeEndpoint("S1", RT_SIGNAL, 2);
+const SPATH_ENDPOINT kModeSignal = MakeEndpoint("S1", RT_SIGNAL, 2);
 
 TEST(ModeWindowRoadsTest, AProcessorWindowKeepsOneRoadPerSourceWithTheFirstDestination)
 {
     const std::list<SPATH_ROAD> roads = {
-        MakeTypedRoad(kSignal, MakeEndpoint("P1", RT_PROCESSOR, 1), {MakeTypedHop("M", RT_MATRIX, 1, 2)}),
-        MakeTypedRoad(kSignal, MakeEndpoint("P1", RT_PROCESSOR, 2)),
-        MakeTypedRoad(kSignal, MakeEndpoint("P2", RT_PROCESSOR, 1)),
+        MakeTypedRoad(kModeSignal, MakeEndpoint("P1", RT_PROCESSOR, 1), {MakeTypedHop("M", RT_MATRIX, 1, 2)}),
+        MakeTypedRoad(kModeSignal, MakeEndpoint("P1", RT_PROCESSOR, 2)),
+        MakeTypedRoad(kModeSignal, MakeEndpoint("P2", RT_PROCESSOR, 1)),
     };
     std::list<SPATH_ROAD> out;
 
     ReduceWindowRoads(roads, WT_DSP, out);
 
     ASSERT_EQ(out.size(), 1u);
-    EXPECT_EQ(out.front().src, kSignal);
+    EXPECT_EQ(out.front().src, kModeSignal);
     EXPECT_EQ(out.front().dest, roads.front().dest);
     EXPECT_TRUE(out.front().routing.empty());
 }
@@ -54,8 +54,8 @@ TEST(ModeWindowRoadsTest, AMatrixDeviceWindowKeepsEveryRoadCutToItsLastHop)
     const SPATH_ROUTING first = MakeTypedHop("A", RT_MATRIX, 1, 2);
     const SPATH_ROUTING last = MakeTypedHop("B", RT_MATRIX, 3, 4);
     const std::list<SPATH_ROAD> roads = {
-        MakeTypedRoad(kSignal, MakeEndpoint("MD", RT_MDEVICE, 1), {first, last}),
-        MakeTypedRoad(kSignal, MakeEndpoint("MD", RT_MDEVICE, 2), {first, last}),
+        MakeTypedRoad(kModeSignal, MakeEndpoint("MD", RT_MDEVICE, 1), {first, last}),
+        MakeTypedRoad(kModeSignal, MakeEndpoint("MD", RT_MDEVICE, 2), {first, last}),
         MakeTypedRoad({}, MakeEndpoint("MD", RT_MDEVICE, 3), {first}),
     };
     std::list<SPATH_ROAD> out;
@@ -63,7 +63,7 @@ TEST(ModeWindowRoadsTest, AMatrixDeviceWindowKeepsEveryRoadCutToItsLastHop)
     ReduceWindowRoads(roads, WT_MDEVICE, out);
 
     ASSERT_EQ(out.size(), 3u);
-    EXPECT_EQ(out.front().src, kSignal);
+    EXPECT_EQ(out.front().src, kModeSignal);
     EXPECT_EQ(out.front().routing, (std::list<SPATH_ROUTING>{last}));
     EXPECT_EQ(std::next(out.begin())->dest.channel, 2);
     EXPECT_EQ(out.back().src, SPATH_ENDPOINT{});
@@ -82,8 +82,9 @@ TEST(ModeWindowRoadsTest, ModeRoadsCountDestinationsAndForeignLoops)
 
     // Two cubes; the second road loops through the interfaces of C1 and C3 on its way to C2.
     const std::list<SPATH_ROAD> roads = {
-        MakeTypedRoad(kSignal, MakeEndpoint("KOLM_UNITWND|C1", RT_UNITWND, 1), {MakeTypedHop("C1_IF", RT_UNITINTERFACE, 1, 1)}),
-        MakeTypedRoad(kSignal, MakeEndpoint("C2", RT_UNITWND, 1),
+        MakeTypedRoad(kModeSignal, MakeEndpoint("KOLM_UNITWND|C1", RT_UNITWND, 1),
+                      {MakeTypedHop("C1_IF", RT_UNITINTERFACE, 1, 1)}),
+        MakeTypedRoad(kModeSignal, MakeEndpoint("C2", RT_UNITWND, 1),
                       {MakeTypedHop("C1_IF", RT_UNITINTERFACE, 1, 1), MakeTypedHop("C3_IF", RT_UNITINTERFACE, 1, 1),
                        MakeTypedHop("C2_IF", RT_UNITINTERFACE, 1, 1)}),
     };

@@ -16,7 +16,7 @@
 
 namespace {
 
-const std::string kSignal = "KOLM_SIGNAL.1";
+const std::string kInstalledSignal = "KOLM_SIGNAL.1";
 const std::string kC0 = "KOLM_UNIT.1";
 const std::string kC1 = "KOLM_UNIT.2";
 constexpr WND_RECT kLeftCube{0, 0, 1920, 1080};
@@ -25,7 +25,7 @@ constexpr WND_RECT kRightCube{1920, 0, 1920, 1080};
 // The hall camera on a matrix whose two outputs feed a wall of one row of two cubes: a cube's input 1 feeds its
 // signal channel 19, which feeds its window channel 1. The cubes carry the wall's grid as their rows and columns
 // and their own cell as their position.
-const char* const kInstallationSql = R"(
+const char* const kMoveInstallationSql = R"(
 INSERT INTO INCHANNELPORT (OID, CHANNEL, HEADWATER_OID, HEADWATER_TYPE, HEADWATER_CHANNEL, OUTPUT) VALUES
     ('KOLM_UNIT.1', 1, 'KOLM_MATRIX.1', 'KOLM_MATRIX', 1, 'HDMI'),
     ('KOLM_UNIT.2', 1, 'KOLM_MATRIX.1', 'KOLM_MATRIX', 2, 'HDMI');
@@ -49,7 +49,8 @@ protected:
     void SetUp() override
     {
         InstalledWallTest::SetUp();
-        StartWall(kInstallationSql, {{RT_SIGNAL, kSignal}, {RT_UNIT, kC0}, {RT_UNIT, kC1}, {RT_VWALL, "KOLM_VWALL.1"}});
+        StartWall(kMoveInstallationSql,
+                  {{RT_SIGNAL, kInstalledSignal}, {RT_UNIT, kC0}, {RT_UNIT, kC1}, {RT_VWALL, "KOLM_VWALL.1"}});
     }
 
     // The new window's id, -1 when it did not open.
@@ -58,7 +59,7 @@ protected:
         INNER_CREATE_WND_PARAM param;
         param.type = WT_LSP;
         param.wndrect = rect;
-        param.spathroad.push_back(SPATH_ROAD{MakeEndpoint(kSignal, RT_SIGNAL, -1), {}, {}});
+        param.spathroad.push_back(SPATH_ROAD{MakeEndpoint(kInstalledSignal, RT_SIGNAL, -1), {}, {}});
         std::list<INNER_CREATE_WND_PARAM> params{param};
         WND_STATUSTREE_LIST results;
         std::shared_lock guard(wall_->Lock());
@@ -105,7 +106,7 @@ TEST_F(MoveOverInstalledFinderTest, AWindowMovesToTheFreeCubeAndBackTakingAndGiv
     EXPECT_EQ(Move(id, kRightCube, results), RESULT_STATUS(MODULE_SERVER, 0));
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results.front()->status, RESULT_STATUS(MODULE_SERVER, 0));
-    EXPECT_EQ(Place(id), "1920,0 " + kSignal + "->" + kC1);
+    EXPECT_EQ(Place(id), "1920,0 " + kInstalledSignal + "->" + kC1);
     // The matrix output to the left cube is free again; the one to the right cube carries the signal.
     const std::string moved = GraphText();
     EXPECT_NE(moved.find("KOLM_MATRIX.1 type 4097 model 'GenMatrix'\n  in 1 <- KOLM_SIGNAL.1:-1\n"
@@ -124,7 +125,7 @@ TEST_F(MoveOverInstalledFinderTest, AWindowMovesToTheFreeCubeAndBackTakingAndGiv
     // And back: the finder counts what it counted after the open.
     results.clear();
     EXPECT_EQ(Move(id, kLeftCube, results), RESULT_STATUS(MODULE_SERVER, 0));
-    EXPECT_EQ(Place(id), "0,0 " + kSignal + "->" + kC0);
+    EXPECT_EQ(Place(id), "0,0 " + kInstalledSignal + "->" + kC0);
     EXPECT_EQ(GraphText(), opened);
 }
 

@@ -39,7 +39,7 @@ std::string RoadText(const SPATH_ROAD& road)
     return road.src.oid + " > " + HopsText(road.routing) + " > " + road.dest.oid;
 }
 
-std::vector<std::string> RoadsText(const std::list<SPATH_ROAD>& roads)
+std::vector<std::string> MoveRoadsText(const std::list<SPATH_ROAD>& roads)
 {
     std::vector<std::string> texts;
     for (const SPATH_ROAD& road : roads)
@@ -100,7 +100,7 @@ TEST_F(MoveRoutesTest, APerOutputMoveStartsAtTheProcessorAndPutsTheHeadsBack)
     found.push_back(MakeTypedRoad(MakeEndpoint("U", RT_SIGNAL, 0), MakeEndpoint("K8", RT_PROCESSOR, 1)));
     RebuildMoveRoads(workingSet_, found);
 
-    EXPECT_THAT(RoadsText(found), ElementsAre("S > M," + kBex + " > K9", "U >  > K8"));
+    EXPECT_THAT(MoveRoadsText(found), ElementsAre("S > M," + kBex + " > K9", "U >  > K8"));
     EXPECT_EQ(found.front().src, MakeEndpoint("S", RT_SIGNAL, 0, 3));
     // The found road's first hop takes the signal type that the recorded hops leave.
     EXPECT_EQ(std::next(found.front().routing.begin())->inportoutput, 5);
@@ -169,7 +169,7 @@ TEST_F(MoveRoutesTest, AnInPlaceMoveKeepsRoadsOnlyWhenEveryRoadKeepsItsDisplay)
     // Kept roads go back unchanged, grouped by their source.
     std::list<SPATH_ROAD> found;
     RebuildMoveRoads(matching, found);
-    EXPECT_THAT(RoadsText(found), ElementsAre("S >  > K1", "S >  > K2"));
+    EXPECT_THAT(MoveRoadsText(found), ElementsAre("S >  > K1", "S >  > K2"));
 }
 
 TEST_F(MoveRoutesTest, WithoutSourcesAnInPlaceMoveStartsAtTheFirstHops)

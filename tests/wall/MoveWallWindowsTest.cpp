@@ -22,7 +22,7 @@ constexpr WND_RECT kBottomRight{100, 100, 100, 100};
 constexpr WND_RECT kInsideP1{10, 110, 50, 50};
 const std::string kOther = "KOLM_CLIENT.other";
 
-std::string ResultsText(const WND_STATUSTREE_LIST& results)
+std::string MovedResultsText(const WND_STATUSTREE_LIST& results)
 {
     std::string text;
     for (const auto& result : results)
@@ -70,7 +70,7 @@ TEST(MoveWallWindowsTest, RefusedOrUnknownWindowsStopTheWholeMove)
         for (int id : c.ids)
             moves.emplace_back(id, kBottomRight);
         EXPECT_EQ(StatusText(bed.Move(moves)), "10001:1");
-        EXPECT_EQ(ResultsText(bed.results), c.results);
+        EXPECT_EQ(MovedResultsText(bed.results), c.results);
         EXPECT_EQ(bed.WallPlaces(), "1@0,100,100,100 2@0,100,100,100 3@0,100,100,100");
         EXPECT_EQ(bed.Ledger(), ledger);
         EXPECT_TRUE(DeviceCalls(bed).empty());
@@ -86,7 +86,7 @@ TEST(MoveWallWindowsTest, AMoveWithoutFreeChannelsStaysWhereItWasAndTouchesNoDev
     bed.bed.fakes.finder->useCounts[{B::kMatrix, 4}] = 1;
     EXPECT_EQ(StatusText(bed.Move({{1, kBottomRight}})), "10001:3009");
     // The window reads its failed search's status.
-    EXPECT_EQ(ResultsText(bed.results), "1=80001:1003");
+    EXPECT_EQ(MovedResultsText(bed.results), "1=80001:1003");
     EXPECT_EQ(bed.WallPlaces(), "1@0,100,100,100");
     EXPECT_EQ(bed.Ledger(), "1:1,4:1");
     EXPECT_TRUE(DeviceCalls(bed).empty());
@@ -112,7 +112,7 @@ TEST(MoveWallWindowsTest, AProcessorWindowOpensWhereItArrivesClosesWhereItLeaves
         PutProcessorWindow(bed, 1, "KOLM_SIGNAL.a", B::kP1, kBottomLeft, 1);
         bed.Route("KOLM_SIGNAL.a", B::kP2, 2, 2);
         EXPECT_EQ(StatusText(bed.Move({{1, c.to}})), "10001:0");
-        EXPECT_EQ(ResultsText(bed.results), "1=10001:0");
+        EXPECT_EQ(MovedResultsText(bed.results), "1=10001:0");
         const std::vector<std::string> calls = bed.Calls({"OpenWindow", "MoveWindow", "CloseWindow"});
         ASSERT_EQ(calls.size(), c.calls.size());
         for (size_t i = 0; i < calls.size(); ++i)
@@ -146,7 +146,7 @@ TEST(MoveWallWindowsTest, ACubeWindowMovesInThreeSynchronisedPassesKeepingItsMat
     PutCubeWindow(bed);
     bed.bed.fakes.controllers->switchDelays = {40};
     EXPECT_EQ(StatusText(bed.Move({{1, kTopRight}})), "10001:0");
-    EXPECT_EQ(ResultsText(bed.results), "1=10001:0");
+    EXPECT_EQ(MovedResultsText(bed.results), "1=10001:0");
     EXPECT_EQ(bed.Calls({"WinImageStop", "WinImageActive", "MoveLspWnd", "CommitBatch"}),
               (std::vector<std::string>{"WinImageStop KOLM_VWALL.w1 20001 0,0", "CommitBatch KOLM_VWALL.w1 1",
                                         "MoveLspWnd KOLM_VWALL.w1 20001 100,0,100,100 0,0 -> 0,1:3:0 0",
@@ -174,7 +174,7 @@ TEST(MoveWallWindowsTest, ACubeWindowTheCubesRefuseKeepsItsOldRectangle)
     PutCubeWindow(bed);
     bed.bed.fakes.cubeSdk->operationStatuses["MoveLspWnd"] = RESULT_STATUS(MODULE_CUBESDK, 0x1001);
     EXPECT_EQ(StatusText(bed.Move({{1, kTopRight}})), "10001:3009");
-    EXPECT_EQ(ResultsText(bed.results), "1=30001:1001");
+    EXPECT_EQ(MovedResultsText(bed.results), "1=30001:1001");
     // Moved there and back, both refused.
     EXPECT_EQ(bed.Calls({"MoveLspWnd"}).size(), 2u);
     EXPECT_EQ(bed.WallPlaces(), "1@0,0,100,100");
@@ -190,7 +190,7 @@ TEST(MoveWallWindowsTest, AWindowFailingOnItsProcessorRollsEveryMoveBack)
     bed.bed.fakes.processors->processorStatuses[B::kP2] = RESULT_STATUS(MODULE_SERVER, 0x1001);
     const std::string ledger = bed.Ledger();
     EXPECT_EQ(StatusText(bed.Move({{1, kInsideP1}, {2, kBottomRight}})), "10001:3009");
-    EXPECT_EQ(ResultsText(bed.results), "1=10001:3009 2=10001:1001");
+    EXPECT_EQ(MovedResultsText(bed.results), "1=10001:3009 2=10001:1001");
     EXPECT_EQ(bed.WallPlaces(), "1@0,100,100,100 2@0,100,100,100");
     EXPECT_EQ(bed.Ledger(), ledger);
     // The first window went back to its old place on P1, the second opened there again.
@@ -217,7 +217,7 @@ TEST(MoveWallWindowsTest, AnInPlaceMoveIsAbandonedWhenAnotherWindowIsRefused)
     bed.PutOnWall(2, WT_LSP, kTopLeft, {B::RoadOf("KOLM_SIGNAL.c", B::kC0, 1, 1)}, kOther);
     // Across two cubes.
     EXPECT_EQ(StatusText(bed.Move({{1, kInsideP1}, {2, {50, 0, 100, 100}}})), "10001:1");
-    EXPECT_EQ(ResultsText(bed.results), "2=10001:3010 1=10001:3009");
+    EXPECT_EQ(MovedResultsText(bed.results), "2=10001:3010 1=10001:3009");
     EXPECT_EQ(bed.WallPlaces(), "1@0,100,100,100 2@0,0,100,100");
     EXPECT_EQ(bed.Ledger(), "1:1");
     EXPECT_TRUE(DeviceCalls(bed).empty());
@@ -252,7 +252,7 @@ TEST(MoveWallWindowsTest, PreemptionTakesOtherWindowsChannelsAndGivesThemBackWhe
         }
         const std::string before = bed.Ledger();
         EXPECT_EQ(StatusText(bed.Move(moves)), c.status);
-        EXPECT_EQ(ResultsText(bed.results), c.results);
+        EXPECT_EQ(MovedResultsText(bed.results), c.results);
         EXPECT_EQ(bed.WallPlaces(), c.places);
         EXPECT_EQ(bed.Ledger(), c.ledger ? std::string(c.ledger) : before);
         if (c.secondMove) {

@@ -17,9 +17,9 @@
 namespace {
 
 using B = COpenWallBed;
-constexpr WND_RECT kBottomLeft{0, 100, 100, 100};
+constexpr WND_RECT kLocalBottomLeft{0, 100, 100, 100};
 
-std::string ResultsText(const WND_STATUSTREE_LIST& results)
+std::string LocalResultsText(const WND_STATUSTREE_LIST& results)
 {
     std::string text;
     for (const auto& result : results)
@@ -46,14 +46,14 @@ RESULT_STATUS OpenLocal(B& bed, const std::list<WND_SOURCE_PARAM>& requests)
 TEST(OpenWallWindowsLocalTest, UnknownLockedAndHiddenWindowsAreRefusedByIdAlone)
 {
     B bed;
-    bed.PutOnWall(1, WT_DSP, kBottomLeft, {B::RoadOf("KOLM_SIGNAL.a", B::kP1, 1, 1)}, "KOLM_CLIENT.x").style =
+    bed.PutOnWall(1, WT_DSP, kLocalBottomLeft, {B::RoadOf("KOLM_SIGNAL.a", B::kP1, 1, 1)}, "KOLM_CLIENT.x").style =
         WINDOW_STYLE_SHOWN | WINDOW_STYLE_LOCKED;
-    bed.PutOnWall(2, WT_DSP, kBottomLeft, {B::RoadOf("KOLM_SIGNAL.b", B::kP1, 2, 2)}, "KOLM_CLIENT.x").style =
+    bed.PutOnWall(2, WT_DSP, kLocalBottomLeft, {B::RoadOf("KOLM_SIGNAL.b", B::kP1, 2, 2)}, "KOLM_CLIENT.x").style =
         WINDOW_STYLE_ACTIVE;
     EXPECT_EQ(StatusText(OpenLocal(bed, {Request(9, "KOLM_SIGNAL.s"), Request(1, "KOLM_SIGNAL.s"),
                                          Request(2, "KOLM_SIGNAL.s")})),
               "10001:1");
-    EXPECT_EQ(ResultsText(bed.results), "9=10001:3001 1=10001:3000 2=10001:3013");
+    EXPECT_EQ(LocalResultsText(bed.results), "9=10001:3001 1=10001:3000 2=10001:3013");
     EXPECT_EQ(bed.WallIds(), "1,2");
     EXPECT_EQ(bed.Ledger(), "1:1,2:1");
 }
@@ -61,10 +61,10 @@ TEST(OpenWallWindowsLocalTest, UnknownLockedAndHiddenWindowsAreRefusedByIdAlone)
 TEST(OpenWallWindowsLocalTest, ANewSourceReplacesTheWindowUnderItsId)
 {
     B bed;
-    bed.PutOnWall(4, WT_DSP, kBottomLeft, {B::RoadOf("KOLM_SIGNAL.old", B::kP1, 1, 1)}, "KOLM_CLIENT.x");
+    bed.PutOnWall(4, WT_DSP, kLocalBottomLeft, {B::RoadOf("KOLM_SIGNAL.old", B::kP1, 1, 1)}, "KOLM_CLIENT.x");
     bed.Route("KOLM_SIGNAL.new", B::kP1, 2, 2);
     EXPECT_EQ(StatusText(OpenLocal(bed, {Request(4, "KOLM_SIGNAL.new")})), "10001:0");
-    EXPECT_EQ(ResultsText(bed.results), "4=10001:0+window");
+    EXPECT_EQ(LocalResultsText(bed.results), "4=10001:0+window");
     EXPECT_EQ(bed.WallIds(), "4");
     EXPECT_EQ(bed.wall->Windows().Windows().front()->spathroad.front().src.oid, "KOLM_SIGNAL.new");
     EXPECT_EQ(bed.Ledger(), "2:1");
@@ -83,7 +83,7 @@ TEST(OpenWallWindowsLocalTest, AFullGridWindowTakesANewPictureOnlyInThePlaceOfTh
                                                             picture, picture));
             road.routing.clear();
         }
-        INNER_ZOLT_WINDOW& grid = bed.PutOnWall(3, WT_DNP, kBottomLeft, roads, "KOLM_CLIENT.x");
+        INNER_ZOLT_WINDOW& grid = bed.PutOnWall(3, WT_DNP, kLocalBottomLeft, roads, "KOLM_CLIENT.x");
         grid.rowscreen = 2;
         grid.columnscreen = 2;
         auto camera = MakeSignal("KOLM_SIGNAL.cam");
@@ -106,9 +106,9 @@ TEST(OpenWallWindowsLocalTest, AFullGridWindowTakesANewPictureOnlyInThePlaceOfTh
 TEST(OpenWallWindowsLocalTest, ReplacingByIdRefusesUnknownAndLockedWindows)
 {
     B bed;
-    bed.PutOnWall(5, WT_DSP, kBottomLeft, {B::RoadOf("KOLM_SIGNAL.a", B::kP1, 1, 1)}, "KOLM_CLIENT.x").style =
+    bed.PutOnWall(5, WT_DSP, kLocalBottomLeft, {B::RoadOf("KOLM_SIGNAL.a", B::kP1, 1, 1)}, "KOLM_CLIENT.x").style =
         WINDOW_STYLE_LOCKED;
-    INNER_CREATE_WND_PARAM unknown = B::Param(WT_DSP, kBottomLeft, "KOLM_SIGNAL.a");
+    INNER_CREATE_WND_PARAM unknown = B::Param(WT_DSP, kLocalBottomLeft, "KOLM_SIGNAL.a");
     unknown.wndid = 9;
     OPEN_PARAM_LIST params{{&unknown, {}}};
     std::set<int> replaced{5};
@@ -120,7 +120,7 @@ TEST(OpenWallWindowsLocalTest, ReplacingByIdRefusesUnknownAndLockedWindows)
         std::lock_guard finderGuard(*bed.bed.fakes.finder);
         ReplaceWindowsById(*bed.wall, params, replaced, built, bed.results, early, late, false);
     }
-    EXPECT_EQ(ResultsText(bed.results), "5=10001:3000+window 9=10001:3001+window");
+    EXPECT_EQ(LocalResultsText(bed.results), "5=10001:3000+window 9=10001:3001+window");
     EXPECT_TRUE(params.empty());
     EXPECT_TRUE(early.empty() && late.empty() && built.empty());
     EXPECT_EQ(bed.WallIds(), "5");

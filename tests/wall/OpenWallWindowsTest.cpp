@@ -19,11 +19,11 @@
 namespace {
 
 using B = COpenWallBed;
-constexpr WND_RECT kTopLeft{0, 0, 100, 100};
-constexpr WND_RECT kBottomLeft{0, 100, 100, 100};
-constexpr WND_RECT kBottomRight{100, 100, 100, 100};
+constexpr WND_RECT kOpenTopLeft{0, 0, 100, 100};
+constexpr WND_RECT kOpenBottomLeft{0, 100, 100, 100};
+constexpr WND_RECT kOpenBottomRight{100, 100, 100, 100};
 
-std::string ResultsText(const WND_STATUSTREE_LIST& results)
+std::string OpenResultsText(const WND_STATUSTREE_LIST& results)
 {
     std::string text;
     for (const auto& result : results)
@@ -49,10 +49,10 @@ TEST(OpenWallWindowsTest, CallsWithoutCubeOrProcessorWindowsAnswerByTheirRefusal
         bed.Route("KOLM_SIGNAL.s", B::kP1, 1, 1);
         std::list<INNER_CREATE_WND_PARAM> params;
         for (int type : c.types)
-            params.push_back(B::Param(type, kBottomLeft, "KOLM_SIGNAL.s"));
+            params.push_back(B::Param(type, kOpenBottomLeft, "KOLM_SIGNAL.s"));
         EXPECT_EQ(StatusText(bed.Open(params)), c.status);
         if (c.results) {
-            EXPECT_EQ(ResultsText(bed.results), c.results);
+            EXPECT_EQ(OpenResultsText(bed.results), c.results);
         }
         EXPECT_EQ(bed.WallIds(), "");
     }
@@ -64,10 +64,10 @@ TEST(OpenWallWindowsTest, AnUninitialisedFinderFailsEveryWindowWithoutTakingIds)
     bed.Route("KOLM_SIGNAL.a", B::kC0, 1, 1);
     bed.Route("KOLM_SIGNAL.b", B::kP1, 2, 2);
     bed.bed.fakes.finder->initialised = false;
-    std::list<INNER_CREATE_WND_PARAM> params{B::Param(WT_LSP, kTopLeft, "KOLM_SIGNAL.a"),
-                                             B::Param(WT_DSP, kBottomLeft, "KOLM_SIGNAL.b")};
+    std::list<INNER_CREATE_WND_PARAM> params{B::Param(WT_LSP, kOpenTopLeft, "KOLM_SIGNAL.a"),
+                                             B::Param(WT_DSP, kOpenBottomLeft, "KOLM_SIGNAL.b")};
     EXPECT_EQ(StatusText(bed.Open(params)), "10001:1");
-    EXPECT_EQ(ResultsText(bed.results), "-1=10001:1003 -1=10001:1003");
+    EXPECT_EQ(OpenResultsText(bed.results), "-1=10001:1003 -1=10001:1003");
     CWndIDGenerator& ids = CWndIDGenerator::GetInstance();
     EXPECT_EQ(ids.NextId(WND_ID_RANGE_WALL_HANDLE), 10000u);
     EXPECT_EQ(ids.NextId(WND_ID_RANGE_WINDOW), 1u);
@@ -77,9 +77,9 @@ TEST(OpenWallWindowsTest, TheFirstWindowTakesHandle10000AndId1)
 {
     B bed;
     bed.Route("KOLM_SIGNAL.s", B::kP1, 1, 1);
-    std::list<INNER_CREATE_WND_PARAM> params{B::Param(WT_DSP, kBottomLeft, "KOLM_SIGNAL.s")};
+    std::list<INNER_CREATE_WND_PARAM> params{B::Param(WT_DSP, kOpenBottomLeft, "KOLM_SIGNAL.s")};
     EXPECT_EQ(StatusText(bed.Open(params)), "10001:0");
-    EXPECT_EQ(ResultsText(bed.results), "1=10001:0");
+    EXPECT_EQ(OpenResultsText(bed.results), "1=10001:0");
     EXPECT_EQ(bed.WallIds(), "1");
     EXPECT_EQ(bed.wall->Windows().Windows().front()->devhandle, 10000);
     EXPECT_EQ(bed.MessageCodes(), std::vector<uint32_t>{MESSAGE_OPEN_WINDOW});
@@ -99,9 +99,9 @@ TEST(OpenWallWindowsTest, SeveralWindowsAreShownTogetherUnlessTheOptionIsOff)
         bed.bed.fakes.processors->showAllProcessors = {B::kP1, B::kP2};
         bed.Route("KOLM_SIGNAL.a", B::kP1, 1, 1);
         bed.Route("KOLM_SIGNAL.b", B::kP2, 2, 2);
-        std::list<INNER_CREATE_WND_PARAM> params{B::Param(WT_DSP, kBottomLeft, "KOLM_SIGNAL.a")};
+        std::list<INNER_CREATE_WND_PARAM> params{B::Param(WT_DSP, kOpenBottomLeft, "KOLM_SIGNAL.a")};
         if (c.windows == 2)
-            params.push_back(B::Param(WT_DSP, kBottomRight, "KOLM_SIGNAL.b"));
+            params.push_back(B::Param(WT_DSP, kOpenBottomRight, "KOLM_SIGNAL.b"));
         EXPECT_EQ(StatusText(bed.Open(params)), "10001:0");
         EXPECT_EQ(bed.Calls({"ShowAllWindows"}).size(), c.showAllCalls);
     }
@@ -111,11 +111,11 @@ TEST(OpenWallWindowsTest, ARequestedIdOpensUnderThatIdWithANewHandleAsAReplaceme
 {
     B bed;
     bed.Route("KOLM_SIGNAL.s", B::kP1, 1, 1);
-    INNER_CREATE_WND_PARAM param = B::Param(WT_DSP, kBottomLeft, "KOLM_SIGNAL.s");
+    INNER_CREATE_WND_PARAM param = B::Param(WT_DSP, kOpenBottomLeft, "KOLM_SIGNAL.s");
     param.wndid = 25;
     std::list<INNER_CREATE_WND_PARAM> params{param};
     EXPECT_EQ(StatusText(bed.Open(params)), "10001:0");
-    EXPECT_EQ(ResultsText(bed.results), "25=10001:0");
+    EXPECT_EQ(OpenResultsText(bed.results), "25=10001:0");
     EXPECT_EQ(bed.WallIds(), "25");
     EXPECT_EQ(bed.wall->Windows().Windows().front()->devhandle, 10000);
     EXPECT_EQ(bed.MessageCodes(), std::vector<uint32_t>{MESSAGE_REPLACED_WINDOW});
@@ -130,8 +130,8 @@ TEST(OpenWallWindowsTest, FailedWindowsKeepTheirOwnStatusAndTheOthersTheirRoads)
     // b's only way runs through the output that ok takes first.
     bed.bed.fakes.finder->searchableRoads["KOLM_SIGNAL.b"].push_back(B::RoadOf("KOLM_SIGNAL.b", B::kP1, 4, 3));
     std::list<INNER_CREATE_WND_PARAM> params{
-        B::Param(WT_DSP, kBottomRight, "KOLM_SIGNAL.ok"), B::Param(WT_DSP, kBottomLeft, "KOLM_SIGNAL.a"),
-        B::Param(WT_DSP, kBottomLeft, "KOLM_SIGNAL.b"), B::Param(WT_LSP, {0, 0, 0, 0}, "KOLM_SIGNAL.ok")};
+        B::Param(WT_DSP, kOpenBottomRight, "KOLM_SIGNAL.ok"), B::Param(WT_DSP, kOpenBottomLeft, "KOLM_SIGNAL.a"),
+        B::Param(WT_DSP, kOpenBottomLeft, "KOLM_SIGNAL.b"), B::Param(WT_LSP, {0, 0, 0, 0}, "KOLM_SIGNAL.ok")};
     int index = 0;
     for (auto& param : params)
         param.index = ++index;
@@ -152,16 +152,16 @@ TEST(OpenWallWindowsTest, PreemptionTakesOtherOperatorsChannelsFirstAndLeavesWin
         SCOPED_TRACE(preemptive);
         B bed(preemptive ? B::Item("PREEMPTIVE", "true") : "");
         bed.user.oid = "KOLM_CLIENT.me";
-        bed.PutOnWall(7, WT_DSP, kBottomLeft, {B::RoadOf("KOLM_SIGNAL.mine", B::kP1, 5, 1)}, "KOLM_CLIENT.me");
-        bed.PutOnWall(8, WT_DSP, kBottomLeft, {B::RoadOf("KOLM_SIGNAL.theirs", B::kP1, 6, 3)}, "KOLM_CLIENT.x");
-        bed.PutOnWall(9, WT_DSP, kBottomRight, {B::RoadOf("KOLM_SIGNAL.other", B::kP2, 7, 2)}, "KOLM_CLIENT.x");
+        bed.PutOnWall(7, WT_DSP, kOpenBottomLeft, {B::RoadOf("KOLM_SIGNAL.mine", B::kP1, 5, 1)}, "KOLM_CLIENT.me");
+        bed.PutOnWall(8, WT_DSP, kOpenBottomLeft, {B::RoadOf("KOLM_SIGNAL.theirs", B::kP1, 6, 3)}, "KOLM_CLIENT.x");
+        bed.PutOnWall(9, WT_DSP, kOpenBottomRight, {B::RoadOf("KOLM_SIGNAL.other", B::kP2, 7, 2)}, "KOLM_CLIENT.x");
         bed.bed.Put(MakeSignal("KOLM_SIGNAL.new"));
         // The new signal could take the operator's own output 1 or the other operator's output 3.
         for (int output : {1, 3})
             bed.bed.fakes.finder->searchableRoads["KOLM_SIGNAL.new"].push_back(
                 B::RoadOf("KOLM_SIGNAL.new", B::kP1, 8, output));
         const std::string ledgerBefore = bed.Ledger();
-        std::list<INNER_CREATE_WND_PARAM> params{B::Param(WT_DSP, kBottomLeft, "KOLM_SIGNAL.new")};
+        std::list<INNER_CREATE_WND_PARAM> params{B::Param(WT_DSP, kOpenBottomLeft, "KOLM_SIGNAL.new")};
         const RESULT_STATUS status = bed.Open(params);
         if (!preemptive) {
             EXPECT_EQ(StatusText(status), "10001:1");
@@ -183,9 +183,9 @@ TEST(OpenWallWindowsTest, ReplacedProcessorWindowsCloseEarlyUnlessProcOpenCloseL
     for (const bool procOpenClose : {false, true}) {
         SCOPED_TRACE(procOpenClose);
         B bed(procOpenClose ? B::Item("Proc-Open-Close", "true") : "");
-        bed.PutOnWall(5, WT_DSP, kBottomRight, {B::RoadOf("KOLM_SIGNAL.old", B::kP2, 1, 2)}, "KOLM_CLIENT.x");
+        bed.PutOnWall(5, WT_DSP, kOpenBottomRight, {B::RoadOf("KOLM_SIGNAL.old", B::kP2, 1, 2)}, "KOLM_CLIENT.x");
         bed.Route("KOLM_SIGNAL.new", B::kP1, 2, 1);
-        std::list<INNER_CREATE_WND_PARAM> params{B::Param(WT_DSP, kBottomLeft, "KOLM_SIGNAL.new")};
+        std::list<INNER_CREATE_WND_PARAM> params{B::Param(WT_DSP, kOpenBottomLeft, "KOLM_SIGNAL.new")};
         std::set<int> replaced{5};
         EXPECT_EQ(StatusText(bed.Open(params, replaced)), "10001:0");
         EXPECT_EQ(bed.WallIds(), "1");
@@ -200,7 +200,7 @@ TEST(OpenWallWindowsTest, DeletingADeviceClosesTheWindowsUsingIt)
 {
     B bed;
     bed.Route("KOLM_SIGNAL.s", B::kP1, 1, 1);
-    std::list<INNER_CREATE_WND_PARAM> params{B::Param(WT_DSP, kBottomLeft, "KOLM_SIGNAL.s")};
+    std::list<INNER_CREATE_WND_PARAM> params{B::Param(WT_DSP, kOpenBottomLeft, "KOLM_SIGNAL.s")};
     ASSERT_EQ(StatusText(bed.Open(params)), "10001:0");
     bed.bed.fakes.broadcaster->posted.clear();
     bed.wall->DropWindowsOfResources({MakeProcessor(B::kP1, "Velmora Quil", 1, 1)});
@@ -212,14 +212,14 @@ TEST(OpenWallWindowsTest, DeletingADeviceClosesTheWindowsUsingIt)
 TEST(OpenWallWindowsTest, ASceneReplacesTheWindowsOfItsClosedTypesAndItsWindowsCarryItsId)
 {
     B bed;
-    bed.PutOnWall(5, WT_LSP, kTopLeft, {B::RoadOf("KOLM_SIGNAL.old", B::kC0, 1, 1)}, "KOLM_CLIENT.x");
+    bed.PutOnWall(5, WT_LSP, kOpenTopLeft, {B::RoadOf("KOLM_SIGNAL.old", B::kC0, 1, 1)}, "KOLM_CLIENT.x");
     bed.Route("KOLM_SIGNAL.new", B::kP1, 2, 2);
     MODE_RESOURCE mode;
     mode.oid = "KOLM_MODE.m1";
     mode.closedwndtype = {WT_LSP};
     MODE_WINDOW& window = mode.window.emplace_back();
     window.type = WT_DSP;
-    window.wndrect = kBottomLeft;
+    window.wndrect = kOpenBottomLeft;
     window.spathroad.push_back(MakeTypedRoad(MakeEndpoint("KOLM_SIGNAL.new", RT_SIGNAL, 0), SPATH_ENDPOINT{}));
     {
         std::shared_lock guard(bed.wall->Lock());
@@ -247,7 +247,7 @@ TEST(OpenWallWindowsTest, TheManagerAppliesASceneOfAnUnknownWallToItsFirstWall)
     mode.wallid = "KOLM_VWALL.unknown";
     MODE_WINDOW& window = mode.window.emplace_back();
     window.type = WT_DSP;
-    window.wndrect = kBottomLeft;
+    window.wndrect = kOpenBottomLeft;
     window.spathroad.push_back(MakeTypedRoad(MakeEndpoint("KOLM_SIGNAL.s", RT_SIGNAL, 0), SPATH_ENDPOINT{}));
 
     bed.bed.multiWall.ApplyMode(mode);

@@ -14,14 +14,14 @@
 
 namespace {
 
-const std::string kWall = "KOLM_VWALL.1";
-const std::string kCube = "KOLM.COM3_00x00";
+const std::string kPanelWall = "KOLM_VWALL.1";
+const std::string kPanelCube = "KOLM.COM3_00x00";
 const std::string kVga = "KOLM_SIGNAL.vga";
 
 // A "VGA" signal and a wall of one "QK7140" panel on COM3, as the wall configuration dialog stores them before it
 // asks the cube SDK for the panel's channels: the panel's identifier, name and address as the dialog makes them,
 // and no channel rows yet.
-const char* const kInstallationSql = R"(
+const char* const kPanelInstallationSql = R"(
 INSERT INTO KOLM_SIGNAL (OID, NAME, OUTPUT, MODEL) VALUES ('KOLM_SIGNAL.vga', 'VGA', 'ARGB', '');
 INSERT INTO KOLM_UNIT (OID, NAME, MODEL, CTRLSTRING, [ROW], [COLUMN], WIDTH, HEIGHT, X, Y, GROUPID) VALUES
     ('KOLM.COM3_00x00', '01 x 01', 'QK7140', 'Tavik://127.0.0.1/COM=3&SETTING=115200,N,8,1', 1, 1, 1920, 1080, 0, 0,
@@ -41,7 +41,7 @@ protected:
     void SetUp() override
     {
         InstalledWallTest::SetUp();
-        StartWall(kInstallationSql, {{RT_SIGNAL, kVga}, {RT_UNIT, kCube}, {RT_VWALL, kWall}},
+        StartWall(kPanelInstallationSql, {{RT_SIGNAL, kVga}, {RT_UNIT, kPanelCube}, {RT_VWALL, kPanelWall}},
             [](WALL_NEIGHBOURS& neighbours) {
                 neighbours.cubeSdk = std::make_shared<CCubeSdkNeighbour>();
                 ASSERT_FALSE(neighbours.cubeSdk->Init().Failed());
@@ -52,7 +52,7 @@ protected:
     // feeds its input 0, and the panel is stored through the resource manager.
     void StoreReportedChannels(const CUBE_HARDWAREINFO& info)
     {
-        auto cube = std::dynamic_pointer_cast<CUBE_RESOURCE>(Manager().GetResource(RT_UNIT, kCube, true));
+        auto cube = std::dynamic_pointer_cast<CUBE_RESOURCE>(Manager().GetResource(RT_UNIT, kPanelCube, true));
         ASSERT_TRUE(cube);
         cube->outport = info.outport;
         cube->signalchannel = info.signalchannel;
@@ -71,7 +71,7 @@ protected:
     std::string Road()
     {
         SPATH_ROAD_LIST roads;
-        const RESULT_STATUS status = FindRoads(kVga, {kCube}, roads);
+        const RESULT_STATUS status = FindRoads(kVga, {kPanelCube}, roads);
         return status.code == 0 ? RoadsText(roads) : "status " + std::to_string(status.code);
     }
 
@@ -82,7 +82,7 @@ protected:
 TEST_F(PanelChannelRoadTest, APanelsReportedChannelsStoredAsTheDialogStoresThemLeadFromItsInputToItsWindowChannel)
 {
     CUBE_HARDWAREINFO info;
-    ASSERT_FALSE(CCubeSDKDll::GetInstance().GetCubeChannels(kWall, GRID_INDEX{0, 0}, info).Failed());
+    ASSERT_FALSE(CCubeSDKDll::GetInstance().GetCubeChannels(kPanelWall, GRID_INDEX{0, 0}, info).Failed());
     ASSERT_EQ(info.inport.size(), 5u);
     ASSERT_EQ(info.signalchannel.size(), 1u);
     EXPECT_EQ(info.signalchannel.front().logicno, 0);
@@ -90,7 +90,7 @@ TEST_F(PanelChannelRoadTest, APanelsReportedChannelsStoredAsTheDialogStoresThemL
     StoreReportedChannels(info);
     ASSERT_FALSE(HasFatalFailure());
 
-    EXPECT_EQ(Rows("SELECT CHANNEL, AVAILABLEINPUT, CHANNEL_TYPE FROM OUTCHANNELPORT WHERE OID = '" + kCube
+    EXPECT_EQ(Rows("SELECT CHANNEL, AVAILABLEINPUT, CHANNEL_TYPE FROM OUTCHANNELPORT WHERE OID = '" + kPanelCube
                    + "' ORDER BY CHANNEL_TYPE, CHANNEL"),
         (RAW_ROWS{{"0", "0/1/2/3/4/", "NORMAL"}, {"0", "0/1/2/3/4/", "Signal"}, {"128", "0/", "Window"}}));
     EXPECT_EQ(Road(), kPanelRoad) << "the finder hears the stored panel";

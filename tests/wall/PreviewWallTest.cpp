@@ -18,9 +18,9 @@ using ::testing::IsEmpty;
 
 namespace {
 
-const std::string kS1 = "KOLM_SIGNAL.s1";
-const std::string kS2 = "KOLM_SIGNAL.s2";
-const std::string kS3 = "KOLM_SIGNAL.s3";
+const std::string kPreviewS1 = "KOLM_SIGNAL.s1";
+const std::string kPreviewS2 = "KOLM_SIGNAL.s2";
+const std::string kPreviewS3 = "KOLM_SIGNAL.s3";
 const std::string kUrl = "rtsp://127.0.0.1:554/x";
 
 RESULT_STATUS Server(uint32_t code)
@@ -99,11 +99,11 @@ TEST(PreviewWallDevices, ADeviceIsFreeUnlessAPreviewWindowEndsOnItOrPassesItOthe
 
 TEST_F(PreviewWallTest, WithoutTheModuleEveryRequestIsRefusedUnsearchedAndTheOptionsHaveTheirDefaults)
 {
-    AddRoute(kS1, 1);
+    AddRoute(kPreviewS1, 1);
     EXPECT_EQ(Init(nullptr), Server(0));
     EXPECT_FALSE(wall.HasPreviewModule());
 
-    const auto answer = Open(Client("KOLM_CLIENT.a"), {Request(kS1, 0), Request(kS1, 1)});
+    const auto answer = Open(Client("KOLM_CLIENT.a"), {Request(kPreviewS1, 0), Request(kPreviewS1, 1)});
     EXPECT_EQ(Statuses(answer), (std::vector<RESULT_STATUS>{Server(0x1016), Server(0x1016)}));
     EXPECT_THAT(JournalLinesWith(bed.fakes.journal, "FindRoutes"), IsEmpty());
     EXPECT_THAT(wall.Windows().Windows(), IsEmpty());
@@ -140,7 +140,7 @@ TEST_F(PreviewWallTest, AModuleLackingAnEntryOrRefusingItsStartIsUnloadedAndDrop
 
 TEST_F(PreviewWallTest, TheModuleInTheWorkPathLoadsByItsAbsolutePathStartsBeforeThePreviewsAndEndsAtShutDown)
 {
-    AddRoute(kS1, 1);
+    AddRoute(kPreviewS1, 1);
     const std::filesystem::path previous = std::filesystem::current_path();
     TempDir elsewhere;
     std::filesystem::current_path(elsewhere.Path());
@@ -149,7 +149,7 @@ TEST_F(PreviewWallTest, TheModuleInTheWorkPathLoadsByItsAbsolutePathStartsBefore
     ASSERT_EQ(status, Server(0));
     ASSERT_TRUE(wall.HasPreviewModule());
 
-    EXPECT_EQ(Open(Client("KOLM_CLIENT.a"), {Request(kS1)}).status, Server(0));
+    EXPECT_EQ(Open(Client("KOLM_CLIENT.a"), {Request(kPreviewS1)}).status, Server(0));
     wall.ReleasePreviewModule();
     wall.ReleasePreviewModule();
 
@@ -157,7 +157,7 @@ TEST_F(PreviewWallTest, TheModuleInTheWorkPathLoadsByItsAbsolutePathStartsBefore
     ASSERT_EQ(calls.size(), 4u);
     EXPECT_EQ(calls[0], "DllInitHalvoran 0");
     EXPECT_THAT(calls[1], ::testing::StartsWith("DllStartPreview <spathroad"));
-    EXPECT_THAT(calls[1], ::testing::HasSubstr(kS1));
+    EXPECT_THAT(calls[1], ::testing::HasSubstr(kPreviewS1));
     EXPECT_EQ(calls[2], "DllUnInitHalvoran");
     EXPECT_EQ(calls[3], "unload");
     EXPECT_FALSE(wall.HasPreviewModule());
@@ -165,11 +165,11 @@ TEST_F(PreviewWallTest, TheModuleInTheWorkPathLoadsByItsAbsolutePathStartsBefore
 
 TEST_F(PreviewWallTest, TwoClientsPreviewingOneSourceShareItsStreamUntilTheLastOneCloses)
 {
-    AddRoute(kS1, 1);
-    AddRoute(kS1, 2);
+    AddRoute(kPreviewS1, 1);
+    AddRoute(kPreviewS1, 2);
     Init();
-    const auto first = Open(Client("KOLM_CLIENT.a"), {Request(kS1)});
-    const auto second = Open(Client("KOLM_CLIENT.b"), {Request(kS1)});
+    const auto first = Open(Client("KOLM_CLIENT.a"), {Request(kPreviewS1)});
+    const auto second = Open(Client("KOLM_CLIENT.b"), {Request(kPreviewS1)});
     ASSERT_EQ(Statuses(first), std::vector<RESULT_STATUS>{Server(0)});
     ASSERT_EQ(Statuses(second), std::vector<RESULT_STATUS>{Server(0)});
 
@@ -237,12 +237,12 @@ TEST_F(PreviewWallTest, AStreamThatDoesNotStartFailsItsWindowReleasesItsRoutesAn
     };
     for (const CASE& c : cases) {
         PreviewWallBed bed;
-        bed.AddRoute(kS1, 1, {MakeTypedHop("KOLM_PROCESSOR.p", RT_PROCESSOR, 3, 4)});
+        bed.AddRoute(kPreviewS1, 1, {MakeTypedHop("KOLM_PROCESSOR.p", RT_PROCESSOR, 3, 4)});
         bed.Init();
         PreviewModuleHost().answers.startAnswer = c.answer;
         PreviewModuleHost().answers.url = c.url;
 
-        const auto answer = bed.Open(Client("KOLM_CLIENT.a", "10.1.2.3"), {Request(kS1)});
+        const auto answer = bed.Open(Client("KOLM_CLIENT.a", "10.1.2.3"), {Request(kPreviewS1)});
         EXPECT_EQ(answer.status, Server(1));
         EXPECT_EQ(Statuses(answer), std::vector<RESULT_STATUS>{c.status});
         EXPECT_EQ(bed.ledger.UseCount(kPreview, 1), 0);
@@ -256,16 +256,16 @@ TEST_F(PreviewWallTest, AStreamThatDoesNotStartFailsItsWindowReleasesItsRoutesAn
 
 TEST_F(PreviewWallTest, WithEveryChannelTakenAClientTakesAnotherClientsWindowBeforeItsOwn)
 {
-    AddRoute(kS1, 1);
-    AddRoute(kS2, 2);
-    AddRoute(kS3, 1);
-    AddRoute(kS3, 2);
+    AddRoute(kPreviewS1, 1);
+    AddRoute(kPreviewS2, 2);
+    AddRoute(kPreviewS3, 1);
+    AddRoute(kPreviewS3, 2);
     Init();
-    const int own = Open(Client("KOLM_CLIENT.a"), {Request(kS1)}).window.front().handle;
-    const int others = Open(Client("KOLM_CLIENT.b"), {Request(kS2)}).window.front().handle;
+    const int own = Open(Client("KOLM_CLIENT.a"), {Request(kPreviewS1)}).window.front().handle;
+    const int others = Open(Client("KOLM_CLIENT.b"), {Request(kPreviewS2)}).window.front().handle;
     bed.fakes.broadcaster->posted.clear();
 
-    const auto answer = Open(Client("KOLM_CLIENT.a"), {Request(kS3)});
+    const auto answer = Open(Client("KOLM_CLIENT.a"), {Request(kPreviewS3)});
     ASSERT_EQ(answer.status, Server(0));
     // The closed window's result comes first.
     const int taken = answer.window.back().handle;
@@ -280,16 +280,16 @@ TEST_F(PreviewWallTest, WithEveryChannelTakenAClientTakesAnotherClientsWindowBef
 
 TEST_F(PreviewWallTest, ARequestNamingAWindowReplacesItBySharingAStreamOrByTakingItsChannel)
 {
-    AddRoute(kS1, 1);
-    AddRoute(kS2, 2);
-    AddRoute(kS3, 2);
+    AddRoute(kPreviewS1, 1);
+    AddRoute(kPreviewS2, 2);
+    AddRoute(kPreviewS3, 2);
     Init();
-    const int first = Open(Client("KOLM_CLIENT.a"), {Request(kS1)}).window.front().handle;
-    const int second = Open(Client("KOLM_CLIENT.a"), {Request(kS2)}).window.front().handle;
+    const int first = Open(Client("KOLM_CLIENT.a"), {Request(kPreviewS1)}).window.front().handle;
+    const int second = Open(Client("KOLM_CLIENT.a"), {Request(kPreviewS2)}).window.front().handle;
     bed.fakes.broadcaster->posted.clear();
 
     // Reusing the first window's stream ends the second one's.
-    const std::vector<int> reused = OpenReplacing(Request(kS1), second);
+    const std::vector<int> reused = OpenReplacing(Request(kPreviewS1), second);
     ASSERT_EQ(reused.size(), 2u);
     EXPECT_EQ(reused.front(), second);
     const int sharing = reused.back();
@@ -298,7 +298,7 @@ TEST_F(PreviewWallTest, ARequestNamingAWindowReplacesItBySharingAStreamOrByTakin
     EXPECT_EQ(ledger.UseCount(kPreview, 2), 0);
 
     // A new source takes the channel of the window it replaces.
-    const int built = OpenReplacing(Request(kS3), sharing).back();
+    const int built = OpenReplacing(Request(kPreviewS3), sharing).back();
     EXPECT_EQ(IdsOf(wall.Windows().Windows()), std::to_string(first) + "," + std::to_string(built));
     EXPECT_EQ(*Window(first)->counter, 1);
     EXPECT_EQ(ledger.UseCount(kPreview, 1), 1);
@@ -314,7 +314,7 @@ TEST_F(PreviewWallTest, ADeviceLosingAChannelEntryClosesExactlyTheWindowsEndingO
     };
     for (int channel : {1, 2}) {
         WINDOW_PTR window = MakeWindow(channel);
-        window->spathroad.push_back(MakeTypedRoad(MakeEndpoint(kS1, RT_SIGNAL, -1),
+        window->spathroad.push_back(MakeTypedRoad(MakeEndpoint(kPreviewS1, RT_SIGNAL, -1),
                                                   MakeEndpoint(kPreview, RT_PREVIEW, channel), {display(channel)}));
         *window->counter = 1;
         window->previewurl = kUrl + std::to_string(channel);
@@ -336,11 +336,11 @@ TEST_F(PreviewWallTest, ADeviceLosingAChannelEntryClosesExactlyTheWindowsEndingO
 
 TEST_F(PreviewWallTest, DeletingAPreviewDeviceOrAProcessorClosesTheWindowsUsingIt)
 {
-    AddRoute(kS1, 1, {MakeTypedHop("KOLM_PROCESSOR.p", RT_PROCESSOR, 3, 4)});
-    AddRoute(kS2, 2);
+    AddRoute(kPreviewS1, 1, {MakeTypedHop("KOLM_PROCESSOR.p", RT_PROCESSOR, 3, 4)});
+    AddRoute(kPreviewS2, 2);
     Init();
-    const int viaProcessor = Open(Client("KOLM_CLIENT.a"), {Request(kS1)}).window.front().handle;
-    const int direct = Open(Client("KOLM_CLIENT.a"), {Request(kS2)}).window.front().handle;
+    const int viaProcessor = Open(Client("KOLM_CLIENT.a"), {Request(kPreviewS1)}).window.front().handle;
+    const int direct = Open(Client("KOLM_CLIENT.a"), {Request(kPreviewS2)}).window.front().handle;
     bed.fakes.broadcaster->posted.clear();
 
     bed.fakes.resources->Deleted(MakeProcessor("KOLM_PROCESSOR.p", "P", 1, 1));

@@ -16,13 +16,13 @@
 
 namespace {
 
-const std::string kDevice = "KOLM_DVS.d";
+const std::string kPreviewDevice = "KOLM_DVS.d";
 
 // A preview window showing its stream through the device.
 WINDOW_PTR StreamWindow(int id)
 {
     WINDOW_PTR window = MakeWindow(id);
-    window->spathroad.push_back(MakeRoad("KOLM_SIGNAL.s1", "KOLM_PREVIEW.p", 1, {MakeHop(kDevice)}));
+    window->spathroad.push_back(MakeRoad("KOLM_SIGNAL.s1", "KOLM_PREVIEW.p", 1, {MakeHop(kPreviewDevice)}));
     *window->counter = 1;
     window->previewurl = "rtsp://127.0.0.1/" + std::to_string(id);
     return window;
@@ -58,7 +58,7 @@ TEST(PreviewWallThreadTest, OpensDeviceChangesAndQuestionsRunAtOnce)
     });
     std::thread changing([&] {
         auto device = std::make_shared<DVS_RESOURCE>();
-        device->oid = kDevice;
+        device->oid = kPreviewDevice;
         device->type = RT_DVS;
         device->model = kBexDRW7100Model;
         for (int round = 0; round < 200; ++round) {
@@ -72,7 +72,7 @@ TEST(PreviewWallThreadTest, OpensDeviceChangesAndQuestionsRunAtOnce)
         preview->oid = "KOLM_PREVIEW.p";
         preview->type = RT_PREVIEW;
         for (int round = 0; round < 200; ++round) {
-            wall.IsDeviceFree(kDevice);
+            wall.IsDeviceFree(kPreviewDevice);
             wall.OnPreviewDevicesModified({preview});
             manager.Inputs();
         }
@@ -81,7 +81,7 @@ TEST(PreviewWallThreadTest, OpensDeviceChangesAndQuestionsRunAtOnce)
     changing.join();
     asking.join();
 
-    wall.CloseWindowsOfDevices({kDevice});
+    wall.CloseWindowsOfDevices({kPreviewDevice});
     EXPECT_TRUE(wall.Windows().Windows().empty());
     EXPECT_TRUE(manager.Inputs().empty());
 }

@@ -35,9 +35,9 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 using Bed = CStagedChangeBed;
-constexpr RESULT_STATUS kOk(MODULE_SERVER, 0);
-constexpr RESULT_STATUS kNoDriver(MODULE_SERVER, 0x1001);
-const std::string kSignal = "KOLM_SIGNAL.s";
+constexpr RESULT_STATUS kServerOk(MODULE_SERVER, 0);
+constexpr RESULT_STATUS kNoProcessorDriver(MODULE_SERVER, 0x1001);
+const std::string kEventSignal = "KOLM_SIGNAL.s";
 const std::string kCamera = "KOLM_SIGNAL.cam";
 const std::string kDvs = "KOLM_DVS.d";
 
@@ -75,7 +75,7 @@ protected:
         resource->pro.front().display = {MakeOutput("P1", {0, 0})};
         resource->pro.back().display = {MakeOutput("P2", {1, 0})};
         bed.wall->SetUp(resource);
-        fakes().processors->processorStatuses = {{Bed::kP1, kOk}, {Bed::kP2, kOk}};
+        fakes().processors->processorStatuses = {{Bed::kP1, kServerOk}, {Bed::kP2, kServerOk}};
         fakes().journal.clear();
     }
 
@@ -185,8 +185,8 @@ TEST_F(ProcessorEventsTest, AWindowThatFailsToReopenIsReleasedClosedAndAnnounced
 {
     Put(1, {Bed::kP1}, {"P1"});
     Put(2, {Bed::kP2}, {"P1"});
-    fakes().processors->processorStatuses[Bed::kP1] = kNoDriver;
-    fakes().processors->closeStatuses[Bed::kP1] = kOk;
+    fakes().processors->processorStatuses[Bed::kP1] = kNoProcessorDriver;
+    fakes().processors->closeStatuses[Bed::kP1] = kServerOk;
 
     CProEventMsg online = DeviceEvent("P1");
     OnDisplayDeviceOnline(wall(), Bed::kP1, online);
@@ -288,7 +288,7 @@ TEST_F(ProcessorEventsTest, AnOpenEventForAListedHandleOnlyAppliesItsStyleMask)
 
 TEST_F(ProcessorEventsTest, OpenAndChangeEventsThatCannotMakeAWindowAreIgnored)
 {
-    auto signal = MakeSignal(kSignal);
+    auto signal = MakeSignal(kEventSignal);
     signal->extra = {{"path", "C:\\apps\\blocked.exe"}};
     bed.bed.Put(signal);
     fakes().resources->listedApplications = {"C:\\apps\\blocked.exe"};
@@ -316,7 +316,7 @@ TEST_F(ProcessorEventsTest, OpenAndChangeEventsThatCannotMakeAWindowAreIgnored)
 TEST_F(ProcessorEventsTest, AnApplicationWindowOfTheProcessorIsAdoptedWithTheSignalOfItsPath)
 {
     Put(1, {Bed::kP1});
-    auto signal = MakeSignal(kSignal);
+    auto signal = MakeSignal(kEventSignal);
     signal->name = "Map";
     signal->extra = {{"path", "C:\\apps\\map.exe"}, {"user", "ops"}};
     bed.bed.Put(signal);
@@ -333,7 +333,7 @@ TEST_F(ProcessorEventsTest, AnApplicationWindowOfTheProcessorIsAdoptedWithTheSig
     EXPECT_EQ(adopted.type, WT_DAP);
     EXPECT_EQ(adopted.styletext, "Map");
     EXPECT_EQ(adopted.wndrect, (WND_RECT{110, 20, 100, 50}));
-    EXPECT_THAT(adopted.spathroad, ElementsAre(MakeTypedRoad(MakeEndpoint(kSignal, RT_SIGNAL, -1, 0x12),
+    EXPECT_THAT(adopted.spathroad, ElementsAre(MakeTypedRoad(MakeEndpoint(kEventSignal, RT_SIGNAL, -1, 0x12),
                                                              MakeEndpoint(Bed::kP2, RT_PROCESSOR, 1, 0x12))));
     ASSERT_THAT(Codes(), ElementsAre(MESSAGE_OPEN_WINDOW));
     EXPECT_EQ(Posted<MSG_OPEN_WND>(0).window->id, adopted.id);
@@ -395,7 +395,7 @@ TEST_F(ProcessorEventsTest, AStreamWindowTakesOverTheRoadThatFeedsItsDecoderAndG
 TEST_F(ProcessorEventsTest, APictureWindowTakesTheRoadsIntoItsInputsAndOnToTheOutputsItCovers)
 {
     // An area processor: no display device but itself, so the roads into its input stand as they are.
-    const SPATH_ROAD feed = MakeTypedRoad(MakeEndpoint(kSignal, 0, -1), MakeEndpoint(Bed::kP1, RT_PROCESSOR, 3, 6),
+    const SPATH_ROAD feed = MakeTypedRoad(MakeEndpoint(kEventSignal, 0, -1), MakeEndpoint(Bed::kP1, RT_PROCESSOR, 3, 6),
                                           {MakeTypedHop(Bed::kMatrix, RT_MATRIX, 1, 50)});
     ledger().tracedRoads[{Bed::kP1, 3}] = {feed};
     auto event = OpenEvent<CProOpenDSPWndMsg>(60, WT_DSP);
@@ -407,7 +407,7 @@ TEST_F(ProcessorEventsTest, APictureWindowTakesTheRoadsIntoItsInputsAndOnToTheOu
     OnProcessorWindowOpened(wall(), Bed::kP1, event);
     ASSERT_EQ(wall().Windows().Windows().size(), 1u);
     SPATH_ROAD expected = feed;
-    expected.src = MakeEndpoint(kSignal, RT_SIGNAL, -1, 6);
+    expected.src = MakeEndpoint(kEventSignal, RT_SIGNAL, -1, 6);
     EXPECT_THAT(wall().Windows().Windows().front()->spathroad, ElementsAre(expected));
     EXPECT_THAT(Calls({"TraceOutputSource", "FindRoutes"}), ElementsAre("TraceOutputSource " + Bed::kP1 + " 3"));
     EXPECT_EQ(Uses(50), 1);
@@ -446,7 +446,7 @@ TEST_F(ProcessorEventsTest, APictureWindowTakesTheRoadsIntoItsInputsAndOnToTheOu
 
 TEST_F(ProcessorEventsTest, AChangedApplicationWindowOnlyGoesToTheEnd)
 {
-    auto app = MakeSignal(kSignal);
+    auto app = MakeSignal(kEventSignal);
     app->model = std::string(kAppSignalModel);
     bed.bed.Put(app);
     Put(1, {Bed::kP1}, {}, WT_DAP);

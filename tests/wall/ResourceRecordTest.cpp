@@ -19,7 +19,7 @@ using ::testing::Pair;
 
 const int kCubeInput = 0x01020081;
 
-std::string PointsText(const std::set<SOURCE_POINT>& points)
+std::string PointSetText(const std::set<SOURCE_POINT>& points)
 {
     std::string text;
     for (const SOURCE_POINT& point : points)
@@ -27,7 +27,7 @@ std::string PointsText(const std::set<SOURCE_POINT>& points)
     return text;
 }
 
-std::string HopsText(const std::list<const SPATH_ROUTING*>& hops)
+std::string HopPointersText(const std::list<const SPATH_ROUTING*>& hops)
 {
     std::string text;
     for (const SPATH_ROUTING* hop : hops)
@@ -64,9 +64,9 @@ TEST_F(ResourceRecordTest, DvsHopsAreSourcePointsUnlessTheOptionSaysOtherwise)
          MakeTypedHop("I", RT_UNITINTERFACE, 7, 8)})});
     WND_RESOURCE_RECORD record;
     MakeResourceRecord(bed_.multiWall, record, *window);
-    EXPECT_EQ(PointsText(record.sourcePoints), "I:7 P:5 V:3");
+    EXPECT_EQ(PointSetText(record.sourcePoints), "I:7 P:5 V:3");
     ASSERT_EQ(record.processorRouting.size(), 1u);
-    EXPECT_EQ(HopsText(record.processorRouting.front().routing), "M");
+    EXPECT_EQ(HopPointersText(record.processorRouting.front().routing), "M");
     const OLD_ROAD_TAIL& tail = record.sourcePointMap.at({"V", 3}).at({"C", kCubeInput});
     EXPECT_EQ(tail.hops.size(), 3u);
     EXPECT_EQ(tail.dest.oid, "C");
@@ -78,9 +78,9 @@ TEST_F(ResourceRecordTest, DvsHopsAreSourcePointsUnlessTheOptionSaysOtherwise)
                    "<serverconfig><config><item oid=\"DVS_REPLACED\" value=\"false\"/></config></serverconfig>");
     ASSERT_TRUE(bed_.multiWall.Init().Succeeded());
     MakeResourceRecord(bed_.multiWall, record, *window);
-    EXPECT_EQ(PointsText(record.sourcePoints), "I:7 P:5");
+    EXPECT_EQ(PointSetText(record.sourcePoints), "I:7 P:5");
     ASSERT_EQ(record.processorRouting.size(), 2u);
-    EXPECT_EQ(HopsText(record.processorRouting.back().routing), "V");
+    EXPECT_EQ(HopPointersText(record.processorRouting.back().routing), "V");
     EXPECT_FALSE(record.sourcePointMap.count({"V", 3}));
 }
 

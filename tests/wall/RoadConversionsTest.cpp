@@ -14,7 +14,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-const std::string kSignal = "KOLM_SIGNAL.S";
+const std::string kSignalS = "KOLM_SIGNAL.S";
 
 std::string SourcesText(const std::list<SPATH_SOURCE>& sources)
 {
@@ -25,7 +25,7 @@ std::string SourcesText(const std::list<SPATH_SOURCE>& sources)
 }
 
 // A road as "<source> > <hop>@<inport>-<outport>/<type> ... > <destination>:<channel>".
-std::string RoadText(const SPATH_ROAD& road)
+std::string ConvertedRoadText(const SPATH_ROAD& road)
 {
     std::string text = road.src.oid + " >";
     for (const SPATH_ROUTING& hop : road.routing)
@@ -40,7 +40,7 @@ std::vector<std::string> Export(const std::list<SPATH_ROAD>& roads, int windowTy
     ExportWindowRoads(roads, windowType, out);
     std::vector<std::string> texts;
     for (const SPATH_ROAD& road : out)
-        texts.push_back(RoadText(road));
+        texts.push_back(ConvertedRoadText(road));
     return texts;
 }
 
@@ -48,7 +48,7 @@ class RoadConversionsTest : public ::testing::Test {
 protected:
     RoadConversionsTest()
     {
-        PutSignal(kSignal, 3);
+        PutSignal(kSignalS, 3);
         auto matrix = std::make_shared<MATRIX_RESOURCE>();
         matrix->oid = "KOLM_MATRIX.M";
         matrix->type = RT_MATRIX;
@@ -73,15 +73,15 @@ protected:
 TEST_F(RoadConversionsTest, RoadsBecomeSourcesAndDestinations)
 {
     const std::list<SPATH_ROAD> roads{
-        MakeTypedRoad(MakeEndpoint(kSignal, RT_SIGNAL, 0), MakeEndpoint("K1", RT_PROCESSOR, 5)),
-        MakeTypedRoad(MakeEndpoint(kSignal, RT_SIGNAL, 0), MakeEndpoint("K2", RT_BHPROCDISPLAY, -1)),
+        MakeTypedRoad(MakeEndpoint(kSignalS, RT_SIGNAL, 0), MakeEndpoint("K1", RT_PROCESSOR, 5)),
+        MakeTypedRoad(MakeEndpoint(kSignalS, RT_SIGNAL, 0), MakeEndpoint("K2", RT_BHPROCDISPLAY, -1)),
         // The effective source is the last hop with a type and an output.
         MakeTypedRoad(MakeEndpoint("", 0, -1), MakeEndpoint("", 0, 3),
                       {MakeTypedHop("KOLM_MATRIX.M", RT_MATRIX, 1, 4), MakeTypedHop("N", 0, 2, 6),
                        MakeTypedHop("O", RT_MATRIX, 1, -1)})};
     EXPECT_EQ(ConvertWindowRoads(bed_.multiWall, roads, sources_, &devices_, &channels_),
               RESULT_STATUS(MODULE_SERVER, 0));
-    EXPECT_EQ(SourcesText(sources_), kSignal + ":0 KOLM_MATRIX.M:4");
+    EXPECT_EQ(SourcesText(sources_), kSignalS + ":0 KOLM_MATRIX.M:4");
     EXPECT_THAT(channels_, ElementsAre(std::pair<std::string, int>{"K1", 5}));
     EXPECT_THAT(devices_, ElementsAre("K2"));
 
@@ -95,7 +95,7 @@ TEST_F(RoadConversionsTest, RoadsBecomeSourcesAndDestinations)
 TEST_F(RoadConversionsTest, AMissingSourceOrNoneAtAllIsRefused)
 {
     const std::list<SPATH_ROAD> missing{
-        MakeTypedRoad(MakeEndpoint(kSignal, RT_SIGNAL, 0), MakeEndpoint("K1", RT_PROCESSOR, 5)),
+        MakeTypedRoad(MakeEndpoint(kSignalS, RT_SIGNAL, 0), MakeEndpoint("K1", RT_PROCESSOR, 5)),
         MakeTypedRoad(MakeEndpoint("KOLM_SIGNAL.gone", RT_SIGNAL, 0), MakeEndpoint("K2", RT_PROCESSOR, 5))};
     EXPECT_EQ(ConvertWindowRoads(bed_.multiWall, missing, sources_, nullptr, &channels_),
               RESULT_STATUS(MODULE_SERVER, 0x2006));
@@ -111,9 +111,9 @@ TEST_F(RoadConversionsTest, AMissingSourceOrNoneAtAllIsRefused)
 TEST_F(RoadConversionsTest, ADevicesOutputSignalTypeComesFromWhereTheRoadsMeetIt)
 {
     const std::list<SPATH_ROAD> roads{
-        MakeTypedRoad(MakeEndpoint(kSignal, RT_SIGNAL, 0), MakeEndpoint("R", RT_PROCESSOR, 1, 7),
+        MakeTypedRoad(MakeEndpoint(kSignalS, RT_SIGNAL, 0), MakeEndpoint("R", RT_PROCESSOR, 1, 7),
                       {MakeTypedHop("Q", RT_MATRIX, 1, 2, 0), MakeTypedHop("Q", RT_MATRIX, 3, 4, 5)}),
-        MakeTypedRoad(MakeEndpoint(kSignal, RT_SIGNAL, 0), MakeEndpoint("P", RT_PROCESSOR, 1, 17),
+        MakeTypedRoad(MakeEndpoint(kSignalS, RT_SIGNAL, 0), MakeEndpoint("P", RT_PROCESSOR, 1, 17),
                       {MakeTypedHop("R", RT_MATRIX, 1, 2, 8), MakeTypedHop("q", RT_MATRIX, 1, 2, 9)})};
     EXPECT_EQ(GetDeviceOutputSignalType(roads, "p"), 17);
     // A road's end counts before any hop.
@@ -125,7 +125,7 @@ TEST_F(RoadConversionsTest, ADevicesOutputSignalTypeComesFromWhereTheRoadsMeetIt
 
 TEST_F(RoadConversionsTest, ProcessorWindowsExportOneRoadPerDisplayDecollatorAndSource)
 {
-    const SPATH_ENDPOINT source = MakeEndpoint(kSignal, RT_SIGNAL, 0);
+    const SPATH_ENDPOINT source = MakeEndpoint(kSignalS, RT_SIGNAL, 0);
     const std::list<SPATH_ROAD> roads{
         MakeTypedRoad(source, MakeEndpoint("P", RT_PROCESSOR, 0x10002),
                       {MakeTypedHop("D", RT_BHPROCDISTRIBUTOR, 0, 1), MakeTypedHop("X", RT_PROCESSOR, 1, 5),
@@ -141,7 +141,7 @@ TEST_F(RoadConversionsTest, ProcessorWindowsExportOneRoadPerDisplayDecollatorAnd
         MakeTypedRoad(source, MakeEndpoint("P1", RT_PROCESSOR, 6), {MakeTypedHop("Audio|P1", RT_MATRIX, 4, 0x1209, 19)}),
         // No processor anywhere: not shown by this window.
         MakeTypedRoad(source, MakeEndpoint("C", RT_UNIT, 1), {MakeTypedHop("M", RT_MATRIX, 1, 2)})};
-    const std::string s = kSignal;
+    const std::string s = kSignalS;
     EXPECT_THAT(Export(roads, WT_DSP),
                 ElementsAre(s + " > X@1-5/4102 > P:2", s + " > N@4-1/4100 > P:2",
                             s + " > P2@1-2/4102 P1@5-7/4102 > P3:1", s + " > P1@257-8/4102 > P1:257",
@@ -160,8 +160,8 @@ TEST_F(RoadConversionsTest, TheSignalTypeChoosesTheProcessorWindowType)
         int kind;
         int chosen;
     } cases[] = {
-        {"KOLM_SIGNAL.vlink", WT_DSP, 3, WT_DVP}, {"KOLM_SIGNAL.app", 0, 2, WT_DAP}, {kSignal, 0, 4, WT_DSP},
-        {kSignal, 0, 6, WT_DSP},                  {kSignal, 0, 3, WT_DNP},          {kSignal, WT_DNP, 4, WT_DNP},
+        {"KOLM_SIGNAL.vlink", WT_DSP, 3, WT_DVP}, {"KOLM_SIGNAL.app", 0, 2, WT_DAP}, {kSignalS, 0, 4, WT_DSP},
+        {kSignalS, 0, 6, WT_DSP},                  {kSignalS, 0, 3, WT_DNP},          {kSignalS, WT_DNP, 4, WT_DNP},
         {"KOLM_MATRIX.M", 0, 5, WT_MDEVICE},
     };
     for (const auto& typeCase : cases) {
@@ -175,7 +175,7 @@ TEST_F(RoadConversionsTest, TheSignalTypeChoosesTheProcessorWindowType)
 
 TEST_F(RoadConversionsTest, OnlyTheFirstRoadTellsADpOrDualLinkSignal)
 {
-    const SPATH_ENDPOINT source = MakeEndpoint(kSignal, RT_SIGNAL, 0);
+    const SPATH_ENDPOINT source = MakeEndpoint(kSignalS, RT_SIGNAL, 0);
     const SPATH_ROAD plain =
         MakeTypedRoad(source, MakeEndpoint("P", RT_PROCESSOR, 1, 3), {MakeTypedHop("M", RT_MATRIX, 1, 2, 9)});
     EXPECT_TRUE(HasDpOrDualLinkSignal({MakeTypedRoad(source, MakeEndpoint("P", RT_PROCESSOR, 1, 8))}));

@@ -21,12 +21,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const std::string kWall = "KOLM_VWALL.1";
+const std::string kLineWall = "KOLM_VWALL.1";
 const std::string kPanelAddress = "Tavik://127.0.0.1/COM=5&SETTING=9600,N,8,1";
 const std::string kMatrixAddress = "Tavik://0.0.0.0/COM=5&setting=9600,N,8,1";
 constexpr int32_t kInnerKey = 3;
 constexpr int32_t kInputKey = 0x81;
-constexpr int kHandle = 0x5001;
+constexpr int kLineHandle = 0x5001;
 
 std::shared_ptr<CUBE_RESOURCE> Panel(int column)
 {
@@ -54,11 +54,11 @@ protected:
         host_.scripts = SeededScripts();
         host_.HookUp();
         ASSERT_FALSE(Sdk().Init().Failed());
-        ASSERT_FALSE(Sdk().CreateWall(kWall, 1, 2, GRID_INDEX{255, 255}, {Panel(0), Panel(1)}).Failed());
+        ASSERT_FALSE(Sdk().CreateWall(kLineWall, 1, 2, GRID_INDEX{255, 255}, {Panel(0), Panel(1)}).Failed());
         for (uint8_t column = 0; column < 2; ++column) {
             DEVICE_CMD_RESULT result;
-            ASSERT_FALSE(Sdk().Table().SwitchInner(kWall, {0, column}, kHandle, kInnerKey, 1, result).Failed());
-            ASSERT_FALSE(Sdk().Table().SwitchLoop(kWall, {0, column}, kInputKey, kInnerKey, result).Failed());
+            ASSERT_FALSE(Sdk().Table().SwitchInner(kLineWall, {0, column}, kLineHandle, kInnerKey, 1, result).Failed());
+            ASSERT_FALSE(Sdk().Table().SwitchLoop(kLineWall, {0, column}, kInputKey, kInnerKey, result).Failed());
         }
         matrix_ = CreateDefaultController(DeviceRecord(RT_MATRIX, "KOLM_MATRIX.1", "EXTRON", kMatrixAddress));
         ASSERT_TRUE(matrix_);
@@ -82,10 +82,11 @@ protected:
     // A window on the panel: its position frame goes out.
     void PlacePanelWindow(int column)
     {
-        int handle = kHandle;
+        int handle = kLineHandle;
         WND_RECT rect{1920 * column, 0, 1920, 1080};
         DEVICE_CMD_RESULT result;
-        EXPECT_FALSE(Sdk().SetWndPosition(kWall, handle, rect, {{column, 0, kInputKey, 0}}, 33, 0, result).Failed());
+        EXPECT_FALSE(
+            Sdk().SetWndPosition(kLineWall, handle, rect, {{column, 0, kInputKey, 0}}, 33, 0, result).Failed());
     }
 
     PtySerialPeer peer_{5};

@@ -20,7 +20,7 @@ using ::testing::Not;
 
 using Bed = CStagedChangeBed;
 const std::string kDecoder = "KOLM_PROCESSOR.D";
-const std::string kCube = "KOLM_UNIT.c1";
+const std::string kStepsCube = "KOLM_UNIT.c1";
 
 void PutSignal(Bed& bed, const std::string& oid)
 {
@@ -53,7 +53,7 @@ std::list<SPATH_ROAD> IpVideoRoads(Bed& bed, const std::string& processor, int s
 // A hop into the cube interface at the cube's input, carrying the signal type.
 SPATH_ROUTING CubeHop(int row, int column, int input, int signalType)
 {
-    return MakeTypedHop(kCube, RT_UNITINTERFACE, (row << 24) | (column << 16) | input, 0x100 | input, signalType);
+    return MakeTypedHop(kStepsCube, RT_UNITINTERFACE, (row << 24) | (column << 16) | input, 0x100 | input, signalType);
 }
 
 TEST(WallOpenStepsTest, AProcessorShowsAtMostTwoByTwoPicturesOfAWindow)
@@ -154,9 +154,9 @@ TEST(WallOpenStepsTest, ACubeInputIsSetOncePerPassForLoopsAndOtherCubesAndOncePe
 TEST(WallOpenStepsTest, AnOpenedCubeWindowLoadsTheParametersOfTheCubeInputsItSwitches)
 {
     Bed bed;
-    bed.bed.fakes.paramLookup->answers[kCube] = {{"Contrast", "50"}};
+    bed.bed.fakes.paramLookup->answers[kStepsCube] = {{"Contrast", "50"}};
     auto workingSet = Bed::NewWindow(1, WT_LSP, {Bed::CubeRoad(1, {CubeHop(0, 1, 6, 0), CubeHop(0, 1, 6, 0)})});
-    workingSet->innerSwitches[kCube][6] = {0x00010006};
+    workingSet->innerSwitches[kStepsCube][6] = {0x00010006};
     CUBE_INPUT_SET passInputs;
 
     bed.wall->OpenCubeWindow(passInputs, *workingSet);

@@ -17,7 +17,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 const std::string kWallKey = "w1";
-constexpr int kHandle = 10005;
+constexpr int kImageHandle = 10005;
 
 // Row in bits 24 to 31, column in bits 16 to 23.
 int CubeChannel(int row, int column)
@@ -25,7 +25,7 @@ int CubeChannel(int row, int column)
     return row << 24 | column << 16 | 1;
 }
 
-WND_PROCESSOR_PART Part(const std::string& processor, int collectChannel, bool destination)
+WND_PROCESSOR_PART ImagePart(const std::string& processor, int collectChannel, bool destination)
 {
     WND_PROCESSOR_PART part;
     part.processor = processor;
@@ -43,7 +43,7 @@ protected:
         WINDOW_PTR window = MakeWindow(id);
         window->type = type;
         window->style = style;
-        window->devhandle = kHandle;
+        window->devhandle = kImageHandle;
         return MakeWindowWorkingSet(std::move(window), false);
     }
 
@@ -54,7 +54,7 @@ protected:
 TEST_F(WindowImageStepsTest, AnApplicationWindowSendsNoImageStopButIsActivatedByItsShow)
 {
     auto workingSet = WorkingSet(WT_DAP);
-    workingSet->processorParts["P1"] = Part("P1", 4, true);
+    workingSet->processorParts["P1"] = ImagePart("P1", 4, true);
 
     SetWindowImageActive(bed_.multiWall, *workingSet, kWallKey, false);
     EXPECT_THAT(journal_, IsEmpty());
@@ -113,12 +113,12 @@ TEST_F(WindowImageStepsTest, AProcessorWindowShowsItsStyleToOpenedDestinationsAn
         journal_.clear();
         auto workingSet = WorkingSet(WT_DSP, showCase.style);
         workingSet->imageStopped = showCase.imageStopped;
-        WND_PROCESSOR_PART& shown = workingSet->processorParts["P1"] = Part("P1", 4, true);
+        WND_PROCESSOR_PART& shown = workingSet->processorParts["P1"] = ImagePart("P1", 4, true);
         shown.terminals["T1"].processor = "T1";
-        WND_PROCESSOR_PART& notOpened = workingSet->processorParts["P2"] = Part("P2", 5, true);
+        WND_PROCESSOR_PART& notOpened = workingSet->processorParts["P2"] = ImagePart("P2", 5, true);
         notOpened.notOpened = true;
         notOpened.terminals["T2"].processor = "T2";
-        workingSet->processorParts["P3"] = Part("P3", 6, false);
+        workingSet->processorParts["P3"] = ImagePart("P3", 6, false);
         // Processors with drivers: each call appends the manager's marker pair.
         bed_.fakes.processors->scriptedStatuses.assign(3, RESULT_STATUS(MODULE_SERVER, 0));
 
@@ -171,8 +171,8 @@ TEST_F(WindowImageStepsTest, ShowAllCountsTheProcessorsThatShowAllAtOnceAndSends
     WORKING_SETS_BY_ORDER windows;
     for (int id : {1, 2}) {
         auto workingSet = WorkingSet(WT_DSP, WINDOW_STYLE_NOT_SET, id);
-        workingSet->processorParts["P1"] = Part("P1", 4, true);
-        workingSet->processorParts["P2"] = Part("P2", 5, true);
+        workingSet->processorParts["P1"] = ImagePart("P1", 4, true);
+        workingSet->processorParts["P2"] = ImagePart("P2", 5, true);
         windows.emplace(0, std::move(workingSet));
     }
     windows.begin()->second->imageStopped = true;

@@ -12,10 +12,10 @@
 
 namespace {
 
-const std::string kWallKey = "KOLM_VWALL.w1";
+const std::string kMessagesWallKey = "KOLM_VWALL.w1";
 
 // A processor window fed through a distributor, with every field that a copy takes.
-WINDOW_PTR ProcessorWindow()
+WINDOW_PTR MessagedProcessorWindow()
 {
     WINDOW_PTR window = MakeWindow(7, "KOLM_CLIENT.op");
     window->type = WT_DSP;
@@ -58,16 +58,16 @@ void ExpectCopyOf(const INNER_ZOLT_WINDOW& from, const ZOLT_WINDOW& to)
 
 TEST(WindowMessagesTest, AnOpenMessageSharesItsWindowCopyWithTheResult)
 {
-    auto workingSet = MakeWindowWorkingSet(ProcessorWindow(), false);
+    auto workingSet = MakeWindowWorkingSet(MessagedProcessorWindow(), false);
     VMSG_LIST messages;
 
-    QueueOpenWindowMsg(messages, kWallKey, *workingSet);
+    QueueOpenWindowMsg(messages, kMessagesWallKey, *workingSet);
 
     ASSERT_EQ(messages.size(), 1u);
     auto* message = dynamic_cast<MSG_OPEN_WND*>(messages.front().get());
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->code, 0x10201u);
-    EXPECT_EQ(message->wallid, kWallKey);
+    EXPECT_EQ(message->wallid, kMessagesWallKey);
     EXPECT_EQ(workingSet->statusTree->window.get(), message->window.get());
     ExpectCopyOf(*workingSet->window, *message->window);
     // Roads as messages show them: the distributor hop folded away.
@@ -78,18 +78,18 @@ TEST(WindowMessagesTest, AnOpenMessageSharesItsWindowCopyWithTheResult)
 
 TEST(WindowMessagesTest, AReplacedMessageLeavesTheResultItsOwnCopy)
 {
-    auto workingSet = MakeWindowWorkingSet(ProcessorWindow(), true);
+    auto workingSet = MakeWindowWorkingSet(MessagedProcessorWindow(), true);
     auto ownCopy = std::make_shared<ZOLT_BASE_WINDOW>();
     workingSet->statusTree->window = ownCopy;
     VMSG_LIST messages;
 
-    QueueReplacedWindowMsg(*workingSet->window, "KOLM_MODE.m", kWallKey, messages);
+    QueueReplacedWindowMsg(*workingSet->window, "KOLM_MODE.m", kMessagesWallKey, messages);
 
     ASSERT_EQ(messages.size(), 1u);
     auto* message = dynamic_cast<MSG_REPLACED_WND*>(messages.front().get());
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->code, 0x10206u);
-    EXPECT_EQ(message->wallid, kWallKey);
+    EXPECT_EQ(message->wallid, kMessagesWallKey);
     EXPECT_EQ(message->replacetext, "KOLM_MODE.m");
     ExpectCopyOf(*workingSet->window, *message->window);
     EXPECT_EQ(workingSet->statusTree->window, ownCopy);
@@ -97,15 +97,15 @@ TEST(WindowMessagesTest, AReplacedMessageLeavesTheResultItsOwnCopy)
 
 TEST(WindowMessagesTest, AMoveMessageCarriesTheRectangleAndTheExportedRoads)
 {
-    const WINDOW_PTR window = ProcessorWindow();
+    const WINDOW_PTR window = MessagedProcessorWindow();
     VMSG_LIST messages;
 
-    QueueMoveWindowMsg(kWallKey, *window, messages);
+    QueueMoveWindowMsg(kMessagesWallKey, *window, messages);
 
     auto* message = dynamic_cast<MSG_MOVE_WND*>(messages.front().get());
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->code, 0x10202u);
-    EXPECT_EQ(message->wallid, kWallKey);
+    EXPECT_EQ(message->wallid, kMessagesWallKey);
     EXPECT_EQ(message->wndid, 7);
     EXPECT_EQ(message->wndrect, (WND_RECT{10, 20, 300, 200}));
     ASSERT_EQ(message->spathroad.size(), 1u);
@@ -115,20 +115,20 @@ TEST(WindowMessagesTest, AMoveMessageCarriesTheRectangleAndTheExportedRoads)
 TEST(WindowMessagesTest, ACloseMessageOnlyForAWindowThatIsNotReplaced)
 {
     VMSG_LIST messages;
-    auto replaced = MakeWindowWorkingSet(ProcessorWindow(), true);
-    QueueCloseWindowMsg(*replaced, kWallKey, messages);
-    auto empty = MakeWindowWorkingSet(ProcessorWindow(), false);
+    auto replaced = MakeWindowWorkingSet(MessagedProcessorWindow(), true);
+    QueueCloseWindowMsg(*replaced, kMessagesWallKey, messages);
+    auto empty = MakeWindowWorkingSet(MessagedProcessorWindow(), false);
     empty->window.reset();
-    QueueCloseWindowMsg(*empty, kWallKey, messages);
+    QueueCloseWindowMsg(*empty, kMessagesWallKey, messages);
     EXPECT_TRUE(messages.empty());
 
-    auto closed = MakeWindowWorkingSet(ProcessorWindow(), false);
-    QueueCloseWindowMsg(*closed, kWallKey, messages);
+    auto closed = MakeWindowWorkingSet(MessagedProcessorWindow(), false);
+    QueueCloseWindowMsg(*closed, kMessagesWallKey, messages);
     ASSERT_EQ(messages.size(), 1u);
     auto* message = dynamic_cast<MSG_CLOSE_WND*>(messages.front().get());
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->code, 0x10203u);
-    EXPECT_EQ(message->wallid, kWallKey);
+    EXPECT_EQ(message->wallid, kMessagesWallKey);
     EXPECT_EQ(message->wndid, 7);
     EXPECT_EQ(message->groupid, "KOLM_GROUP.g");
     EXPECT_EQ(message->type, WT_DSP);
@@ -138,13 +138,13 @@ TEST(WindowMessagesTest, MessagesThatTheBroadcasterDoesNotTakeDieWithTheList)
 {
     CCapturingBroadcaster broadcaster;
     broadcaster.running = false;
-    const WINDOW_PTR window = ProcessorWindow();
+    const WINDOW_PTR window = MessagedProcessorWindow();
     std::weak_ptr<ZOLT_WINDOW> copy;
     {
         VMSG_LIST messages;
-        messages.push_back(MakeOpenWindowMsg(*window, kWallKey));
+        messages.push_back(MakeOpenWindowMsg(*window, kMessagesWallKey));
         copy = static_cast<MSG_OPEN_WND&>(*messages.front()).window;
-        QueueMoveWindowMsg(kWallKey, *window, messages);
+        QueueMoveWindowMsg(kMessagesWallKey, *window, messages);
 
         broadcaster.PostMessages(messages);
 
@@ -156,7 +156,7 @@ TEST(WindowMessagesTest, MessagesThatTheBroadcasterDoesNotTakeDieWithTheList)
 
     broadcaster.running = true;
     VMSG_LIST messages;
-    QueueMoveWindowMsg(kWallKey, *window, messages);
+    QueueMoveWindowMsg(kMessagesWallKey, *window, messages);
     broadcaster.PostMessages(messages);
     EXPECT_EQ(messages.front(), nullptr);
     EXPECT_EQ(broadcaster.posted.size(), 1u);
@@ -164,7 +164,7 @@ TEST(WindowMessagesTest, MessagesThatTheBroadcasterDoesNotTakeDieWithTheList)
 
 TEST(WindowMessagesTest, AWindowAskedForAgainKeepsItsFieldsUnderItsIdAsOrderKey)
 {
-    const WINDOW_PTR window = ProcessorWindow();
+    const WINDOW_PTR window = MessagedProcessorWindow();
     std::list<INNER_CREATE_WND_PARAM> params(1);
 
     AppendCreateParamFromWindow(*window, "again", params);

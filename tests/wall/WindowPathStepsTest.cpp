@@ -15,7 +15,7 @@ namespace {
 using ::testing::ElementsAre;
 
 // Cube (0, 1), input byte 2; the maps key it by 3, a loop input 5 by 6.
-constexpr int kCubeInput = 0 << 24 | 1 << 16 | 2;
+constexpr int kPackedCubeInput = 0 << 24 | 1 << 16 | 2;
 
 std::unique_ptr<INNER_ZOLT_WINDOW_SCOPED> WorkingSet(int type)
 {
@@ -57,7 +57,7 @@ TEST(WindowPathStepsTest, ReleasingGoesFromTheCubesToTheProcessorsSignalChannels
     for (const auto& releaseCase : cases) {
         CWallTestBed bed;
         auto workingSet = WorkingSet(releaseCase.type);
-        workingSet->innerReleases = {{"C", {{3, {kCubeInput}}}}};
+        workingSet->innerReleases = {{"C", {{3, {kPackedCubeInput}}}}};
         workingSet->loopReleases = {{"C", {{6, {0 << 24 | 1 << 16 | 5}}}}};
         workingSet->processorReleases = {{"P", {{4, {7}}}}};
         workingSet->controllerReleases = {{"M", {{2, {1}}}}};
@@ -76,7 +76,7 @@ TEST(WindowPathStepsTest, SwitchingGoesFromTheCubesThroughTheQuarterPicturesToTh
 {
     CWallTestBed bed;
     auto workingSet = WorkingSet(WT_LSP);
-    workingSet->innerSwitches = {{"C", {{3, {kCubeInput}}}}};
+    workingSet->innerSwitches = {{"C", {{3, {kPackedCubeInput}}}}};
     workingSet->loopSwitches = {{"C", {{6, {0 << 24 | 1 << 16 | 5}}}}};
     workingSet->quarterPictureSwitches = {{"C", {{241, {1}}, {242, {1}}}}};
     workingSet->processorSwitches = {{"P", {{4, {7, 8}}}}};

@@ -12,7 +12,7 @@
 
 namespace {
 
-DEVICE_CMD_RESULT DeviceResult(uint32_t code)
+DEVICE_CMD_RESULT ResultsDeviceResult(uint32_t code)
 {
     DEVICE_CMD_RESULT result;
     result.status = RESULT_STATUS(MODULE_SERVER, code);
@@ -20,7 +20,7 @@ DEVICE_CMD_RESULT DeviceResult(uint32_t code)
 }
 
 // "handle:code" per result, the code in hex, with "+copy" for a result that carries a window copy.
-std::string Describe(const WND_STATUSTREE_LIST& results)
+std::string DescribeResults(const WND_STATUSTREE_LIST& results)
 {
     std::ostringstream text;
     const char* separator = "";
@@ -48,7 +48,7 @@ TEST(WindowResultsTest, AResultIsOkOnlyWithStatusZeroAndDeviceCodesZeroOrOne)
         WND_OPRESULT_WINDOW_STATUSTREE result;
         result.status = RESULT_STATUS(MODULE_SERVER, resultCase.statusCode);
         for (uint32_t code : resultCase.deviceCodes)
-            result.statustree.push_back(DeviceResult(code));
+            result.statustree.push_back(ResultsDeviceResult(code));
         EXPECT_EQ(IsWindowResultOk(result), resultCase.ok) << resultCase.statusCode;
         EXPECT_EQ(result.status, resultCase.after) << resultCase.statusCode;
     }
@@ -58,7 +58,7 @@ TEST(WindowResultsTest, TheFirstFailingDeviceResultGivesItsCodeAndClass)
 {
     WND_OPRESULT_WINDOW_STATUSTREE result;
     result.status = RESULT_STATUS(MODULE_SERVER, 0);
-    result.statustree = {DeviceResult(1), DeviceResult(0), DeviceResult(0x1012), DeviceResult(0x1001)};
+    result.statustree = {ResultsDeviceResult(1), ResultsDeviceResult(0), ResultsDeviceResult(0x1012), ResultsDeviceResult(0x1001)};
     result.statustree.begin()->status.module = MODULE_CUBESDK;
     std::next(result.statustree.begin(), 2)->status.module = MODULE_CUBESDK;
 
@@ -115,7 +115,7 @@ TEST_F(TakeWindowsForMoveTest, AnUnknownIdSendsEveryTakenWindowBackToTheEnd)
 
     EXPECT_TRUE(taken_.empty());
     EXPECT_EQ(IdsOf(wall_.Windows().Windows()), "3,1,2");
-    EXPECT_EQ(Describe(results_), "9:3001 1:3009 2:3009");
+    EXPECT_EQ(DescribeResults(results_), "9:3001 1:3009 2:3009");
     // Once when taken, once when put back.
     EXPECT_EQ(hooks_.SendCount() - pushesBefore, 2u);
 }
@@ -128,7 +128,7 @@ TEST_F(TakeWindowsForMoveTest, ALockedWindowStaysWithACopyAndTheOthersGoBack)
     EXPECT_FALSE(TakeWindowsForMove(taken_, wall_, ids, results_));
 
     EXPECT_EQ(IdsOf(wall_.Windows().Windows()), "1,3,2");
-    EXPECT_EQ(Describe(results_), "3:3000+copy 2:3009");
+    EXPECT_EQ(DescribeResults(results_), "3:3000+copy 2:3009");
 }
 
 } // namespace

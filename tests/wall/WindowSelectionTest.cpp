@@ -24,7 +24,7 @@ WINDOW_PTR StyledWindow(int id, int style)
 }
 
 // "<handle> <code>" per result, the code in hex.
-std::vector<std::string> ResultsText(const WND_STATUSTREE_LIST& results)
+std::vector<std::string> SelectionResultsText(const WND_STATUSTREE_LIST& results)
 {
     std::vector<std::string> texts;
     for (const auto& result : results) {
@@ -65,7 +65,7 @@ TEST(WindowSelectionTest, TakingByIdWithTheShownMaskRefusesHiddenAndLockedWindow
 
     EXPECT_EQ(EntryIds(entries), "3,4");
     EXPECT_THAT(ids, ElementsAre(9));
-    EXPECT_THAT(ResultsText(results), ElementsAre("1 3013", "2 3000"));
+    EXPECT_THAT(SelectionResultsText(results), ElementsAre("1 3013", "2 3000"));
     ASSERT_TRUE(results.front()->window);
     EXPECT_EQ(results.front()->window->type, WT_DSP);
     ASSERT_EQ(results.front()->window->spathroad.size(), 1u);
@@ -130,13 +130,13 @@ TEST(WindowSelectionTest, ReplacingWithoutFiltersTakesEveryUnlockedWindowAndUnkn
 
     EXPECT_TRUE(TakeWindowsToReplace(entries, results, none, {}, {}, list));
     EXPECT_EQ(EntryIds(entries), "1,3");
-    EXPECT_THAT(ResultsText(results), ElementsAre("2 3000"));
+    EXPECT_THAT(SelectionResultsText(results), ElementsAre("2 3000"));
 
     std::set<int> unknown{42};
     WORKING_SET_LIST more;
     results.clear();
     EXPECT_FALSE(TakeWindowsToReplace(more, results, unknown, {}, {}, list));
-    EXPECT_THAT(ResultsText(results), ElementsAre("42 3001"));
+    EXPECT_THAT(SelectionResultsText(results), ElementsAre("42 3001"));
     EXPECT_EQ(IdsOf(list.Windows()), "2");
 }
 

@@ -14,7 +14,7 @@ namespace {
 using ::testing::ElementsAre;
 
 // A working set of window id with the order key; a failed one has a device result with code 0x1001.
-std::unique_ptr<INNER_ZOLT_WINDOW_SCOPED> WorkingSet(int id, int orderKey, bool ok = true)
+std::unique_ptr<INNER_ZOLT_WINDOW_SCOPED> OrderedWorkingSet(int id, int orderKey, bool ok = true)
 {
     auto workingSet = MakeWindowWorkingSet(MakeWindow(id), false);
     workingSet->orderKey = orderKey;
@@ -35,7 +35,7 @@ TEST(WorkingSetListsTest, TheSortIsStableAndReadsTheOrderKeyUnsigned)
 {
     WORKING_SET_LIST workingSets;
     for (const auto& [id, key] : std::vector<std::pair<int, int>>{{1, 3}, {2, -1}, {3, 1}, {4, 3}, {5, 0}})
-        workingSets.push_back(WorkingSet(id, key));
+        workingSets.push_back(OrderedWorkingSet(id, key));
 
     SortByOrderKey(workingSets);
 
@@ -45,12 +45,12 @@ TEST(WorkingSetListsTest, TheSortIsStableAndReadsTheOrderKeyUnsigned)
 TEST(WorkingSetListsTest, SuccessfulWorkingSetsJoinTheOrderedSetBehindTheirEquals)
 {
     WORKING_SETS_BY_ORDER succeeded;
-    succeeded.emplace(2, WorkingSet(10, 2));
+    succeeded.emplace(2, OrderedWorkingSet(10, 2));
     WORKING_SET_LIST workingSets;
-    workingSets.push_back(WorkingSet(1, 2));
-    workingSets.push_back(WorkingSet(2, 1, false));
-    workingSets.push_back(WorkingSet(3, -1));
-    workingSets.push_back(WorkingSet(4, 1));
+    workingSets.push_back(OrderedWorkingSet(1, 2));
+    workingSets.push_back(OrderedWorkingSet(2, 1, false));
+    workingSets.push_back(OrderedWorkingSet(3, -1));
+    workingSets.push_back(OrderedWorkingSet(4, 1));
     WORKING_SET_LIST failed;
 
     SplitBySuccess(workingSets, succeeded, failed);
@@ -65,8 +65,8 @@ TEST(WorkingSetListsTest, SuccessfulWorkingSetsJoinTheOrderedSetBehindTheirEqual
     EXPECT_EQ(failed.front()->statusTree->status, RESULT_STATUS(MODULE_SERVER, 0x1001));
 
     WORKING_SET_LIST closes;
-    closes.push_back(WorkingSet(5, 0, false));
-    closes.push_back(WorkingSet(6, 0));
+    closes.push_back(OrderedWorkingSet(5, 0, false));
+    closes.push_back(OrderedWorkingSet(6, 0));
     WORKING_SET_LIST closed;
     SplitBySuccess(closes, closed, failed);
     EXPECT_THAT(Ids(closed), ElementsAre(6));
@@ -78,8 +78,8 @@ TEST(WorkingSetListsTest, AWindowWhoseResultHoldsDeviceResultsIsNotClosedAgain)
     std::vector<int> closed;
     const auto close = [&](INNER_ZOLT_WINDOW_SCOPED& workingSet) { closed.push_back(workingSet.window->id); };
 
-    CloseOnDevicesOnce(*WorkingSet(1, 0), close);
-    CloseOnDevicesOnce(*WorkingSet(2, 0, false), close);
+    CloseOnDevicesOnce(*OrderedWorkingSet(1, 0), close);
+    CloseOnDevicesOnce(*OrderedWorkingSet(2, 0, false), close);
 
     EXPECT_THAT(closed, ElementsAre(1));
 }

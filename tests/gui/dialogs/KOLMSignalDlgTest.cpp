@@ -14,14 +14,14 @@
 
 namespace {
 
-constexpr const char* kSignalRoot = "KOLM_SIGNAL.ROOT.ID";
+constexpr const char* kSignalDlgRoot = "KOLM_SIGNAL.ROOT.ID";
 constexpr const char* kCams = "KOLM_GROUP.cams";
 
 // The signal dialog over a real resource manager on a fresh Resource.db holding the group "Cams"; message boxes
 // and beeps go to the recording prompts, and the dialogs are shown without a modal loop.
 class SignalDialogTest : public ResourceViewTest {
 protected:
-    void SetUp() override { Add(Group(kCams, "Cams"), kSignalRoot); }
+    void SetUp() override { Add(Group(kCams, "Cams"), kSignalDlgRoot); }
 
     static QString SelectedType(const QWidget& dialog) { return FindControl<QComboBox>(dialog, 32794)->currentText(); }
     RAW_ROWS Rows(const std::string& sql) const { return RawRun(database.DatabasePath(), sql, SQLITE_OPEN_READONLY); }
@@ -197,7 +197,7 @@ TEST_F(SignalDialogTest, ABatchFieldThatIsNoUnsignedNumberOrTooLargeABatchAddsNo
 
 TEST_F(SignalDialogTest, ABatchThatClashesWithAStoredNameKeepsTheSignalsTheStoreAccepted)
 {
-    Add(Signal("KOLM_SIGNAL.c2", "Camera2", 1), kSignalRoot);
+    Add(Signal("KOLM_SIGNAL.c2", "Camera2", 1), kSignalDlgRoot);
     CKOLMSignalDlg dialog(nullptr, Group(kCams, "Cams"));
     dialog.show();
 

@@ -17,7 +17,7 @@ namespace {
 const std::vector<std::string> kTwoByThreeOnCom3 = {"KOLM.COM3_00x00", "KOLM.COM3_00x01", "KOLM.COM3_00x02",
     "KOLM.COM3_01x00", "KOLM.COM3_01x01", "KOLM.COM3_01x02"};
 
-QStringList Items(const QWidget& dialog, int id)
+QStringList ControlItems(const QWidget& dialog, int id)
 {
     const auto* box = FindControl<QComboBox>(dialog, id);
     QStringList items;
@@ -36,18 +36,18 @@ TEST_F(WallConfigTest, ANewWallOffersTheModelsCountsPortsAndSettingsAndIsThreeBy
     EXPECT_EQ(dialog.objectName(), "238");
     EXPECT_EQ(dialog.windowTitle(), "Wall Setting");
     EXPECT_TRUE(dialog.IsNew());
-    EXPECT_EQ(Items(dialog, 32795), (QStringList{"QK7140", "L-764"}));
+    EXPECT_EQ(ControlItems(dialog, 32795), (QStringList{"QK7140", "L-764"}));
     EXPECT_EQ(BoxText(dialog, 32795), "QK7140");
     QStringList counts;
     for (int n = 1; n <= 15; ++n)
         counts << QString::number(n);
-    EXPECT_EQ(Items(dialog, 1000), counts);
+    EXPECT_EQ(ControlItems(dialog, 1000), counts);
     EXPECT_EQ(FindControl<QComboBox>(dialog, 1001)->itemData(14).toInt(), 15);
     EXPECT_EQ(BoxText(dialog, 1000), "3");
     EXPECT_EQ(BoxText(dialog, 1001), "4");
-    EXPECT_EQ(Items(dialog, 1002), (QStringList{"COM3", "COM4"}));
+    EXPECT_EQ(ControlItems(dialog, 1002), (QStringList{"COM3", "COM4"}));
     EXPECT_EQ(BoxText(dialog, 1002), "COM3");
-    EXPECT_EQ(Items(dialog, 1003), (QStringList{"9600,N,8,1", "15200,N,8,1", "57600,N,8,1", "19200,N,8,1"}));
+    EXPECT_EQ(ControlItems(dialog, 1003), (QStringList{"9600,N,8,1", "15200,N,8,1", "57600,N,8,1", "19200,N,8,1"}));
     EXPECT_EQ(BoxText(dialog, 1003), "9600,N,8,1");
 
     Click(dialog, 2);
@@ -84,7 +84,7 @@ TEST_F(WallConfigTest, PortsComeFromTheRefreshedListElseAProbeElseComOneToSixtee
         QStringList fallback;
         for (int n = 1; n <= 16; ++n)
             fallback << QString("COM%1").arg(n);
-        EXPECT_EQ(Items(dialog, 1002), fallback);
+        EXPECT_EQ(ControlItems(dialog, 1002), fallback);
     }
     CKOLMWallConfigDlg dialog(nullptr, nullptr);
     dialog.show();
@@ -94,14 +94,14 @@ TEST_F(WallConfigTest, PortsComeFromTheRefreshedListElseAProbeElseComOneToSixtee
     SetBox(dialog, 1002, "COM9");
     Click(dialog, 1076);
     const QStringList refreshed{"COM0", "COM3", "COM4", "COM256"};
-    EXPECT_EQ(Items(dialog, 1002), refreshed);
+    EXPECT_EQ(ControlItems(dialog, 1002), refreshed);
     EXPECT_EQ(BoxText(dialog, 1002), "COM0");
     EXPECT_EQ(DetectedSerialPorts(), refreshed);
 
     // Every later dialog shows the refreshed list, whatever the ports are now.
     ScopedSerialPortMapping gone(0, ports.File("missing"));
     CKOLMWallConfigDlg later(nullptr, nullptr);
-    EXPECT_EQ(Items(later, 1002), refreshed);
+    EXPECT_EQ(ControlItems(later, 1002), refreshed);
 }
 
 TEST_F(WallConfigTest, AStoredWallShowsItsFirstCubesPortAndSettingsAddingThemWhenMissing)
@@ -134,7 +134,7 @@ TEST_F(WallConfigTest, AStoredWallShowsItsFirstCubesPortAndSettingsAddingThemWhe
         EXPECT_EQ(FindControl<QLineEdit>(*dialog, 32793)->text().toStdString(), "Hall " + suffix);
         EXPECT_EQ(BoxText(*dialog, 32795), "QK7140");
         EXPECT_EQ(BoxText(*dialog, 1002), c.port);
-        EXPECT_EQ(Items(*dialog, 1002), c.ports);
+        EXPECT_EQ(ControlItems(*dialog, 1002), c.ports);
         EXPECT_EQ(BoxText(*dialog, 1003), c.settings);
         EXPECT_EQ(BoxText(*dialog, 1000), "1");
         EXPECT_EQ(BoxText(*dialog, 1001), "17");

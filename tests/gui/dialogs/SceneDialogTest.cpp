@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr const char* kSceneRoot = "KOLM_SCENE.ROOT.ID";
+constexpr const char* kSceneDlgRoot = "KOLM_SCENE.ROOT.ID";
 constexpr const char* kWall = "KOLM_VWALL.left";
 
 std::shared_ptr<MODE_RESOURCE> StoredScene(const std::string& oid, const std::string& name, const std::string& wall)
@@ -95,7 +95,7 @@ protected:
 
 TEST_F(SceneDialog, AnExistingSceneOpensSplitAtItsLastDashAndSavesUnderTheNewNumber)
 {
-    Add(StoredScene("KOLM_SCENE.m", "Big-Meeting-3", kWall), kSceneRoot);
+    Add(StoredScene("KOLM_SCENE.m", "Big-Meeting-3", kWall), kSceneDlgRoot);
     CKOLMModeDlg dialog(Brief("KOLM_SCENE.m"), nullptr);
     dialog.show();
 
@@ -123,8 +123,8 @@ TEST_F(SceneDialog, AnExistingSceneOpensSplitAtItsLastDashAndSavesUnderTheNewNum
 
 TEST_F(SceneDialog, ANameWithoutNumberShowsNoSnAndSaveWaitsForOne)
 {
-    Add(StoredScene("KOLM_SCENE.l", "Lobby", kWall), kSceneRoot);
-    Add(StoredScene("KOLM_SCENE.x", "Hall-x7", kWall), kSceneRoot);
+    Add(StoredScene("KOLM_SCENE.l", "Lobby", kWall), kSceneDlgRoot);
+    Add(StoredScene("KOLM_SCENE.x", "Hall-x7", kWall), kSceneDlgRoot);
     CKOLMModeDlg dialog(Brief("KOLM_SCENE.l"), nullptr);
     dialog.show();
     EXPECT_EQ(Name(dialog)->text(), "Lobby");
@@ -173,7 +173,7 @@ TEST_F(SceneDialog, ANewSceneKeepsTheFirstWallsWindowsButDeviceWindowsThatCannot
     windows.back()->styletext = "run.bat";
     windows.push_back(Window("dsp without road", WT_DSP, {-5, 0, 100, 100}, "-"));
 
-    CKOLMModeDlg dialog(nullptr, Group(kSceneRoot, "Scenes"));
+    CKOLMModeDlg dialog(nullptr, Group(kSceneDlgRoot, "Scenes"));
     std::vector<std::string> kept;
     for (const MODE_WINDOW& window : dialog.Scene()->window)
         kept.push_back(window.paramfile);
@@ -217,11 +217,11 @@ TEST_F(SceneDialog, ActivationLoadsTheNumberAfterTheLastDashOnTheScenesWallUnder
     auto twoWindows = StoredScene("KOLM_SCENE.a", "A-B-12", kWall);
     twoWindows->window.resize(2);
     twoWindows->window.back().wndrect = {1920, 0, 1920, 1080};
-    Add(twoWindows, kSceneRoot);
+    Add(twoWindows, kSceneDlgRoot);
     auto oneWindow = StoredScene("KOLM_SCENE.l", "Lobby", kWall);
     oneWindow->window.resize(1);
-    Add(oneWindow, kSceneRoot);
-    Add(StoredScene("KOLM_SCENE.g", "Gone-1", "KOLM_VWALL.gone"), kSceneRoot);
+    Add(oneWindow, kSceneDlgRoot);
+    Add(StoredScene("KOLM_SCENE.g", "Gone-1", "KOLM_VWALL.gone"), kSceneDlgRoot);
     std::unique_ptr<IKOLMEditResource> handler = CreateAdminDialogs()->CreateEditMode();
     ASSERT_TRUE(dynamic_cast<CKOLMEditMode*>(handler.get()));
 
@@ -245,14 +245,14 @@ TEST_F(SceneDialog, ActivationLoadsTheNumberAfterTheLastDashOnTheScenesWallUnder
 
 TEST_F(SceneDialog, EditingFromTheSceneTreeOpensTheSceneDialog)
 {
-    Add(StoredScene("KOLM_SCENE.m", "Meeting-3", kWall), kSceneRoot);
+    Add(StoredScene("KOLM_SCENE.m", "Meeting-3", kWall), kSceneDlgRoot);
     std::vector<QString> shownNames;
     CModalAnswer answer([&shownNames](QDialog& dialog) { shownNames.push_back(Name(dialog)->text()); });
     CKOLMEditMode handler;
     ZOLT_RESOURCE_LIST results;
 
-    handler.EditResource(RT_SCENE, Brief("KOLM_SCENE.m"), Group(kSceneRoot, "Scenes"), results);
-    handler.EditResource(RT_SCENE, nullptr, Group(kSceneRoot, "Scenes"), results);
+    handler.EditResource(RT_SCENE, Brief("KOLM_SCENE.m"), Group(kSceneDlgRoot, "Scenes"), results);
+    handler.EditResource(RT_SCENE, nullptr, Group(kSceneDlgRoot, "Scenes"), results);
 
     EXPECT_EQ(answer.opened, (std::vector<std::string>{"224", "224"}));
     EXPECT_EQ(shownNames, (std::vector<QString>{"Meeting", ""}));

@@ -22,8 +22,8 @@
 
 namespace {
 
-constexpr const char* kSignalRoot = "KOLM_SIGNAL.ROOT.ID";
-constexpr const char* kCams = "KOLM_GROUP.cams";
+constexpr const char* kEditedSignalRoot = "KOLM_SIGNAL.ROOT.ID";
+constexpr const char* kEditedCams = "KOLM_GROUP.cams";
 
 // Once the event loop of a modal signal dialog runs, the action drives that dialog; a dialog the action left open
 // is cancelled, so the test never waits on it.
@@ -83,7 +83,7 @@ private:
 // modally where a test installs them.
 class SignalEditHandlerTest : public ResourceViewTest {
 protected:
-    void SetUp() override { Add(Group(kCams, "Cams"), kSignalRoot); }
+    void SetUp() override { Add(Group(kEditedCams, "Cams"), kEditedSignalRoot); }
     void UseRealDialogs() { GuiSeams().dialogs = CreateAdminDialogs(); }
 };
 
@@ -94,20 +94,20 @@ TEST_F(SignalEditHandlerTest, OnlySignalsAreEdited)
     CKOLMEdigSignal handler(nullptr);
     ZOLT_RESOURCE_LIST results;
 
-    handler.EditResource(RT_SCENE, nullptr, Group(kCams, "Cams"), results);
+    handler.EditResource(RT_SCENE, nullptr, Group(kEditedCams, "Cams"), results);
     EXPECT_TRUE(seams.dialogs->opened.empty());
 
     const ZOLT_RESOURCE_PTR signal = Signal("KOLM_SIGNAL.a", "A", 7);
-    handler.EditResource(RT_SIGNAL, signal, Group(kCams, "Cams"), results);
+    handler.EditResource(RT_SIGNAL, signal, Group(kEditedCams, "Cams"), results);
     ASSERT_EQ(seams.dialogs->opened.size(), 1u);
     EXPECT_EQ(seams.dialogs->opened[0].name, "Signal");
     EXPECT_EQ(seams.dialogs->opened[0].resource, signal);
-    EXPECT_EQ(seams.dialogs->opened[0].group->oid, kCams);
+    EXPECT_EQ(seams.dialogs->opened[0].group->oid, kEditedCams);
 }
 
 TEST_F(SignalEditHandlerTest, TheCallersListHoldsTheSignalsABatchAddedEvenWhenItEndsCancelled)
 {
-    Add(Signal("KOLM_SIGNAL.c2", "Camera2", 1), kSignalRoot);
+    Add(Signal("KOLM_SIGNAL.c2", "Camera2", 1), kEditedSignalRoot);
     UseRealDialogs();
     WhenSignalDialogOpens([this](CKOLMSignalDlg& dialog) {
         SaveBatch(dialog, "Camera", "1", "3");
@@ -117,14 +117,14 @@ TEST_F(SignalEditHandlerTest, TheCallersListHoldsTheSignalsABatchAddedEvenWhenIt
     CKOLMEdigSignal handler(nullptr);
     ZOLT_RESOURCE_LIST results;
 
-    handler.EditResource(RT_SIGNAL, nullptr, Group(kCams, "Cams"), results);
+    handler.EditResource(RT_SIGNAL, nullptr, Group(kEditedCams, "Cams"), results);
 
     EXPECT_EQ(Names(results), (std::vector<std::string>{"Camera1", "Camera3"}));
 }
 
 TEST_F(SignalEditHandlerTest, ASavedModificationIsAppendedToTheCallersList)
 {
-    Add(Signal("KOLM_SIGNAL.a", "A", 7), kCams);
+    Add(Signal("KOLM_SIGNAL.a", "A", 7), kEditedCams);
     UseRealDialogs();
     WhenSignalDialogOpens([](CKOLMSignalDlg& dialog) {
         Type(dialog, 32793, "Aisle");
@@ -133,7 +133,7 @@ TEST_F(SignalEditHandlerTest, ASavedModificationIsAppendedToTheCallersList)
     CKOLMEdigSignal handler(nullptr);
     ZOLT_RESOURCE_LIST results{Signal("KOLM_SIGNAL.b", "B", 7)};
 
-    handler.EditResource(RT_SIGNAL, Signal("KOLM_SIGNAL.a", "A", 7), Group(kCams, "Cams"), results);
+    handler.EditResource(RT_SIGNAL, Signal("KOLM_SIGNAL.a", "A", 7), Group(kEditedCams, "Cams"), results);
 
     EXPECT_EQ(Names(results), (std::vector<std::string>{"B", "Aisle"}));
     EXPECT_EQ(results.back()->oid, "KOLM_SIGNAL.a");

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* kSignalRoot = "KOLM_SIGNAL.ROOT.ID";
+constexpr const char* kPickerSignalRoot = "KOLM_SIGNAL.ROOT.ID";
 using CSignalPicker = CKOLMDlgContanier<CKOLMSignalView>;
 
 // Counts the picks posted to it, as the main window's pane that holds the signal view would receive them.
@@ -35,10 +35,10 @@ class SignalPickerTest : public ResourceViewTest {
 protected:
     void SetUp() override
     {
-        Add(Signal("KOLM_SIGNAL.a", "A", 7), kSignalRoot);
-        Add(Signal("KOLM_SIGNAL.b", "B", 7), kSignalRoot);
-        Add(Signal("KOLM_SIGNAL.v", "V", 1), kSignalRoot);
-        Add(Group("KOLM_GROUP.cams", "Cams"), kSignalRoot);
+        Add(Signal("KOLM_SIGNAL.a", "A", 7), kPickerSignalRoot);
+        Add(Signal("KOLM_SIGNAL.b", "B", 7), kPickerSignalRoot);
+        Add(Signal("KOLM_SIGNAL.v", "V", 1), kPickerSignalRoot);
+        Add(Group("KOLM_GROUP.cams", "Cams"), kPickerSignalRoot);
         Add(Signal("KOLM_SIGNAL.h", "H", 7), "KOLM_GROUP.cams");
         Add(Signal("KOLM_SIGNAL.w", "W", 1), "KOLM_GROUP.cams");
         seams.dialogs->edigSignal = [](QWidget* view) { return std::make_unique<CKOLMEdigSignal>(view); };
@@ -187,9 +187,9 @@ TEST_F(SignalPickerTest, AnAddedResourceReachesTheListOfItsGroupAndTheTreeWhichT
     view.AddResource(MSG_RESOURCE(MESSAGE_ADD_RESOURCE, Signal("KOLM_SIGNAL.0", "0", 7), "kolm_signal.root.id", ""));
     view.AddResource(MSG_RESOURCE(MESSAGE_ADD_RESOURCE, Signal("KOLM_SIGNAL.x", "X", 7), "KOLM_GROUP.cams", ""));
     EXPECT_EQ(ShownNames(view.List()), (QStringList{"A", "B", "V", "0"}));
-    Add(Group("KOLM_GROUP.desk", "Desk"), kSignalRoot);
+    Add(Group("KOLM_GROUP.desk", "Desk"), kPickerSignalRoot);
     Add(Signal("KOLM_SIGNAL.d", "D", 7), "KOLM_GROUP.desk");
-    view.AddResource(MSG_RESOURCE(MESSAGE_ADD_RESOURCE, Group("KOLM_GROUP.desk", "Desk"), kSignalRoot, ""));
+    view.AddResource(MSG_RESOURCE(MESSAGE_ADD_RESOURCE, Group("KOLM_GROUP.desk", "Desk"), kPickerSignalRoot, ""));
 
     // The tree selects the added group, and the list shows its members.
     EXPECT_EQ(view.Tree().currentItem()->text(0), "Desk");

@@ -27,8 +27,8 @@ QTreeWidgetItem* Child(const QTreeWidgetItem* item, const QString& name)
     return nullptr;
 }
 
-struct RecordingHandler : IKOLMEditResource {
-    explicit RecordingHandler(std::vector<std::pair<ZOLT_RESOURCE_PTR, ZOLT_RESOURCE_PTR>>& edits) : edits(edits) {}
+struct TreeRecordingHandler : IKOLMEditResource {
+    explicit TreeRecordingHandler(std::vector<std::pair<ZOLT_RESOURCE_PTR, ZOLT_RESOURCE_PTR>>& edits) : edits(edits) {}
     void EditResource(int, const ZOLT_RESOURCE_PTR& resource, const ZOLT_RESOURCE_PTR& group, ZOLT_RESOURCE_LIST&) override
     {
         edits.emplace_back(resource, group);
@@ -49,7 +49,7 @@ protected:
     }
     void Attach(int type = RT_SCENE, bool groupsOnly = false)
     {
-        tree.Attach(std::make_unique<RecordingHandler>(edits), type, nullptr, 203, groupsOnly);
+        tree.Attach(std::make_unique<TreeRecordingHandler>(edits), type, nullptr, 203, groupsOnly);
     }
     QTreeWidgetItem* Lobby() const { return Child(tree.RootItem(), "Lobby"); }
 

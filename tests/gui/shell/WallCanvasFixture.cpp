@@ -71,6 +71,11 @@ CKOLMWnd* WallCanvasTest::Open(int id, int type, const WND_RECT& rect, const std
     road.src.oid = signal->oid;
     road.src.type = RT_SIGNAL;
     message->window->spathroad.push_back(road);
+    // The wall holds every window it announces.
+    if (seams.walls->walls.contains(wallId)) {
+        auto& held = seams.walls->windows.emplace_back(std::make_unique<INNER_ZOLT_WINDOW>());
+        static_cast<ZOLT_WINDOW&>(*held) = *message->window;
+    }
     const size_t before = canvas.Windows().size();
     Deliver(WM_WND_OPENED, std::move(message));
     return canvas.Windows().size() > before ? canvas.Windows().back() : nullptr;

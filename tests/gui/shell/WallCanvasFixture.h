@@ -26,7 +26,8 @@ protected:
     void SelectSignal(bool selected);
     // Posts the message and lets the canvas take it.
     void Deliver(int number, std::unique_ptr<VMSG> message);
-    // An open message for window id of the type on the wall rectangle, for the wall given.
+    // An open message for window id of the type on the wall rectangle, for the wall given, which the faked walls
+    // hold when they hold that wall.
     CKOLMWnd* Open(int id, int type, const WND_RECT& rect, const std::string& wallId = "W");
     // Posts a drop of the signal at the canvas point.
     void Drop(const QPoint& point);

@@ -81,7 +81,7 @@ TEST_F(WallCanvasTest, ADroppedSignalOpensOneCubeOrReplacesTheWindowUnderThePoin
 {
     seams.walls->resultCodes = {0};
     Drop({2 * 250 + 10, 300 + 10});
-    ASSERT_EQ(seams.walls->calls, std::vector<std::string>{"OpenWallWindows W"});
+    ASSERT_EQ(seams.walls->calls, (std::vector<std::string>{"OpenWallWindows W", "LockWindows W"}));
     ASSERT_EQ(seams.walls->openedParams.size(), 1u);
     const INNER_CREATE_WND_PARAM& param = seams.walls->openedParams.front();
     EXPECT_EQ(param.type, 1);
@@ -133,7 +133,8 @@ TEST_F(WallCanvasTest, TheRubberBandClosesOverlappedWindowsBeforeOpeningTheSelec
 
     seams.walls->calls.clear();
     drag({700, 350}, {800, 100});
-    EXPECT_EQ(seams.walls->calls, (std::vector<std::string>{"CloseWallWindows W", "OpenWallWindows W"}));
+    EXPECT_EQ(seams.walls->calls,
+        (std::vector<std::string>{"CloseWallWindows W", "LockWindows W", "OpenWallWindows W"}));
     EXPECT_EQ(seams.walls->closedIds, std::set<int>{5});
 
     seams.walls->calls.clear();
@@ -224,6 +225,58 @@ TEST_F(WallCanvasTest, WhatAnOpenMoveOrCloseDidIsSaidInTheStatusBarAndAFailedOne
     EXPECT_EQ(seams.prompts->messages, std::vector<QString>{"No Channel"});
 }
 
+namespace {
+
+// How the wall takes the canvas's operations, all answered with code 1, and what the status bar then says.
+struct CODE_ONE_CASE {
+    const char* name;
+    // False: the wall fails the open (its panels' port cannot be opened), puts the move back and keeps the window
+    // it is asked to close.
+    bool carriedOut;
+    std::vector<QString> statuses;
+
+    friend void PrintTo(const CODE_ONE_CASE& c, std::ostream* os) { *os << c.name; }
+};
+
+class WallCanvasCodeOneTest : public WallCanvasTest, public testing::WithParamInterface<CODE_ONE_CASE> {};
+
+} // namespace
+
+// The wall answers code 1 both for a window it opened or moved with a failed step and for one it failed or put
+// back, and a window it keeps leaves the ids to close as a closed one does: the status bar says what the wall holds
+// afterwards, and no box comes up either way.
+TEST_P(WallCanvasCodeOneTest, TheStatusBarSaysWhatTheWallHoldsAfterwards)
+{
+    ASSERT_TRUE(Open(3, 1, {0, 0, 100, 100}));
+    seams.walls->resultCodes = {1};
+    seams.walls->codeOneFailed = !GetParam().carriedOut;
+    if (!GetParam().carriedOut)
+        seams.walls->keptIds = {3};
+    seams.walls->resultWindowId = 7;
+    Drop({2 * 250 + 10, 300 + 10});
+    seams.walls->resultWindowId = 3;
+    Click(Qt::LeftButton, {20, 40}, true);
+    canvas.OnCommand(ID_CLOSE_CURRENT_WINDOW);
+    canvas.OnCommand(ID_CLOSE_ALL_WINDOWS);
+
+    EXPECT_EQ(seams.prompts->statuses, GetParam().statuses);
+    EXPECT_TRUE(seams.prompts->messages.empty());
+    std::vector<std::pair<int, WND_RECT>> held;
+    for (const std::unique_ptr<INNER_ZOLT_WINDOW>& window : seams.walls->windows)
+        held.emplace_back(window->id, window->wndrect);
+    EXPECT_EQ(held, (GetParam().carriedOut ? std::vector<std::pair<int, WND_RECT>>{}
+                                           : std::vector<std::pair<int, WND_RECT>>{{3, {0, 0, 100, 100}}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(WallCanvas, WallCanvasCodeOneTest,
+    testing::Values(CODE_ONE_CASE{"CarriedOut", true,
+                        {"Window 7 opened: Studio", "Window 3 moved to 0, 0, 200 x 200", "Window 3 closed",
+                            "All windows closed"}},
+        CODE_ONE_CASE{"Failed", false,
+            {"Window could not be opened: Studio", "Window 3 could not be moved", "0 of 1 windows closed",
+                "Not every window was closed"}}),
+    [](const testing::TestParamInfo<CODE_ONE_CASE>& info) { return std::string(info.param.name); });
+
 TEST_F(WallCanvasTest, TheMenuOffersWhatThePointAllowsAndItsCommandsGoToTheWallAndCubes)
 {
     const size_t before = seams.cubes->Calls().size();
@@ -242,9 +295,9 @@ TEST_F(WallCanvasTest, TheMenuOffersWhatThePointAllowsAndItsCommandsGoToTheWallA
         std::vector<std::string> calls;
         std::set<int> closed;
     } windowCommands[] = {
-        {ID_CLOSE_CURRENT_WINDOW, {"CloseWallWindows W"}, {2}},
-        {ID_CLOSE_OTHER_WINDOWS, {"CloseWallWindows W"}, {6}},
-        {ID_CLOSE_ALL_WINDOWS, {"CloseWallWindows W"}, {}},
+        {ID_CLOSE_CURRENT_WINDOW, {"CloseWallWindows W", "LockWindows W"}, {2}},
+        {ID_CLOSE_OTHER_WINDOWS, {"CloseWallWindows W", "LockWindows W"}, {6}},
+        {ID_CLOSE_ALL_WINDOWS, {"CloseWallWindows W", "LockWindows W"}, {}},
         {ID_SPLICING_DISPLAY, {}, {}},
     };
     for (const auto& c : windowCommands) {
@@ -274,7 +327,8 @@ TEST_F(WallCanvasTest, TheMenuOffersWhatThePointAllowsAndItsCommandsGoToTheWallA
     EXPECT_EQ(calls,
         (std::vector<RECORDED_CUBE_CALL>{{"W", "CUBE.a", OPERATIONS{{"CubePower", "OFF"}}},
             {"W", "", OPERATIONS{{"CubePower", "ON"}}}, {"W", "", OPERATIONS{{"OSDMENU", "SYSSETTING_OPENCUBEWIN"}}}}));
-    EXPECT_EQ(seams.walls->calls, (std::vector<std::string>{"CloseWallWindows W", "OpenWallWindows W"}));
+    EXPECT_EQ(seams.walls->calls,
+        (std::vector<std::string>{"CloseWallWindows W", "LockWindows W", "OpenWallWindows W"}));
     EXPECT_EQ(seams.walls->openedParams.front().wndrect, (WND_RECT{0, 0, 400, 200}));
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-using SwitchFn = void (*)(const std::string&, int, int, int, SwitchPlan*);
+using DeviceSwitchFn = void (*)(const std::string&, int, int, int, SwitchPlan*);
 using RuleFn = void (*)(const std::string&, int, int, SwitchPlan*);
 
 template <class Callback, class Fn>
@@ -53,8 +53,8 @@ TEST_F(DeviceNodeBuildersTest, AnEpMatrixTurnsEachEpChannelIntoEightAndSwitchesA
     EXPECT_EQ(Numbers(*node.outputs), inputs);
     EXPECT_EQ(InputsOf("MX.ep"), inputs);
     EXPECT_EQ(OutputsOf("MX.ep"), inputs);
-    EXPECT_TRUE(Runs(Device("MX.ep")->onConnect, SwitchFn(&RecordAudioSwitch)));
-    EXPECT_TRUE(Runs(Device("MX.ep")->onDisconnect, SwitchFn(&RecordAudioSwitchAlways)));
+    EXPECT_TRUE(Runs(Device("MX.ep")->onConnect, DeviceSwitchFn(&RecordAudioSwitch)));
+    EXPECT_TRUE(Runs(Device("MX.ep")->onDisconnect, DeviceSwitchFn(&RecordAudioSwitchAlways)));
     EXPECT_FALSE(node.inportRule);
 }
 
@@ -80,7 +80,7 @@ TEST_F(DeviceNodeBuildersTest, AMatrixReleasesThroughMatrixSwitchesOnlyWhenItsMo
         Import(&BuildMatrixNode, matrix);
 
         const auto device = Device("MX.1");
-        EXPECT_TRUE(Runs(device->onConnect, SwitchFn(&RecordMatrixSwitch))) << model;
+        EXPECT_TRUE(Runs(device->onConnect, DeviceSwitchFn(&RecordMatrixSwitch))) << model;
         SPATH_SWITCH_MAP switches;
         SwitchPlan plan;
         plan.matrixSwitches = &switches;
@@ -121,8 +121,8 @@ TEST_F(DeviceNodeBuildersTest, DecodersSwitchOnFirstUseAndTheTwoRuledModelsRepor
         const SPathNodeList nodes = Import(&BuildDecoderNode, record);
         const SPathSwitchDevice& node = SwitchNodeNamed(nodes, record->oid);
         EXPECT_EQ(node.type, RT_NDECOLLATOR);
-        EXPECT_TRUE(Runs(node.onConnect, SwitchFn(&RecordFirstSwitch)));
-        EXPECT_TRUE(Runs(node.onDisconnect, SwitchFn(&RecordDecoderSwitch)));
+        EXPECT_TRUE(Runs(node.onConnect, DeviceSwitchFn(&RecordFirstSwitch)));
+        EXPECT_TRUE(Runs(node.onDisconnect, DeviceSwitchFn(&RecordDecoderSwitch)));
         const bool ruled = record != plain;
         EXPECT_EQ(Runs(node.onConnected, RuleFn(&RecordRuleAccepted)), ruled) << record->oid;
         EXPECT_EQ(Runs(node.onDisconnected, RuleFn(&RecordRuleReleased)), ruled) << record->oid;

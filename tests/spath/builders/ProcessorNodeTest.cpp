@@ -11,7 +11,7 @@
 namespace {
 
 using SwitchFn = void (*)(const std::string&, int, int, int, SwitchPlan*);
-using Links = std::list<SPATH_HEADWATER>;
+using ProcessorLinks = std::list<SPATH_HEADWATER>;
 
 class ProcessorNodeTest : public NodeBuilderTest {
 protected:
@@ -34,15 +34,15 @@ TEST_F(ProcessorNodeTest, AudioLeavesTheProcessorForItsAudioMatrixAndEpInputsFee
     EXPECT_EQ(*audio.onConnect.target<SwitchFn>(), &RecordAudioSwitch);
     EXPECT_EQ(*audio.onDisconnect.target<SwitchFn>(), &RecordAudioSwitchAlways);
     EXPECT_EQ(Numbers(*audio.inputs), (std::vector<int>{0xF103, 0xF105, 0xF10A}));
-    EXPECT_EQ((*audio.inputs)[0].headwater, (Links{{"SIG.a", RT_SIGNAL, -1}}));
-    EXPECT_EQ((*audio.inputs)[1].headwater, (Links{{"MX.1", RT_MATRIX, 2}, {"PROC.1", RT_PROCESSOR, 13}}))
+    EXPECT_EQ((*audio.inputs)[0].headwater, (ProcessorLinks{{"SIG.a", RT_SIGNAL, -1}}));
+    EXPECT_EQ((*audio.inputs)[1].headwater, (ProcessorLinks{{"MX.1", RT_MATRIX, 2}, {"PROC.1", RT_PROCESSOR, 13}}))
         << "channels 1 to 8 of EP are video: its audio comes back from the processor";
     EXPECT_TRUE((*audio.inputs)[2].headwater.empty());
     EXPECT_EQ(Numbers(*audio.outputs), (std::vector<int>{0xF101, 0xF102}));
 
     const SPathSwitchDevice& node = SwitchNodeNamed(nodes, "PROC.1");
     EXPECT_EQ(Numbers(*node.inputs), (std::vector<int>{5, 0x0A, 6, int(0xF0000001), int(0xF0000002)}));
-    EXPECT_EQ((*node.inputs)[1].headwater, (Links{{"Audio|PROC.1", RT_MATRIX, 0xF102}}))
+    EXPECT_EQ((*node.inputs)[1].headwater, (ProcessorLinks{{"Audio|PROC.1", RT_MATRIX, 0xF102}}))
         << "from channel 9 on, EP is audio: the processor takes it from its matrix";
     EXPECT_EQ(Numbers(*node.outputs), std::vector<int>{1});
     EXPECT_EQ((*node.inputs)[3].support, std::set<int>{ST_VLINK});
@@ -92,7 +92,7 @@ TEST_F(ProcessorNodeTest, AnMr4500SlotOfSixteenVideoChannelsGetsFourQuadDecoders
     EXPECT_EQ(decoder.type, RT_BHPROCNDECOLLATOR);
     EXPECT_EQ(decoder.model, "");
     EXPECT_EQ(Numbers(*decoder.inputs), (std::vector<int>{0x0205, 0x0206, 0x0207, 0x0208}));
-    EXPECT_EQ(decoder.inputs->front().headwater, (Links{{"SIG.1", RT_SIGNAL, -1}}));
+    EXPECT_EQ(decoder.inputs->front().headwater, (ProcessorLinks{{"SIG.1", RT_SIGNAL, -1}}));
     EXPECT_EQ(Numbers(*decoder.outputs), std::vector<int>{2});
     EXPECT_EQ(decoder.outputs->front().support, std::set<int>{ST_VIDEO});
     EXPECT_FALSE(decoder.onConnect);

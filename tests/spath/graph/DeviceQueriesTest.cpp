@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kHdmi = 7;
+constexpr int kHdmiType = 7;
 
 class DeviceQueriesTest : public RouteGraphTest {
 protected:
@@ -32,13 +32,16 @@ TEST_F(DeviceQueriesTest, ExcludesWhatCannotCarryTheWantedNumberOfStreams)
     auto rule = std::make_shared<CFakeInportRule>();
     rule->sourceLimits = {{1, 4}, {2, 1}, {3, 4}};
     rule->sourceCounts = {{1, 3}, {3, 2}};
-    auto processor = SwitchNode("P", RT_PROCESSOR, {Input(1, {kHdmi}), Input(2, {kHdmi}), Input(3, {kHdmi})}, {});
+    auto processor =
+        SwitchNode("P", RT_PROCESSOR, {Input(1, {kHdmiType}), Input(2, {kHdmiType}), Input(3, {kHdmiType})}, {});
     processor->inportRule = rule;
-    const auto twoInputs = [] { return std::vector<SPATH_INPUT_DYNAMIC>{Input(1, {kHdmi}), Input(2, {kHdmi})}; };
+    const auto twoInputs = [] {
+        return std::vector<SPATH_INPUT_DYNAMIC>{Input(1, {kHdmiType}), Input(2, {kHdmiType})};
+    };
     Add(std::move(processor),
-        SwitchNode("D1", RT_NDECOLLATOR, twoInputs(), {Output(1, {kHdmi}, {1}), Output(2, {kHdmi}, {2})}),
-        SwitchNode("D2", RT_NDECOLLATOR, twoInputs(), {Output(1, {kHdmi}, {1}), Output(2, {kHdmi})}),
-        SwitchNode("D3", RT_NDECOLLATOR, twoInputs(), {Output(1, {kHdmi}), Output(2, {kHdmi})}));
+        SwitchNode("D1", RT_NDECOLLATOR, twoInputs(), {Output(1, {kHdmiType}, {1}), Output(2, {kHdmiType}, {2})}),
+        SwitchNode("D2", RT_NDECOLLATOR, twoInputs(), {Output(1, {kHdmiType}, {1}), Output(2, {kHdmiType})}),
+        SwitchNode("D3", RT_NDECOLLATOR, twoInputs(), {Output(1, {kHdmiType}), Output(2, {kHdmiType})}));
     const auto busy = Device("D3")->GetOutportLink(2);
     busy->useCount = 1;
     busy->inputCounts = {{1, 1}};
@@ -74,11 +77,11 @@ TEST_F(DeviceQueriesTest, AMultiStreamInputIsTheFirstWithALimitAboveOneThatIsNot
 {
     auto rule = std::make_shared<CFakeInportRule>();
     rule->sourceLimits = {{1, 1}, {2, 4}, {3, 4}};
-    auto processor =
-        SwitchNode("P", RT_PROCESSOR, {Input(1, {kHdmi}), Input(2, {ST_IPVIDEO, kHdmi}), Input(3, {kHdmi})}, {});
+    auto processor = SwitchNode(
+        "P", RT_PROCESSOR, {Input(1, {kHdmiType}), Input(2, {ST_IPVIDEO, kHdmiType}), Input(3, {kHdmiType})}, {});
     processor->inportRule = rule;
-    Add(std::move(processor), SwitchNode("D", RT_NDECOLLATOR, {Input(1, {kHdmi})}, {}),
-        SwitchNode("M", RT_MATRIX, {Input(1, {kHdmi})}, {}));
+    Add(std::move(processor), SwitchNode("D", RT_NDECOLLATOR, {Input(1, {kHdmiType})}, {}),
+        SwitchNode("M", RT_MATRIX, {Input(1, {kHdmiType})}, {}));
 
     SPATH_PORT_SET excluded;
     int input = -1, signalType = 0;
@@ -99,15 +102,16 @@ TEST_F(DeviceQueriesTest, AMultiStreamInputIsTheFirstWithALimitAboveOneThatIsNot
 TEST_F(DeviceQueriesTest, ReachableDevicesLeadToAScopeProcessor)
 {
     // S feeds E1 (EP input) which reaches nothing of the scope; Q|P1 feeds E2; both feed P1, shown by A|P1.
-    Add(SwitchNode("F", RT_MATRIX, {}, {Output(1, {kHdmi})}),
-        SwitchNode("Q|P1", RT_BHPROCDISTRIBUTOR, {}, {Output(1, {kHdmi})}),
-        SwitchNode("E1", RT_MATRIX, {Input(1, {ST_EP}, {{"F", RT_MATRIX, 1}})}, {Output(1, {kHdmi})}),
-        SwitchNode("E2", RT_MATRIX, {Input(1, {ST_EP}, {{"Q|P1", RT_BHPROCDISTRIBUTOR, 1}})}, {Output(1, {kHdmi})}),
+    Add(SwitchNode("F", RT_MATRIX, {}, {Output(1, {kHdmiType})}),
+        SwitchNode("Q|P1", RT_BHPROCDISTRIBUTOR, {}, {Output(1, {kHdmiType})}),
+        SwitchNode("E1", RT_MATRIX, {Input(1, {ST_EP}, {{"F", RT_MATRIX, 1}})}, {Output(1, {kHdmiType})}),
+        SwitchNode("E2", RT_MATRIX, {Input(1, {ST_EP}, {{"Q|P1", RT_BHPROCDISTRIBUTOR, 1}})}, {Output(1, {kHdmiType})}),
         SwitchNode("P1", RT_PROCESSOR,
-                   {Input(1, {kHdmi}, {{"E1", RT_MATRIX, 1}}), Input(2, {kHdmi}, {{"E2", RT_MATRIX, 1}})},
-                   {Output(1, {kHdmi})}),
-        SwitchNode("A|P1", RT_BHPROCDISPLAY, {Input(1, {kHdmi}, {{"P1", RT_PROCESSOR, 1}, {"S", RT_SIGNAL, -1}})}, {}),
-        SwitchNode("W|P1", RT_UNITWND, {Input(1, {kHdmi}, {{"A|P1", RT_BHPROCDISPLAY, 1}})}, {}));
+                   {Input(1, {kHdmiType}, {{"E1", RT_MATRIX, 1}}), Input(2, {kHdmiType}, {{"E2", RT_MATRIX, 1}})},
+                   {Output(1, {kHdmiType})}),
+        SwitchNode("A|P1", RT_BHPROCDISPLAY,
+                   {Input(1, {kHdmiType}, {{"P1", RT_PROCESSOR, 1}, {"S", RT_SIGNAL, -1}})}, {}),
+        SwitchNode("W|P1", RT_UNITWND, {Input(1, {kHdmiType}, {{"A|P1", RT_BHPROCDISPLAY, 1}})}, {}));
     const SPATH_KEY_SET scope = {"P1"};
     SPATH_DEVICE_SET visited, reached;
     Device("W|P1")->CollectReachable(scope, visited, reached);
@@ -121,15 +125,15 @@ TEST_F(DeviceQueriesTest, ReachableDevicesLeadToAScopeProcessor)
 TEST_F(DeviceQueriesTest, ASignalArrivesAtTheInputsThatNameIt)
 {
     Add(SwitchNode("X|P", RT_BHPROCDISTRIBUTOR,
-                   {Input(1, {kHdmi}, {{"Cam", RT_SIGNAL, -1}}), Input(2, {ST_AUDIO}, {{"cam", RT_SIGNAL, -1}}),
-                    Input(3, {kHdmi}, {{"Other", RT_SIGNAL, -1}})},
-                   {Output(7, {kHdmi}), Output(3, {kHdmi}), Output(5, {kHdmi})}),
-        SwitchNode("M", RT_MATRIX, {Input(4, {kHdmi}, {{"CAM", RT_SIGNAL, -1}})}, {}));
+                   {Input(1, {kHdmiType}, {{"Cam", RT_SIGNAL, -1}}), Input(2, {ST_AUDIO}, {{"cam", RT_SIGNAL, -1}}),
+                    Input(3, {kHdmiType}, {{"Other", RT_SIGNAL, -1}})},
+                   {Output(7, {kHdmiType}), Output(3, {kHdmiType}), Output(5, {kHdmiType})}),
+        SwitchNode("M", RT_MATRIX, {Input(4, {kHdmiType}, {{"CAM", RT_SIGNAL, -1}})}, {}));
     Device("X|P")->fanout = [](const std::string&, int input) { return input == 1 ? 2 : 1; };
 
     SPATH_CHANNEL_TABLE channels;
-    EXPECT_TRUE(Device("X|P")->FindSignalInput("cam", kHdmi, channels));
-    EXPECT_EQ(channels, (SPATH_CHANNEL_TABLE{{kHdmi, {3, 5}}, {ST_AUDIO, {3}}}))
+    EXPECT_TRUE(Device("X|P")->FindSignalInput("cam", kHdmiType, channels));
+    EXPECT_EQ(channels, (SPATH_CHANNEL_TABLE{{kHdmiType, {3, 5}}, {ST_AUDIO, {3}}}))
         << "a distributor part hands an input to its first fan-out outputs";
     channels.clear();
     EXPECT_TRUE(Device("M")->FindSignalInput("cam", 9, channels));
@@ -141,11 +145,11 @@ TEST_F(DeviceQueriesTest, AudioIsFoundBackThroughOutputsInUseAndALoopOfThemEnds)
 {
     Add(SwitchNode("M", RT_MATRIX,
                    {Input(1, {ST_AUDIO}, {{"Cam", RT_SIGNAL, -1}}), Input(2, {ST_AUDIO}, {{"N", RT_MATRIX, 1}})},
-                   {Output(1, {ST_AUDIO}), Output(2, {ST_AUDIO}), Output(3, {kHdmi})}),
+                   {Output(1, {ST_AUDIO}), Output(2, {ST_AUDIO}), Output(3, {kHdmiType})}),
         SwitchNode("N", RT_MATRIX, {Input(1, {ST_AUDIO}, {{"M", RT_MATRIX, 2}})}, {Output(1, {ST_AUDIO})}),
         SwitchNode("P", RT_PROCESSOR,
                    {Input(1, {ST_AUDIO}, {{"M", RT_MATRIX, 1}}), Input(2, {ST_AUDIO}, {{"N", RT_MATRIX, 1}}),
-                    Input(3, {kHdmi}, {{"M", RT_MATRIX, 3}})},
+                    Input(3, {kHdmiType}, {{"M", RT_MATRIX, 3}})},
                    {}));
     const auto use = [this](const char* device, int output, int input) {
         const auto link = Device(device)->GetOutportLink(output);

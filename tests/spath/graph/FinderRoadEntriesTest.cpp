@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kHdmi = 7;
+constexpr int kRoadEntriesHdmi = 7;
 constexpr int kYPbPr = 4;
 
 constexpr RESULT_STATUS kFinderDone(MODULE_SPATH, 0);
@@ -17,12 +17,12 @@ protected:
     void SetUp() override
     {
         RoadOccupationTest::SetUp();
-        PutSignal("SIG.1", "", kHdmi);
-        PutSignal("SIG.2", "", kHdmi);
-        Add(MatrixNode("MTX.1", {Input(1, {kHdmi}, {{"SIG.1", RT_SIGNAL, -1}}), Input(2, {kHdmi})},
-                       {Output(1, {kHdmi}), Output(2, {kHdmi})}),
+        PutSignal("SIG.1", "", kRoadEntriesHdmi);
+        PutSignal("SIG.2", "", kRoadEntriesHdmi);
+        Add(MatrixNode("MTX.1", {Input(1, {kRoadEntriesHdmi}, {{"SIG.1", RT_SIGNAL, -1}}), Input(2, {kRoadEntriesHdmi})},
+                       {Output(1, {kRoadEntriesHdmi}), Output(2, {kRoadEntriesHdmi})}),
             SwitchNode("MON.1", RT_MDEVICE,
-                       {Input(1, {kHdmi}, {{"MTX.1", RT_MATRIX, 2}}), Input(2, {kHdmi, kYPbPr})}, {}));
+                       {Input(1, {kRoadEntriesHdmi}, {{"MTX.1", RT_MATRIX, 2}}), Input(2, {kRoadEntriesHdmi, kYPbPr})}, {}));
         LogSwitches(*Device("MTX.1"), true);
     }
 
@@ -36,10 +36,10 @@ protected:
         return counts;
     }
 
-    const SPATH_ROAD fromSig1 = Road(Endpoint("SIG.1", RT_SIGNAL, -1, kHdmi), {Hop("MTX.1", RT_MATRIX, 1, 2)},
-                                     Endpoint("MON.1", RT_MDEVICE, 1, kHdmi));
-    const SPATH_ROAD fromSig2 = Road(Endpoint("SIG.2", RT_SIGNAL, -1, kHdmi), {Hop("MTX.1", RT_MATRIX, 2, 1)},
-                                     Endpoint("WALL.1", RT_PROCESSOR, 1, kHdmi));
+    const SPATH_ROAD fromSig1 = Road(Endpoint("SIG.1", RT_SIGNAL, -1, kRoadEntriesHdmi), {Hop("MTX.1", RT_MATRIX, 1, 2)},
+                                     Endpoint("MON.1", RT_MDEVICE, 1, kRoadEntriesHdmi));
+    const SPATH_ROAD fromSig2 = Road(Endpoint("SIG.2", RT_SIGNAL, -1, kRoadEntriesHdmi), {Hop("MTX.1", RT_MATRIX, 2, 1)},
+                                     Endpoint("WALL.1", RT_PROCESSOR, 1, kRoadEntriesHdmi));
 };
 
 TEST_F(FinderRoadEntriesTest, OccupyThenReleaseAnswersDoneAndLeavesEveryCountAsBefore)
@@ -78,9 +78,9 @@ TEST_F(FinderRoadEntriesTest, ATraceThroughAnOccupiedMatrixOutputEndsAtTheTraced
     SPathTraceOutputSource("MON.1", 1, roads);
 
     SPATH_ROUTING hop = Hop("MTX.1", RT_MATRIX, 1, 2);
-    hop.inportoutput = hop.outportoutput = kHdmi;
-    EXPECT_EQ(roads, std::list<SPATH_ROAD>{Road(Endpoint("SIG.1", RT_SIGNAL, -1, kHdmi), {hop},
-                                                 Endpoint("MON.1", RT_MDEVICE, 1, kHdmi))});
+    hop.inportoutput = hop.outportoutput = kRoadEntriesHdmi;
+    EXPECT_EQ(roads, std::list<SPATH_ROAD>{Road(Endpoint("SIG.1", RT_SIGNAL, -1, kRoadEntriesHdmi), {hop},
+                                                 Endpoint("MON.1", RT_MDEVICE, 1, kRoadEntriesHdmi))});
     EXPECT_EQ(OutputLink("MTX.1", 2).useCount, 2);
 }
 

@@ -15,12 +15,12 @@
 
 namespace {
 
-constexpr int kHdmi = 7;
+constexpr int kHdmiSignal = 7;
 
 using ResourceList = std::list<ZOLT_RESOURCE_PTR>;
 using Names = std::set<std::string>;
 
-constexpr RESULT_STATUS kFinderDone(MODULE_SPATH, 0);
+constexpr RESULT_STATUS kServiceDone(MODULE_SPATH, 0);
 constexpr RESULT_STATUS kServerDone(MODULE_SERVER, 0);
 
 // The finder started over a fake store, as the start-up starts it before the resource manager.
@@ -69,13 +69,13 @@ std::shared_ptr<MATRIX_RESOURCE> Matrix(const std::string& oid, std::vector<SPAT
 }
 
 // A cube at the wall's first place whose input 1 takes the matrix's output 1, and a quarter-picture input 4.
-std::shared_ptr<CUBE_RESOURCE> Cube(const std::string& oid)
+std::shared_ptr<CUBE_RESOURCE> FinderCube(const std::string& oid)
 {
     auto cube = DeviceRecord<CUBE_RESOURCE>(oid, RT_UNIT, "Cube-70");
     cube->index = {0, 0};
-    cube->inport = {Input(1, {kHdmi}, {{"MTX.1", RT_MATRIX, 1}}), Input(4, {ST_QUARTER_PIC})};
-    cube->signalchannel = {Output(0x13, {kHdmi}, {1})};
-    cube->wndchannel = {Output(1, {kHdmi}, {0x13})};
+    cube->inport = {Input(1, {kHdmiSignal}, {{"MTX.1", RT_MATRIX, 1}}), Input(4, {ST_QUARTER_PIC})};
+    cube->signalchannel = {Output(0x13, {kHdmiSignal}, {1})};
+    cube->wndchannel = {Output(1, {kHdmiSignal}, {0x13})};
     return cube;
 }
 
@@ -85,7 +85,7 @@ std::shared_ptr<PROCESSOR_RESOURCE> Processor(const std::string& oid)
 {
     auto processor = DeviceRecord<PROCESSOR_RESOURCE>(oid, RT_PROCESSOR, "Velmora Bex5000");
     processor->display = {{"10.0.0.5", {}, 1, 1}};
-    processor->inport = {Input(1, {kHdmi}, {{"MTX.1", RT_MATRIX, 2}}), Input(3, {ST_AUDIO}), Input(4, {ST_DP})};
+    processor->inport = {Input(1, {kHdmiSignal}, {{"MTX.1", RT_MATRIX, 2}}), Input(3, {ST_AUDIO}), Input(4, {ST_DP})};
     return processor;
 }
 
@@ -94,7 +94,7 @@ std::shared_ptr<SIGNAL_RESOURCE> Signal(const std::string& oid)
     auto signal = std::make_shared<SIGNAL_RESOURCE>();
     signal->oid = oid;
     signal->type = RT_SIGNAL;
-    signal->output = kHdmi;
+    signal->output = kHdmiSignal;
     return signal;
 }
 
@@ -111,7 +111,7 @@ TEST_F(FinderServiceTest, InitObservesTenTypesButSignalsAndStartsGraphAndDeviceR
 {
     WriteConfig(R"(<item oid="IPVIDEO_BOX" value="2"><device><item model="CamRgb" rule="rgb"/></device></item>)");
 
-    EXPECT_EQ(finder.Init(), kFinderDone);
+    EXPECT_EQ(finder.Init(), kServiceDone);
 
     EXPECT_TRUE(finder.initialised);
     const std::map<int, size_t> oneEach = {{RT_MATRIX, 1},       {RT_MDEVICE, 1},   {RT_DVS, 1},
@@ -134,7 +134,7 @@ TEST_F(FinderServiceTest, InitObservesTenTypesButSignalsAndStartsGraphAndDeviceR
 TEST_F(FinderServiceTest, ASecondInitRegistersNothingAndKeepsGraphAndRules)
 {
     WriteConfig(R"(<item oid="IPVIDEO_BOX" value="2"><device><item model="CamRgb" rule="rgb"/></device></item>)");
-    ASSERT_EQ(finder.Init(), kFinderDone);
+    ASSERT_EQ(finder.Init(), kServiceDone);
     const std::shared_ptr<CSPathDeviceRule> rule = visitor.deviceRules["CamRgb"];
     const std::shared_ptr<CSPathDevice> hub = visitor.ipVideoDevice;
     WriteConfig(R"(<item oid="IPVIDEO_BOX" value="2"><device>
@@ -173,9 +173,9 @@ TEST_F(FinderServiceTest, OneAddedListBuildsEveryDeviceOfMatrixCubeAndProcessorI
                             "4|UNIT.1",       "PROC.1",              "10.0.0.5|PROC.1", "10.0.0.5:1-1|PROC.1",
                             "Audio|PROC.1",   "0-4.DP|PROC.1"};
     std::vector<ZOLT_RESOURCE_PTR> resources = {
-        Matrix("MTX.1", {Input(1, {kHdmi}, {{"SIG.1", RT_SIGNAL, -1}})},
-               {Output(1, {kHdmi}), Output(2, {kHdmi})}),
-        Cube("UNIT.1"), Processor("PROC.1")};
+        Matrix("MTX.1", {Input(1, {kHdmiSignal}, {{"SIG.1", RT_SIGNAL, -1}})},
+               {Output(1, {kHdmiSignal}), Output(2, {kHdmiSignal})}),
+        FinderCube("UNIT.1"), Processor("PROC.1")};
     std::sort(resources.begin(), resources.end());
     do {
         visitor.Reset();
@@ -193,13 +193,13 @@ TEST_F(FinderServiceTest, OneAddedListBuildsEveryDeviceOfMatrixCubeAndProcessorI
 
 TEST_F(FinderServiceTest, ModifyingAMatrixKeepsTheUseOfAnOccupiedOutputAndStalesADroppedOne)
 {
-    ASSERT_EQ(finder.Init(), kFinderDone);
+    ASSERT_EQ(finder.Init(), kServiceDone);
     store.Put(Signal("SIG.1"));
-    auto matrix = Matrix("MTX.1", {Input(1, {kHdmi}, {{"SIG.1", RT_SIGNAL, -1}}), Input(2, {kHdmi})},
-                         {Output(1, {kHdmi}), Output(2, {kHdmi})});
+    auto matrix = Matrix("MTX.1", {Input(1, {kHdmiSignal}, {{"SIG.1", RT_SIGNAL, -1}}), Input(2, {kHdmiSignal})},
+                         {Output(1, {kHdmiSignal}), Output(2, {kHdmiSignal})});
     Announce(store.addObservers, {matrix});
-    const SPATH_ROAD road = Road(Endpoint("SIG.1", RT_SIGNAL, -1, kHdmi), {Hop("MTX.1", RT_MATRIX, 1, 2)},
-                                 Endpoint("MON.1", RT_MDEVICE, 1, kHdmi));
+    const SPATH_ROAD road = Road(Endpoint("SIG.1", RT_SIGNAL, -1, kHdmiSignal), {Hop("MTX.1", RT_MATRIX, 1, 2)},
+                                 Endpoint("MON.1", RT_MDEVICE, 1, kHdmiSignal));
     {
         std::lock_guard<CSPathFinder> guard(finder);
         SPathOccupyRoutes({&road}, nullptr);
@@ -207,7 +207,7 @@ TEST_F(FinderServiceTest, ModifyingAMatrixKeepsTheUseOfAnOccupiedOutputAndStales
     const std::shared_ptr<dynamic_outport_link> dropped = Device("MTX.1")->GetOutportLink(1);
 
     matrix->inport.push_back(Input(3, {ST_DP}));
-    matrix->outport = {Output(2, {kHdmi, ST_DP})};
+    matrix->outport = {Output(2, {kHdmiSignal, ST_DP})};
     Announce(store.modifyObservers, {matrix});
 
     EXPECT_EQ(InputsOf("MTX.1"), (std::vector<int>{1, 2, 3}));
@@ -221,19 +221,20 @@ TEST_F(FinderServiceTest, ModifyingAMatrixKeepsTheUseOfAnOccupiedOutputAndStales
 
 TEST_F(FinderServiceTest, DeletingRemovesTheDevicesOfTheResourceAndNothingElse)
 {
-    ASSERT_EQ(finder.Init(), kFinderDone);
+    ASSERT_EQ(finder.Init(), kServiceDone);
     store.Put(Signal("SIG.1"));
     const auto processor = Processor("PROC.1");
     const ResourceList installation = {
-        Matrix("MTX.1", {Input(1, {kHdmi}, {{"SIG.1", RT_SIGNAL, -1}})}, {Output(1, {kHdmi}), Output(2, {kHdmi})}),
-        Matrix("MTX.2", {}, {}), Cube("UNIT.1"), processor};
+        Matrix("MTX.1", {Input(1, {kHdmiSignal}, {{"SIG.1", RT_SIGNAL, -1}})},
+               {Output(1, {kHdmiSignal}), Output(2, {kHdmiSignal})}),
+        Matrix("MTX.2", {}, {}), FinderCube("UNIT.1"), processor};
     struct Case {
         ZOLT_RESOURCE_PTR deleted;
         Names removed;
     };
     const Case cases[] = {
         {processor, {"PROC.1", "10.0.0.5|PROC.1", "10.0.0.5:1-1|PROC.1", "Audio|PROC.1"}},
-        {Cube("UNIT.1"), {"INTERFACE|UNIT.1", "LOOP|UNIT.1", "UNIT.1"}},
+        {FinderCube("UNIT.1"), {"INTERFACE|UNIT.1", "LOOP|UNIT.1", "UNIT.1"}},
         {std::make_shared<ZOLT_RESOURCE>("MTX.2", RT_MATRIX, ""), {"MTX.2"}},
         {std::make_shared<ZOLT_RESOURCE>("MTX.9", RT_MATRIX, ""), {}},
         {std::make_shared<ZOLT_RESOURCE>("UNIT.1", RT_MDEVICE, ""), {"UNIT.1"}},

@@ -14,7 +14,7 @@ std::string Describe(ISPathHeadwater* headwater)
            " in " + std::to_string(headwater->GetInport()) + "/" + std::to_string(headwater->GetInportSignalType());
 }
 
-SPATH_ROUTING TypedHop(const std::string& oid, int inport, int outport, int signalType)
+SPATH_ROUTING HopOfType(const std::string& oid, int inport, int outport, int signalType)
 {
     SPATH_ROUTING hop = Hop(oid, RT_MATRIX, inport, outport);
     hop.inportoutput = hop.outportoutput = signalType;
@@ -24,9 +24,9 @@ SPATH_ROUTING TypedHop(const std::string& oid, int inport, int outport, int sign
 TEST_F(HeadwaterTest, AGeneratorAnswersEachInputFromTheRoadThatFeedsIt)
 {
     const SPATH_ROAD_LIST roads = {
-        Road(Endpoint("S1", RT_SIGNAL, 5, 7), {TypedHop("A", 1, 2, 7), TypedHop("B", 3, 4, 7)},
+        Road(Endpoint("S1", RT_SIGNAL, 5, 7), {HopOfType("A", 1, 2, 7), HopOfType("B", 3, 4, 7)},
              Endpoint("X", RT_PROCESSOR, 7, 7)),
-        Road(Endpoint("S2", RT_SIGNAL, 6, 3), {TypedHop("C", 1, 2, 3), TypedHop("D", 8, 9, 3)},
+        Road(Endpoint("S2", RT_SIGNAL, 6, 3), {HopOfType("C", 1, 2, 3), HopOfType("D", 8, 9, 3)},
              Endpoint("Y", RT_PROCESSOR, 1, 3)),
     };
     SPATH_ROAD_VIEW_LIST views;

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kHdmi = 7;
+constexpr int kHdmiCode = 7;
 constexpr int kSignal = RT_SIGNAL;
 
 class SourceCandidatesTest : public RouteGraphTest {
@@ -20,7 +20,7 @@ protected:
     // A matrix with outputs 1 and 2 carrying HDMI.
     void AddSourceDevice(const std::string& name, int type = RT_MATRIX, std::string model = "M-1")
     {
-        auto node = SwitchNode(name, type, {}, {Output(1, {kHdmi}), Output(2, {kHdmi})});
+        auto node = SwitchNode(name, type, {}, {Output(1, {kHdmiCode}), Output(2, {kHdmiCode})});
         node->model = std::move(model);
         Add(std::move(node));
     }
@@ -50,7 +50,7 @@ using Texts = std::vector<std::string>;
 
 TEST_F(SourceCandidatesTest, AVirtualSourceComesBeforeThePlainSignalOnlyWhileTheLevelMayRetry)
 {
-    Add(MatrixNode("X", {Input(1, {kHdmi, ST_VLINK}, {{"S", kSignal, -1}})}, {}));
+    Add(MatrixNode("X", {Input(1, {kHdmiCode, ST_VLINK}, {{"S", kSignal, -1}})}, {}));
     EXPECT_EQ(Candidates("X", 1), (Texts{"VLINK@1", "S@1"}));
 
     SPATH_BUCKET_LIST buckets;
@@ -91,7 +91,7 @@ TEST_F(SourceCandidatesTest, ADeviceSourceIsRankedByTheSetsItsDeviceIsIn)
         const std::string source = "D" + std::to_string(++row);
         const std::string target = "X" + std::to_string(row);
         AddSourceDevice(source, test.type);
-        Add(MatrixNode(target, {Input(1, {kHdmi}, {{source, test.type, 1}})}, {}));
+        Add(MatrixNode(target, {Input(1, {kHdmiCode}, {{source, test.type, 1}})}, {}));
         SPATH_DEVICE_SET reachableHere, usedHere;
         if (test.reachable)
             reachableHere.insert(Device(source).get());
@@ -110,9 +110,9 @@ TEST_F(SourceCandidatesTest, ADeviceSourceIsRankedByTheSetsItsDeviceIsIn)
 TEST_F(SourceCandidatesTest, ACubeInterfaceWhoseLoopInputIsFedFromAUsedDeviceComesFirst)
 {
     AddSourceDevice("L");
-    Add(SwitchNode("C", RT_UNITINTERFACE, {Input(1, {ST_LOOP}, {{"L", RT_MATRIX, 1}})}, {Output(1, {kHdmi})}));
+    Add(SwitchNode("C", RT_UNITINTERFACE, {Input(1, {ST_LOOP}, {{"L", RT_MATRIX, 1}})}, {Output(1, {kHdmiCode})}));
     AddSourceDevice("M");
-    Add(MatrixNode("X", {Input(1, {kHdmi}, {{"M", RT_MATRIX, 1}, {"C", RT_UNITINTERFACE, 1}})}, {}));
+    Add(MatrixNode("X", {Input(1, {kHdmiCode}, {{"M", RT_MATRIX, 1}, {"C", RT_UNITINTERFACE, 1}})}, {}));
     used = {Device("M").get()};
     EXPECT_EQ(Candidates("X", 1), (Texts{"M:1@1", "C:1@1"}));
     used.insert(Device("L").get());
@@ -124,9 +124,9 @@ TEST_F(SourceCandidatesTest, SourcesOnThePathAvoidedOrOverTheInputLimitAreNoCand
     for (const char* name : {"A", "B", "C"})
         AddSourceDevice(name);
     auto limited = MatrixNode("X",
-                              {Input(1, {kHdmi}, {{"A", RT_MATRIX, 1}, {"B", RT_MATRIX, 1}}),
-                               Input(2, {kHdmi}, {{"C", RT_MATRIX, 1}, {"C", RT_MATRIX, 2}})},
-                              {Output(1, {kHdmi})});
+                              {Input(1, {kHdmiCode}, {{"A", RT_MATRIX, 1}, {"B", RT_MATRIX, 1}}),
+                               Input(2, {kHdmiCode}, {{"C", RT_MATRIX, 1}, {"C", RT_MATRIX, 2}})},
+                              {Output(1, {kHdmiCode})});
     auto rule = std::make_shared<CFakeInportRule>();
     rule->inputLimit = 1;
     limited->inportRule = rule;
@@ -144,10 +144,10 @@ TEST_F(SourceCandidatesTest, InAFanOutSubWalkAnOuterStreamerBecomesTheOnlyCandid
     for (const char* name : {"A", "B", "C", "E", "F"})
         AddSourceDevice(name);
     Add(MatrixNode("X",
-                   {Input(1, {kHdmi}, {{"A", RT_MATRIX, 1}}),
-                    Input(2, {kHdmi}, {{"B", RT_MATRIX, 1}, {"C", RT_MATRIX, 1}, {"E", RT_MATRIX, 1}}),
-                    Input(3, {kHdmi}, {{"F", RT_MATRIX, 1}})},
-                   {Output(1, {kHdmi})}));
+                   {Input(1, {kHdmiCode}, {{"A", RT_MATRIX, 1}}),
+                    Input(2, {kHdmiCode}, {{"B", RT_MATRIX, 1}, {"C", RT_MATRIX, 1}, {"E", RT_MATRIX, 1}}),
+                    Input(3, {kHdmiCode}, {{"F", RT_MATRIX, 1}})},
+                   {Output(1, {kHdmiCode})}));
     streamers = {Device("C").get()};
     EXPECT_EQ(NodeCandidates("X", 1, false), (Texts{"A:1@1", "B:1@2", "C:1@2", "E:1@2", "F:1@3"}));
     EXPECT_EQ(NodeCandidates("X", 1, true), (Texts{"C:1@2", "F:1@3"}));
@@ -158,8 +158,8 @@ TEST_F(SourceCandidatesTest, AProcessorEpOutputTakesEpInputsOnlyWithSpAsEp)
     AddSourceDevice("A");
     AddSourceDevice("B");
     Add(SwitchNode("P", RT_PROCESSOR,
-                   {Input(1, {ST_EP}, {{"A", RT_MATRIX, 1}}), Input(2, {kHdmi}, {{"B", RT_MATRIX, 1}})},
-                   {Output(1, {ST_EP}), Output(2, {kHdmi})}));
+                   {Input(1, {ST_EP}, {{"A", RT_MATRIX, 1}}), Input(2, {kHdmiCode}, {{"B", RT_MATRIX, 1}})},
+                   {Output(1, {ST_EP}), Output(2, {kHdmiCode})}));
     EXPECT_EQ(NodeCandidates("P", 1), (Texts{"B:1@2"}));
     EXPECT_EQ(NodeCandidates("P", 2), (Texts{"B:1@2", "A:1@1"})) << "an output without EP; EP inputs come late";
     SPAsEpFlag() = true;
@@ -172,9 +172,9 @@ TEST_F(SourceCandidatesTest, AllInputsAreSortedInChannelOrderWithinEveryList)
     Device("M")->GetOutportLink(1)->useCount = 1;
     Device("M")->GetOutportLink(2)->useCount = 1;
     Add(MatrixNode("X",
-                   {Input(2, {kHdmi, ST_VLINK}, {{"S2", kSignal, -1}, {"M", RT_MATRIX, 2}}),
-                    Input(1, {kHdmi, ST_VLINK}, {{"S1", kSignal, -1}, {"M", RT_MATRIX, 1}})},
-                   {Output(1, {kHdmi})}));
+                   {Input(2, {kHdmiCode, ST_VLINK}, {{"S2", kSignal, -1}, {"M", RT_MATRIX, 2}}),
+                    Input(1, {kHdmiCode, ST_VLINK}, {{"S1", kSignal, -1}, {"M", RT_MATRIX, 1}})},
+                   {Output(1, {kHdmiCode})}));
     context.mayRetry = false;
     EXPECT_EQ(NodeCandidates("X", 1), (Texts{"M:1@1", "M:2@2", "S1@1", "S2@2", "VLINK@1", "VLINK@2"}));
 }
@@ -184,11 +184,11 @@ TEST_F(SourceCandidatesTest, AnOutputInUseGoesOnOnlyWithItsPresentInputUnlessItC
     for (const char* name : {"A", "B", "C"})
         AddSourceDevice(name);
     const auto inputs = [] {
-        return std::vector<SPATH_INPUT_DYNAMIC>{Input(2, {kHdmi}, {{"A", RT_MATRIX, 1}}),
-                                                Input(4, {kHdmi}, {{"B", RT_MATRIX, 1}}),
-                                                Input(6, {kHdmi}, {{"C", RT_MATRIX, 1}})};
+        return std::vector<SPATH_INPUT_DYNAMIC>{Input(2, {kHdmiCode}, {{"A", RT_MATRIX, 1}}),
+                                                Input(4, {kHdmiCode}, {{"B", RT_MATRIX, 1}}),
+                                                Input(6, {kHdmiCode}, {{"C", RT_MATRIX, 1}})};
     };
-    Add(MatrixNode("X", inputs(), {Output(1, {kHdmi})}),
+    Add(MatrixNode("X", inputs(), {Output(1, {kHdmiCode})}),
         MatrixNode("Y", inputs(), {Output(1, {ST_IPVIDEO}, {6, 2}), Output(2, {ST_IPVIDEO})}));
     for (const auto& [device, output] : {std::pair{"X", 1}, {"Y", 1}, {"Y", 2}}) {
         const auto link = Device(device)->GetOutportLink(output);
@@ -206,7 +206,7 @@ TEST_F(SourceCandidatesTest, WindowsAndDisplayAreasTakeAnInputOnlyWhileItsFeedin
     for (int type : {RT_UNITWND, RT_BHPROCDISPLAY}) {
         SCOPED_TRACE(type);
         const std::string name = "W" + std::to_string(type);
-        Add(SwitchNode(name, type, {Input(1, {kHdmi}, {{"A", RT_MATRIX, 1}, {"GONE", RT_MATRIX, 1}})}, {}));
+        Add(SwitchNode(name, type, {Input(1, {kHdmiCode}, {{"A", RT_MATRIX, 1}, {"GONE", RT_MATRIX, 1}})}, {}));
         Device("A")->GetOutportLink(1)->useCount = 1;
         EXPECT_EQ(Candidates(name, 1), Texts{});
         Device("A")->GetOutportLink(1)->useCount = 0;

@@ -9,12 +9,12 @@
 
 namespace {
 
-constexpr RESULT_STATUS kAllowed(MODULE_SERVER, 0);
-constexpr RESULT_STATUS kLimit(MODULE_SERVER, 0x3007);
+constexpr RESULT_STATUS kInputAllowed(MODULE_SERVER, 0);
+constexpr RESULT_STATUS kInputLimit(MODULE_SERVER, 0x3007);
 constexpr RESULT_STATUS kModelRefused(MODULE_SPATH, 0x1005);
 constexpr RESULT_STATUS kBusy(MODULE_SPATH, 0x1006);
-constexpr int kIpVideo = 3;
-constexpr int kHdmi = 7;
+constexpr int kRuledIpVideo = 3;
+constexpr int kRuledHdmi = 7;
 
 std::shared_ptr<SPATH_MODEL_SET> Models(SPATH_MODEL_SET models)
 {
@@ -34,7 +34,7 @@ TEST(InputRulesTest, ExclusiveInputsTakeOneStreamOfAnAcceptedModel)
         {"IPA", [] { return std::make_shared<CIPAChannelRule>(); }, kBusy},
         {"MWS", [] { return std::make_shared<CMWSChannelRule>(); }, kBusy},
         {"UQX-07", [] { return std::make_shared<CUQX07InportRule>(); }, kBusy},
-        {"KB04", [] { return std::make_shared<CKB04InportRule>(); }, kLimit},
+        {"KB04", [] { return std::make_shared<CKB04InportRule>(); }, kInputLimit},
     };
     for (const ExclusiveCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -42,29 +42,29 @@ TEST(InputRulesTest, ExclusiveInputsTakeOneStreamOfAnAcceptedModel)
         CFakeHeadwater a1 = SignalSource("A", 1, "$$cama"), sameStream = SignalSource("A", 1, "CAMA");
         CFakeHeadwater b1 = SignalSource("B", 1, "CamA"), a2 = SignalSource("A", 2, "CamA");
         CFakeHeadwater unnamed = SignalSource("N", 1), other = SignalSource("C", 1, "CamB");
-        EXPECT_EQ(rule->Check(1, kIpVideo, -1, 0, a1), kModelRefused) << "no list yet";
+        EXPECT_EQ(rule->Check(1, kRuledIpVideo, -1, 0, a1), kModelRefused) << "no list yet";
         rule->acceptedModels = Models({});
-        EXPECT_EQ(rule->Check(1, kIpVideo, -1, 0, a1), kModelRefused) << "an empty list accepts nothing";
-        EXPECT_EQ(rule->Check(1, kHdmi, -1, 0, other), kAllowed) << "other signals are not asked about";
+        EXPECT_EQ(rule->Check(1, kRuledIpVideo, -1, 0, a1), kModelRefused) << "an empty list accepts nothing";
+        EXPECT_EQ(rule->Check(1, kRuledHdmi, -1, 0, other), kInputAllowed) << "other signals are not asked about";
 
         rule->acceptedModels = Models({"CamA"});
-        EXPECT_EQ(rule->Check(1, kIpVideo, -1, 0, a1), kAllowed);
-        EXPECT_EQ(rule->Check(1, kIpVideo, -1, 0, unnamed), kModelRefused);
-        EXPECT_EQ(rule->Check(1, kIpVideo, -1, 0, other), kModelRefused);
+        EXPECT_EQ(rule->Check(1, kRuledIpVideo, -1, 0, a1), kInputAllowed);
+        EXPECT_EQ(rule->Check(1, kRuledIpVideo, -1, 0, unnamed), kModelRefused);
+        EXPECT_EQ(rule->Check(1, kRuledIpVideo, -1, 0, other), kModelRefused);
 
-        EXPECT_EQ(rule->Occupy(1, kIpVideo, -1, 0, a1), 1);
+        EXPECT_EQ(rule->Occupy(1, kRuledIpVideo, -1, 0, a1), 1);
         EXPECT_EQ(rule->GetSourceCount(1), 1);
-        EXPECT_EQ(rule->Check(1, kIpVideo, -1, 0, b1), c.busy) << "another source";
-        EXPECT_EQ(rule->Check(1, kIpVideo, -1, 0, a2), c.busy) << "another channel of the source";
-        EXPECT_EQ(rule->Check(2, kIpVideo, -1, 0, b1), kAllowed) << "another input";
-        EXPECT_EQ(rule->Check(1, kIpVideo, -1, 0, sameStream), kAllowed);
-        EXPECT_EQ(rule->Occupy(1, kIpVideo, -1, 0, sameStream), 2);
-        EXPECT_EQ(rule->Occupy(1, kHdmi, -1, 0, b1), -1);
+        EXPECT_EQ(rule->Check(1, kRuledIpVideo, -1, 0, b1), c.busy) << "another source";
+        EXPECT_EQ(rule->Check(1, kRuledIpVideo, -1, 0, a2), c.busy) << "another channel of the source";
+        EXPECT_EQ(rule->Check(2, kRuledIpVideo, -1, 0, b1), kInputAllowed) << "another input";
+        EXPECT_EQ(rule->Check(1, kRuledIpVideo, -1, 0, sameStream), kInputAllowed);
+        EXPECT_EQ(rule->Occupy(1, kRuledIpVideo, -1, 0, sameStream), 2);
+        EXPECT_EQ(rule->Occupy(1, kRuledHdmi, -1, 0, b1), -1);
 
-        EXPECT_EQ(rule->Release(1, kIpVideo, -1, 0, a1), 1);
-        EXPECT_EQ(rule->Release(1, kIpVideo, -1, 0, a1), 0);
-        EXPECT_EQ(rule->Release(1, kIpVideo, -1, 0, a1), -1) << "nothing left to release";
-        EXPECT_EQ(rule->Check(1, kIpVideo, -1, 0, b1), kAllowed) << "the input is free again";
+        EXPECT_EQ(rule->Release(1, kRuledIpVideo, -1, 0, a1), 1);
+        EXPECT_EQ(rule->Release(1, kRuledIpVideo, -1, 0, a1), 0);
+        EXPECT_EQ(rule->Release(1, kRuledIpVideo, -1, 0, a1), -1) << "nothing left to release";
+        EXPECT_EQ(rule->Check(1, kRuledIpVideo, -1, 0, b1), kInputAllowed) << "the input is free again";
         EXPECT_EQ(rule->GetSourceCount(1), 0);
     }
 }
@@ -73,19 +73,19 @@ TEST(InputRulesTest, APreviewTakesEveryModelWhileItsListIsEmptyAndSeveralStreams
 {
     CIPVideoPreviewRule rule;
     CFakeHeadwater camB = SignalSource("B", 1, "CamB"), unnamed = SignalSource("N", 1);
-    EXPECT_EQ(rule.Check(1, kIpVideo, -1, 0, camB), kAllowed);
+    EXPECT_EQ(rule.Check(1, kRuledIpVideo, -1, 0, camB), kInputAllowed);
     rule.acceptedModels = Models({});
-    EXPECT_EQ(rule.Check(1, kIpVideo, -1, 0, unnamed), kAllowed);
+    EXPECT_EQ(rule.Check(1, kRuledIpVideo, -1, 0, unnamed), kInputAllowed);
     EXPECT_FALSE(rule.AcceptsModel("CamB")) << "asked by model, an empty list names none";
 
     rule.acceptedModels = Models({"CamA"});
     CFakeHeadwater camA = SignalSource("A", 1, "CamA");
-    EXPECT_EQ(rule.Check(1, kIpVideo, -1, 0, camB), kModelRefused);
-    EXPECT_EQ(rule.Check(1, kIpVideo, -1, 0, unnamed), kModelRefused);
-    EXPECT_EQ(rule.Occupy(1, kIpVideo, -1, 0, camA), 1);
+    EXPECT_EQ(rule.Check(1, kRuledIpVideo, -1, 0, camB), kModelRefused);
+    EXPECT_EQ(rule.Check(1, kRuledIpVideo, -1, 0, unnamed), kModelRefused);
+    EXPECT_EQ(rule.Occupy(1, kRuledIpVideo, -1, 0, camA), 1);
     CFakeHeadwater otherCamA = SignalSource("A2", 1, "CamA");
-    EXPECT_EQ(rule.Check(1, kIpVideo, -1, 0, otherCamA), kAllowed) << "a preview input is never busy";
-    EXPECT_EQ(rule.Release(1, kIpVideo, -1, 0, camA), 0);
+    EXPECT_EQ(rule.Check(1, kRuledIpVideo, -1, 0, otherCamA), kInputAllowed) << "a preview input is never busy";
+    EXPECT_EQ(rule.Release(1, kRuledIpVideo, -1, 0, camA), 0);
 }
 
 TEST(InputRulesTest, UQX07KeepsAudioStreamsApartAndDropsEmptyInputs)
@@ -95,15 +95,15 @@ TEST(InputRulesTest, UQX07KeepsAudioStreamsApartAndDropsEmptyInputs)
     uqx.acceptedModels = mr4500.acceptedModels = Models({"CamA"});
     CFakeHeadwater a = SignalSource("A", 1, "CamA"), b = SignalSource("B", 1, "CamA");
     constexpr int kAudio = 0x13;
-    EXPECT_EQ(uqx.Occupy(1, kIpVideo, -1, kAudio, a), 1);
+    EXPECT_EQ(uqx.Occupy(1, kRuledIpVideo, -1, kAudio, a), 1);
     EXPECT_EQ(uqx.audioInputs.size(), 1u);
-    EXPECT_EQ(uqx.Check(1, kIpVideo, -1, 0, b), kAllowed) << "video of the input is free";
-    EXPECT_EQ(uqx.Check(1, kIpVideo, -1, kAudio, b), kBusy);
-    EXPECT_EQ(uqx.Release(1, kIpVideo, -1, kAudio, a), 0);
+    EXPECT_EQ(uqx.Check(1, kRuledIpVideo, -1, 0, b), kInputAllowed) << "video of the input is free";
+    EXPECT_EQ(uqx.Check(1, kRuledIpVideo, -1, kAudio, b), kBusy);
+    EXPECT_EQ(uqx.Release(1, kRuledIpVideo, -1, kAudio, a), 0);
     EXPECT_TRUE(uqx.audioInputs.empty());
 
-    mr4500.Occupy(1, kIpVideo, -1, kAudio, a);
-    mr4500.Release(1, kIpVideo, -1, kAudio, a);
+    mr4500.Occupy(1, kRuledIpVideo, -1, kAudio, a);
+    mr4500.Release(1, kRuledIpVideo, -1, kAudio, a);
     ASSERT_EQ(mr4500.videoInputs.count(1), 1u) << "the other classes keep the empty input";
     EXPECT_TRUE(mr4500.videoInputs.at(1).empty());
 }
@@ -123,10 +123,10 @@ TEST(InputRulesTest, ModelRulesRefuseIpVideoByModelAndCountNothing)
         RESULT_STATUS expected;
     };
     const Case cases[] = {
-        {tarn, camA, kIpVideo, kAllowed},           {tarn, camB, kIpVideo, kModelRefused},
-        {tarn, unnamed, kIpVideo, kModelRefused},   {tarn, camB, kHdmi, kAllowed},
-        {disable, camA, kIpVideo, kModelRefused},   {disable, camB, kIpVideo, kAllowed},
-        {disable, unnamed, kIpVideo, kAllowed},     {disable, camA, kHdmi, kAllowed},
+        {tarn, camA, kRuledIpVideo, kInputAllowed},           {tarn, camB, kRuledIpVideo, kModelRefused},
+        {tarn, unnamed, kRuledIpVideo, kModelRefused},   {tarn, camB, kRuledHdmi, kInputAllowed},
+        {disable, camA, kRuledIpVideo, kModelRefused},   {disable, camB, kRuledIpVideo, kInputAllowed},
+        {disable, unnamed, kRuledIpVideo, kInputAllowed},     {disable, camA, kRuledHdmi, kInputAllowed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source.record + " with signal " + std::to_string(c.signal));
@@ -153,39 +153,39 @@ TEST(InputRulesTest, ProcessorBudgetsWithoutOptionsCountRoutesEndingAtTheProcess
 
     for (int channel = 1; channel <= 16; ++channel) {
         CFakeHeadwater source = SignalSource("S", channel);
-        ASSERT_EQ(rule.Check(1, kIpVideo, -1, 0, source), kAllowed);
-        rule.Occupy(1, kIpVideo, -1, 0, source);
+        ASSERT_EQ(rule.Check(1, kRuledIpVideo, -1, 0, source), kInputAllowed);
+        rule.Occupy(1, kRuledIpVideo, -1, 0, source);
     }
     CFakeHeadwater seventeenth = SignalSource("S", 17), known = SignalSource("S", 3);
-    EXPECT_EQ(rule.Check(2, kIpVideo, -1, 0, seventeenth), kLimit);
-    EXPECT_EQ(rule.Check(2, kIpVideo, 5, 0, seventeenth), kAllowed) << "a route passing through";
-    rule.Occupy(2, kIpVideo, 5, 0, seventeenth);
+    EXPECT_EQ(rule.Check(2, kRuledIpVideo, -1, 0, seventeenth), kInputLimit);
+    EXPECT_EQ(rule.Check(2, kRuledIpVideo, 5, 0, seventeenth), kInputAllowed) << "a route passing through";
+    rule.Occupy(2, kRuledIpVideo, 5, 0, seventeenth);
     EXPECT_EQ(rule.ipVideoUses.size(), 16u) << "passing routes are not counted";
-    rule.Occupy(1, kIpVideo, -1, 0, known);
-    EXPECT_EQ(rule.Check(1, kIpVideo, -1, 0, known), kAllowed) << "no limit per key";
+    rule.Occupy(1, kRuledIpVideo, -1, 0, known);
+    EXPECT_EQ(rule.Check(1, kRuledIpVideo, -1, 0, known), kInputAllowed) << "no limit per key";
 
     for (int i = 0; i < 40; ++i) {
         CFakeHeadwater vlink = SignalSource("V" + std::to_string(i));
-        ASSERT_EQ(rule.Check(1, 0x11, -1, 0, vlink), kAllowed);
+        ASSERT_EQ(rule.Check(1, 0x11, -1, 0, vlink), kInputAllowed);
         rule.Occupy(1, 0x11, -1, 0, vlink);
-        ASSERT_EQ(rule.Check(4, kHdmi, -1, 0, vlink), kAllowed);
-        rule.Occupy(4, kHdmi, -1, 0, vlink);
+        ASSERT_EQ(rule.Check(4, kRuledHdmi, -1, 0, vlink), kInputAllowed);
+        rule.Occupy(4, kRuledHdmi, -1, 0, vlink);
     }
 
     CFakeHeadwater app = SignalSource("APP");
     for (int i = 0; i < 8; ++i)
         rule.Occupy(1, 0x12, -1, 0, app);
-    EXPECT_EQ(rule.Check(1, 0x12, -1, 0, app), kLimit);
+    EXPECT_EQ(rule.Check(1, 0x12, -1, 0, app), kInputLimit);
     rule.Release(1, 0x12, -1, 0, app);
-    EXPECT_EQ(rule.Check(1, 0x12, -1, 0, app), kAllowed);
+    EXPECT_EQ(rule.Check(1, 0x12, -1, 0, app), kInputAllowed);
     for (int i = 0; i < 10; ++i)
         rule.Release(1, 0x12, -1, 0, app);
     EXPECT_EQ(rule.appUses, 0) << "never below 0";
 
-    rule.Release(1, kIpVideo, -1, 0, known);
-    rule.Release(1, kIpVideo, -1, 0, known);
+    rule.Release(1, kRuledIpVideo, -1, 0, known);
+    rule.Release(1, kRuledIpVideo, -1, 0, known);
     EXPECT_EQ(rule.ipVideoUses.count({3, "S"}), 0u);
-    EXPECT_EQ(rule.Check(2, kIpVideo, -1, 0, seventeenth), kAllowed);
+    EXPECT_EQ(rule.Check(2, kRuledIpVideo, -1, 0, seventeenth), kInputAllowed);
 }
 
 TEST(InputRulesTest, InputAndSourceLimitsPerSignalType)
@@ -212,19 +212,19 @@ TEST(InputRulesTest, InputAndSourceLimitsPerSignalType)
     };
     const Case cases[] = {
         {"no type: the total", processor, {}, 2, 0},
-        {"IPVIDEO", processor, {kIpVideo}, 0, 0},
+        {"IPVIDEO", processor, {kRuledIpVideo}, 0, 0},
         {"VLINK", processor, {0x11, 0x12}, 0, 0},
         {"APP", processor, {0x12}, 0, 0},
-        {"HDMI: its own option", processor, {kHdmi, kIpVideo + 10}, 5, 0},
-        {"smallest type decides", processor, {kIpVideo, kHdmi}, 0, 0},
+        {"HDMI: its own option", processor, {kRuledHdmi, kRuledIpVideo + 10}, 5, 0},
+        {"smallest type decides", processor, {kRuledIpVideo, kRuledHdmi}, 0, 0},
         {"VIDEO: the total by default", processor, {1}, 2, 0},
         {"before any configuration", unconfigured, {}, 0, 0},
-        {"exclusive IPVIDEO input", exclusive, {kIpVideo, kHdmi}, 0, 3},
-        {"exclusive other input", exclusive, {kHdmi}, 0, 1},
-        {"KB04", kb04, {kIpVideo}, 0, 4},
-        {"UQX-07", uqx07, {kHdmi}, 0, 4},
-        {"preview", preview, {kIpVideo}, 0, 0},
-        {"model refusal only", disable, {kIpVideo}, -1, 0},
+        {"exclusive IPVIDEO input", exclusive, {kRuledIpVideo, kRuledHdmi}, 0, 3},
+        {"exclusive other input", exclusive, {kRuledHdmi}, 0, 1},
+        {"KB04", kb04, {kRuledIpVideo}, 0, 4},
+        {"UQX-07", uqx07, {kRuledHdmi}, 0, 4},
+        {"preview", preview, {kRuledIpVideo}, 0, 0},
+        {"model refusal only", disable, {kRuledIpVideo}, -1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kHdmi = 7;
+constexpr int kSearchedHdmi = 7;
 
 class NodeSearchTest : public RoadOccupationTest {
 protected:
@@ -104,8 +104,9 @@ TEST_F(NodeSearchTest, TheDecoderTestNamesTheFirstInputThatMayCarrySeveralStream
     const auto decoder = AddDevice("D", RT_NDECOLLATOR, "Dec", {1, 2}, {1});
     auto rule = std::make_shared<CFakeInportRule>();
     rule->sourceLimits = {{1, 1}, {2, 2}, {3, 2}};
-    auto processor = SwitchNode("P", RT_PROCESSOR, {Input(1, {kHdmi}), Input(2, {kHdmi}), Input(3, {ST_IPVIDEO})},
-                                {Output(1, {kHdmi}), Output(2, {kHdmi})});
+    auto processor =
+        SwitchNode("P", RT_PROCESSOR, {Input(1, {kSearchedHdmi}), Input(2, {kSearchedHdmi}), Input(3, {ST_IPVIDEO})},
+                   {Output(1, {kSearchedHdmi}), Output(2, {kSearchedHdmi})});
     processor->inportRule = rule;
     Add(std::move(processor));
     const auto p = Device("P");

@@ -6,7 +6,7 @@
 
 namespace {
 
-SPATH_ROUTING TypedHop(const std::string& oid, int inport, int outport, int outType)
+SPATH_ROUTING SecondPassTypedHop(const std::string& oid, int inport, int outport, int outType)
 {
     return {oid, RT_MATRIX, inport, 0, outport, outType, ""};
 }
@@ -16,8 +16,8 @@ SPATH_ROUTING TypedHop(const std::string& oid, int inport, int outport, int outT
 SPATH_ROAD_LIST FirstPass()
 {
     return {Road(Endpoint("LB", RT_LABEL_BOX, 1, kHdmi), {}, Endpoint("D1", RT_MATRIX, 1, kHdmi)),
-            Road(Endpoint("", 0, -1, 0), {TypedHop("Q", 3, 1, kHdmi)}, Endpoint("D2", RT_MATRIX, 1, kHdmi)),
-            Road(Endpoint("LB", RT_LABEL_BOX, 1, kHdmi), {TypedHop("W", 2, 1, kHdmi)},
+            Road(Endpoint("", 0, -1, 0), {SecondPassTypedHop("Q", 3, 1, kHdmi)}, Endpoint("D2", RT_MATRIX, 1, kHdmi)),
+            Road(Endpoint("LB", RT_LABEL_BOX, 1, kHdmi), {SecondPassTypedHop("W", 2, 1, kHdmi)},
                  Endpoint("D3", RT_MATRIX, 1, kHdmi)),
             Road(Endpoint("", 0, -1, 0), {}, Endpoint("D4", RT_MATRIX, 1, kHdmi))};
 }
@@ -36,7 +36,7 @@ TEST_F(SecondPassTest, RoadStartsAreIndexedOncePerKeyAndEveryRoadOfAKeyIsJoinedI
 
     // To the label box with hops, to Q's input as a dest, and one road with neither.
     const std::list<SPATH_ROAD_LIST> secondPass{
-        {Road(Endpoint("S", RT_SIGNAL, -1, kHdmi), {TypedHop("M", 1, 4, 9), TypedHop("LB", 4, 1, 11)}, {})},
+        {Road(Endpoint("S", RT_SIGNAL, -1, kHdmi), {SecondPassTypedHop("M", 1, 4, 9), SecondPassTypedHop("LB", 4, 1, 11)}, {})},
         {Road(Endpoint("S", RT_SIGNAL, -1, 5), {}, Endpoint("Q", RT_MATRIX, 3, 5)),
          Road(Endpoint("S", RT_SIGNAL, -1, 5), {}, {})}};
     SPATH_ROAD_LIST joined;

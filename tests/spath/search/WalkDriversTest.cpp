@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr RESULT_STATUS kModelRefused(MODULE_SPATH, 0x1005);
+constexpr RESULT_STATUS kDriverModelRefused(MODULE_SPATH, 0x1005);
 
 class WalkDriversTest : public WalkGraphTest {
 protected:
@@ -85,7 +85,7 @@ TEST_F(WalkDriversTest, ARefusedRoadWithoutHopsEndsTheDriverAtOnce)
     rule->refusals = 5;
     processor->inportRule = rule;
     Add(SwitchNode("M", RT_MATRIX, {}, {Output(1, {kHdmi})}), std::move(processor));
-    EXPECT_EQ(visitor.SeekDeviceChannelRoads(Drive("P"), {Device("M").get(), 1}), kModelRefused);
+    EXPECT_EQ(visitor.SeekDeviceChannelRoads(Drive("P"), {Device("M").get(), 1}), kDriverModelRefused);
     EXPECT_EQ(rule->calls.size(), 1u) << "input 2 is not tried";
     EXPECT_TRUE(roads.empty() && steps.empty() && avoided.empty() && refused.empty());
 }
@@ -98,7 +98,7 @@ TEST_F(WalkDriversTest, ARefusalBlamingTheFeedingBoxSendsTheNextWalkOfTheCandida
         std::string refused;
     };
     const auto rule = AddBoxes();
-    for (const Case& test : std::vector<Case>{{kModelRefused, "C", ""},
+    for (const Case& test : std::vector<Case>{{kDriverModelRefused, "C", ""},
                                               {RESULT_STATUS(MODULE_SPATH, 0x1007), "C", ""},
                                               {RESULT_STATUS(MODULE_SERVER, 0x3007), "", "C:1"}}) {
         SCOPED_TRACE(test.answer.code);
@@ -125,7 +125,7 @@ TEST_F(WalkDriversTest, ARefusalBlamingTheFeedingBoxSendsTheNextWalkOfTheCandida
 TEST_F(WalkDriversTest, AStartDeviceRefusingTheModelFeedingItAnswersThatRefusalAfterOneWalk)
 {
     const auto rule = AddChain(5);
-    EXPECT_EQ(visitor.SeekSignalRoads(Drive("P"), SignalTarget("S")), kModelRefused);
+    EXPECT_EQ(visitor.SeekSignalRoads(Drive("P"), SignalTarget("S")), kDriverModelRefused);
     EXPECT_EQ(rule->calls.size(), 1u);
     EXPECT_TRUE(roads.empty() && steps.empty());
     EXPECT_EQ(avoided, (SPATH_DEVICE_SET{Device("M").get()}));

@@ -2,6 +2,8 @@
 
 #include "core/RequestWalls.h"
 
+#include <algorithm>
+
 std::shared_ptr<WALL_RESOURCE> CFakeWallOperations::GetWallResource(const std::string& wallId)
 {
     const auto found = walls.find(wallId);
@@ -25,11 +27,32 @@ void CFakeWallOperations::FillResults(WND_STATUSTREE_LIST& results) const
     }
 }
 
+bool CFakeWallOperations::CarriedOut(size_t index) const
+{
+    return index < resultCodes.size() && (resultCodes[index] == 0 || (resultCodes[index] == 1 && !codeOneFailed));
+}
+
+INNER_ZOLT_WINDOW* CFakeWallOperations::HeldWindow(int id) const
+{
+    const auto found = std::ranges::find_if(windows, [id](const auto& window) { return window->id == id; });
+    return found == windows.end() ? nullptr : found->get();
+}
+
 RESULT_STATUS CFakeWallOperations::OpenWallWindows(const std::string& wallId, const INNER_ONLINE_USER_RESOURCE&,
     std::list<INNER_CREATE_WND_PARAM>& params, WND_STATUSTREE_LIST& results)
 {
     openedParams = params;
     FillResults(results);
+    size_t index = 0;
+    for (const INNER_CREATE_WND_PARAM& param : params) {
+        if (CarriedOut(index++) && walls.contains(wallId)) {
+            auto& window = windows.emplace_back(std::make_unique<INNER_ZOLT_WINDOW>());
+            window->id = resultWindowId;
+            window->type = param.type;
+            window->wndrect = param.wndrect;
+            window->spathroad = param.spathroad;
+        }
+    }
     return Record("OpenWallWindows", wallId);
 }
 
@@ -46,6 +69,12 @@ RESULT_STATUS CFakeWallOperations::MoveWallWindows(
 {
     moves = requested;
     FillResults(results);
+    size_t index = 0;
+    for (const WND_MOVE_PARAM& move : requested) {
+        INNER_ZOLT_WINDOW* window = walls.contains(wallId) ? HeldWindow(move.id) : nullptr;
+        if (CarriedOut(index++) && window)
+            window->wndrect = move.wndrect;
+    }
     return Record("MoveWallWindows", wallId);
 }
 
@@ -54,6 +83,12 @@ RESULT_STATUS CFakeWallOperations::CloseWallWindows(const std::set<std::string>&
 {
     closedIds = windowIds;
     std::erase_if(windowIds, [this](int id) { return !missingIds.contains(id); });
+    if (walls.contains(wallId)) {
+        std::erase_if(windows, [this](const std::unique_ptr<INNER_ZOLT_WINDOW>& window) {
+            const bool found = closedIds.empty() || (closedIds.contains(window->id) && !missingIds.contains(window->id));
+            return found && !keptIds.contains(window->id);
+        });
+    }
     return Record("CloseWallWindows", wallId);
 }
 

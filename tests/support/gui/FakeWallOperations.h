@@ -8,7 +8,8 @@
 #include <vector>
 
 // Walls held by identifier, with the windows a snapshot shows; every operation is recorded as its name and
-// wall ("MoveWallWindows W") and answers the set status, or 0x10001:0x2011 for a wall it does not hold.
+// wall ("MoveWallWindows W") and answers the set status, or 0x10001:0x2011 for a wall it does not hold. As the
+// engine does, a held wall holds the windows its opens carry out, moves them and lets the closed ones go.
 class CFakeWallOperations : public IWallOperations {
 public:
     std::shared_ptr<WALL_RESOURCE> GetWallResource(const std::string& wallId) override;
@@ -36,13 +37,22 @@ public:
     // Closing finds every window id it is given but these, and takes the found ones out of the set, as the engine
     // does.
     std::set<int> missingIds;
+    // Closing finds these windows but keeps them, as the engine keeps a locked window or one whose close failed.
+    std::set<int> keptIds;
     // The window id that the results of opening, re-sourcing and moving carry.
     int resultWindowId = -1;
     // The status codes that opening, re-sourcing and moving answer in their result lists, one result each, each
-    // carrying a copy of a window; empty: no result.
+    // carrying a copy of a window; empty: no result. Opening and moving carry out a result of code 0 or 1, in the
+    // order of the requests.
     std::vector<uint32_t> resultCodes;
+    // A result of code 1 stands for a window the engine failed, as it answers a window whose position its panels
+    // were not sent or a move it put back: nothing is opened or moved for it.
+    bool codeOneFailed = false;
 
 private:
     RESULT_STATUS Record(const char* operation, const std::string& wallId);
     void FillResults(WND_STATUSTREE_LIST& results) const;
+    // Whether the result of the request at the index was carried out.
+    bool CarriedOut(size_t index) const;
+    INNER_ZOLT_WINDOW* HeldWindow(int id) const;
 };
