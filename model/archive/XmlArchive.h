@@ -127,7 +127,7 @@ void CXmlArchive::SaveItemList(const Container& container, SaveFn&& saveMember)
         saveMember(child, *member);
         if (++member == std::end(container))
             break;
-        item = item.parent().append_child(XmlTag::Item);
+        item = node_.append_child(XmlTag::Item);
     }
 }
 

@@ -30,8 +30,7 @@ void CXmlNodeRef::LoadText(std::u16string_view text)
 
 CXmlNodeRef CXmlNodeRef::ChildElement(const char* name) const
 {
-    if (!node_)
-        return CXmlNodeRef();
+    // A null node finds no child and appends none: both calls answer a null node.
     pugi::xml_node parent = node_; // the handle is const here, the document it points into is not
     pugi::xml_node child = parent.child(name);
     if (!child)

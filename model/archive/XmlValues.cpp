@@ -92,7 +92,9 @@ void AppendXmlValueAttribute(const CXmlNodeRef& node, const char* name, uint64_t
 
 void AppendXmlChildText(const CXmlNodeRef& node, const char* name, std::string_view text)
 {
-    AppendXmlText(node.ChildElement(name), text);
+    // A child reached by name is an element (documents are parsed without processing instructions and
+    // declarations) or null, where both calls do nothing: no need for AppendXmlText's check of the kind.
+    node.ChildElement(name).Node().append_child(pugi::node_pcdata).set_value(text.data(), text.size());
 }
 
 std::string ReadXmlText(const CXmlNodeRef& node)

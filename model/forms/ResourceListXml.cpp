@@ -11,6 +11,8 @@
 #include "model/forms/WallItemXml.h"
 #include "model/vocabulary/ResourceTypes.h"
 
+#include <typeinfo>
+
 namespace {
 
 using ResourceItemWriter = void (*)(CXmlArchive&, const ZOLT_RESOURCE&);
@@ -20,7 +22,10 @@ using ResourceItemWriter = void (*)(CXmlArchive&, const ZOLT_RESOURCE&);
 template <class Record, void (*Save)(CXmlArchive&, const Record&)>
 void SaveItemAs(CXmlArchive& item, const ZOLT_RESOURCE& resource)
 {
-    if (const auto* record = dynamic_cast<const Record*>(&resource))
+    // The exact class first: a type comparison costs less than the cast's walk of the hierarchy.
+    if (typeid(resource) == typeid(Record))
+        Save(item, static_cast<const Record&>(resource));
+    else if (const auto* record = dynamic_cast<const Record*>(&resource))
         Save(item, *record);
     else
         SaveResourceBaseItem(item, resource);

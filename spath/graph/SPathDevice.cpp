@@ -133,6 +133,6 @@ bool IsLiveSource(const SPATH_NODE& source)
 {
     if (source.sourceType == RT_SIGNAL)
         return true;
-    const std::shared_ptr<CSPathDevice> device = source.GetDevice();
+    const CSPathDevice* const device = source.GetDevicePtr();
     return device && !device->removed;
 }

@@ -14,7 +14,8 @@ SPATH_NODE::SPATH_NODE(int channel, const std::shared_ptr<CSPathDevice>& device)
 
 SPATH_NODE::SPATH_NODE(int channel, std::shared_ptr<dynamic_outport_link> link,
                        const std::shared_ptr<CSPathDevice>& device)
-    : device(device), name(device->name), channel(device->type == RT_SIGNAL ? -1 : channel), link(std::move(link))
+    : name(device->name), channel(device->type == RT_SIGNAL ? -1 : channel), link(std::move(link)),
+      device_(device), deviceObject_(device.get())
 {
 }
 
@@ -36,12 +37,18 @@ bool SPATH_NODE::operator<(const SPATH_NODE& other) const
     return std::tie(name, channel) < std::tie(other.name, other.channel);
 }
 
+void SPATH_NODE::SetDevice(const std::shared_ptr<CSPathDevice>& found) const
+{
+    device_ = found;
+    deviceObject_ = found.get();
+}
+
 std::shared_ptr<CSPathDevice> SPATH_NODE::GetDevice() const
 {
-    std::shared_ptr<CSPathDevice> found = device.lock();
+    std::shared_ptr<CSPathDevice> found = device_.lock();
     if (!found && !name.empty() && missedAt != CSPathVistor::RegistryVersion()) {
         found = CSPathVistor::GetInstance().FindDevice(name);
-        device = found;
+        SetDevice(found);
         missedAt = found ? 0 : CSPathVistor::RegistryVersion();
     }
     if (found && found->type == RT_SIGNAL)
@@ -51,6 +58,11 @@ std::shared_ptr<CSPathDevice> SPATH_NODE::GetDevice() const
 
 CSPathDevice* SPATH_NODE::GetDevicePtr() const
 {
+    if (deviceObject_ && !device_.expired()) {
+        if (deviceObject_->type == RT_SIGNAL)
+            channel = -1;
+        return deviceObject_;
+    }
     return GetDevice().get();
 }
 
@@ -69,7 +81,7 @@ std::shared_ptr<dynamic_outport_link>& SPATH_NODE::GetLink() const
     if (link && !link->stale)
         return link;
     link.reset();
-    if (const std::shared_ptr<CSPathDevice> found = GetDevice(); found && !found->removed)
+    if (CSPathDevice* const found = GetDevicePtr(); found && !found->removed)
         link = found->GetOutportLink(channel);
     return link;
 }
@@ -94,7 +106,7 @@ int SPATH_NODE::GetSignalType() const
 int SPATH_NODE::GetSourceType() const
 {
     if (sourceType == 0)
-        if (const std::shared_ptr<CSPathDevice> found = GetDevice())
+        if (const CSPathDevice* const found = GetDevicePtr())
             sourceType = found->type;
     return sourceType;
 }
@@ -103,7 +115,7 @@ std::string SPATH_NODE::GetSourceName() const
 {
     if (sourceType == RT_SIGNAL)
         return matchedName.empty() ? name : matchedName;
-    const std::shared_ptr<CSPathDevice> found = GetDevice();
+    const CSPathDevice* const found = GetDevicePtr();
     return found ? found->name : std::string();
 }
 
@@ -111,7 +123,7 @@ std::string SPATH_NODE::GetModel() const
 {
     if (sourceType == RT_SIGNAL)
         return signalModel;
-    const std::shared_ptr<CSPathDevice> found = GetDevice();
+    const CSPathDevice* const found = GetDevicePtr();
     return found ? found->model : std::string();
 }
 
@@ -120,7 +132,7 @@ namespace {
 // The output that a hold or release on the node counts on; none for DVS units and preview devices.
 dynamic_outport_link* CountedOutput(const SPATH_NODE& node, bool& decoder)
 {
-    const std::shared_ptr<CSPathDevice> found = node.GetDevice();
+    const CSPathDevice* const found = node.GetDevicePtr();
     if (!found || found->type == RT_DVS || found->type == RT_PREVIEW)
         return nullptr;
     decoder = found->IsDecoder();

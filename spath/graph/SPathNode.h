@@ -24,7 +24,6 @@ struct SPATH_NODE {
     mutable int sourceType = 0;
     // Signal type carried; a signal's is looked up on first use.
     mutable int signalType = 0;
-    mutable std::weak_ptr<CSPathDevice> device;
     // The registry version at which the name last found no device (0: never).
     mutable uint64_t missedAt = 0;
     // The source device's name, or the signal's identifier; empty for the VLINK and APP sources.
@@ -85,6 +84,14 @@ struct SPATH_NODE {
     // first, which the caller may keep from call to call.
     void CollectCandidates(SPATH_CLASSIFY_CONTEXT context, bool subWalk, std::vector<SPATH_CANDIDATE>& candidates,
                            std::vector<SPATH_BUCKET>& buckets) const;
+
+private:
+    void SetDevice(const std::shared_ptr<CSPathDevice>& found) const;
+
+    mutable std::weak_ptr<CSPathDevice> device_;
+    // The object of device_, set with it: the walks ask for it at every step, and while device_ has not expired
+    // it is answered without the two atomic count changes of locking device_.
+    mutable CSPathDevice* deviceObject_ = nullptr;
 };
 
 // A virtual source: a signal without name or channel that the walks match by its signal type.

@@ -7,7 +7,7 @@ namespace {
 std::shared_ptr<SPATH_ROUTING> HopOf(const SPATH_NODE& node)
 {
     auto hop = std::make_shared<SPATH_ROUTING>();
-    if (const std::shared_ptr<CSPathDevice> device = node.GetDevice()) {
+    if (const CSPathDevice* const device = node.GetDevicePtr()) {
         hop->oid = device->name;
         hop->type = device->type;
         hop->model = device->model;

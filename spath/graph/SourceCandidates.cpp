@@ -137,7 +137,7 @@ bool CSPathDevice::ClassifySource(int input, inport_link_channel& link, const SP
         return true;
     }
 
-    const std::shared_ptr<dynamic_outport_link> output = source.GetLink();
+    const std::shared_ptr<dynamic_outport_link>& output = source.GetLink();
     const int routes = output && output->useCount > 0 ? output->useCount : sourceCount;
     if (InSet(context.streamers, device)) {
         buckets.assign(1, SPATH_BUCKET());

@@ -11,7 +11,7 @@
 bool SPATH_NODE::CheckCubeInput(const SPATH_DEVICE_SET* reachable, const SPATH_DEVICE_SET* used, bool& loopSeen,
                                 bool& wide) const
 {
-    const std::shared_ptr<CSPathDevice> found = GetDevice();
+    CSPathDevice* const found = GetDevicePtr();
     if (!found || found->type != RT_UNITINTERFACE)
         return false;
     const std::shared_ptr<dynamic_outport_link>& output = GetLink();
@@ -58,7 +58,7 @@ void SPATH_NODE::CollectCandidates(SPATH_CLASSIFY_CONTEXT context, bool subWalk,
     const std::shared_ptr<dynamic_outport_link> output = GetLink();
     if (!output)
         return;
-    const std::shared_ptr<CSPathDevice> found = GetDevice();
+    CSPathDevice* const found = GetDevicePtr();
     // An output in use goes on only with its present input; decoder and IP-video outputs are exempt.
     const bool current = !Carries(output->support, ST_IPVIDEO) && output->useCount > 0 && output->inputCounts.empty();
     context.epFlag = !SPAsEpFlag() && found->type == RT_PROCESSOR && Carries(output->support, ST_EP);

@@ -1,6 +1,7 @@
 #include "store/rows/XmlColumn.h"
 
 #include "model/archive/XmlContainers.h"
+#include "store/rows/StringMapColumnText.h"
 
 #include <vector>
 
@@ -33,10 +34,15 @@ void ReadXmlColumn(std::string_view text, std::set<std::string>& permission)
 
 std::string WriteXmlColumn(const std::map<std::string, std::string>& extra)
 {
+    // Every signal, account and device row has one: the common plain maps skip the document.
+    std::string text;
+    if (WritePlainStringMapColumn(extra, text))
+        return text;
     return WriteXmlColumnWith(extra, SaveXmlStringMap);
 }
 
 void ReadXmlColumn(std::string_view text, std::map<std::string, std::string>& extra)
 {
-    ReadXmlColumnWith(text, extra, LoadXmlStringMap);
+    if (!ReadPlainStringMapColumn(text, extra))
+        ReadXmlColumnWith(text, extra, LoadXmlStringMap);
 }

@@ -77,7 +77,7 @@ TEST_F(LinkConstructionTest, AnAudioRedirectionNeedsTheHostLookupAndFindsTheAudi
     const SPATH_NODE& source = *Device("M")->FindInportLink(1)->sources.begin();
     EXPECT_EQ(source.name, "Audio|P");
     EXPECT_EQ(source.channel, 0xF10A) << "the low byte of the channel, on an EP input";
-    EXPECT_EQ(source.device.lock(), Device("Audio|P"));
+    EXPECT_EQ(source.GetDevice(), Device("Audio|P"));
 
     Add(MatrixNode("audio|p", {Input(1, {0x13}, {{"P", RT_PROCESSOR, 0x0A}})}, {}));
     EXPECT_EQ(Sources("audio|p", 1), (SourceList{{"P", 0x0A}})) << "the audio matrix does not feed itself";

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -106,6 +111,46 @@ TEST_F(IdleConnectionsTest, AtMostAFewAreKeptAndClearClosesThem)
     EXPECT_EQ(kept, CIdleConnections::kCapacity);
     idle.Clear();
     EXPECT_EQ(idle.Take(path), nullptr);
+}
+
+// Request threads take, use and give back connections at once while the database is released now and then
+// (scripts/test-tsan runs this under ThreadSanitizer).
+TEST_F(IdleConnectionsTest, ThreadsTakingAndKeepingConnectionsAtOnceEachGetAConnectionOfTheirOwn)
+{
+    MakeDatabase(path, 1);
+    constexpr int kThreads = 4;
+    constexpr int kRounds = 100;
+    std::atomic<int> wrong{0};
+    std::atomic<int> shared{0};
+    std::mutex inUseLock;
+    std::set<const CppSQLite3DB*> inUse;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < kRounds; ++round) {
+                if (t == 0 && round % 10 == 0)
+                    idle.Clear();
+                std::unique_ptr<CppSQLite3DB> db = idle.Take(path);
+                if (!db)
+                    db = Open();
+                {
+                    const std::lock_guard guard(inUseLock);
+                    shared += inUse.insert(db.get()).second ? 0 : 1;
+                }
+                wrong += Value(*db) == 1 ? 0 : 1;
+                {
+                    const std::lock_guard guard(inUseLock);
+                    inUse.erase(db.get());
+                }
+                if (!idle.Keep(db))
+                    db.reset();
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(shared, 0) << "a connection was handed to two threads at once";
 }
 
 } // namespace
