@@ -13,10 +13,16 @@ function(korvanel_warnings target)
   endif()
 endfunction()
 
-# The .cpp files of the current folder, and of its subfolders when recurse is set.
+# The .cpp files of the current folder, and with recurse set those of its subfolders too; with recurse set to
+# SUBFOLDERS, only those of its subfolders (the folder's own are programs). A subfolder support/ holds a test
+# folder's helpers, a library of their own, and is left out.
 function(korvanel_glob_sources out recurse)
   if(recurse)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    list(FILTER found EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/support/")
+    if(recurse STREQUAL "SUBFOLDERS")
+      list(FILTER found INCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/[^/]+/")
+    endif()
   else()
     file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
@@ -106,9 +112,15 @@ function(korvanel_precompile_headers target)
   target_precompile_headers(${target} REUSE_FROM ${kind})
 endfunction()
 
+# A static library of the current folder's sources; with RECURSE of its subfolders' too, with SUBFOLDERS of its
+# subfolders' only.
 function(korvanel_library name)
-  cmake_parse_arguments(ARG "RECURSE" "" "DEPS" ${ARGN})
-  korvanel_glob_sources(sources ${ARG_RECURSE})
+  cmake_parse_arguments(ARG "RECURSE;SUBFOLDERS" "" "DEPS" ${ARGN})
+  set(recurse ${ARG_RECURSE})
+  if(ARG_SUBFOLDERS)
+    set(recurse SUBFOLDERS)
+  endif()
+  korvanel_glob_sources(sources "${recurse}")
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})

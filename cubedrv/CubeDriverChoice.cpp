@@ -1,11 +1,11 @@
 #include "cubedrv/CubeDriverChoice.h"
 
-#include "cubedrv/CubeModelFamily.h"
-#include "cubedrv/Projector08LCD.h"
-#include "cubedrv/ProjectorQOV2.h"
-#include "cubedrv/ProjectorQOV3.h"
-#include "cubedrv/ProjectorQYRLCD.h"
-#include "cubedrv/ProjectorWUD.h"
+#include "cubedrv/drivers/ProjectorQOV2.h"
+#include "cubedrv/drivers/ProjectorWUD.h"
+#include "cubedrv/frames/CubeModelFamily.h"
+#include "cubedrv/lcd/Projector08LCD.h"
+#include "cubedrv/lcd/ProjectorQYRLCD.h"
+#include "cubedrv/qov3/ProjectorQOV3.h"
 
 namespace {
 

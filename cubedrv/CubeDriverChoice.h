@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cubedrv/CubeDriverTypes.h"
-#include "cubedrv/Projector.h"
+#include "cubedrv/drivers/Projector.h"
+#include "cubedrv/frames/CubeDriverTypes.h"
 
 #include <cstdint>
 #include <memory>

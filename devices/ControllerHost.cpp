@@ -1,6 +1,6 @@
 #include "devices/ControllerHost.h"
 
-#include "core/DebugLogAgent.h"
+#include "core/diagnostics/DebugLogAgent.h"
 #include "devices/ControllerOffline.h"
 #include "platform/GuardedShared.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/DebugLog.h"
-#include "core/HostExports.h"
+#include "core/diagnostics/DebugLog.h"
+#include "core/host/HostExports.h"
 
 #include <functional>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "devices/ControllerHost.h"
 #include "devices/PortChoice.h"
-#include "model/DeviceRecords.h"
+#include "model/records/DeviceRecords.h"
 
 #include <mutex>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "devices/MatrixSwitchPlan.h"
-#include "model/ResourceRecords.h"
+#include "model/records/ResourceRecords.h"
 #include "platform/ResultStatus.h"
 
 #include <cstdint>

@@ -2,10 +2,10 @@
 
 #include "devices/ErrorController.h"
 #include "devices/ProcessorMgr.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "platform/Text.h"
-#include "store/ResourceObserverRegistry.h"
-#include "store/ZOLTResourceMgr.h"
+#include "store/manager/ResourceObserverRegistry.h"
+#include "store/manager/ZOLTResourceMgr.h"
 
 #include <algorithm>
 #include <mutex>

@@ -4,10 +4,10 @@
 #include "devices/DevCtrlPlugin.h"
 #include "devices/DeviceController.h"
 #include "devices/MatrixSwitchPlan.h"
-#include "model/ResourceRecords.h"
+#include "model/records/ResourceRecords.h"
 #include "platform/ResultStatus.h"
 #include "platform/Singleton.h"
-#include "store/AuxiliaryData.h"
+#include "store/rows/AuxiliaryData.h"
 
 #include <functional>
 #include <list>

@@ -2,8 +2,8 @@
 
 #include "devices/KestaEPController.h"
 #include "devices/ProcessorMgr.h"
-#include "model/DeviceRecords.h"
-#include "model/ResourceTypes.h"
+#include "model/records/DeviceRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "platform/Text.h"
 
 #include <mutex>

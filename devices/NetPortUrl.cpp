@@ -1,6 +1,6 @@
 #include "devices/NetPortUrl.h"
 
-#include "model/UrlHelpers.h"
+#include "model/helpers/UrlHelpers.h"
 
 #include <limits>
 

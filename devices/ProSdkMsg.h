@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DeviceReports.h"
+#include "core/messages/DeviceReports.h"
 
 #include <cstdint>
 #include <map>

@@ -1,6 +1,6 @@
 #include "devices/ProcessorConfig.h"
 
-#include "model/XmlContainers.h"
+#include "model/archive/XmlContainers.h"
 
 std::vector<std::string> ReadProcessorConfig(const std::string& path)
 {

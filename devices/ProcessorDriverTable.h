@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/WndOpResult.h"
+#include "model/records/WndOpResult.h"
 #include "platform/ResultStatus.h"
 
 #include <cstdint>

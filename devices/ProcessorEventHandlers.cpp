@@ -1,7 +1,7 @@
 #include "devices/ProcessorEventHandlers.h"
 
-#include "core/AlarmEventReport.h"
-#include "core/ZOLTSnapshotMgr.h"
+#include "core/logs/AlarmEventReport.h"
+#include "core/server/ZOLTSnapshotMgr.h"
 #include "devices/ProSdkMsg.h"
 
 #include <memory>

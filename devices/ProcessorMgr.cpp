@@ -1,6 +1,6 @@
 #include "devices/ProcessorMgr.h"
 
-#include "core/AppEnvironment.h"
+#include "core/options/AppEnvironment.h"
 #include "devices/ProcessorConfig.h"
 #include "devices/ProcessorMgrCalls.h"
 

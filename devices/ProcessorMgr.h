@@ -1,7 +1,7 @@
 #pragma once
 
 #include "devices/ProcessorDriverEntry.h"
-#include "model/WallGeometry.h"
+#include "model/records/WallGeometry.h"
 #include "platform/ResultStatus.h"
 #include "platform/Singleton.h"
 

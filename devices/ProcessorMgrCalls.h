@@ -2,7 +2,7 @@
 
 // The call patterns of CProcessorMgr, shared by its source files.
 
-#include "core/ServerOptions.h"
+#include "core/options/ServerOptions.h"
 #include "devices/ProcessorMgr.h"
 
 inline constexpr RESULT_STATUS kProcessorDone(MODULE_SERVER, 0);

@@ -1,8 +1,8 @@
 #include "devices/ProcessorMgr.h"
 
 #include "devices/ProcessorMgrCalls.h"
-#include "model/DecimalInt.h"
-#include "model/Vocabulary.h"
+#include "model/helpers/DecimalInt.h"
+#include "model/vocabulary/Vocabulary.h"
 #include "platform/Text.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "devices/Tavik.h"
 
 #include "devices/SerialHandles.h"
-#include "model/UrlHelpers.h"
+#include "model/helpers/UrlHelpers.h"
 
 #include <limits>
 

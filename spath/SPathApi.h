@@ -2,7 +2,7 @@
 
 // What the wall code uses of the signal-path finder.
 
-#include "model/RoadRecords.h"
+#include "model/records/RoadRecords.h"
 #include "spath/graph/SPathFinder.h"
 #include "spath/graph/SPathRoads.h"
 #include "spath/graph/SwitchPlan.h"

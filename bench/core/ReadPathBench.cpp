@@ -2,10 +2,10 @@
 // connection, in process and without a socket: each read's bytes are put into the connection's buffer as the
 // socket would, then handed on as a read completion does. The baseline is one copy of the whole frame.
 #include "bench/support/BenchRow.h"
-#include "core/NetClients.h"
-#include "core/RemoteClient.h"
-#include "core/RequestCodes.h"
-#include "core/SocketOps.h"
+#include "core/io/SocketOps.h"
+#include "core/server/NetClients.h"
+#include "core/server/RemoteClient.h"
+#include "core/server/RequestCodes.h"
 
 #include <algorithm>
 #include <cstring>

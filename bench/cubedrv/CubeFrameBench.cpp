@@ -1,7 +1,7 @@
 // Building cube frames and reading their answers, per frame, beside the time the same frame takes on a serial
 // line at 9600 baud (8N1, 160 bits, 16.7 ms): that wire time is the baseline, as no raw code does the work.
 #include "bench/support/BenchRow.h"
-#include "cubedrv/CubeFrame.h"
+#include "cubedrv/frames/CubeFrame.h"
 
 #include <array>
 #include <cstdint>

@@ -2,9 +2,9 @@
 // with pugixml alone.
 #include "bench/support/BenchRow.h"
 #include "bench/support/SampleSignals.h"
-#include "model/ResourceListXml.h"
-#include "model/ResourceTypes.h"
-#include "model/Vocabulary.h"
+#include "model/forms/ResourceListXml.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/Vocabulary.h"
 
 #include <pugixml.hpp>
 

@@ -8,7 +8,7 @@
 #include "bench/spath/RawInstallation.h"
 #include "bench/spath/SearchSamples.h"
 #include "bench/support/BenchRow.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "spath/SPathApi.h"
 #include "spath/graph/SPathVistor.h"
 #include "spath/search/WalkBounds.h"

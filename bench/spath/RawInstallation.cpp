@@ -1,7 +1,7 @@
 #include "bench/spath/RawInstallation.h"
 
-#include "model/CubeRecords.h"
-#include "model/DeviceRecords.h"
+#include "model/records/CubeRecords.h"
+#include "model/records/DeviceRecords.h"
 #include "spath/graph/SignalTypes.h"
 
 #include <deque>

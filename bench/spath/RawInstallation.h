@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ResourceRecords.h"
+#include "model/records/ResourceRecords.h"
 #include "spath/graph/SPathRoads.h"
 
 #include <map>

@@ -1,8 +1,8 @@
 #include "BenchGroups.h"
 
 #include "bench/support/BenchResourceDb.h"
-#include "model/ResourceTypes.h"
-#include "store/GroupResourceTable.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "store/tables/GroupResourceTable.h"
 
 #include <stdexcept>
 

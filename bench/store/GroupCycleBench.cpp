@@ -2,9 +2,9 @@
 #include "BenchGroups.h"
 #include "bench/support/BenchResourceDb.h"
 #include "bench/support/BenchRow.h"
-#include "model/ResourceTypes.h"
-#include "store/GroupResourceTable.h"
-#include "store/ResDbStatus.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "store/rows/ResDbStatus.h"
+#include "store/tables/GroupResourceTable.h"
 
 #include <stdexcept>
 

@@ -3,9 +3,9 @@
 #include "bench/support/BenchResourceDb.h"
 #include "bench/support/BenchRow.h"
 #include "bench/support/SampleSignals.h"
-#include "model/ResourceTypes.h"
-#include "store/GroupResourceTable.h"
-#include "store/SignalResourceTable.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "store/tables/GroupResourceTable.h"
+#include "store/tables/SignalResourceTable.h"
 
 #include <stdexcept>
 #include <utility>

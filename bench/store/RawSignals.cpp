@@ -1,12 +1,12 @@
 #include "bench/store/RawSignals.h"
 
 #include "bench/support/SampleSignals.h"
-#include "model/ResourceTypes.h"
-#include "model/Vocabulary.h"
-#include "store/SignalResourceTable.h"
-#include "store/UserResourceTable.h"
-#include "store/UserRightTable.h"
-#include "store/XmlColumn.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/Vocabulary.h"
+#include "store/rows/XmlColumn.h"
+#include "store/tables/SignalResourceTable.h"
+#include "store/tables/UserResourceTable.h"
+#include "store/tables/UserRightTable.h"
 
 #include <stdexcept>
 

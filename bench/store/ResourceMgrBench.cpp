@@ -5,10 +5,10 @@
 #include "bench/support/BenchResourceDb.h"
 #include "bench/support/BenchRow.h"
 #include "bench/support/SampleSignals.h"
-#include "model/DeviceRecords.h"
-#include "model/ResourceTypes.h"
-#include "store/MatrixResourceTable.h"
-#include "store/ZOLTResourceMgr.h"
+#include "model/records/DeviceRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "store/manager/ZOLTResourceMgr.h"
+#include "store/tables/MatrixResourceTable.h"
 #include "support/CurrentDirectory.h"
 
 #include <stdexcept>

@@ -5,7 +5,7 @@
 #include "bench/support/BenchResourceDb.h"
 #include "bench/support/BenchRow.h"
 #include "bench/support/SampleSignals.h"
-#include "store/SignalResourceTable.h"
+#include "store/tables/SignalResourceTable.h"
 
 #include <vector>
 

@@ -3,8 +3,8 @@
 #include "bench/store/RawSignals.h"
 #include "bench/support/BenchResourceDb.h"
 #include "bench/support/BenchRow.h"
-#include "model/ResourceTypes.h"
-#include "store/SignalResourceTable.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "store/tables/SignalResourceTable.h"
 
 #include <stdexcept>
 #include <vector>

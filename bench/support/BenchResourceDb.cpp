@@ -1,7 +1,7 @@
 #include "bench/support/BenchResourceDb.h"
 
 #include "resources/SqlResource.h"
-#include "store/ResourceDatabaseCreator.h"
+#include "store/database/ResourceDatabaseCreator.h"
 
 #include <map>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #include "bench/support/SampleSignals.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 #include <memory>
 #include <string>

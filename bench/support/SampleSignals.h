@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ResourceRecords.h"
+#include "model/records/ResourceRecords.h"
 
 #include <cstdint>
 #include <list>

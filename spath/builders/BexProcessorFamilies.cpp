@@ -1,6 +1,6 @@
 #include "spath/builders/ProcessorFamilies.h"
 
-#include "model/DecimalInt.h"
+#include "model/helpers/DecimalInt.h"
 #include "spath/builders/DisplayAreas.h"
 #include "spath/builders/ProcessorNode.h"
 #include "spath/graph/SignalTypes.h"

@@ -1,6 +1,6 @@
 #include "spath/builders/CubeNodes.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "spath/builders/BuilderChannels.h"
 #include "spath/builders/CubeUnitHooks.h"
 #include "spath/builders/NodeBuilders.h"

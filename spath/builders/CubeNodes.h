@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/CubeRecords.h"
-#include "model/ResourceRecords.h"
+#include "model/records/CubeRecords.h"
+#include "model/records/ResourceRecords.h"
 
 #include <cstdint>
 #include <map>

@@ -1,6 +1,6 @@
 #include "spath/builders/DisplayAreas.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "spath/builders/BuilderChannels.h"
 #include "spath/builders/DisplayAreaOutputs.h"
 #include "spath/graph/SPathKeys.h"

@@ -1,6 +1,6 @@
 #include "spath/builders/EpChannels.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "spath/builders/BuilderChannels.h"
 #include "spath/builders/BuilderModels.h"
 #include "spath/graph/SignalTypes.h"

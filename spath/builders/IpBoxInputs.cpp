@@ -1,6 +1,6 @@
 #include "spath/builders/IpBoxInputs.h"
 
-#include "model/DecimalInt.h"
+#include "model/helpers/DecimalInt.h"
 #include "spath/builders/BuilderChannels.h"
 #include "spath/builders/BuilderModels.h"
 #include "spath/builders/EpChannels.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/DeviceRecords.h"
+#include "model/records/DeviceRecords.h"
 
 #include <cstdint>
 #include <set>

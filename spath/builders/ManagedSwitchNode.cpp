@@ -1,7 +1,7 @@
 #include "spath/builders/ManagedSwitchNode.h"
 
-#include "model/ProcessorRecords.h"
-#include "model/ResourceTypes.h"
+#include "model/records/ProcessorRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "spath/builders/BuilderChannels.h"
 #include "spath/builders/BuilderModels.h"
 #include "spath/builders/DisplayAreaOutputs.h"

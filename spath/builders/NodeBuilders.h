@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ResourceRecords.h"
+#include "model/records/ResourceRecords.h"
 #include "spath/graph/SPathNodes.h"
 
 // Builders append the graph nodes of one resource to the list; a resource of another record class than the

@@ -1,6 +1,6 @@
 #include "spath/builders/OfflineDebug.h"
 
-#include "core/ServerOptions.h"
+#include "core/options/ServerOptions.h"
 
 bool IsOfflineDebugOn()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ProcessorRecords.h"
+#include "model/records/ProcessorRecords.h"
 #include "spath/graph/SPathNodes.h"
 
 // The nodes of one processor per model family. The families read the input rule that the processor's builder

@@ -1,6 +1,6 @@
 #include "spath/builders/ProcessorPorts.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "spath/builders/BuilderChannels.h"
 #include "spath/builders/ProcessorNode.h"
 #include "spath/builders/SPathProcessorDrivers.h"

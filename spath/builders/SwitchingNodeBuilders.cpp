@@ -1,6 +1,6 @@
 #include "spath/builders/NodeBuilders.h"
 
-#include "model/DecimalInt.h"
+#include "model/helpers/DecimalInt.h"
 #include "spath/builders/BuilderModels.h"
 #include "spath/builders/RecordNodes.h"
 #include "spath/graph/SPathTexts.h"

@@ -1,6 +1,6 @@
 #include "spath/graph/SPathDevice.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "platform/Text.h"
 #include "spath/graph/SignalTypes.h"
 

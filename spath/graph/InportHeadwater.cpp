@@ -1,6 +1,6 @@
 #include "spath/graph/InportHeadwater.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "spath/graph/GenSPathHeadwater.h"
 #include "spath/graph/ResourceLookups.h"
 #include "spath/graph/SPathVistor.h"

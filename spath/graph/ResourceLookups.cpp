@@ -1,7 +1,7 @@
 #include "spath/graph/ResourceLookups.h"
 
-#include "model/ProcessorRecords.h"
-#include "model/ResourceTypes.h"
+#include "model/records/ProcessorRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "platform/Text.h"
 #include "spath/graph/SPathHostFunctions.h"
 #include "spath/graph/SignalTypes.h"

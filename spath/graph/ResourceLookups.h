@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/ChannelRecords.h"
-#include "model/ResourceRecords.h"
+#include "model/records/ChannelRecords.h"
+#include "model/records/ResourceRecords.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "spath/SPathApi.h"
 
 void SetRoadsSource(std::list<SPATH_ROAD>& roads, int signalType, const SPATH_SOURCE& source)

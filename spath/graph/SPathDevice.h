@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/RoadRecords.h"
+#include "model/records/RoadRecords.h"
 #include "platform/ResultStatus.h"
 #include "spath/graph/LinkChannel.h"
 #include "spath/graph/SPathNodes.h"

@@ -1,6 +1,6 @@
 #include "spath/graph/SPathDevice.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "spath/graph/SPathRoads.h"
 #include "spath/graph/SPathTexts.h"
 

@@ -1,6 +1,6 @@
 #include "spath/graph/SPathDevice.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 void CSPathDevice::TraceInput(int input, std::list<SPATH_ROAD>& roads)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/DebugLog.h"
-#include "model/ResourceRecords.h"
+#include "core/diagnostics/DebugLog.h"
+#include "model/records/ResourceRecords.h"
 #include "platform/ResultStatus.h"
 #include "platform/Singleton.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/HostExports.h"
+#include "core/host/HostExports.h"
 
 // The host functions that the route visitor uses. Without a debug-log function nothing is logged; without a
 // look-up every resource the finder asks for is not found.

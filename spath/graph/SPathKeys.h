@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ProcessorRecords.h"
+#include "model/records/ProcessorRecords.h"
 
 #include <cstdint>
 #include <string>

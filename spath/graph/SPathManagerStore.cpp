@@ -1,6 +1,6 @@
 #include "spath/graph/SPathManagerStore.h"
 
-#include "store/ZOLTResourceMgr.h"
+#include "store/manager/ZOLTResourceMgr.h"
 
 namespace {
 

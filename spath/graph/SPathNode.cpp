@@ -1,6 +1,6 @@
 #include "spath/graph/SPathNode.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "spath/graph/ResourceLookups.h"
 #include "spath/graph/SPathVistor.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/ChannelRecords.h"
-#include "model/ResourceTypes.h"
+#include "model/records/ChannelRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 #include <functional>
 #include <list>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/ResourceRecords.h"
-#include "store/ResourceDelegate.h"
+#include "model/records/ResourceRecords.h"
+#include "store/manager/ResourceDelegate.h"
 
 #include <memory>
 #include <string>

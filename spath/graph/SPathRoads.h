@@ -1,12 +1,12 @@
 #pragma once
 
-#include "model/RoadRecords.h"
+#include "model/records/RoadRecords.h"
 
 #include <list>
 #include <string>
 
-// The three kinds of road lists that occupation walks: roads, road views (model/RoadRecords.h), and pointers to
-// roads.
+// The three kinds of road lists that occupation walks: roads, road views (model/records/RoadRecords.h), and
+// pointers to roads.
 using SPATH_ROAD_LIST = std::list<SPATH_ROAD>;
 using SPATH_ROAD_POINTER_LIST = std::list<const SPATH_ROAD*>;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/RoadRecords.h"
+#include "model/records/RoadRecords.h"
 #include "spath/graph/SPathNode.h"
 
 #include <memory>

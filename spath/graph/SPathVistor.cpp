@@ -1,7 +1,7 @@
 #include "spath/graph/SPathVistor.h"
 
-#include "core/DebugLogAgent.h"
-#include "model/ResourceTypes.h"
+#include "core/diagnostics/DebugLogAgent.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "spath/SPathApi.h"
 #include "spath/graph/SPathHostFunctions.h"
 #include "spath/graph/SignalTypes.h"

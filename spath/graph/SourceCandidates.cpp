@@ -1,7 +1,7 @@
 #include "spath/graph/SourceCandidates.h"
 
-#include "core/BexSPAsEp.h"
-#include "model/ResourceTypes.h"
+#include "core/options/BexSPAsEp.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "spath/graph/SPathDevice.h"
 #include "spath/graph/SPathVistor.h"
 #include "spath/graph/SignalTypes.h"

@@ -1,5 +1,5 @@
-#include "core/ServerConfig.h"
-#include "model/XmlArchive.h"
+#include "core/options/ServerConfig.h"
+#include "model/archive/XmlArchive.h"
 #include "platform/Text.h"
 #include "spath/graph/SPathFinder.h"
 #include "spath/graph/SPathTexts.h"

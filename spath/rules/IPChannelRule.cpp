@@ -1,4 +1,4 @@
-#include "core/ServerConfig.h"
+#include "core/options/ServerConfig.h"
 #include "spath/graph/SPathHeadwater.h"
 #include "spath/graph/SPathTexts.h"
 #include "spath/graph/SignalTypes.h"

@@ -1,6 +1,6 @@
 #include "spath/rules/IpVideoRules.h"
 
-#include "core/ServerConfig.h"
+#include "core/options/ServerConfig.h"
 #include "platform/Text.h"
 #include "spath/graph/SPathHeadwater.h"
 #include "spath/graph/SignalTypes.h"

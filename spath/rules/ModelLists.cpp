@@ -1,8 +1,8 @@
 #include "spath/rules/ModelLists.h"
 
-#include "core/ServerConfig.h"
-#include "model/Vocabulary.h"
-#include "model/XmlArchive.h"
+#include "core/options/ServerConfig.h"
+#include "model/archive/XmlArchive.h"
+#include "model/vocabulary/Vocabulary.h"
 
 #include <map>
 #include <sstream>

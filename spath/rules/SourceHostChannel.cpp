@@ -1,9 +1,9 @@
 #include "spath/rules/DeviceRule.h"
 
-#include "model/CubeRecords.h"
-#include "model/DecimalInt.h"
-#include "model/ResourceTypes.h"
-#include "model/UrlHelpers.h"
+#include "model/helpers/DecimalInt.h"
+#include "model/helpers/UrlHelpers.h"
+#include "model/records/CubeRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "spath/graph/SPathHeadwater.h"
 #include "spath/graph/SPathResourceStore.h"
 

@@ -1,6 +1,6 @@
 #include "spath/search/RoadEditing.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "spath/graph/SignalTypes.h"
 
 #include <algorithm>

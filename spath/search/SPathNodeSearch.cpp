@@ -1,5 +1,5 @@
-#include "core/BexSPAsEp.h"
-#include "model/ResourceTypes.h"
+#include "core/options/BexSPAsEp.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "platform/Text.h"
 #include "spath/graph/SPathDevice.h"
 #include "spath/graph/SignalTypes.h"

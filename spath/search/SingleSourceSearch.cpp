@@ -1,4 +1,4 @@
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "spath/graph/ResourceLookups.h"
 #include "spath/graph/SignalTypes.h"
 #include "spath/search/AttachedAudio.h"

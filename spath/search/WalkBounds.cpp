@@ -1,6 +1,6 @@
 #include "spath/search/WalkBounds.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "platform/DebugOutput.h"
 #include "spath/graph/LinkChannel.h"
 #include "spath/graph/SPathVistor.h"

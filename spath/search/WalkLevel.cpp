@@ -1,6 +1,6 @@
 #include "spath/search/WalkLevel.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "platform/Text.h"
 #include "spath/graph/SPathTexts.h"
 #include "spath/graph/SPathVistor.h"

@@ -1,4 +1,4 @@
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "spath/graph/GenSPathHeadwater.h"
 #include "spath/graph/SPathVistor.h"
 #include "spath/graph/SignalTypes.h"

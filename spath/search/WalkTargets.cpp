@@ -1,6 +1,6 @@
 #include "spath/search/WalkTargets.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "spath/graph/SPathDevice.h"
 #include "spath/search/SPathPortKey.h"
 

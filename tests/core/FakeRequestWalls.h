@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/RequestWalls.h"
+#include "core/server/RequestWalls.h"
 
 #include <map>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DebugLog.h"
+#include "core/diagnostics/DebugLog.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/BroadcastSink.h"
-#include "core/MessageCodes.h"
-#include "core/ZOLTMsgBroadcaster.h"
+#include "core/messages/BroadcastSink.h"
+#include "core/messages/MessageCodes.h"
+#include "core/server/ZOLTMsgBroadcaster.h"
 #include "platform/Event.h"
 
 #include <atomic>

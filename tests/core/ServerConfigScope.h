@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/AppEnvironment.h"
-#include "core/ServerConfigPath.h"
+#include "core/options/AppEnvironment.h"
+#include "core/options/ServerConfigPath.h"
 #include "support/FixtureFiles.h"
 #include "support/TempDir.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cubedrv/CubeDriverTypes.h"
+#include "cubedrv/frames/CubeDriverTypes.h"
 
 #include <cstdio>
 #include <string>

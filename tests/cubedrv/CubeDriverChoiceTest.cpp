@@ -1,9 +1,9 @@
 #include "FakeCubeDriverHost.h"
 #include "cubedrv/CubeDriverChoice.h"
-#include "cubedrv/Projector08LCD.h"
-#include "cubedrv/ProjectorQOV3.h"
-#include "cubedrv/ProjectorQYRLCD.h"
-#include "cubedrv/ProjectorWUD.h"
+#include "cubedrv/drivers/ProjectorWUD.h"
+#include "cubedrv/lcd/Projector08LCD.h"
+#include "cubedrv/lcd/ProjectorQYRLCD.h"
+#include "cubedrv/qov3/ProjectorQOV3.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cubedrv/CubeDriverHost.h"
+#include "cubedrv/frames/CubeDriverHost.h"
 
 #include <map>
 #include <string>

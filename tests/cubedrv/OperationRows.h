@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CubeBytesText.h"
-#include "cubedrv/Projector.h"
+#include "cubedrv/drivers/Projector.h"
 
 #include <gtest/gtest.h>
 #include <span>

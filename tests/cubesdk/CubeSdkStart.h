@@ -1,16 +1,16 @@
 #pragma once
 
-#include "cubedrv/CubeDriverHost.h"
-#include "cubesdk/AutoScreenProtectTable.h"
-#include "cubesdk/CubeIndex.h"
-#include "cubesdk/CubeLinkState.h"
-#include "cubesdk/CubeModelRegistry.h"
-#include "cubesdk/CubeOperationTable.h"
-#include "cubesdk/CubeSdkDriverHost.h"
-#include "cubesdk/CubeUnitParam.h"
-#include "cubesdk/CubeWallEntries.h"
-#include "cubesdk/CubeWallMap.h"
-#include "cubesdk/SdkOptionTable.h"
+#include "cubedrv/frames/CubeDriverHost.h"
+#include "cubesdk/entries/CubeWallEntries.h"
+#include "cubesdk/links/CubeLinkState.h"
+#include "cubesdk/tables/AutoScreenProtectTable.h"
+#include "cubesdk/tables/CubeModelRegistry.h"
+#include "cubesdk/tables/CubeOperationTable.h"
+#include "cubesdk/tables/CubeSdkDriverHost.h"
+#include "cubesdk/tables/SdkOptionTable.h"
+#include "cubesdk/walls/CubeIndex.h"
+#include "cubesdk/walls/CubeUnitParam.h"
+#include "cubesdk/walls/CubeWallMap.h"
 
 #include <cstdio>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CubeWallStatuses.h"
-#include "CubeWallTest.h"
+#include "walls/CubeWallTest.h"
 
 #include "support/FakeClock.h"
 #include "support/PtySerialPeer.h"

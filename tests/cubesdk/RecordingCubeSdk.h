@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cubesdk/CubeSdkTable.h"
+#include "cubesdk/entries/CubeSdkTable.h"
 
 #include <string>
 #include <utility>

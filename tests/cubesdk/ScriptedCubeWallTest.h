@@ -1,11 +1,11 @@
 #pragma once
 
-#include "CubeWallTest.h"
-#include "RecordingCubeLink.h"
 #include "ScriptedProjector.h"
+#include "walls/CubeWallTest.h"
+#include "walls/RecordingCubeLink.h"
 
-#include "cubesdk/CubeWallFactories.h"
-#include "cubesdk/MarrowClient.h"
+#include "cubesdk/links/MarrowClient.h"
+#include "cubesdk/walls/CubeWallFactories.h"
 
 // A wall "W" built of scripted drivers (one per cube that the real rules give a driver, with the real address)
 // on recording links; no serial port is opened. With realMarrowLink_ set before the build the Marrow cubes get

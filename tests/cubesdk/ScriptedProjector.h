@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cubedrv/Projector.h"
+#include "cubedrv/drivers/Projector.h"
 
 #include <list>
 #include <map>

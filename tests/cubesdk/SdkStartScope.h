@@ -1,15 +1,15 @@
 #pragma once
 
-#include "core/AppEnvironment.h"
-#include "cubedrv/CubeDriverHost.h"
-#include "cubesdk/AutoScreenProtectTable.h"
-#include "cubesdk/CubeIndex.h"
-#include "cubesdk/CubeLinkState.h"
-#include "cubesdk/CubeSdkEvents.h"
-#include "cubesdk/CubeSdkStart.h"
-#include "cubesdk/CubeWallEntries.h"
-#include "cubesdk/SdkOptionTable.h"
-#include "cubesdk/TimeActions.h"
+#include "core/options/AppEnvironment.h"
+#include "cubedrv/frames/CubeDriverHost.h"
+#include "cubesdk/entries/CubeSdkStart.h"
+#include "cubesdk/entries/CubeWallEntries.h"
+#include "cubesdk/links/CubeLinkState.h"
+#include "cubesdk/tables/AutoScreenProtectTable.h"
+#include "cubesdk/tables/SdkOptionTable.h"
+#include "cubesdk/tables/TimeActions.h"
+#include "cubesdk/walls/CubeIndex.h"
+#include "cubesdk/walls/CubeSdkEvents.h"
 
 #include <string>
 

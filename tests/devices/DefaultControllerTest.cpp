@@ -4,7 +4,7 @@
 #include "devices/LoopbackUdpPeer.h"
 #include "devices/SeededMatrixScripts.h"
 #include "devices/TestMatrixScripts.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "support/CapturedDebugOutput.h"
 #include "support/FakeClock.h"
 #include "support/PtySerialPeer.h"

@@ -5,7 +5,7 @@
 #include "devices/LoopbackUdpPeer.h"
 #include "devices/ProcessorDriverFixture.h"
 #include "devices/TestMatrixScripts.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 #include <gmock/gmock.h>
 

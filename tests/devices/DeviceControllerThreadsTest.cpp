@@ -3,7 +3,7 @@
 #include "devices/LoopbackUdpPeer.h"
 #include "devices/ProcessorMgr.h"
 #include "devices/TestMatrixScripts.h"
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "support/TempDir.h"
 
 #include <angelscript.h>

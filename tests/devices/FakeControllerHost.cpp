@@ -1,9 +1,9 @@
 #include "devices/FakeControllerHost.h"
 
-#include "core/DebugLogAgent.h"
+#include "core/diagnostics/DebugLogAgent.h"
 #include "devices/ControllerOffline.h"
-#include "model/ProcessorRecords.h"
-#include "model/ResourceTypes.h"
+#include "model/records/ProcessorRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "devices/ControllerHost.h"
-#include "model/DeviceRecords.h"
-#include "store/ResourceObserverRegistry.h"
+#include "model/records/DeviceRecords.h"
+#include "store/manager/ResourceObserverRegistry.h"
 
 #include <map>
 #include <mutex>

@@ -1,6 +1,6 @@
 #include "devices/ProcessorDriverFixture.h"
 
-#include "core/ServerOptions.h"
+#include "core/options/ServerOptions.h"
 
 #include <dlfcn.h>
 

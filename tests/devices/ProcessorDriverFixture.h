@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/BoolOption.h"
+#include "core/options/BoolOption.h"
 #include "devices/ProcessorMgr.h"
 #include "modules/ProcessorTestDriverHost.h"
 #include "support/TempDir.h"

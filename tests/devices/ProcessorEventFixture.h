@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/AlarmEventReport.h"
-#include "core/SnapshotSeam.h"
+#include "core/logs/AlarmEventReport.h"
+#include "core/server/SnapshotSeam.h"
 #include "devices/ProSdkMsg.h"
 #include "devices/ProcessorEventHandlers.h"
 #include "devices/RecordingEventWalls.h"

@@ -2,7 +2,7 @@
 
 #include "platform/CppSQLite3.h"
 #include "resources/SqlResource.h"
-#include "store/ResourceDatabaseCreator.h"
+#include "store/database/ResourceDatabaseCreator.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -3,12 +3,12 @@
 #include "DialogControls.h"
 #include "ModalDriver.h"
 
-#include "gui/shell/KOLMChannelListView.h"
-#include "gui/shell/KOLMDeviceChannelView.h"
-#include "gui/shell/KOLMDeviceListView.h"
-#include "gui/shell/KOLMResourceListView.h"
-#include "gui/shell/KOLMResourceTreeView.h"
-#include "gui/shell/KOLMSignalView.h"
+#include "gui/shell/views/KOLMChannelListView.h"
+#include "gui/shell/views/KOLMDeviceChannelView.h"
+#include "gui/shell/views/KOLMDeviceListView.h"
+#include "gui/shell/views/KOLMResourceListView.h"
+#include "gui/shell/views/KOLMResourceTreeView.h"
+#include "gui/shell/views/KOLMSignalView.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 
 #include "ModalDriver.h"
 
-#include "gui/shell/ControlIds.h"
-#include "gui/shell/MainFrame.h"
+#include "gui/shell/frame/MainFrame.h"
+#include "gui/shell/seams/ControlIds.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -6,11 +6,11 @@
 #include "ProgramRun.h"
 #include "WallSession.h"
 
-#include "gui/shell/GuiSeams.h"
-#include "gui/shell/KOLMView.h"
-#include "gui/shell/KOLMWnd.h"
-#include "gui/shell/MainFrame.h"
-#include "model/WindowRecords.h"
+#include "gui/shell/canvas/KOLMView.h"
+#include "gui/shell/canvas/KOLMWnd.h"
+#include "gui/shell/frame/MainFrame.h"
+#include "gui/shell/seams/GuiSeams.h"
+#include "model/records/WindowRecords.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

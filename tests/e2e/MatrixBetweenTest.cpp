@@ -4,7 +4,7 @@
 #include "OwnWorkFolder.h"
 #include "ProgramRun.h"
 
-#include "gui/shell/MainFrame.h"
+#include "gui/shell/frame/MainFrame.h"
 #include "spath/graph/SPathDevice.h"
 #include "spath/graph/SPathVistor.h"
 

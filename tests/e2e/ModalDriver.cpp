@@ -1,6 +1,6 @@
 #include "ModalDriver.h"
 
-#include "gui/shell/ControlIds.h"
+#include "gui/shell/seams/ControlIds.h"
 
 #include <QApplication>
 #include <QAbstractButton>

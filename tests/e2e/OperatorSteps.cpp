@@ -3,14 +3,14 @@
 #include "DialogControls.h"
 #include "ModalDriver.h"
 
-#include "gui/shell/ControlIds.h"
-#include "gui/shell/KOLMResourceListView.h"
-#include "gui/shell/KOLMResourceTreeView.h"
-#include "gui/shell/KOLMSignalView.h"
-#include "gui/shell/KOLMView.h"
-#include "gui/shell/KOLMWnd.h"
-#include "gui/shell/MainFrame.h"
-#include "gui/shell/ResourceCommands.h"
+#include "gui/shell/canvas/KOLMView.h"
+#include "gui/shell/canvas/KOLMWnd.h"
+#include "gui/shell/frame/MainFrame.h"
+#include "gui/shell/seams/ControlIds.h"
+#include "gui/shell/views/KOLMResourceListView.h"
+#include "gui/shell/views/KOLMResourceTreeView.h"
+#include "gui/shell/views/KOLMSignalView.h"
+#include "gui/shell/views/ResourceCommands.h"
 
 #include <QApplication>
 #include <QDialog>

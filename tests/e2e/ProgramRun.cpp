@@ -1,11 +1,11 @@
 #include "ProgramRun.h"
 
-#include "core/AppEnvironment.h"
-#include "gui/ServerComponents.h"
+#include "app/composition/ServerComponents.h"
+#include "core/options/AppEnvironment.h"
 #include "gui/dialogs/AdminDialogFactory.h"
-#include "gui/shell/GuiSeams.h"
-#include "gui/shell/MainFrame.h"
-#include "gui/shell/RunApp.h"
+#include "gui/shell/frame/MainFrame.h"
+#include "gui/shell/frame/RunApp.h"
+#include "gui/shell/seams/GuiSeams.h"
 #include "platform/IniFile.h"
 #include "platform/WorkPath.h"
 

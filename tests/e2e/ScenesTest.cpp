@@ -6,16 +6,16 @@
 #include "OwnWorkFolder.h"
 #include "ProgramRun.h"
 
-#include "gui/shell/GuiSeams.h"
-#include "gui/shell/KOLMResourceListView.h"
-#include "gui/shell/KOLMResourceTreeView.h"
-#include "gui/shell/KOLMSignalView.h"
-#include "gui/shell/KOLMView.h"
-#include "gui/shell/MainFrame.h"
-#include "model/ResourceTypes.h"
-#include "model/SceneRecords.h"
-#include "model/WindowTypes.h"
-#include "store/ZOLTResourceMgr.h"
+#include "gui/shell/canvas/KOLMView.h"
+#include "gui/shell/frame/MainFrame.h"
+#include "gui/shell/seams/GuiSeams.h"
+#include "gui/shell/views/KOLMResourceListView.h"
+#include "gui/shell/views/KOLMResourceTreeView.h"
+#include "gui/shell/views/KOLMSignalView.h"
+#include "model/records/SceneRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/WindowTypes.h"
+#include "store/manager/ZOLTResourceMgr.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -6,12 +6,12 @@
 #include "ProgramRun.h"
 #include "WallSession.h"
 
-#include "core/BuiltinOperator.h"
-#include "gui/shell/GuiSeams.h"
-#include "gui/shell/KOLMView.h"
-#include "gui/shell/MainFrame.h"
-#include "model/ResourceTypes.h"
-#include "model/WindowTypes.h"
+#include "core/host/BuiltinOperator.h"
+#include "gui/shell/canvas/KOLMView.h"
+#include "gui/shell/frame/MainFrame.h"
+#include "gui/shell/seams/GuiSeams.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

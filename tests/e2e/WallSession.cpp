@@ -4,10 +4,10 @@
 #include "OperatorSteps.h"
 #include "ProgramRun.h"
 
-#include "gui/shell/GuiSeams.h"
-#include "gui/shell/KOLMView.h"
-#include "gui/shell/KOLMWnd.h"
-#include "gui/shell/MainFrame.h"
+#include "gui/shell/canvas/KOLMView.h"
+#include "gui/shell/canvas/KOLMWnd.h"
+#include "gui/shell/frame/MainFrame.h"
+#include "gui/shell/seams/GuiSeams.h"
 #include "spath/graph/SPathDevice.h"
 #include "spath/graph/SPathVistor.h"
 

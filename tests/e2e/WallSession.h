@@ -2,7 +2,7 @@
 
 #include "ModalDriver.h"
 
-#include "model/WindowRecords.h"
+#include "model/records/WindowRecords.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/XmlArchive.h"
+#include "model/archive/XmlArchive.h"
 
 #include <string>
 #include <string_view>

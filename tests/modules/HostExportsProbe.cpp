@@ -1,6 +1,6 @@
 #include "tests/modules/HostExportsProbe.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 #include <dlfcn.h>
 

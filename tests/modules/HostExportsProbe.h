@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/HostExports.h"
+#include "core/host/HostExports.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "core/HostExports.h"
+#include "core/host/HostExports.h"
 
 // Loaded into the cube SDK's tests: the resource database's export under its name, keeping the show modes of
 // the LCD control plug-in and noting what it was asked.

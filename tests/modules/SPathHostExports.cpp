@@ -1,5 +1,5 @@
-#include "core/HostExports.h"
-#include "model/ResourceTypes.h"
+#include "core/host/HostExports.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 // Loaded into the finder's tests: the two host functions under their export names, over one signal.
 

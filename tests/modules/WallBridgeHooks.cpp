@@ -1,4 +1,4 @@
-#include "core/HostExports.h"
+#include "core/host/HostExports.h"
 #include "tests/wall/support/BridgeHookState.h"
 
 // Loaded into the wall tests: the sibling-platform hooks under their export names, answering from one state.

@@ -1,6 +1,6 @@
 #include "spath/CollectionGraph.h"
 
-#include "core/ServerOptions.h"
+#include "core/options/ServerOptions.h"
 #include "spath/graph/SPathFinder.h"
 
 void CollectionGraphTest::SetUp()

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/BoolOption.h"
 #include "core/ServerConfigScope.h"
-#include "model/CubeRecords.h"
-#include "model/ProcessorRecords.h"
+#include "core/options/BoolOption.h"
+#include "model/records/CubeRecords.h"
+#include "model/records/ProcessorRecords.h"
 #include "spath/FakeProcessorDrivers.h"
 #include "spath/WalkGraph.h"
 #include "spath/graph/SPathBuilderTable.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "spath/graph/SPathHeadwater.h"
 
 #include <optional>

@@ -1,17 +1,17 @@
 #include "spath/InstalledFinder.h"
 
-#include "core/AppEnvironment.h"
-#include "core/DebugLogAgent.h"
-#include "core/HostExports.h"
-#include "core/ServerConfigPath.h"
-#include "core/ServerOptions.h"
-#include "model/ResourceTypes.h"
-#include "model/RoadXml.h"
-#include "model/XmlTags.h"
+#include "core/diagnostics/DebugLogAgent.h"
+#include "core/host/HostExports.h"
+#include "core/options/AppEnvironment.h"
+#include "core/options/ServerConfigPath.h"
+#include "core/options/ServerOptions.h"
+#include "model/archive/XmlTags.h"
+#include "model/forms/RoadXml.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "spath/graph/SPathHostFunctions.h"
 #include "spath/rules/DeviceDefRules.h"
 #include "spath/rules/IpVideoRules.h"
-#include "store/ResourceDatabaseCreator.h"
+#include "store/database/ResourceDatabaseCreator.h"
 
 #include <sqlite3.h>
 

@@ -4,7 +4,7 @@
 #include "spath/SPathApi.h"
 #include "spath/graph/SPathManagerStore.h"
 #include "spath/graph/SPathVistor.h"
-#include "store/ZOLTResourceMgr.h"
+#include "store/manager/ZOLTResourceMgr.h"
 
 #include "support/TempDir.h"
 

@@ -1,9 +1,9 @@
 #include "spath/InstalledFinder.h"
 
-#include "core/DebugLogAgent.h"
-#include "model/CubeRecords.h"
-#include "model/DeviceRecords.h"
-#include "model/ResourceTypes.h"
+#include "core/diagnostics/DebugLogAgent.h"
+#include "model/records/CubeRecords.h"
+#include "model/records/DeviceRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "spath/RoadOccupation.h"
 #include "spath/graph/SignalTypes.h"
 

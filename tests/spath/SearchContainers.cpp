@@ -1,6 +1,6 @@
 #include "spath/SearchContainers.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 #include <utility>
 

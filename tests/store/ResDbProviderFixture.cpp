@@ -1,7 +1,7 @@
 #include "ResDbProviderFixture.h"
 
-#include "model/ResourceTypes.h"
-#include "store/ResDbStatus.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "store/rows/ResDbStatus.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ResourceDbFixture.h"
-#include "model/ResourceRecords.h"
-#include "store/ResDbEntries.h"
-#include "store/ZOLTDB.h"
+#include "model/records/ResourceRecords.h"
+#include "store/database/ZOLTDB.h"
+#include "store/provider/ResDbEntries.h"
 #include "support/CurrentDirectory.h"
 
 #include <pugixml.hpp>

@@ -2,7 +2,7 @@
 
 #include "platform/BoundStatement.h"
 #include "resources/SqlResource.h"
-#include "store/ResourceDatabaseCreator.h"
+#include "store/database/ResourceDatabaseCreator.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "SqlStatementLog.h"
 #include "platform/CppSQLite3.h"
-#include "store/ZOLTResourceTable.h"
+#include "store/tables/ZOLTResourceTable.h"
 #include "support/RawSqlite.h"
 #include "support/TempDir.h"
 

@@ -1,6 +1,6 @@
 #include "SqlStatementLog.h"
 
-#include "store/ZOLTDB.h"
+#include "store/database/ZOLTDB.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ChannelRecords.h"
+#include "model/records/ChannelRecords.h"
 
 #include <initializer_list>
 #include <set>

@@ -3,7 +3,7 @@
 #include "bench/gui/shell/BenchApplication.h"
 #include "bench/support/BenchRow.h"
 #include "bench/support/SampleSignals.h"
-#include "gui/shell/KOLMResourceListView.h"
+#include "gui/shell/views/KOLMResourceListView.h"
 
 #include <QApplication>
 #include <QCollator>

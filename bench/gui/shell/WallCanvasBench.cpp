@@ -2,10 +2,10 @@
 // rectangles filled with plain QPainter calls into an image of the same size.
 #include "bench/gui/shell/BenchApplication.h"
 #include "bench/support/BenchRow.h"
-#include "gui/shell/GuiSeams.h"
-#include "gui/shell/KOLMView.h"
-#include "gui/shell/WindowMessages.h"
-#include "wall/WindowMessages.h"
+#include "gui/shell/canvas/KOLMView.h"
+#include "gui/shell/seams/GuiSeams.h"
+#include "gui/shell/seams/WindowMessages.h"
+#include "wall/windows/WindowMessages.h"
 
 #include <QImage>
 #include <QPainter>

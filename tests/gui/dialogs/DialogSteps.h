@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/shell/ControlIds.h"
-#include "store/ZOLTResourceTable.h"
+#include "gui/shell/seams/ControlIds.h"
+#include "store/tables/ZOLTResourceTable.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/dialogs/ModalDialog.h"
+#include "gui/dialogs/parts/ModalDialog.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "model/CubeRecords.h"
+#include "model/records/CubeRecords.h"
 #include "spath/NodeBuilderFixture.h"
 #include "spath/builders/CubeNodes.h"
 #include "spath/builders/NodeBuilders.h"

@@ -1,5 +1,5 @@
-#include "core/ServerOptions.h"
-#include "model/CubeRecords.h"
+#include "core/options/ServerOptions.h"
+#include "model/records/CubeRecords.h"
 #include "spath/NodeBuilderFixture.h"
 #include "spath/builders/CubeUnitHooks.h"
 #include "spath/builders/NodeBuilders.h"

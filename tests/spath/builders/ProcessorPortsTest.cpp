@@ -1,4 +1,4 @@
-#include "model/ProcessorRecords.h"
+#include "model/records/ProcessorRecords.h"
 #include "spath/FakeProcessorDrivers.h"
 #include "spath/NodeBuilderFixture.h"
 #include "spath/builders/NodeBuilders.h"

@@ -1,4 +1,4 @@
-#include "model/ProcessorRecords.h"
+#include "model/records/ProcessorRecords.h"
 #include "spath/FakeInportRule.h"
 #include "spath/RouteGraph.h"
 

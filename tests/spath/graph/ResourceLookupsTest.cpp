@@ -1,5 +1,5 @@
-#include "model/ProcessorRecords.h"
-#include "model/ResourceTypes.h"
+#include "model/records/ProcessorRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "spath/FakeHost.h"
 #include "spath/graph/ResourceLookups.h"
 

@@ -1,4 +1,4 @@
-#include "model/ProcessorRecords.h"
+#include "model/records/ProcessorRecords.h"
 #include "spath/RouteGraph.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "spath/FakeResourceStore.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/BexSPAsEp.h"
+#include "core/options/BexSPAsEp.h"
 #include "spath/Candidates.h"
 #include "spath/FakeInportRule.h"
 #include "spath/RouteGraph.h"

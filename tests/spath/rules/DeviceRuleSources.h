@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/CubeRecords.h"
-#include "model/ProcessorRecords.h"
+#include "model/records/CubeRecords.h"
+#include "model/records/ProcessorRecords.h"
 #include "spath/FakeResourceStore.h"
 
 #include <gtest/gtest.h>

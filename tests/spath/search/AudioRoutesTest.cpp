@@ -1,5 +1,5 @@
-#include "model/ProcessorRecords.h"
-#include "model/ResourceTypes.h"
+#include "model/records/ProcessorRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "spath/CollectionGraph.h"
 #include "spath/graph/SignalTypes.h"
 

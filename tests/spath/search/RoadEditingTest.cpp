@@ -1,4 +1,4 @@
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "spath/WalkGraph.h"
 #include "spath/graph/SignalTypes.h"
 #include "spath/search/RoadEditing.h"

@@ -1,4 +1,4 @@
-#include "model/DeviceRecords.h"
+#include "model/records/DeviceRecords.h"
 #include "spath/CollectionGraph.h"
 #include "spath/builders/NodeBuilders.h"
 #include "spath/graph/SPathVistor.h"

@@ -1,6 +1,6 @@
 #include "support/gui/ChannelTableHelpers.h"
 
-#include "gui/shell/KOLMChannelListView.h"
+#include "gui/shell/views/KOLMChannelListView.h"
 
 #include <QCoreApplication>
 #include <QTest>

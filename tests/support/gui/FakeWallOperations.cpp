@@ -1,6 +1,6 @@
 #include "support/gui/FakeWallOperations.h"
 
-#include "core/RequestWalls.h"
+#include "core/server/RequestWalls.h"
 
 #include <algorithm>
 

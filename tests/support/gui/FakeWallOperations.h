@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/shell/WallOperations.h"
+#include "gui/shell/seams/WallOperations.h"
 
 #include <map>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ServerOptions.h"
+#include "core/options/ServerOptions.h"
 
 #include <memory>
 #include <optional>

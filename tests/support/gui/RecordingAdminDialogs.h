@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/shell/AdminDialogs.h"
+#include "gui/shell/seams/AdminDialogs.h"
 
 #include <functional>
 #include <string>

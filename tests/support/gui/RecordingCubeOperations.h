@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/shell/CubeOperations.h"
+#include "gui/shell/seams/CubeOperations.h"
 
 #include <mutex>
 #include <string>

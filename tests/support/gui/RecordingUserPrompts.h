@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/shell/UserPrompts.h"
+#include "gui/shell/seams/UserPrompts.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #include "support/gui/ResourceDbFolder.h"
 
-#include "model/Vocabulary.h"
-#include "store/ResourceDatabaseCreator.h"
-#include "store/ZOLTResourceMgr.h"
+#include "model/vocabulary/Vocabulary.h"
+#include "store/database/ResourceDatabaseCreator.h"
+#include "store/manager/ZOLTResourceMgr.h"
 
 CResourceDbFolder::CResourceDbFolder() : current_(folder.Path())
 {

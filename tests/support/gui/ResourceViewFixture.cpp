@@ -1,8 +1,8 @@
 #include "support/gui/ResourceViewFixture.h"
 
-#include "model/ResourceTypes.h"
-#include "model/SceneRecords.h"
-#include "store/AdminAccount.h"
+#include "model/records/SceneRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "store/rows/AdminAccount.h"
 #include "support/ResourceRecord.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/CubeRecords.h"
-#include "model/DeviceRecords.h"
-#include "model/ResourceRecords.h"
-#include "store/ZOLTResourceMgr.h"
+#include "model/records/CubeRecords.h"
+#include "model/records/DeviceRecords.h"
+#include "model/records/ResourceRecords.h"
+#include "store/manager/ZOLTResourceMgr.h"
 #include "support/gui/ResourceDbFolder.h"
 #include "support/gui/ScopedGuiSeams.h"
 

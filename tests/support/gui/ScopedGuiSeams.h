@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/shell/GuiSeams.h"
+#include "gui/shell/seams/GuiSeams.h"
 #include "support/gui/FakeWallOperations.h"
 #include "support/gui/RecordingAdminDialogs.h"
 #include "support/gui/RecordingCubeOperations.h"

@@ -1,7 +1,7 @@
 #include "support/gui/ScopedWorkPath.h"
 
-#include "core/AppEnvironment.h"
-#include "gui/shell/ShellState.h"
+#include "core/options/AppEnvironment.h"
+#include "gui/shell/seams/ShellState.h"
 #include "platform/IniFile.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "support/gui/StartedServer.h"
 
 #include "spath/graph/SPathHostFunctions.h"
-#include "store/ZOLTResourceMgr.h"
+#include "store/manager/ZOLTResourceMgr.h"
 
 namespace {
 

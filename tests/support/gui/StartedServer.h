@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/ServerComponents.h"
+#include "app/composition/ServerComponents.h"
 
 // The server as the program's init chain starts it, shut down again when this goes, also when a failed assertion
 // ends a test early: a server left running would be torn down by the process exit instead. A program that

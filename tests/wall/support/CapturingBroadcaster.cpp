@@ -1,6 +1,6 @@
 #include "wall/support/CapturingBroadcaster.h"
 
-#include "wall/WindowMessages.h"
+#include "wall/windows/WindowMessages.h"
 
 void CCapturingBroadcaster::PostMessages(VMSG_LIST& messages)
 {

@@ -1,8 +1,8 @@
 #include "wall/support/ConfiguredWallBed.h"
 
-#include "core/SysOptMgr.h"
-#include "wall/WallOptions.h"
+#include "core/options/SysOptMgr.h"
 #include "wall/support/CapturingBroadcaster.h"
+#include "wall/walls/WallOptions.h"
 
 CConfiguredWallBed::CConfiguredWallBed(const std::string& configItems)
 {

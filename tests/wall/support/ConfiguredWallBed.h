@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/ServerConfigScope.h"
-#include "model/UserRecords.h"
+#include "model/records/UserRecords.h"
 #include "support/FakeClock.h"
-#include "wall/Wall.h"
 #include "wall/support/WallTestBed.h"
+#include "wall/walls/Wall.h"
 
 #include <chrono>
 #include <initializer_list>

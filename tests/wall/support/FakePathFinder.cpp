@@ -1,6 +1,6 @@
 #include "wall/support/FakePathFinder.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 #include "spath/graph/SwitchCallbacks.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "wall/SourcePoint.h"
-#include "wall/WallNeighbours.h"
 #include "wall/support/FakeWallNeighbours.h"
+#include "wall/walls/SourcePoint.h"
+#include "wall/walls/WallNeighbours.h"
 
 #include <list>
 #include <map>

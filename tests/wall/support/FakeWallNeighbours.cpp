@@ -1,10 +1,11 @@
 #include "wall/support/FakeWallNeighbours.h"
 
-#include "store/ResDB.h"
-#include "wall/DeviceResults.h"
+#include "store/provider/ResDB.h"
+#include "wall/events/ProcessorEventHook.h"
 #include "wall/support/CapturingBroadcaster.h"
 #include "wall/support/FakePathFinder.h"
 #include "wall/support/ScriptedParamLookup.h"
+#include "wall/walls/DeviceResults.h"
 
 #include <cstdio>
 
@@ -28,7 +29,7 @@ std::vector<std::string> JournalCalls(const CALL_JOURNAL& journal, std::initiali
 
 WALL_NEIGHBOURS FakeWallNeighbours::Bind() const
 {
-    return {resources, cubeSdk, processors, finder, paramLookup, broadcaster, controllers};
+    return {resources, cubeSdk, processors, finder, paramLookup, broadcaster, controllers, &MakeProcessorEventWalls};
 }
 
 ZOLT_RESOURCE_PTR CFakeResourceMgr::GetResource(int type, const std::string& oid)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wall/WallNeighbours.h"
+#include "wall/walls/WallNeighbours.h"
 
 #include <initializer_list>
 #include <map>
@@ -231,7 +231,8 @@ class CCapturingBroadcaster;
 class CFakePathFinder;
 class CScriptedParamLookup;
 
-// The fakes over one journal, bound together.
+// The fakes over one journal, bound together with the walls that the processor events reach as the program makes
+// them.
 struct FakeWallNeighbours {
     FakeWallNeighbours();
 

@@ -1,10 +1,10 @@
 #include "wall/support/MDeviceWallBed.h"
 
-#include "model/ResourceRecords.h"
-#include "model/ResourceTypes.h"
-#include "model/WindowTypes.h"
-#include "wall/SourcePoint.h"
+#include "model/records/ResourceRecords.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "model/vocabulary/WindowTypes.h"
 #include "wall/support/WallResources.h"
+#include "wall/walls/SourcePoint.h"
 
 #include <iterator>
 #include <mutex>

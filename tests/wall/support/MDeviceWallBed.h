@@ -1,12 +1,12 @@
 #pragma once
 
-#include "model/CreateWndParam.h"
+#include "model/records/CreateWndParam.h"
 #include "support/FakeClock.h"
-#include "wall/MDeviceWall.h"
-#include "wall/WindowMessages.h"
+#include "wall/special/MDeviceWall.h"
 #include "wall/support/CapturingBroadcaster.h"
 #include "wall/support/FakePathFinder.h"
 #include "wall/support/WallTestBed.h"
+#include "wall/windows/WindowMessages.h"
 
 #include <initializer_list>
 #include <list>

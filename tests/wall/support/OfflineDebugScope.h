@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ServerConfigScope.h"
-#include "core/ServerOptions.h"
+#include "core/options/ServerOptions.h"
 
 #include <memory>
 

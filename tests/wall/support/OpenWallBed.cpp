@@ -1,12 +1,12 @@
 #include "wall/support/OpenWallBed.h"
 
-#include "model/ResourceTypes.h"
-#include "wall/WallOpen.h"
-#include "wall/WallWindowMoves.h"
-#include "wall/WndIDGenerator.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "wall/operations/WallOpen.h"
+#include "wall/operations/WallWindowMoves.h"
 #include "wall/support/FakePathFinder.h"
 #include "wall/support/WallResources.h"
 #include "wall/support/WindowBuilders.h"
+#include "wall/walls/WndIDGenerator.h"
 
 #include <map>
 #include <mutex>

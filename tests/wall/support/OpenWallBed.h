@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/CreateWndParam.h"
+#include "model/records/CreateWndParam.h"
 #include "wall/support/ConfiguredWallBed.h"
 
 #include <list>

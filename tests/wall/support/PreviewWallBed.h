@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/ServerConfigScope.h"
-#include "model/CreateWndParam.h"
-#include "model/UserRecords.h"
-#include "model/WndOpResult.h"
+#include "model/records/CreateWndParam.h"
+#include "model/records/UserRecords.h"
+#include "model/records/WndOpResult.h"
 #include "support/FakeClock.h"
 #include "tests/modules/PreviewTestModuleHost.h"
-#include "wall/PreviewWall.h"
+#include "wall/special/PreviewWall.h"
 #include "wall/support/CapturingBroadcaster.h"
 #include "wall/support/FakePathFinder.h"
 #include "wall/support/WallTestBed.h"

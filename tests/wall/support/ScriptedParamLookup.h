@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wall/WallNeighbours.h"
+#include "wall/walls/WallNeighbours.h"
 
 #include <list>
 #include <map>

@@ -1,7 +1,7 @@
 #include "wall/support/StagedChangeBed.h"
 
-#include "model/ResourceTypes.h"
-#include "wall/ApplyWallWindowChanges.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "wall/stages/ApplyWallWindowChanges.h"
 #include "wall/support/FakePathFinder.h"
 #include "wall/support/WallResources.h"
 #include "wall/support/WindowBuilders.h"

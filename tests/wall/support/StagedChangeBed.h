@@ -1,7 +1,7 @@
 #pragma once
 
-#include "wall/WindowScoped.h"
 #include "wall/support/ConfiguredWallBed.h"
+#include "wall/windows/WindowScoped.h"
 
 #include <initializer_list>
 #include <list>

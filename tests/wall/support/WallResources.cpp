@@ -1,6 +1,6 @@
 #include "wall/support/WallResources.h"
 
-#include "model/ResourceTypes.h"
+#include "model/vocabulary/ResourceTypes.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/CubeRecords.h"
-#include "model/ProcessorRecords.h"
-#include "model/ResourceRecords.h"
-#include "model/WallRecords.h"
+#include "model/records/CubeRecords.h"
+#include "model/records/ProcessorRecords.h"
+#include "model/records/ResourceRecords.h"
+#include "model/records/WallRecords.h"
 
 #include <memory>
 #include <string>

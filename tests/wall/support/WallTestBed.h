@@ -1,7 +1,7 @@
 #pragma once
 
-#include "wall/MultiWall.h"
 #include "wall/support/FakeWallNeighbours.h"
+#include "wall/walls/MultiWall.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/RoadRecords.h"
+#include "model/records/RoadRecords.h"
 #include "platform/ResultStatus.h"
-#include "wall/SourcePoint.h"
-#include "wall/WallWndMgr.h"
+#include "wall/walls/SourcePoint.h"
+#include "wall/walls/WallWndMgr.h"
 
 #include <initializer_list>
 #include <string>

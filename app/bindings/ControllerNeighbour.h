@@ -1,0 +1,14 @@
+#pragma once
+
+#include "devices/MatrixSwitchPlan.h"
+#include "wall/walls/WallNeighbours.h"
+
+// The walls' matrix controllers are the program's device-controller manager.
+class CControllerNeighbour : public IWallControllers {
+public:
+    RESULT_STATUS Release(const SPATH_SWITCH_MAP& releases, const INNER_ZOLT_WINDOW& window) override;
+    RESULT_STATUS Switch(const SPATH_SWITCH_MAP& switches, const INNER_ZOLT_WINDOW& window, int32_t& delay) override;
+};
+
+// The finder notes each output with the inputs switched to it; a controller takes each input with its outputs.
+DEVICE_SWITCH_PLANS ToSwitchPlans(const SPATH_SWITCH_MAP& map);

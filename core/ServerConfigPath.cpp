@@ -1,7 +1,0 @@
-#include "core/ServerConfigPath.h"
-
-std::string& ServerConfigPath()
-{
-    static std::string path = "SERVERCONFIG.xml";
-    return path;
-}

@@ -1,0 +1,152 @@
+#include "core/options/ServerConfig.h"
+
+#include "core/options/ServerConfigPath.h"
+#include "model/helpers/DecimalInt.h"
+#include "platform/DebugOutput.h"
+#include "platform/FileLock.h"
+#include "platform/ReplaceFile.h"
+
+#include <filesystem>
+#include <sstream>
+#include <string_view>
+
+namespace {
+
+// The item is picked by comparing its oid with a variable, so no name ever becomes part of a query.
+constexpr const char* kItemQuery = "/serverconfig/config/item[@oid=$oid]";
+constexpr const char* kItemAttributeQuery = "/serverconfig/config/item[@oid=$oid]/@*[name()=$attribute]";
+
+pugi::xpath_node SelectItemAttribute(const pugi::xml_document& document, const std::string& name,
+                                     const char* attribute)
+{
+    pugi::xpath_variable_set variables;
+    variables.set("oid", name.c_str());
+    variables.set("attribute", attribute);
+    return document.select_node(pugi::xpath_query(kItemAttributeQuery, &variables));
+}
+
+pugi::xpath_node SelectItem(const pugi::xml_document& document, const std::string& name)
+{
+    pugi::xpath_variable_set variables;
+    variables.set("oid", name.c_str());
+    return document.select_node(pugi::xpath_query(kItemQuery, &variables));
+}
+
+// Readers and writers load the file alike, declaration, comments and processing instructions included, so a
+// writer never rewrites a file that the readers cannot read.
+pugi::xml_parse_result LoadServerConfigFile(const std::string& path, pugi::xml_document& document)
+{
+    return document.load_file(path.c_str(), pugi::parse_full);
+}
+
+bool LoadServerConfig(pugi::xml_document& document)
+{
+    return LoadServerConfigFile(ServerConfigPath(), document);
+}
+
+// Loads the file for a rewrite: a missing file is an empty document; an existing one must parse and hold the
+// root "serverconfig", or it is left as it is.
+bool LoadForRewrite(const std::string& path, pugi::xml_document& document)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(path, error) && !error)
+        return true;
+    const pugi::xml_parse_result result = LoadServerConfigFile(path, document);
+    if (!result) {
+        OutputDebugString("SERVERCONFIG.xml not written: " + path + " cannot be read as XML (" + result.description() +
+                          ")\n");
+        return false;
+    }
+    if (std::string_view(document.document_element().name()) != "serverconfig") {
+        OutputDebugString("SERVERCONFIG.xml not written: " + path + " has no root element \"serverconfig\"\n");
+        return false;
+    }
+    return true;
+}
+
+// The text a Windows text-mode file gets: every line break written as CR LF.
+std::string WithCrLf(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (char c : text) {
+        if (c == '\n')
+            out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+void GetServerConfigString(const std::string& name, const char* attribute, std::string& text)
+{
+    pugi::xml_document document;
+    if (!LoadServerConfig(document))
+        return;
+    const pugi::xpath_node found = SelectItemAttribute(document, name, attribute ? attribute : "value");
+    if (found)
+        text = found.attribute().value();
+}
+
+int32_t GetServerConfigInt(const std::string& name, int32_t defaultValue)
+{
+    pugi::xml_document document;
+    if (!LoadServerConfig(document))
+        return defaultValue;
+    const pugi::xpath_node found = SelectItemAttribute(document, name, "value");
+    return found ? DecimalToInt32(found.attribute().value()) : defaultValue;
+}
+
+RESULT_STATUS SetServerConfigValue(const std::string& name, const std::string& value)
+{
+    const RESULT_STATUS failed(MODULE_SERVER, SERVERCONFIG_WRITE_FAILED);
+    // The file is read under the lock and replaced before it is let go, so writers in other processes and
+    // threads take turns and keep each other's items.
+    const CFileWriterLock lock(ServerConfigPath());
+    if (!lock.Locked()) {
+        OutputDebugString("SERVERCONFIG.xml not written: " + ServerConfigPath() + " cannot be locked\n");
+        return failed;
+    }
+    pugi::xml_document document;
+    if (!LoadForRewrite(lock.Target(), document))
+        return failed;
+
+    const pugi::xpath_node found = SelectItemAttribute(document, name, "value");
+    if (found) {
+        found.attribute().set_value(value.c_str());
+    } else {
+        pugi::xml_node item = AddServerConfigItem(document);
+        item.append_attribute("oid").set_value(name.c_str());
+        item.append_attribute("value").set_value(value.c_str());
+    }
+
+    std::ostringstream text;
+    document.save(text, "   ", pugi::format_indent, pugi::encoding_utf8);
+    if (!ReplaceFile(lock.Target(), WithCrLf(text.str()))) {
+        OutputDebugString("SERVERCONFIG.xml not written: " + ServerConfigPath() + "\n");
+        return failed;
+    }
+    return RESULT_STATUS(MODULE_SERVER, 0);
+}
+
+void GetServerConfigItemXml(const std::string& name, std::ostream& out)
+{
+    pugi::xml_document document;
+    if (!LoadServerConfig(document))
+        return;
+    const pugi::xpath_node found = SelectItem(document, name);
+    if (found)
+        found.node().print(out, "\t", pugi::format_indent);
+}
+
+pugi::xml_node AddServerConfigItem(pugi::xml_document& document)
+{
+    pugi::xml_node root = document.child("serverconfig");
+    if (!root)
+        root = document.append_child("serverconfig");
+    pugi::xml_node config = root.child("config");
+    if (!config)
+        config = root.append_child("config");
+    return config.append_child("item");
+}

@@ -1,6 +1,0 @@
-#pragma once
-
-#include "cubesdk/CubeSdkTable.h"
-
-// The SDK's own entries, which the host adapter installs at start-up.
-CUBE_SDK_TABLE CubeSdkEntries();

@@ -1,0 +1,23 @@
+#include "gui/dialogs/editors/SceneCommands.h"
+
+#include "gui/shell/seams/CubeCommandPath.h"
+#include "gui/shell/seams/GuiSeams.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "store/manager/ZOLTResourceMgr.h"
+
+std::string SceneNumberText(const std::string& name)
+{
+    const size_t dash = name.rfind('-');
+    return dash == std::string::npos ? name : name.substr(dash + 1);
+}
+
+std::shared_ptr<MODE_RESOURCE> ReadScene(const std::string& oid)
+{
+    return std::dynamic_pointer_cast<MODE_RESOURCE>(ResourceMgr().GetResource(RT_SCENE, oid, true));
+}
+
+bool LoadSceneOnWall(const MODE_RESOURCE& scene)
+{
+    return WallOperations().RunUnderWallLock(
+        scene.wallid, [&scene] { SendCubeCommandOnWall(scene.wallid, "LoadMode", SceneNumberText(scene.name)); });
+}

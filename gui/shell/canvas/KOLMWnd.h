@@ -1,0 +1,55 @@
+#pragma once
+
+#include "gui/shell/canvas/RectTracker.h"
+#include "model/records/ResourceRecords.h"
+#include "model/records/WindowRecords.h"
+
+#include <QRect>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class CKOLMView;
+class QPainter;
+
+// One window of the shown wall on the canvas: a title bar with its signal's icon and name, a body coloured by
+// the window type, dotted red cube lines, and resize handles while it is the canvas's current window. Clicks
+// make it current and go on to the canvas; dragging it with the left button asks the canvas to move it where it
+// is let go.
+class CKOLMWnd : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CKOLMWnd(CKOLMView& canvas);
+
+    // Keeps the record and takes the first of its sources that the resource manager knows as the signal.
+    void Refresh(const std::shared_ptr<ZOLT_WINDOW>& record);
+    void DrawWindow(QPainter& painter);
+
+    const std::shared_ptr<ZOLT_WINDOW>& Record() const { return record_; }
+    const ZOLT_RESOURCE_PTR& Signal() const { return signal_; }
+    CRectTracker& Tracker() { return tracker_; }
+    // The window's own rectangle in canvas pixels while it is shown at full cube extent; empty otherwise.
+    QRect savedRect;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void PassToCanvas(QMouseEvent& event);
+
+    CKOLMView& canvas_;
+    // Where a left-button press began, in screen pixels, and the window's place then; dragging once the mouse has
+    // gone the platform's drag distance from it.
+    std::optional<QPointF> pressPoint_;
+    QRect pressGeometry_;
+    bool dragging_ = false;
+    std::shared_ptr<ZOLT_WINDOW> record_;
+    ZOLT_RESOURCE_PTR signal_;
+    CRectTracker tracker_;
+};

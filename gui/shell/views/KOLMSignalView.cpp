@@ -1,0 +1,54 @@
+#include "gui/shell/views/KOLMSignalView.h"
+
+#include "gui/shell/seams/GuiSeams.h"
+#include "gui/shell/views/KOLMSignalTreeUpdateResource.h"
+#include "platform/Text.h"
+
+#include <QHBoxLayout>
+
+namespace {
+
+constexpr int kTreePercent = 18;
+
+} // namespace
+
+CKOLMSignalView::CKOLMSignalView(QWidget* parent)
+    : QWidget(parent), splitter_(new QSplitter(Qt::Horizontal, this)), tree_(new CKOLMResourceTreeView(splitter_)),
+      list_(new CKOLMResourceListView(splitter_))
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(splitter_);
+    list_->setViewMode(QListView::ListMode);
+    list_->setFlow(QListView::TopToBottom);
+    list_->setWrapping(true);
+    list_->setResizeMode(QListView::Adjust);
+    splitter_->setStretchFactor(0, kTreePercent);
+    splitter_->setStretchFactor(1, 100 - kTreePercent);
+}
+
+void CKOLMSignalView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The bar starts at 18 % of the first width the view gets; from then on the operator moves it.
+    if (!placed_ && width() > 0) {
+        placed_ = true;
+        const int treeWidth = splitter_->width() * kTreePercent / 100;
+        splitter_->setSizes({treeWidth, splitter_->width() - treeWidth});
+    }
+}
+
+void CKOLMSignalView::AttachEditHandlers(RESOURCE_IMAGE_LIST_PTR images, int type,
+    const std::optional<SIGNAL_TYPE_FILTER>& filter, int listMenuId, int treeMenuId)
+{
+    IAdminDialogs* dialogs = AdminDialogs();
+    list_->Attach(listMenuId, type, images, dialogs ? dialogs->CreateEdigSignal(this) : nullptr, filter);
+    tree_->Attach(std::make_unique<CKOLMSignalTreeUpdateResource>(*list_), type, images, treeMenuId, true);
+}
+
+void CKOLMSignalView::AddResource(const MSG_RESOURCE& message)
+{
+    if (message.resource && list_->CurrentGroup() && EqualsNoCase(message.groupid, list_->CurrentGroup()->oid))
+        list_->AddResource(message.resource);
+    tree_->AddResource(message);
+}

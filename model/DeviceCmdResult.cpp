@@ -1,6 +1,0 @@
-#include "model/DeviceCmdResult.h"
-
-void CopyDeviceCmdResult(const DEVICE_CMD_RESULT& source, DEVICE_CMD_RESULT& target)
-{
-    target = source;
-}

@@ -1,6 +1,0 @@
-#include "model/IntToWString.h"
-
-std::string IntToWString(int value)
-{
-    return std::to_string(value);
-}

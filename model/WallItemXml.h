@@ -1,9 +1,0 @@
-#pragma once
-
-#include "model/WallRecords.h"
-#include "model/XmlArchive.h"
-
-// Brief wall form: base item, the unit grid, the unit size and the wall size.
-void SaveWallBriefItem(CXmlArchive& item, const BASE_WALL_RESOURCE& wall);
-// Detailed: the brief form, the cubes "lsp", the processor areas "pro" and "syncStartIndex".
-void SaveWallItem(CXmlArchive& item, const WALL_RESOURCE& wall);

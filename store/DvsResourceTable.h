@@ -1,7 +1,0 @@
-#pragma once
-
-#include "model/ResourceTypes.h"
-#include "store/MatrixResourceTable.h"
-
-// DVS devices (type 0x1003, KOLM_DVS): stored and read as matrices, read into a DVS_RESOURCE.
-using CDvsResourceTable = CMatrixKindResourceTable<DVS_RESOURCE, RT_DVS>;

@@ -1,7 +1,0 @@
-#pragma once
-
-#include "model/ResourceTypes.h"
-#include "store/MatrixResourceTable.h"
-
-// Label boxes (type 0x100B, KOLM_LABEL_BOX): stored and read as matrices, read into a MARK_BOX_RESOURCE.
-using CMarkBoxResourceTable = CMatrixKindResourceTable<MARK_BOX_RESOURCE, RT_LABEL_BOX>;

@@ -1,7 +1,0 @@
-#include "store/PreviewResourceTable.h"
-
-#include "model/ResourceTypes.h"
-
-CPreviewResourceTable::CPreviewResourceTable() : CMDeviceResourceTable(RT_PREVIEW)
-{
-}

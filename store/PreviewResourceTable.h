@@ -1,9 +1,0 @@
-#pragma once
-
-#include "store/MDeviceResourceTable.h"
-
-// Preview devices (type 0x1008, KOLM_PREVIEW): stored and read as managed devices, inputs only.
-class CPreviewResourceTable : public CMDeviceResourceTable {
-public:
-    CPreviewResourceTable();
-};

@@ -1,0 +1,253 @@
+#include "core/options/LocalSysOpt.h"
+#include "core/options/ServerConfig.h"
+#include "core/options/SysOptMgr.h"
+#include "core/ServerConfigScope.h"
+#include "support/CapturedDebugOutput.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const RESULT_STATUS kSuccess(MODULE_SERVER, 0);
+const RESULT_STATUS kWriteFailed(MODULE_SERVER, SERVERCONFIG_WRITE_FAILED);
+
+class ServerConfigTest : public ::testing::Test {
+protected:
+    void SetUp() override { CSysOptMgr::GetInstance().Clear(); }
+    void TearDown() override { CSysOptMgr::GetInstance().Clear(); }
+
+    ServerConfigScope scope;
+};
+
+TEST_F(ServerConfigTest, WhenOneOptionIsSetInAnEmptyFolder_ThenTheFileIsByteIdenticalToTheFixture)
+{
+    const std::string expected = FixtureBytes("SERVERCONFIG-one-option.xml");
+    ASSERT_FALSE(expected.empty()) << "fixture not found";
+
+    CLocalSysOpt option("TAVIK", "Tavik://127.0.0.1:5962");
+    EXPECT_EQ(option.GetValue(), "Tavik://127.0.0.1:5962");
+    EXPECT_EQ(option.SetValue("Tavik://10.1.2.3:5962"), kSuccess);
+
+    EXPECT_EQ(ReadFileBytes(scope.File()), expected);
+}
+
+TEST_F(ServerConfigTest, WhenAnOptionIsBuilt_ThenItLoadsItsValueFromTheFile)
+{
+    WriteFileBytes(scope.File(), FixtureBytes("SERVERCONFIG-one-option.xml"));
+    CLocalSysOpt option("TAVIK", "Tavik://127.0.0.1:5962");
+    EXPECT_EQ(option.GetValue(), "Tavik://10.1.2.3:5962");
+
+    CLocalSysOpt missing("MARROW", "Marrow://127.0.0.1:5800/MsgPort=5801");
+    EXPECT_EQ(missing.GetValue(), "Marrow://127.0.0.1:5800/MsgPort=5801");
+}
+
+struct DAMAGED_FILE {
+    const char* fixture;
+    const char* reported;
+};
+
+void PrintTo(const DAMAGED_FILE& damaged, std::ostream* out)
+{
+    *out << damaged.fixture;
+}
+
+class DamagedServerConfig : public ServerConfigTest, public testing::WithParamInterface<DAMAGED_FILE> {};
+
+// The readers answer their defaults, and a write fails and leaves every byte as it was: an unfinished comment,
+// and a damaged declaration with a damaged item that parse into a document whose root is no "serverconfig".
+TEST_P(DamagedServerConfig, WhenTheExistingFileIsDamaged_ThenAWriteFailsAndTheFileStaysByteIdentical)
+{
+    const std::string damaged = FixtureBytes(GetParam().fixture);
+    ASSERT_FALSE(damaged.empty()) << "fixture not found";
+    WriteFileBytes(scope.File(), damaged);
+    CapturedDebugOutput output;
+
+    CLocalSysOpt option("TAVIK", "Tavik://127.0.0.1:5962");
+    EXPECT_EQ(option.GetValue(), "Tavik://127.0.0.1:5962");
+    EXPECT_EQ(option.SetValue("Tavik://10.9.9.9:5962"), kWriteFailed);
+    EXPECT_EQ(SetServerConfigValue("OTHER", "1"), kWriteFailed);
+    std::string marrow = "default";
+    GetServerConfigString("MARROW", nullptr, marrow);
+    EXPECT_EQ(marrow, "default");
+
+    EXPECT_EQ(ReadFileBytes(scope.File()), damaged);
+    EXPECT_EQ(output.LinesWith("SERVERCONFIG.xml not written: " + scope.File() + GetParam().reported), 2u)
+        << output.Text();
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(scope.Folder().Path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"SERVERCONFIG.xml", "SERVERCONFIG.xml.lock"}))
+        << "no temporary file is left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, DamagedServerConfig,
+    testing::Values(DAMAGED_FILE{"SERVERCONFIG-broken.xml", " cannot be read as XML"},
+        DAMAGED_FILE{"SERVERCONFIG-damaged-declaration.xml", " has no root element \"serverconfig\""}));
+
+TEST_F(ServerConfigTest, WhenTheFileCannotBeWritten_ThenTheWriteIsReportedAsFailed)
+{
+    ServerConfigPath() = scope.Folder().File("missing-folder/SERVERCONFIG.xml");
+    CapturedDebugOutput output;
+    EXPECT_EQ(SetServerConfigValue("TAVIK", "x"), kWriteFailed);
+    EXPECT_NE(output.Text().find("not written"), std::string::npos);
+}
+
+TEST_F(ServerConfigTest, WhenTheFileIsALink_ThenItsTargetIsUpdatedAndTheLinkStays)
+{
+    const std::string target = scope.Folder().File("shared.xml");
+    WriteFileBytes(target, FixtureBytes("SERVERCONFIG-one-option.xml"));
+    std::filesystem::create_symlink("shared.xml", scope.File());
+
+    EXPECT_EQ(SetServerConfigValue("TAVIK", "Tavik://10.4.4.4:5962"), kSuccess);
+
+    EXPECT_TRUE(std::filesystem::is_symlink(scope.File()));
+    std::string value;
+    GetServerConfigString("TAVIK", "value", value);
+    EXPECT_EQ(value, "Tavik://10.4.4.4:5962");
+    EXPECT_NE(ReadFileBytes(target).find("Tavik://10.4.4.4:5962"), std::string::npos);
+}
+
+TEST_F(ServerConfigTest, WhenAnUnknownNameIsAskedFor_ThenTheStatusIsCodeOneAndNothingChanges)
+{
+    WriteFileBytes(scope.File(), FixtureBytes("SERVERCONFIG-one-option.xml"));
+    const std::string before = ReadFileBytes(scope.File());
+
+    std::string value = "untouched";
+    EXPECT_EQ(CSysOptMgr::GetInstance().GetValue("NO-SUCH-OPTION", value), RESULT_STATUS(MODULE_SERVER, 1));
+    EXPECT_EQ(value, "untouched");
+    EXPECT_EQ(ReadFileBytes(scope.File()), before);
+}
+
+TEST_F(ServerConfigTest, GetValueAnswersTheRegisteredOptionThenTheFileValueThenTheItemXml)
+{
+    WriteFileBytes(scope.File(), "<serverconfig><config>"
+                                 "<item oid=\"WEBCONFIG\" value=\"10.0.0.1:80\" />"
+                                 "<item oid=\"DisableClearCubeWall\"><wall><item>W1</item></wall></item>"
+                                 "</config></serverconfig>");
+    CSysOptMgr& manager = CSysOptMgr::GetInstance();
+    manager.Add(std::make_shared<CLocalSysOpt>("TAVIK", "Tavik://127.0.0.1:5962"));
+
+    std::string value;
+    EXPECT_EQ(manager.GetValue("TAVIK", value), kSuccess);
+    EXPECT_EQ(value, "Tavik://127.0.0.1:5962");
+    EXPECT_EQ(manager.GetValue("WEBCONFIG", value), kSuccess);
+    EXPECT_EQ(value, "10.0.0.1:80");
+    EXPECT_EQ(manager.GetValue("DisableClearCubeWall", value), kSuccess);
+    EXPECT_EQ(value, "<item oid=\"DisableClearCubeWall\">\n\t<wall>\n\t\t<item>W1</item>\n\t</wall>\n</item>\n");
+}
+
+TEST_F(ServerConfigTest, DirectAccessorsReadAttributesIntegersAndKeepTheCallersTextWhenMissing)
+{
+    WriteFileBytes(scope.File(), "<serverconfig><config>"
+                                 "<item oid=\"COUNT\" value=\" -42x\" mode=\"fast\" />"
+                                 "<item oid=\"EMPTY\" value=\"\" />"
+                                 "<item oid=\"HUGE\" value=\"99999999999\" />"
+                                 "</config></serverconfig>");
+    std::string text = "kept";
+    GetServerConfigString("COUNT", "mode", text);
+    EXPECT_EQ(text, "fast");
+    GetServerConfigString("COUNT", "missing", text);
+    EXPECT_EQ(text, "fast");
+    GetServerConfigString("NOPE", nullptr, text);
+    EXPECT_EQ(text, "fast");
+    GetServerConfigString("EMPTY", nullptr, text);
+    EXPECT_EQ(text, "");
+
+    EXPECT_EQ(GetServerConfigInt("COUNT", 7), -42);
+    EXPECT_EQ(GetServerConfigInt("EMPTY", 7), 0);
+    EXPECT_EQ(GetServerConfigInt("HUGE", 7), 2147483647);
+    EXPECT_EQ(GetServerConfigInt("NOPE", 7), 7);
+
+    std::ostringstream xml;
+    GetServerConfigItemXml("NOPE", xml);
+    EXPECT_EQ(xml.str(), "");
+}
+
+TEST_F(ServerConfigTest, WhenAnExistingFileIsRewritten_ThenItsDeclarationCommentsAndOtherItemsSurvive)
+{
+    WriteFileBytes(scope.File(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- site settings -->\n"
+                                 "<serverconfig><config><item oid=\"A\" value=\"1\" />"
+                                 "<item oid=\"SERVERIP\"><serverip><item>0.0.0.0:8989</item></serverip></item>"
+                                 "</config></serverconfig>\n");
+    EXPECT_EQ(SetServerConfigValue("A", "2"), kSuccess);
+    EXPECT_EQ(SetServerConfigValue("B", "3"), kSuccess);
+
+    EXPECT_EQ(ReadFileBytes(scope.File()),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<!-- site settings -->\r\n<serverconfig>\r\n"
+              "   <config>\r\n      <item oid=\"A\" value=\"2\" />\r\n      <item oid=\"SERVERIP\">\r\n"
+              "         <serverip>\r\n            <item>0.0.0.0:8989</item>\r\n         </serverip>\r\n"
+              "      </item>\r\n      <item oid=\"B\" value=\"3\" />\r\n   </config>\r\n</serverconfig>\r\n");
+}
+
+TEST_F(ServerConfigTest, NamesAndValuesWithQuotesAndMarkupAreStoredAndFoundAsPlainText)
+{
+    const std::string name = "it's \"odd\" <name> & ']";
+    const std::string value = "a'b\"c<d>&e";
+    EXPECT_EQ(SetServerConfigValue(name, value), kSuccess);
+    EXPECT_EQ(SetServerConfigValue("x' or '1'='1", "injected"), kSuccess);
+
+    std::string read;
+    GetServerConfigString(name, nullptr, read);
+    EXPECT_EQ(read, value);
+    std::string other = "unchanged";
+    GetServerConfigString("x", nullptr, other);
+    EXPECT_EQ(other, "unchanged");
+
+    std::ostringstream xml;
+    GetServerConfigItemXml(name, xml);
+    EXPECT_EQ(xml.str(), "<item oid=\"it's &quot;odd&quot; &lt;name> &amp; ']\" value=\"a'b&quot;c&lt;d>&amp;e\" />\n");
+}
+
+// Each save reads and replaces the whole file: without one writer at a time, items of the other process get lost.
+TEST_F(ServerConfigTest, WhenTwoProcessesSaveAtOnce_ThenEveryItemIsKept)
+{
+    constexpr int kItems = 150;
+    std::vector<pid_t> children;
+    for (const char* writer : {"A", "B"}) {
+        const pid_t child = fork();
+        if (child == 0) {
+            bool saved = true;
+            for (int item = 0; item < kItems; ++item)
+                saved = SetServerConfigValue(writer + std::to_string(item), std::to_string(item)) == kSuccess && saved;
+            _exit(saved ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    const std::string text = ReadFileBytes(scope.File());
+    size_t items = 0;
+    for (size_t at = text.find("<item oid="); at != std::string::npos; at = text.find("<item oid=", at + 1))
+        ++items;
+    EXPECT_EQ(items, 2u * kItems);
+    EXPECT_EQ(GetServerConfigInt("A149", -1), 149);
+    EXPECT_EQ(GetServerConfigInt("B0", -1), 0);
+}
+
+TEST_F(ServerConfigTest, WhenManyThreadsWriteAtOnce_ThenNoWriteIsLost)
+{
+    constexpr int kWriters = 8;
+    std::vector<std::thread> writers;
+    for (int i = 0; i < kWriters; ++i)
+        writers.emplace_back([i] { SetServerConfigValue("OPTION" + std::to_string(i), std::to_string(i)); });
+    for (std::thread& writer : writers)
+        writer.join();
+
+    for (int i = 0; i < kWriters; ++i)
+        EXPECT_EQ(GetServerConfigInt("OPTION" + std::to_string(i), -1), i);
+}
+
+} // namespace

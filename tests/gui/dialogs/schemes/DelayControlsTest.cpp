@@ -1,0 +1,109 @@
+#include "gui/dialogs/schemes/KOLMSetDelayDlg.h"
+#include "gui/shell/seams/ControlIds.h"
+
+#include "support/gui/ScopedGuiSeams.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+struct FORMAT_CASE {
+    uint32_t milliseconds;
+    const char* text;
+};
+
+class DelayDialog : public testing::Test {
+protected:
+    static QLineEdit* Value(QDialog& dialog) { return FindControl<QLineEdit>(dialog, 32782); }
+    static QComboBox* Unit(QDialog& dialog) { return FindControl<QComboBox>(dialog, 32794); }
+
+    CScopedGuiSeams seams;
+};
+
+} // namespace
+
+TEST(FormatDelay, NamesEachWholeUnitOnceAndLeavesOutTheEmptyOnes)
+{
+    const FORMAT_CASE cases[] = {
+        {5400000, "1Hour 30Min. "},
+        {500, ""},
+        {0, ""},
+        {86400000, "1Day "},
+        {90061000, "1Day 1Hour 1Min. 1Sec. "},
+        {86405000, "1Day 5Sec. "},
+        {59999, "59Sec. "},
+        {0xFFFFFFFFu, "49Day 17Hour 2Min. 47Sec. "},
+    };
+    for (const FORMAT_CASE& item : cases)
+        EXPECT_EQ(FormatDelay(item.milliseconds).toStdString(), item.text) << item.milliseconds;
+}
+
+TEST_F(DelayDialog, ShowsTheDelayInItsLargestWholeUnitAndThreeMinutesForNone)
+{
+    struct SHOWN_CASE {
+        uint32_t delay;
+        const char* value;
+        const char* unit;
+    };
+    const SHOWN_CASE cases[] = {
+        {0, "3", "Min."}, {5400000, "1", "Hour"}, {172800000, "2", "Day"}, {45000, "45", "Sec."}, {999, "0", "Sec."}};
+    for (const SHOWN_CASE& item : cases) {
+        CKOLMSetDelayDlg dialog(item.delay);
+        EXPECT_EQ(dialog.objectName(), "241");
+        EXPECT_EQ(Value(dialog)->text(), item.value) << item.delay;
+        EXPECT_EQ(Unit(dialog)->currentText(), item.unit) << item.delay;
+        EXPECT_EQ(Unit(dialog)->count(), 4);
+    }
+}
+
+TEST_F(DelayDialog, OkStoresTheValueTimesTheUnitAndCancelKeepsTheDelay)
+{
+    CKOLMSetDelayDlg dialog(0);
+    dialog.show();
+    Value(dialog)->setText("90");
+    Unit(dialog)->setCurrentText("Min.");
+    QTest::mouseClick(FindControl<QPushButton>(dialog, 1), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Delay(), 5400000u);
+
+    CKOLMSetDelayDlg reopened(dialog.Delay());
+    EXPECT_EQ(Value(reopened)->text(), "1");
+    EXPECT_EQ(Unit(reopened)->currentText(), "Hour");
+
+    reopened.show();
+    Value(reopened)->setText("7");
+    QTest::mouseClick(FindControl<QPushButton>(reopened, 2), Qt::LeftButton);
+    EXPECT_EQ(reopened.result(), QDialog::Rejected);
+    EXPECT_EQ(reopened.Delay(), 5400000u);
+}
+
+TEST_F(DelayDialog, TheValueTakesDigitsOnly)
+{
+    CKOLMSetDelayDlg dialog(0);
+    dialog.show();
+    Value(dialog)->clear();
+    QTest::keyClicks(Value(dialog), "-1a2");
+    EXPECT_EQ(Value(dialog)->text(), "12");
+}
+
+TEST_F(DelayDialog, ADelayPastFortyNineDaysBeepsAndChangesNothing)
+{
+    for (const char* value : {"50", "99999999999999999999999"}) {
+        CKOLMSetDelayDlg dialog(60000);
+        dialog.show();
+        Value(dialog)->setText(value);
+        Unit(dialog)->setCurrentText("Day");
+        FindControl<QPushButton>(dialog, 1)->setFocus();
+        QTest::mouseClick(FindControl<QPushButton>(dialog, 1), Qt::LeftButton);
+
+        EXPECT_TRUE(dialog.isVisible()) << value;
+        EXPECT_EQ(dialog.Delay(), 60000u);
+        EXPECT_EQ(dialog.focusWidget(), Value(dialog));
+    }
+    EXPECT_EQ(seams.prompts->beeps, 2);
+}

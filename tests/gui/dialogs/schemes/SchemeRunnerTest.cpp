@@ -1,0 +1,183 @@
+#include "gui/shell/seams/ControlIds.h"
+#include "gui/shell/seams/CubeCommandPath.h"
+
+#include "SchemeFixture.h"
+#include "support/FakeClock.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using std::chrono::milliseconds;
+
+class SchemeRunner : public SchemeTest {
+protected:
+    void SetUp() override
+    {
+        SetCurrentCubeTarget("");
+        AddScene("KOLM_SCENE.h3", "Hall-3");
+        AddScene("KOLM_SCENE.h12", "Hall-3-12");
+        AddScene("KOLM_SCENE.l", "Lobby");
+    }
+
+    // The run dialog of a stored scheme of the steps.
+    std::unique_ptr<CKOLMPlanDlg> RunDialog(const std::vector<PLAN_STEP>& steps)
+    {
+        auto dialog = std::make_unique<CKOLMPlanDlg>(AddScheme("KOLM_SCHEME.run", steps), nullptr, true);
+        dialog->show();
+        return dialog;
+    }
+    static QPushButton& Button(QDialog& dialog, int id) { return *FindControl<QPushButton>(dialog, id); }
+    static void Click(QDialog& dialog, int id) { QTest::mouseClick(&Button(dialog, id), Qt::LeftButton); }
+
+    // The "LoadMode" values sent so far, each checked to go to the scenes' wall.
+    std::vector<std::string> Loaded() const
+    {
+        std::vector<std::string> values;
+        for (const RECORDED_CUBE_CALL& call : seams.cubes->Calls()) {
+            EXPECT_EQ(call.wallId, kSchemeWall);
+            EXPECT_EQ(call.operations.front().first, "LoadMode");
+            values.push_back(call.operations.front().second);
+        }
+        return values;
+    }
+    // Waits, in real time, for the runner to have sent that many commands.
+    bool AwaitLoaded(size_t count) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (seams.cubes->Calls().size() < count) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::yield();
+        }
+        return true;
+    }
+
+    FakeClock clock;
+};
+
+} // namespace
+
+TEST_F(SchemeRunner, LoadsEachScenesNumberInOrderAndStartsAgain)
+{
+    clock.EndEventWaitsAtDeadline();
+    auto dialog = RunDialog({SceneStep("KOLM_SCENE.h3"), DelayStep(0), SceneStep("KOLM_SCENE.h12"),
+        SceneStep("KOLM_SCENE.l")});
+
+    Click(*dialog, 1);
+    EXPECT_EQ(Button(*dialog, 1).text(), "Pause");
+    ASSERT_TRUE(AwaitLoaded(7));
+    Click(*dialog, 2);
+
+    const std::vector<std::string> loaded = Loaded();
+    const std::vector<std::string> twoRounds{"3", "12", "Lobby", "3", "12", "Lobby", "3"};
+    EXPECT_EQ(std::vector<std::string>(loaded.begin(), loaded.begin() + 7), twoRounds);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    const std::vector<milliseconds> waits = clock.EventWaits();
+    EXPECT_EQ(std::vector<milliseconds>(waits.begin(), waits.begin() + 4),
+        (std::vector<milliseconds>{milliseconds(5), milliseconds(0), milliseconds(5), milliseconds(5)}));
+}
+
+TEST_F(SchemeRunner, ExecuteAgainPausesAfterTheItemInProgressAndTheRowOfTheRunningItemIsSelected)
+{
+    auto dialog = RunDialog({SceneStep("KOLM_SCENE.h3"), DelayStep(60000), SceneStep("KOLM_SCENE.h12")});
+    Click(*dialog, 1);
+    ASSERT_TRUE(clock.AwaitEventWaits(1));
+    clock.Advance(milliseconds(5));
+    ASSERT_TRUE(clock.AwaitEventWaits(2));
+    QCoreApplication::sendPostedEvents(dialog.get());
+    EXPECT_EQ(SelectedRow(*dialog), 1);
+
+    Click(*dialog, 1);
+    EXPECT_EQ(Button(*dialog, 1).text(), "Execute");
+    clock.Advance(milliseconds(60000));
+    // Paused: the stop that follows is the next thing the runner sees, so nothing more is sent or waited.
+    Click(*dialog, 2);
+
+    EXPECT_EQ(Loaded(), std::vector<std::string>{"3"});
+    EXPECT_EQ(clock.EventWaits(), (std::vector<milliseconds>{milliseconds(5), milliseconds(60000)}));
+}
+
+TEST_F(SchemeRunner, PausedRunResumesWithTheNextItem)
+{
+    auto dialog = RunDialog({SceneStep("KOLM_SCENE.h3"), SceneStep("KOLM_SCENE.l")});
+    Click(*dialog, 1);
+    ASSERT_TRUE(clock.AwaitEventWaits(1));
+    Click(*dialog, 1);
+    clock.Advance(milliseconds(5));
+    Click(*dialog, 1);
+    EXPECT_EQ(Button(*dialog, 1).text(), "Pause");
+    ASSERT_TRUE(clock.AwaitEventWaits(2));
+
+    EXPECT_EQ(Loaded(), (std::vector<std::string>{"3", "Lobby"}));
+    QCoreApplication::sendPostedEvents(dialog.get());
+    EXPECT_EQ(SelectedRow(*dialog), 1);
+}
+
+TEST_F(SchemeRunner, ExitDuringAnHourLongDelayEndsTheRunnerAtOnce)
+{
+    auto dialog = RunDialog({DelayStep(3600000), SceneStep("KOLM_SCENE.h3")});
+    Click(*dialog, 1);
+    ASSERT_TRUE(clock.AwaitEventWaits(1));
+
+    Click(*dialog, 2);
+
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(seams.cubes->Calls().empty());
+    EXPECT_EQ(clock.EventWaits(), std::vector<milliseconds>{milliseconds(3600000)});
+}
+
+TEST_F(SchemeRunner, AnItemWhoseSceneIsGoneSendsNothingAndSelectsNoRow)
+{
+    AddScene("KOLM_SCENE.gone", "Gone-4");
+    const ZOLT_RESOURCE_PTR scheme
+        = AddScheme("KOLM_SCHEME.run", {SceneStep("KOLM_SCENE.gone"), SceneStep("KOLM_SCENE.l")});
+    RESOURCE_OPRESULT_LIST results;
+    VMSG_LIST messages;
+    ASSERT_TRUE(manager.DeleteResources("KOLM_CLIENT.admin", {Record<ZOLT_RESOURCE>("KOLM_SCENE.gone", RT_SCENE)},
+        results, messages).Succeeded());
+    CKOLMPlanDlg dialog(scheme, nullptr, true);
+    dialog.show();
+    ASSERT_EQ(Rows(dialog), std::vector<std::string>{"1|Scene|Lobby"});
+
+    Click(dialog, 1);
+    ASSERT_TRUE(clock.AwaitEventWaits(1));
+    QCoreApplication::sendPostedEvents(&dialog);
+    EXPECT_EQ(SelectedRow(dialog), -1);
+    clock.Advance(milliseconds(5));
+    ASSERT_TRUE(clock.AwaitEventWaits(2));
+    QCoreApplication::sendPostedEvents(&dialog);
+    EXPECT_EQ(SelectedRow(dialog), 0);
+    Click(dialog, 2);
+
+    EXPECT_EQ(Loaded(), std::vector<std::string>{"Lobby"});
+}
+
+TEST_F(SchemeRunner, ASchemeWithoutItemsDoesNotRun)
+{
+    auto dialog = RunDialog({});
+    Click(*dialog, 1);
+    EXPECT_EQ(Button(*dialog, 1).text(), "Execute");
+    Click(*dialog, 2);
+
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(clock.EventWaits().empty());
+    EXPECT_TRUE(seams.cubes->Calls().empty());
+}
+
+TEST_F(SchemeRunner, DestroyingTheDialogWhileItRunsEndsTheRunnerFirst)
+{
+    clock.EndEventWaitsAtDeadline();
+    auto dialog = RunDialog({SceneStep("KOLM_SCENE.l")});
+    Click(*dialog, 1);
+    ASSERT_TRUE(AwaitLoaded(2));
+
+    // The runner posts to the dialog: under the sanitizers a post after its end would show.
+    dialog.reset();
+    QCoreApplication::sendPostedEvents();
+}

@@ -1,0 +1,410 @@
+#include "WallCanvasFixture.h"
+
+#include "gui/shell/canvas/RectTracker.h"
+#include "gui/shell/seams/WindowMessages.h"
+#include "gui/shell/views/ResourceDrag.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "support/gui/OfflineDebugSetting.h"
+#include "wall/windows/ClearWindowMessage.h"
+#include "wall/windows/WindowMessages.h"
+
+#include <QDropEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using OPERATIONS = std::vector<std::pair<std::string, std::string>>;
+
+std::unique_ptr<VMSG> MoveMessage(const std::string& wallId, int id, const WND_RECT& rect)
+{
+    auto message = std::make_unique<MSG_MOVE_WND>();
+    message->wallid = wallId;
+    message->wndid = id;
+    message->wndrect = rect;
+    return message;
+}
+
+} // namespace
+
+TEST_F(WallCanvasTest, CellsAlternateGreysAndWindowsShowTheirTypeAndCurrentTitle)
+{
+    EXPECT_EQ(canvas.Grid().Rect(), QRect(0, 0, 1000, 600));
+    EXPECT_EQ(PixelAt({5, 5}), QColor(192, 192, 192));
+    EXPECT_EQ(PixelAt({255, 5}), QColor(128, 128, 128));
+    EXPECT_EQ(PixelAt({255, 305}), QColor(192, 192, 192));
+
+    CKOLMWnd* window = Open(7, 1, {100, 100, 200, 100});
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->geometry(), QRect(250, 300, 500, 300));
+    ASSERT_TRUE(window->Signal());
+    EXPECT_EQ(window->Signal()->name, "Studio");
+    EXPECT_EQ(PixelAt({400, 450}), QColor(100, 149, 237));
+    EXPECT_EQ(PixelAt({700, 305}), QColor(190, 228, 252));
+    canvas.SetCurrentWindow(window);
+    EXPECT_EQ(PixelAt({700, 305}), QColor(49, 172, 247));
+    // A cube line crosses the two-cube-wide window where the cells meet.
+    const QImage image = canvas.grab().toImage();
+    bool redLine = false;
+    for (int y = 320; y < 600 && !redLine; ++y)
+        redLine = image.pixelColor(500, y) == QColor(255, 0, 0);
+    EXPECT_TRUE(redLine);
+
+    for (const int type : {2, 3, 4, 5, 6, 7, 0}) {
+        const QColor expected[] = {QColor(230, 230, 250), QColor(100, 149, 237), QColor(255, 127, 80),
+            QColor(154, 205, 50), QColor(205, 133, 63), QColor(188, 143, 143), QColor(152, 251, 152),
+            QColor(255, 69, 0)};
+        ASSERT_TRUE(Open(10 + type, type, {0, 0, 100, 100}));
+        EXPECT_EQ(PixelAt({125, 150}), expected[type]) << type;
+    }
+}
+
+TEST_F(WallCanvasTest, TheSelectedCubeIsFramedRedAndAWallWithoutRowsShowsTheBackgroundOnly)
+{
+    Click(Qt::LeftButton, {300, 350});
+    QTest::mouseRelease(&canvas, Qt::LeftButton, {}, {300, 350});
+    EXPECT_EQ(canvas.SelectedColumn(), 1);
+    EXPECT_EQ(canvas.SelectedRow(), 1);
+    EXPECT_EQ(PixelAt({250, 300}), QColor(255, 0, 0));
+    EXPECT_EQ(PixelAt({499, 599}), QColor(255, 0, 0));
+
+    wall->row = 0;
+    canvas.SelectWall("W");
+    EXPECT_EQ(PixelAt({5, 5}), QColor(245, 246, 247));
+    Click(Qt::LeftButton, {5, 5});
+    EXPECT_FALSE(canvas.RubberBand());
+    EXPECT_TRUE(seams.walls->calls.empty());
+}
+
+TEST_F(WallCanvasTest, ADroppedSignalOpensOneCubeOrReplacesTheWindowUnderThePoint)
+{
+    seams.walls->resultCodes = {0};
+    Drop({2 * 250 + 10, 300 + 10});
+    ASSERT_EQ(seams.walls->calls, (std::vector<std::string>{"OpenWallWindows W", "LockWindows W"}));
+    ASSERT_EQ(seams.walls->openedParams.size(), 1u);
+    const INNER_CREATE_WND_PARAM& param = seams.walls->openedParams.front();
+    EXPECT_EQ(param.type, 1);
+    EXPECT_EQ(param.wndrect, (WND_RECT{200, 100, 100, 100}));
+    ASSERT_EQ(param.spathroad.size(), 1u);
+    EXPECT_EQ(param.spathroad.front().src.oid, signal->oid);
+    EXPECT_EQ(param.spathroad.front().src.type, RT_SIGNAL);
+    EXPECT_TRUE(seams.prompts->messages.empty());
+
+    ASSERT_TRUE(Open(9, 2, {0, 0, 100, 100}));
+    Drop({20, 40});
+    ASSERT_EQ(seams.walls->resourcedRequests.size(), 1u);
+    EXPECT_EQ(seams.walls->resourcedRequests.front().wndid, 9);
+    EXPECT_EQ(seams.walls->resourcedRequests.front().type, 2);
+    EXPECT_EQ(seams.walls->resourcedRequests.front().spathroad.front().src.oid, signal->oid);
+
+    const struct {
+        std::vector<uint32_t> codes;
+        bool noChannel;
+    } cases[] = {{{0}, false}, {{1}, false}, {{0x3001}, true}, {{}, true}};
+    for (const auto& c : cases) {
+        seams.prompts->messages.clear();
+        seams.walls->resultCodes = c.codes;
+        Drop({600, 100});
+        Drop({20, 40});
+        const std::vector<QString> expected =
+            c.noChannel ? std::vector<QString>{"No Channel", "No Channel"} : std::vector<QString>{};
+        EXPECT_EQ(seams.prompts->messages, expected) << c.codes.size();
+    }
+}
+
+TEST_F(WallCanvasTest, TheRubberBandClosesOverlappedWindowsBeforeOpeningTheSelectedSignal)
+{
+    ASSERT_TRUE(Open(4, 1, {0, 0, 100, 100}));
+    ASSERT_TRUE(Open(5, 1, {300, 100, 100, 100}));
+    const auto drag = [this](const QPoint& from, const QPoint& to) {
+        Click(Qt::LeftButton, from);
+        QTest::mouseMove(&canvas, to);
+        QTest::mouseRelease(&canvas, Qt::LeftButton, {}, to);
+    };
+
+    drag({300, 50}, {900, 250});
+    EXPECT_TRUE(seams.walls->calls.empty());
+
+    SelectSignal(true);
+    drag({300, 350}, {400, 450});
+    EXPECT_EQ(seams.walls->calls, std::vector<std::string>{"OpenWallWindows W"});
+    EXPECT_EQ(seams.walls->openedParams.front().wndrect, (WND_RECT{120, 116, 40, 33}));
+
+    seams.walls->calls.clear();
+    drag({700, 350}, {800, 100});
+    EXPECT_EQ(seams.walls->calls,
+        (std::vector<std::string>{"CloseWallWindows W", "LockWindows W", "OpenWallWindows W"}));
+    EXPECT_EQ(seams.walls->closedIds, std::set<int>{5});
+
+    seams.walls->calls.clear();
+    Click(Qt::LeftButton, {300, 350});
+    QTest::mouseMove(&canvas, {500, 500});
+    ASSERT_TRUE(canvas.RubberBand() && canvas.RubberBand()->FrameOverlay());
+    QTest::keyClick(&canvas, Qt::Key_Escape);
+    EXPECT_FALSE(canvas.RubberBand());
+    EXPECT_TRUE(seams.walls->calls.empty());
+    EXPECT_EQ(canvas.findChildren<QWidget*>().size(), 2);
+}
+
+TEST_F(WallCanvasTest, DoubleClickTogglesBetweenTheTouchedCubesAndTheSavedRectangle)
+{
+    CKOLMWnd* window = Open(3, 1, {120, 20, 100, 100});
+    ASSERT_TRUE(window);
+    seams.walls->resultCodes = {0x3001};
+    Click(Qt::LeftButton, {400, 100}, true);
+    ASSERT_EQ(seams.walls->moves.size(), 1u);
+    EXPECT_EQ(seams.walls->moves.front().id, 3);
+    EXPECT_EQ(seams.walls->moves.front().wndrect, (WND_RECT{100, 0, 200, 200}));
+    EXPECT_EQ(seams.prompts->messages, std::vector<QString>{"No Channel"});
+    EXPECT_EQ(canvas.CurrentWindow(), window);
+
+    seams.walls->resultCodes = {0};
+    Click(Qt::LeftButton, {400, 100}, true);
+    EXPECT_EQ(seams.walls->moves.front().wndrect, (WND_RECT{120, 20, 100, 100}));
+    EXPECT_EQ(seams.prompts->messages.size(), 1u);
+}
+
+// Cells are 250 x 300 pixels for 100 x 100 units; the window is dragged by its body from (100, 150).
+TEST_F(WallCanvasTest, ADraggedWindowMovesOntoTheNearestCubesInsideTheWallAndStaysUntilTheWallMovesIt)
+{
+    struct DRAG {
+        QPoint by;
+        std::optional<WND_RECT> moved;
+    };
+    const std::vector<DRAG> drags{
+        {{260, 290}, WND_RECT{100, 100, 100, 100}},  // about one cube right and down
+        {{2000, 0}, WND_RECT{300, 0, 100, 100}},     // past the right edge: the last column
+        {{-500, -500}, std::nullopt},                // past the top-left corner: where it is
+        {{100, 100}, std::nullopt},                  // less than half a cube: where it is
+        {{2, 1}, std::nullopt},                      // under the drag distance: a click
+    };
+    for (const DRAG& drag : drags) {
+        SCOPED_TRACE(QString("by %1, %2").arg(drag.by.x()).arg(drag.by.y()).toStdString());
+        seams.walls->moves.clear();
+        CKOLMWnd* window = Open(3, 1, {0, 0, 100, 100});
+        ASSERT_TRUE(window);
+        const QRect before = window->geometry();
+        const QPoint grip(100, 150);
+        QTest::mousePress(window, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(window, grip + drag.by / 2);
+        QTest::mouseMove(window, window->mapFrom(&canvas, before.topLeft() + grip + drag.by));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, window->mapFrom(&canvas, before.topLeft() + grip + drag.by));
+        QCoreApplication::sendPostedEvents();
+
+        EXPECT_EQ(window->geometry(), before);
+        if (drag.moved) {
+            ASSERT_EQ(seams.walls->moves.size(), 1u);
+            EXPECT_EQ(seams.walls->moves.front().id, 3);
+            EXPECT_EQ(seams.walls->moves.front().wndrect, *drag.moved);
+        } else {
+            EXPECT_TRUE(seams.walls->moves.empty());
+        }
+    }
+}
+
+TEST_F(WallCanvasTest, WhatAnOpenMoveOrCloseDidIsSaidInTheStatusBarAndAFailedOneInTheNoChannelBox)
+{
+    seams.walls->resultCodes = {0};
+    seams.walls->resultWindowId = 7;
+    Drop({2 * 250 + 10, 300 + 10});
+    ASSERT_TRUE(Open(9, 2, {0, 0, 100, 100}));
+    seams.walls->resultWindowId = 9;
+    Drop({20, 40});
+    Click(Qt::LeftButton, {20, 40}, true);
+    canvas.OnCommand(ID_CLOSE_CURRENT_WINDOW);
+    // The current window is the only one: there is no other window to close.
+    canvas.OnCommand(ID_CLOSE_OTHER_WINDOWS);
+    canvas.OnCommand(ID_CLOSE_ALL_WINDOWS);
+    seams.walls->resultCodes = {0x3001};
+    Drop({600, 100});
+
+    EXPECT_EQ(seams.prompts->statuses,
+        (std::vector<QString>{"Window 7 opened: Studio", "Window 9 now shows Studio",
+            "Window 9 moved to 0, 0, 200 x 200", "Window 9 closed", "All windows closed"}));
+    EXPECT_EQ(seams.prompts->messages, std::vector<QString>{"No Channel"});
+}
+
+namespace {
+
+// How the wall takes the canvas's operations, all answered with code 1, and what the status bar then says.
+struct CODE_ONE_CASE {
+    const char* name;
+    // False: the wall fails the open (its panels' port cannot be opened), puts the move back and keeps the window
+    // it is asked to close.
+    bool carriedOut;
+    std::vector<QString> statuses;
+
+    friend void PrintTo(const CODE_ONE_CASE& c, std::ostream* os) { *os << c.name; }
+};
+
+class WallCanvasCodeOneTest : public WallCanvasTest, public testing::WithParamInterface<CODE_ONE_CASE> {};
+
+} // namespace
+
+// The wall answers code 1 both for a window it opened or moved with a failed step and for one it failed or put
+// back, and a window it keeps leaves the ids to close as a closed one does: the status bar says what the wall holds
+// afterwards, and no box comes up either way.
+TEST_P(WallCanvasCodeOneTest, TheStatusBarSaysWhatTheWallHoldsAfterwards)
+{
+    ASSERT_TRUE(Open(3, 1, {0, 0, 100, 100}));
+    seams.walls->resultCodes = {1};
+    seams.walls->codeOneFailed = !GetParam().carriedOut;
+    if (!GetParam().carriedOut)
+        seams.walls->keptIds = {3};
+    seams.walls->resultWindowId = 7;
+    Drop({2 * 250 + 10, 300 + 10});
+    seams.walls->resultWindowId = 3;
+    Click(Qt::LeftButton, {20, 40}, true);
+    canvas.OnCommand(ID_CLOSE_CURRENT_WINDOW);
+    canvas.OnCommand(ID_CLOSE_ALL_WINDOWS);
+
+    EXPECT_EQ(seams.prompts->statuses, GetParam().statuses);
+    EXPECT_TRUE(seams.prompts->messages.empty());
+    std::vector<std::pair<int, WND_RECT>> held;
+    for (const std::unique_ptr<INNER_ZOLT_WINDOW>& window : seams.walls->windows)
+        held.emplace_back(window->id, window->wndrect);
+    EXPECT_EQ(held, (GetParam().carriedOut ? std::vector<std::pair<int, WND_RECT>>{}
+                                           : std::vector<std::pair<int, WND_RECT>>{{3, {0, 0, 100, 100}}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(WallCanvas, WallCanvasCodeOneTest,
+    testing::Values(CODE_ONE_CASE{"CarriedOut", true,
+                        {"Window 7 opened: Studio", "Window 3 moved to 0, 0, 200 x 200", "Window 3 closed",
+                            "All windows closed"}},
+        CODE_ONE_CASE{"Failed", false,
+            {"Window could not be opened: Studio", "Window 3 could not be moved", "0 of 1 windows closed",
+                "Not every window was closed"}}),
+    [](const testing::TestParamInfo<CODE_ONE_CASE>& info) { return std::string(info.param.name); });
+
+TEST_F(WallCanvasTest, TheMenuOffersWhatThePointAllowsAndItsCommandsGoToTheWallAndCubes)
+{
+    const size_t before = seams.cubes->Calls().size();
+    Click(Qt::RightButton, {300, 50});
+    EXPECT_EQ(offered, (std::vector<QString>{"Close all windows", "Power on [01-02]", "Power off [01-02]",
+                           "Power all cubes", "Power off all cubes", "Single display", "Splicing display"}));
+    ASSERT_TRUE(Open(2, 1, {0, 0, 100, 100}));
+    ASSERT_TRUE(Open(6, 1, {100, 100, 100, 100}));
+    Click(Qt::RightButton, {20, 40});
+    ASSERT_FALSE(offered.empty());
+    EXPECT_EQ(offered.front(), "Close current window");
+    EXPECT_EQ(offered.at(1), "Close other windows");
+
+    const struct {
+        int command;
+        std::vector<std::string> calls;
+        std::set<int> closed;
+    } windowCommands[] = {
+        {ID_CLOSE_CURRENT_WINDOW, {"CloseWallWindows W", "LockWindows W"}, {2}},
+        {ID_CLOSE_OTHER_WINDOWS, {"CloseWallWindows W", "LockWindows W"}, {6}},
+        {ID_CLOSE_ALL_WINDOWS, {"CloseWallWindows W", "LockWindows W"}, {}},
+        {ID_SPLICING_DISPLAY, {}, {}},
+    };
+    for (const auto& c : windowCommands) {
+        seams.walls->calls.clear();
+        seams.walls->closedIds = {-1};
+        canvas.OnCommand(c.command);
+        EXPECT_EQ(seams.walls->calls, c.calls) << c.command;
+        if (!c.calls.empty()) {
+            EXPECT_EQ(seams.walls->closedIds, c.closed) << c.command;
+        }
+    }
+
+    canvas.SelectCube(0, 0);
+    canvas.OnCommand(ID_POWER_ON_CUBE);
+    canvas.OnCommand(ID_SINGLE_DISPLAY);
+    EXPECT_EQ(seams.cubes->Calls().size(), before);
+    // Without a signal the wall is not filled either: no window is closed.
+    EXPECT_TRUE(seams.walls->calls.empty());
+    canvas.SelectCube(1, 0);
+    canvas.OnCommand(ID_POWER_OFF_CUBE);
+    canvas.OnCommand(ID_POWER_ON_ALL_CUBES);
+    SelectSignal(true);
+    seams.walls->calls.clear();
+    canvas.OnCommand(ID_SINGLE_DISPLAY);
+    std::vector<RECORDED_CUBE_CALL> calls = seams.cubes->Calls();
+    calls.erase(calls.begin(), calls.begin() + static_cast<long>(before));
+    EXPECT_EQ(calls,
+        (std::vector<RECORDED_CUBE_CALL>{{"W", "CUBE.a", OPERATIONS{{"CubePower", "OFF"}}},
+            {"W", "", OPERATIONS{{"CubePower", "ON"}}}, {"W", "", OPERATIONS{{"OSDMENU", "SYSSETTING_OPENCUBEWIN"}}}}));
+    EXPECT_EQ(seams.walls->calls,
+        (std::vector<std::string>{"CloseWallWindows W", "LockWindows W", "OpenWallWindows W"}));
+    EXPECT_EQ(seams.walls->openedParams.front().wndrect, (WND_RECT{0, 0, 400, 200}));
+}
+
+TEST_F(WallCanvasTest, WindowMessagesForTheBoundWallPlaceMoveAndRemoveRectangles)
+{
+    CKOLMWnd* window = Open(1, 1, {0, 0, 100, 100});
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->geometry(), QRect(0, 0, 250, 300));
+    EXPECT_FALSE(Open(8, 1, {0, 0, 100, 100}, "OTHER"));
+
+    Deliver(WM_WND_MOVED, MoveMessage("w", 1, {200, 100, 200, 100}));
+    EXPECT_EQ(window->geometry(), QRect(500, 300, 500, 300));
+    Deliver(WM_WND_MOVED, MoveMessage("OTHER", 1, {0, 0, 100, 100}));
+    EXPECT_EQ(window->geometry(), QRect(500, 300, 500, 300));
+
+    auto replaced = std::make_unique<MSG_REPLACED_WND>();
+    replaced->wallid = "W";
+    replaced->window = std::make_shared<ZOLT_WINDOW>(*window->Record());
+    replaced->window->spathroad.clear();
+    Deliver(WM_WND_REPLACED, std::move(replaced));
+    EXPECT_FALSE(window->Signal());
+
+    canvas.SetCurrentWindow(window);
+    auto closed = std::make_unique<MSG_CLOSE_WND>();
+    closed->wallid = "W";
+    closed->wndid = 1;
+    Deliver(WM_WND_CLOSED, std::move(closed));
+    EXPECT_TRUE(canvas.Windows().empty());
+    EXPECT_EQ(canvas.CurrentWindow(), nullptr);
+
+    ASSERT_TRUE(Open(2, 1, {0, 0, 100, 100}));
+    CKOLMWnd* kept = Open(3, 2, {100, 0, 100, 100});
+    ASSERT_TRUE(Open(4, 1, {200, 0, 100, 100}));
+    Deliver(WM_WND_CLEARED, MakeClearWindowMsg("W", {1}));
+    EXPECT_EQ(canvas.Windows(), std::list<CKOLMWnd*>{kept});
+}
+
+TEST_F(WallCanvasTest, ResizingSendsTheSignalOriginToEveryCubeUnlessOffline)
+{
+    const auto resize = [this](int width) {
+        canvas.resize(width, 600);
+        QCoreApplication::sendPostedEvents();
+    };
+    const size_t before = seams.cubes->Calls().size();
+    resize(900);
+    work.Set("LOOP", "Origin", "7");
+    ASSERT_TRUE(Open(1, 1, {0, 0, 100, 100}));
+    resize(800);
+    EXPECT_EQ(canvas.Windows().front()->geometry(), QRect(0, 0, 200, 300));
+    std::vector<RECORDED_CUBE_CALL> calls = seams.cubes->Calls();
+    calls.erase(calls.begin(), calls.begin() + static_cast<long>(before));
+    EXPECT_EQ(calls, (std::vector<RECORDED_CUBE_CALL>{{"W", "", OPERATIONS{{"SignalOrigin", "1"}}},
+                         {"W", "", OPERATIONS{{"SignalOrigin", "7"}}}}));
+
+    const OfflineDebugSetting offline("true");
+    resize(700);
+    EXPECT_EQ(seams.cubes->Calls().size(), before + 2);
+}
+
+TEST_F(WallCanvasTest, TheCanvasTakesDropsOfTheProcessesResourcesOnly)
+{
+    const auto drop = [this](const QMimeData& data) {
+        QDragEnterEvent enter(QPoint(600, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&canvas, &enter);
+        QDropEvent dropped(QPointF(600, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&canvas, &dropped);
+        QCoreApplication::sendPostedEvents(&canvas);
+        return enter.isAccepted();
+    };
+    QMimeData foreign;
+    foreign.setText("KOLM_SIGNAL.s");
+    EXPECT_FALSE(drop(foreign));
+    EXPECT_TRUE(seams.walls->calls.empty());
+
+    const std::unique_ptr<QMimeData> ours = MakeResourceMimeData({signal});
+    EXPECT_TRUE(drop(*ours));
+    EXPECT_EQ(seams.walls->calls, std::vector<std::string>{"OpenWallWindows W"});
+    EXPECT_EQ(seams.walls->openedParams.front().wndrect, (WND_RECT{200, 0, 100, 100}));
+}

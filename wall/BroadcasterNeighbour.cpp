@@ -1,8 +1,0 @@
-#include "wall/BroadcasterNeighbour.h"
-
-#include "core/ZOLTMsgBroadcaster.h"
-
-void CBroadcasterNeighbour::PostMessages(VMSG_LIST& messages)
-{
-    CZOLTMsgBroadcaster::GetInstance().PostMessages(messages);
-}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "wall/WallNeighbours.h"
-
-// The walls' messages go to the process's message broadcaster.
-class CBroadcasterNeighbour : public IWallBroadcaster {
-public:
-    void PostMessages(VMSG_LIST& messages) override;
-};

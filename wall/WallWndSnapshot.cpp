@@ -1,7 +1,0 @@
-#include "wall/WallWndSnapshot.h"
-
-CWallWndSnapshot::CWallWndSnapshot(const std::string& wallId, CWallWndMgr& list)
-    : wallId_(wallId), lock_(list.Lock())
-{
-    list.CollectWindows(windows_, kind_);
-}

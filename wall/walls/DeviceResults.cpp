@@ -1,0 +1,33 @@
+#include "wall/walls/DeviceResults.h"
+
+#include "core/options/ServerOptions.h"
+
+bool IsOfflineDebug()
+{
+    const std::shared_ptr<CBoolOption>& option = OfflineDebugOption();
+    return option && option->GetFlag();
+}
+
+RESULT_STATUS SucceedWithoutCall(DEVICE_CMD_RESULT& result)
+{
+    result.status = RESULT_STATUS(MODULE_SERVER, 0);
+    return result.status;
+}
+
+RESULT_STATUS AnswerWithoutDriver(DEVICE_CMD_RESULT& result)
+{
+    if (IsOfflineDebug())
+        return SucceedWithoutCall(result);
+    result.status = RESULT_STATUS(MODULE_SERVER, 0x1001);
+    return result.status;
+}
+
+DEVICE_CMD_RESULT& AppendDeviceResult(std::list<DEVICE_CMD_RESULT>& results, const std::string& command,
+                                      const std::string& target, int targetType)
+{
+    DEVICE_CMD_RESULT& result = results.emplace_back();
+    result.action = command;
+    result.note = target;
+    result.type = targetType;
+    return result;
+}
