@@ -13,7 +13,7 @@ constexpr std::string_view kDeclaration = "<?xml version=\"1.0\"?>";
 CXmlArchive::CXmlArchive(const char* rootName) : version_(1)
 {
     Reset();
-    node_ = document_->append_child(rootName);
+    TakeAppendedElement(document_->append_child(rootName));
     AppendXmlValueAttribute(*this, XmlTag::Version, static_cast<uint32_t>(version_));
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 class CXmlArchive;
 
@@ -80,7 +81,7 @@ public:
     bool SaveFile(const std::string& path) const;
 
 private:
-    CXmlArchive(int32_t version, pugi::xml_node node) : version_(version) { node_ = node; }
+    CXmlArchive(int32_t version, CXmlNodeRef&& element) : CXmlNodeRef(std::move(element)), version_(version) {}
     void ReadVersion();
     size_t ChildNodeCount() const;
 
@@ -107,7 +108,7 @@ template <class T, class Fn>
 void CXmlArchive::SerializeChild(const XML_NVP<T>& pair, Fn&& serialize)
 {
     using Value = std::remove_const_t<T>;
-    CXmlArchive child(version_, ChildElement(pair.name).Node());
+    CXmlArchive child(version_, ChildElement(pair.name));
     if constexpr (XmlSaver<Fn, Value>) {
         serialize(child, *pair.value);
     } else {
@@ -121,13 +122,13 @@ void CXmlArchive::SaveItemList(const Container& container, SaveFn&& saveMember)
 {
     if (std::empty(container))
         return;
-    pugi::xml_node item = ChildElement(XmlTag::Item).Node();
+    CXmlNodeRef item = ChildElement(XmlTag::Item);
     for (auto member = std::begin(container);;) {
-        CXmlArchive child(version_, item);
+        CXmlArchive child(version_, std::move(item));
         saveMember(child, *member);
         if (++member == std::end(container))
             break;
-        item = node_.append_child(XmlTag::Item);
+        item = AppendChildElement(XmlTag::Item);
     }
 }
 
@@ -172,7 +173,7 @@ template <class Visit>
 void CXmlArchive::ForEachItem(Visit&& visit)
 {
     for (pugi::xml_node node = ChildElement(XmlTag::Item).Node(); node; node = node.next_sibling()) {
-        CXmlArchive item(version_, node);
+        CXmlArchive item(version_, CXmlNodeRef(node));
         visit(item);
     }
 }

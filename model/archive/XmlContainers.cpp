@@ -8,9 +8,11 @@ void LoadStringPair(std::pair<std::string, std::string>& entry, CXmlArchive& arc
     entry.second = XmlReadChildText(archive, XmlTag::Second);
 }
 
+// SaveXmlPair with the value's text written straight onto "second", which is an element.
 void SaveStringMapEntry(CXmlArchive& archive, const XML_STRING_MAP::value_type& entry)
 {
-    SaveXmlPair(archive, entry, AppendXmlText);
+    AppendXmlChildText(archive, XmlTag::First, entry.first);
+    AppendXmlChildText(archive, XmlTag::Second, entry.second);
 }
 
 void LoadOidValueList(const char* tag, CXmlArchive& archive, std::vector<XML_OID_VALUE>& list)

@@ -3,9 +3,19 @@
 #include <fstream>
 #include <iterator>
 
+namespace {
+
+uint64_t InitialBit(const char* name)
+{
+    return uint64_t{1} << (static_cast<unsigned char>(name[0]) % 64);
+}
+
+} // namespace
+
 void CXmlNodeRef::Reset()
 {
     node_ = pugi::xml_node();
+    childInitials_ = UNKNOWN_CHILDREN;
     document_ = std::make_unique<pugi::xml_document>();
 }
 
@@ -28,14 +38,29 @@ void CXmlNodeRef::LoadText(std::u16string_view text)
     Parse(text.data(), text.size() * sizeof(char16_t), pugi::encoding_utf16);
 }
 
+void CXmlNodeRef::TakeAppendedElement(pugi::xml_node element)
+{
+    // A null element is known too: look-ups and appends on it answer null either way.
+    node_ = element;
+    childInitials_ = 0;
+}
+
 CXmlNodeRef CXmlNodeRef::ChildElement(const char* name) const
 {
-    // A null node finds no child and appends none: both calls answer a null node.
+    if ((childInitials_ & InitialBit(name)) != 0) {
+        // A null node finds no child and appends none: both calls answer a null node.
+        const pugi::xml_node child = node_.child(name);
+        if (child)
+            return CXmlNodeRef(child);
+    }
+    return AppendChildElement(name);
+}
+
+CXmlNodeRef CXmlNodeRef::AppendChildElement(const char* name) const
+{
+    childInitials_ |= InitialBit(name);
     pugi::xml_node parent = node_; // the handle is const here, the document it points into is not
-    pugi::xml_node child = parent.child(name);
-    if (!child)
-        child = parent.append_child(name);
-    return CXmlNodeRef(child);
+    return CXmlNodeRef(parent.append_child(name), APPENDED{});
 }
 
 bool LoadXmlFile(const std::string& path, CXmlNodeRef& ref)

@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,16 +31,32 @@ public:
 
     // The first child element of that name (case-sensitive), appended when there is none, also while reading.
     // On a null node the result is null.
+    // A reference that appended its element itself knows the initials of the child elements it appended since,
+    // so it appends a child of another initial without walking the element's children: while it lives, child
+    // elements of that element are appended through it.
     CXmlNodeRef ChildElement(const char* name) const;
 
 protected:
     void Reset();
+    // node_ := element, just appended, so it has no child elements yet.
+    void TakeAppendedElement(pugi::xml_node element);
+    // Appends a child element of that name without looking for one.
+    CXmlNodeRef AppendChildElement(const char* name) const;
 
     pugi::xml_node node_;
     std::unique_ptr<pugi::xml_document> document_;
 
 private:
+    // A reference to an element that has no child elements yet.
+    struct APPENDED {};
+    CXmlNodeRef(pugi::xml_node element, APPENDED) : node_(element), childInitials_(0) {}
     bool Parse(const void* bytes, size_t byteCount, pugi::xml_encoding encoding);
+
+    // The initials of the child elements appended to an element this reference appended, one bit per initial
+    // (folded into 64): a name whose bit is clear names no child. All bits are set for an element that came
+    // from elsewhere, so every look-up walks its children.
+    static constexpr uint64_t UNKNOWN_CHILDREN = ~uint64_t{0};
+    mutable uint64_t childInitials_ = UNKNOWN_CHILDREN;
 
     friend bool LoadXmlFile(const std::string& path, CXmlNodeRef& ref);
 };

@@ -28,6 +28,11 @@ void ForEachChunk(const std::vector<std::string>& values, size_t fixedParameters
 // chunk's bound statement. An empty list runs nothing. Errors of the wrapper reach the caller.
 void ForEachIdListStatement(CppSQLite3DB& db, std::string_view head, std::string_view term,
     const std::vector<std::string>& ids, const std::function<void(CppSQLite3Statement&)>& run);
+// A statement over many values of one column: head ends with the column ("... WHERE GROUPID"), followed by
+// " IN (?, ?, ...)" with each "?" bound to its id in order. Where rows are scanned, each row is looked up in the
+// list once instead of being compared with every id in turn, as an OR chain does.
+void ForEachIdInListStatement(CppSQLite3DB& db, std::string_view head, const std::vector<std::string>& ids,
+    const std::function<void(CppSQLite3Statement&)>& run);
 // The same over terms of two values each (head "... WHERE (MODEL = ? AND TYPE = ?)"), each pair bound first then
 // second.
 void ForEachPairListStatement(CppSQLite3DB& db, std::string_view head, std::string_view term,

@@ -33,3 +33,15 @@ void WithdrawDeleterRight(CppSQLite3DB& db, std::string_view userId, int type, c
     if (!IsAdministrator(userId))
         CUserRightTable().SetRights(db, userId, {}, RightList(type, ids));
 }
+
+void WithdrawDeleterRights(CppSQLite3DB& db, std::string_view userId, std::initializer_list<int> types,
+    const std::list<ZOLT_RESOURCE_PTR>& resources)
+{
+    if (IsAdministrator(userId))
+        return;
+    std::set<std::string> ids;
+    for (const ZOLT_RESOURCE_PTR& resource : resources)
+        ids.insert(resource->oid);
+    for (const int type : types)
+        WithdrawDeleterRight(db, userId, type, ids);
+}

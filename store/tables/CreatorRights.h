@@ -1,8 +1,11 @@
 #pragma once
 
+#include "model/ResourceRecords.h"
 #include "platform/CppSQLite3.h"
 #include "platform/ResultStatus.h"
 
+#include <initializer_list>
+#include <list>
 #include <set>
 #include <string>
 #include <string_view>
@@ -14,3 +17,6 @@
 // right: wall rights are areas of walls.
 RESULT_STATUS GrantCreatorRight(CppSQLite3DB& db, std::string_view userId, int type, const std::set<std::string>& ids);
 void WithdrawDeleterRight(CppSQLite3DB& db, std::string_view userId, int type, const std::set<std::string>& ids);
+// WithdrawDeleterRight of each type on the identifiers of the resources, gathered only when rights go.
+void WithdrawDeleterRights(CppSQLite3DB& db, std::string_view userId, std::initializer_list<int> types,
+    const std::list<ZOLT_RESOURCE_PTR>& resources);

@@ -9,6 +9,7 @@
 #include "store/tables/ResourceTableFactory.h"
 
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -22,12 +23,13 @@ std::string MemberTable(int leafType)
 
 void ListGroupMembers(CppSQLite3DB& db, int leafType, const std::vector<std::string>& groupIds, ZOLT_RESOURCE_LIST& members)
 {
-    ForEachIdListStatement(db, "SELECT OID, NAME FROM " + MemberTable(leafType) + " WHERE GROUPID = ?", " OR GROUPID = ?",
-        groupIds, [&](CppSQLite3Statement& statement) {
+    ForEachIdInListStatement(db, "SELECT OID, NAME FROM " + MemberTable(leafType) + " WHERE GROUPID", groupIds,
+        [&](CppSQLite3Statement& statement) {
             for (CppSQLite3Query query = statement.execQuery(); !query.eof(); query.nextRow()) {
-                const std::string oid = query.getStringField(0);
+                std::string oid = query.getStringField(0);
                 if (!oid.empty())
-                    members.push_back(std::make_shared<ZOLT_RESOURCE>(oid, leafType, query.getStringField(1)));
+                    members.push_back(
+                        std::make_shared<ZOLT_RESOURCE>(std::move(oid), leafType, query.getStringField(1)));
             }
         });
 }
@@ -49,16 +51,12 @@ RESULT_STATUS DeleteGroupMembers(CppSQLite3DB& db, std::string_view userId, int 
     if (deleted.Failed())
         return deleted;
     const RESULT_STATUS swept = TryOperation([&] {
-        ForEachIdListStatement(db, "DELETE FROM " + MemberTable(leafType) + " WHERE GROUPID = ?", " OR GROUPID = ?",
-            groupIds, [](CppSQLite3Statement& statement) { statement.execDML(); });
+        ForEachIdInListStatement(db, "DELETE FROM " + MemberTable(leafType) + " WHERE GROUPID", groupIds,
+            [](CppSQLite3Statement& statement) { statement.execDML(); });
     });
     if (swept.Failed())
         return swept;
-    std::set<std::string> ids;
-    for (const ZOLT_RESOURCE_PTR& member : listed)
-        ids.insert(member->oid);
-    WithdrawDeleterRight(db, userId, RT_GROUP, ids);
-    WithdrawDeleterRight(db, userId, leafType, ids);
+    WithdrawDeleterRights(db, userId, {RT_GROUP, leafType}, listed);
     // A member whose table handed back its stored record (a processor) is listed once, by that record.
     std::set<std::string> handedBack;
     for (const ZOLT_RESOURCE_PTR& resource : further)

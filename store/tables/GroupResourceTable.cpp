@@ -135,7 +135,7 @@ void CGroupResourceTable::Delete(CppSQLite3DB& db, std::string_view userId, cons
         }
         std::vector<std::string> subtree = subgroups;
         subtree.push_back(resource.oid);
-        ForEachIdListStatement(db, "DELETE FROM KOLM_GROUP WHERE OID = ?", " OR OID = ?", subtree,
+        ForEachIdInListStatement(db, "DELETE FROM KOLM_GROUP WHERE OID", subtree,
             [](CppSQLite3Statement& statement) { statement.execDML(); });
         WithdrawDeleterRight(db, userId, RT_GROUP, {subtree.begin(), subtree.end()});
         for (const auto& [leafType, groupIds] : byLeaf)

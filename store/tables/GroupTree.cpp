@@ -34,7 +34,7 @@ bool CollectSubgroups(CppSQLite3DB& db, const std::vector<std::string>& ids, std
     while (!level.empty()) {
         std::vector<std::string> next;
         try {
-            ForEachIdListStatement(db, "SELECT OID FROM KOLM_GROUP WHERE GROUPID = ?", " OR GROUPID = ?", level,
+            ForEachIdInListStatement(db, "SELECT OID FROM KOLM_GROUP WHERE GROUPID", level,
                 [&](CppSQLite3Statement& statement) {
                     for (CppSQLite3Query query = statement.execQuery(); !query.eof(); query.nextRow()) {
                         if (query.fieldIsNull(0))
@@ -81,7 +81,7 @@ bool IsRootGroup(CppSQLite3DB& db, const std::string& groupId)
 std::map<int, std::vector<std::string>> GroupIdsByLeaf(CppSQLite3DB& db, const std::vector<std::string>& ids)
 {
     std::map<int, std::vector<std::string>> byLeaf;
-    ForEachIdListStatement(db, "SELECT OID, LEAF FROM KOLM_GROUP WHERE OID = ?", " OR OID = ?", ids,
+    ForEachIdInListStatement(db, "SELECT OID, LEAF FROM KOLM_GROUP WHERE OID", ids,
         [&](CppSQLite3Statement& statement) {
             for (CppSQLite3Query query = statement.execQuery(); !query.eof(); query.nextRow()) {
                 const int leafType = static_cast<int>(GetResourceTypeByName(query.getStringField(1)));

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 std::string Utf16LeBytes(std::u16string_view text)
@@ -123,6 +126,33 @@ TEST(XmlArchive, ChildElementFindsTheFirstOfItsNameAndAppendsOneWhenMissingAlsoW
     ASSERT_FALSE(appended.IsNull());
     EXPECT_EQ(archive.Node().last_child(), appended.Node());
     EXPECT_EQ(archive.ToString(), "<r><item>1</item><Item>x</Item><item>2</item><oid/></r>");
+}
+
+TEST(XmlArchive, AnElementBeingWrittenFindsTheChildrenItWasGivenByName)
+{
+    // Names met again and names of one initial, in the root, in a child element and in every list item.
+    const auto write = [](CXmlArchive& element, const std::string& text) {
+        AppendXmlChildText(element, XmlTag::Oid, text);
+        AppendXmlChildText(element, XmlTag::Output, text);
+        AppendXmlChildText(element, XmlTag::Name, text);
+        AppendXmlChildText(element, XmlTag::Output, "+");
+        AppendXmlChildText(element, XmlTag::Oid, "+");
+    };
+    CXmlArchive writer(XmlTag::VResource);
+    write(writer, "r");
+    const std::string child = "c";
+    writer.SerializeChild(MakeDescNvp(child), write);
+    const std::vector<std::string> items = {"a", "b", "c"};
+    writer.SerializeChildItemList(MakeListNvp(items), write);
+    writer.SerializeChild(MakeDescNvp(child), write);
+
+    const auto written = [](const std::string& text) {
+        return "<oid>" + text + "+</oid><output>" + text + "+</output><name>" + text + "</name>";
+    };
+    EXPECT_EQ(writer.ToString(), "<VResource version=\"1\">" + written("r")
+                                     + "<desc><oid>c+c+</oid><output>c+c+</output><name>cc</name></desc><list><item>"
+                                     + written("a") + "</item><item>" + written("b") + "</item><item>" + written("c")
+                                     + "</item></list></VResource>");
 }
 
 TEST(XmlArchive, SerializeChildHandsAChildArchiveWithTheParentsVersionToTheSaveOrLoadFunction)
