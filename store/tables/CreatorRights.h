@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ResourceRecords.h"
+#include "model/records/ResourceRecords.h"
 #include "platform/CppSQLite3.h"
 #include "platform/ResultStatus.h"
 
