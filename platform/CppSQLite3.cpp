@@ -14,6 +14,12 @@ namespace {
     throw CppSQLite3Exception(errorCode, db ? sqlite3_errmsg(db) : "");
 }
 
+// SQLite binds NULL for a null data pointer, which a default view has; empty text stays text.
+const char* TextOrEmpty(std::string_view value)
+{
+    return value.data() ? value.data() : "";
+}
+
 } // namespace
 
 // ---- CppSQLite3Exception ----
@@ -187,9 +193,13 @@ CppSQLite3Statement& CppSQLite3Statement::operator=(CppSQLite3Statement&& other)
 void CppSQLite3Statement::bind(int param, std::string_view value)
 {
     prepareBind();
-    // SQLite binds NULL for a null data pointer, which a default view has; empty text stays text.
-    const char* text = value.data() ? value.data() : "";
-    checkBind(sqlite3_bind_text64(statement_, param, text, value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+    checkBind(sqlite3_bind_text64(statement_, param, TextOrEmpty(value), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+}
+
+void CppSQLite3Statement::bindInPlace(int param, std::string_view value)
+{
+    prepareBind();
+    checkBind(sqlite3_bind_text64(statement_, param, TextOrEmpty(value), value.size(), SQLITE_STATIC, SQLITE_UTF8));
 }
 
 void CppSQLite3Statement::bind(int param, int value)
@@ -344,7 +354,7 @@ CppSQLite3Query CppSQLite3DB::execQuery(const std::string& sql)
     return query;
 }
 
-CppSQLite3Statement CppSQLite3DB::compileStatement(const std::string& sql)
+CppSQLite3Statement CppSQLite3DB::compileStatement(std::string_view sql)
 {
     checkDB();
     sqlite3_stmt* statement = statements_->Take(sql);
@@ -403,12 +413,12 @@ void CppSQLite3DB::checkDB() const
         throw CppSQLite3Exception(CPPSQLITE_ERROR, "Database not open");
 }
 
-sqlite3_stmt* CppSQLite3DB::compile(const std::string& sql)
+sqlite3_stmt* CppSQLite3DB::compile(std::string_view sql)
 {
     checkDB();
     sqlite3_stmt* statement = nullptr;
     const int result = sqlite3_prepare_v3(
-        db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+        db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
     if (result != SQLITE_OK)
         ThrowLastError(db_, result);
     if (!statement)

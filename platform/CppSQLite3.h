@@ -81,6 +81,9 @@ public:
     CppSQLite3Statement& operator=(const CppSQLite3Statement&) = delete;
 
     void bind(int param, std::string_view value);
+    // Binds the text without a copy: it must stay unchanged until this statement is finalized or the
+    // parameter bound again.
+    void bindInPlace(int param, std::string_view value);
     void bind(int param, int value);
     // For unsigned 32-bit values, which an int would turn negative.
     void bind(int param, int64_t value);
@@ -128,7 +131,7 @@ public:
     int execDML(const std::string& sql);
     CppSQLite3Query execQuery(const std::string& sql);
     // A statement of a text compiled before on this connection, and no longer in use, is reused.
-    CppSQLite3Statement compileStatement(const std::string& sql);
+    CppSQLite3Statement compileStatement(std::string_view sql);
 
     void setBusyTimeout(int milliseconds);
 
@@ -140,7 +143,7 @@ public:
 
 private:
     void checkDB() const;
-    sqlite3_stmt* compile(const std::string& sql);
+    sqlite3_stmt* compile(std::string_view sql);
     // The kept or newly compiled statement when the text is one statement, else null.
     sqlite3_stmt* singleStatement(const std::string& sql);
 

@@ -46,7 +46,7 @@ template <class... Values>
 int CSQLiteManager::Execute(const std::string& sql, const Values&... values)
 {
     try {
-        CompileBound(db_, sql, values...).execDML();
+        ExecuteBound(db_, sql, values...);
         return 0;
     } catch (const CppSQLite3Exception& error) {
         return ReportError(error);

@@ -20,8 +20,7 @@ void CZOLTDB::ReplaceMatrixScript(CppSQLite3DB* db, const std::string& model, co
     ChangeAuxiliary(
         db, status, "UpdateMatrixScript",
         [&](CppSQLite3DB& connection) {
-            CompileBound(connection, "REPLACE INTO MATRIX_SCRIPT (MODEL, SCRIPT) VALUES ( ?, ? );", model, script)
-                .execDML();
+            ExecuteBound(connection, "REPLACE INTO MATRIX_SCRIPT (MODEL, SCRIPT) VALUES ( ?, ? );", model, script);
         },
         [&](CXmlArchive& document) {
             AppendXmlChildText(document, XmlTag::Model, model);
@@ -35,7 +34,7 @@ void CZOLTDB::DeleteMatrixScript(CppSQLite3DB* db, const std::string& model, RES
     ChangeAuxiliary(
         db, status, "DelMaxtrixScript",
         [&](CppSQLite3DB& connection) {
-            CompileBound(connection, "DELETE FROM MATRIX_SCRIPT WHERE MODEL = ?;", model).execDML();
+            ExecuteBound(connection, "DELETE FROM MATRIX_SCRIPT WHERE MODEL = ?;", model);
         },
         [&](CXmlArchive& document) { AppendXmlChildText(document, XmlTag::Model, model); });
 }

@@ -20,15 +20,13 @@ void CZOLTDB::StoreParamFile(CppSQLite3DB* db, const std::string& fileName, cons
             std::string document;
             BuildParamDocument(params, document);
             CResourceSavepoint savepoint(connection);
-            CompileBound(connection,
+            ExecuteBound(connection,
                 "REPLACE INTO PARAM_TABLE ( PARAM_FILE, DEVICE_ID, DEVICE_TYPE, CHANNEL, "
                 "SIGNAL_OUTPUT, PARAM_XML, MODEL ) VALUES ( ?, ?, ?, ?, ?, ?, ? );",
                 fileName, key.deviceid, ResourceTypeTable().GetName(static_cast<uint32_t>(key.type)), key.channel,
-                GetSignalTypeName(static_cast<uint32_t>(key.output)), document, key.model)
-                .execDML();
-            CompileBound(connection, "REPLACE INTO SIGNAL_PARAM_FILE ( SIGNAL_ID, PARAM_FILE ) VALUES ( ?, ? );",
-                signalId, fileName)
-                .execDML();
+                GetSignalTypeName(static_cast<uint32_t>(key.output)), document, key.model);
+            ExecuteBound(connection, "REPLACE INTO SIGNAL_PARAM_FILE ( SIGNAL_ID, PARAM_FILE ) VALUES ( ?, ? );",
+                signalId, fileName);
             savepoint.Release();
         },
         [&](CXmlArchive& document) {
@@ -45,8 +43,8 @@ void CZOLTDB::RemoveParamFile(CppSQLite3DB* db, const std::string& fileName, RES
         db, status, "DeleteParamFile",
         [&](CppSQLite3DB& connection) {
             CResourceSavepoint savepoint(connection);
-            CompileBound(connection, "DELETE FROM PARAM_TABLE WHERE PARAM_FILE = ?1;", fileName).execDML();
-            CompileBound(connection, "DELETE FROM SIGNAL_PARAM_FILE WHERE PARAM_FILE = ?1;", fileName).execDML();
+            ExecuteBound(connection, "DELETE FROM PARAM_TABLE WHERE PARAM_FILE = ?1;", fileName);
+            ExecuteBound(connection, "DELETE FROM SIGNAL_PARAM_FILE WHERE PARAM_FILE = ?1;", fileName);
             savepoint.Release();
         },
         [&](CXmlArchive& document) { AppendXmlChildText(document, XmlTag::FileName, fileName); });

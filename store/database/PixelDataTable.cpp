@@ -24,7 +24,7 @@ void CZOLTDB::ReplacePixelData(CppSQLite3DB* db, const std::string& oid, const s
     ChangeAuxiliary(
         db, status, "UpdateCustomData",
         [&](CppSQLite3DB& connection) {
-            CompileBound(connection, "REPLACE INTO CUSTOM_PIXELDATA (OID, DATA) VALUES ( ?, ? );", oid, data).execDML();
+            ExecuteBound(connection, "REPLACE INTO CUSTOM_PIXELDATA (OID, DATA) VALUES ( ?, ? );", oid, data);
         },
         [&](CXmlArchive& document) {
             AppendXmlChildText(document, XmlTag::Oid, oid);
@@ -37,7 +37,7 @@ void CZOLTDB::DeletePixelData(CppSQLite3DB* db, const std::string& oid, RESULT_S
     ChangeAuxiliary(
         db, status, "DelCustomData",
         [&](CppSQLite3DB& connection) {
-            CompileBound(connection, "DELETE FROM CUSTOM_PIXELDATA WHERE OID = ?;", oid).execDML();
+            ExecuteBound(connection, "DELETE FROM CUSTOM_PIXELDATA WHERE OID = ?;", oid);
         },
         [&](CXmlArchive& document) { AppendXmlChildText(document, XmlTag::Oid, oid); });
 }

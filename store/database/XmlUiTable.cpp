@@ -79,9 +79,8 @@ void CZOLTDB::ReplaceXmlUi(CppSQLite3DB* db, int type, const std::string& model,
     ChangeAuxiliary(
         db, status, "UpdateXmlUI",
         [&](CppSQLite3DB& connection) {
-            CompileBound(connection, "REPLACE INTO XML_UI (TYPE, MODEL, XML) VALUES ( ?, ?, ? );", TypeName(type),
-                model, xml)
-                .execDML();
+            ExecuteBound(connection, "REPLACE INTO XML_UI (TYPE, MODEL, XML) VALUES ( ?, ?, ? );", TypeName(type),
+                model, xml);
         },
         [&](CXmlArchive& document) {
             AppendXmlChildValue(document, XmlTag::Type, static_cast<int32_t>(type));
@@ -95,8 +94,7 @@ void CZOLTDB::DeleteXmlUi(CppSQLite3DB* db, int type, const std::string& model, 
     ChangeAuxiliary(
         db, status, "DelXmlUI",
         [&](CppSQLite3DB& connection) {
-            CompileBound(connection, "DELETE FROM XML_UI WHERE MODEL = ? AND TYPE = ?;", model, TypeName(type))
-                .execDML();
+            ExecuteBound(connection, "DELETE FROM XML_UI WHERE MODEL = ? AND TYPE = ?;", model, TypeName(type));
         },
         [&](CXmlArchive& document) {
             AppendXmlChildValue(document, XmlTag::Type, static_cast<int32_t>(type));

@@ -12,7 +12,8 @@ template <class ReadRow, class... Values>
 void ReadEachRow(ReadRow&& readRow, CppSQLite3DB& db, const std::string& sql, const Values&... values)
 {
     try {
-        CppSQLite3Statement statement = CompileBound(db, sql, values...);
+        CppSQLite3Statement statement = db.compileStatement(sql);
+        BindAllInPlace(statement, values...);
         for (CppSQLite3Query query = statement.execQuery(); !query.eof(); query.nextRow())
             readRow(query);
     } catch (const std::exception& error) {

@@ -41,9 +41,8 @@ void C3RdResourceServerTable::Update(CppSQLite3DB& db, const ZOLT_RESOURCE& reso
         return;
     ReadCurrentGroup(db, server->oid, currentGroup);
     GuardChange(status, [&] {
-        CompileBound(db, "UPDATE KOLM_THIRDRESOURCESERVER SET NAME = ?, MODEL = ?, EXTRA = ? WHERE OID = ?;",
-            server->name, server->model, WriteXmlColumn(server->extra), server->oid)
-            .execDML();
+        ExecuteBound(db, "UPDATE KOLM_THIRDRESOURCESERVER SET NAME = ?, MODEL = ?, EXTRA = ? WHERE OID = ?;",
+            server->name, server->model, WriteXmlColumn(server->extra), server->oid);
     });
 }
 
@@ -55,9 +54,8 @@ void C3RdResourceServerTable::Insert(CppSQLite3DB& db, std::string_view, std::st
     if (!server)
         return;
     GuardChange(status, [&] {
-        CompileBound(db,
+        ExecuteBound(db,
             "INSERT INTO KOLM_THIRDRESOURCESERVER (OID, NAME, MODEL, EXTRA, GROUPID) VALUES ( ?, ?, ?, ?, ?);",
-            server->oid, server->name, server->model, WriteXmlColumn(server->extra), groupId)
-            .execDML();
+            server->oid, server->name, server->model, WriteXmlColumn(server->extra), groupId);
     });
 }

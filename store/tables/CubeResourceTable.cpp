@@ -86,10 +86,9 @@ void CCubeResourceTable::WriteCube(CppSQLite3DB& db, const std::string& sql, std
     status = ChangeWithSideRows(
         db,
         [&] {
-            return CompileBound(db, sql, cube.oid, cube.name, cube.model, cube.ctrlstring, cube.row, cube.column,
+            return ExecuteBound(db, sql, cube.oid, cube.name, cube.model, cube.ctrlstring, cube.row, cube.column,
                 cube.unitwidth, cube.unitheight, cube.index.x, cube.index.y, WriteXmlColumn(cube.extra), groupId,
-                cube.engine, cube.mcu, cube.fpga, cube.flash)
-                .execDML();
+                cube.engine, cube.mcu, cube.fpga, cube.flash);
         },
         [&] { WriteCubeChannels(db, cube); });
 }

@@ -75,6 +75,6 @@ void WriteDecollatorLayout(CppSQLite3DB& db, const std::string& deviceId, const 
 
 void DeleteDecollatorLayout(CppSQLite3DB& db, const std::string& deviceId)
 {
-    CompileBound(db, "DELETE FROM NDECOLLATOR WHERE OID = ?;", deviceId).execDML();
-    CompileBound(db, "DELETE FROM NDECOLLATOR_WINDOW WHERE OID = ?;", deviceId).execDML();
+    ExecuteBound(db, "DELETE FROM NDECOLLATOR WHERE OID = ?;", deviceId);
+    ExecuteBound(db, "DELETE FROM NDECOLLATOR_WINDOW WHERE OID = ?;", deviceId);
 }

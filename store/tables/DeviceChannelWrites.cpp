@@ -5,12 +5,12 @@
 
 void CZOLTDeviceResourceTable::DeleteInputChannels(CppSQLite3DB& db, const std::string& deviceId)
 {
-    CompileBound(db, "DELETE FROM INCHANNELPORT WHERE OID = ?;", deviceId).execDML();
+    ExecuteBound(db, "DELETE FROM INCHANNELPORT WHERE OID = ?;", deviceId);
 }
 
 void CZOLTDeviceResourceTable::DeleteOutputChannels(CppSQLite3DB& db, const std::string& deviceId)
 {
-    CompileBound(db, "DELETE FROM OUTCHANNELPORT WHERE OID = ?;", deviceId).execDML();
+    ExecuteBound(db, "DELETE FROM OUTCHANNELPORT WHERE OID = ?;", deviceId);
 }
 
 void CZOLTDeviceResourceTable::DeleteAllChannels(CppSQLite3DB& db, const std::string& deviceId)

@@ -50,9 +50,8 @@ std::optional<GROUP_RESOURCE> CGroupResourceTable::WriteGroupRow(CppSQLite3DB& d
             return std::nullopt;
     }
     GuardChange(status, [&] {
-        CompileBound(db, std::string(verb) + " INTO KOLM_GROUP (OID, NAME, LEAF, GROUPID) VALUES (?, ?, ?, ?);", group.oid,
-            group.name, ResourceTypeTable().GetName(static_cast<uint32_t>(group.leaf)), parentId)
-            .execDML();
+        ExecuteBound(db, std::string(verb) + " INTO KOLM_GROUP (OID, NAME, LEAF, GROUPID) VALUES (?, ?, ?, ?);",
+            group.oid, group.name, ResourceTypeTable().GetName(static_cast<uint32_t>(group.leaf)), parentId);
     });
     if (status.Failed())
         return std::nullopt;
@@ -95,7 +94,7 @@ void CGroupResourceTable::Update(CppSQLite3DB& db, const ZOLT_RESOURCE& resource
         return;
     ReadCurrentGroup(db, resource.oid, currentGroup);
     GuardChange(status, [&] {
-        CompileBound(db, "UPDATE KOLM_GROUP SET NAME = ? WHERE OID = ?;", resource.name, resource.oid).execDML();
+        ExecuteBound(db, "UPDATE KOLM_GROUP SET NAME = ? WHERE OID = ?;", resource.name, resource.oid);
     });
 }
 

@@ -49,7 +49,7 @@ void CMDeviceLayoutResourceTable::ReadPlacements(CppSQLite3DB& db, MDEVICE_LAYOU
 
 void CMDeviceLayoutResourceTable::DeletePlacements(CppSQLite3DB& db, const std::string& layoutId)
 {
-    CompileBound(db, "DELETE FROM MDEVICE_POSITION WHERE OID = ?;", layoutId).execDML();
+    ExecuteBound(db, "DELETE FROM MDEVICE_POSITION WHERE OID = ?;", layoutId);
 }
 
 void CMDeviceLayoutResourceTable::WritePlacements(CppSQLite3DB& db, const MDEVICE_LAYOUT_RESOURCE& layout)
@@ -74,10 +74,9 @@ void CMDeviceLayoutResourceTable::Insert(CppSQLite3DB& db, std::string_view, std
     status = ChangeWithSideRows(
         db,
         [&] {
-            return CompileBound(db,
+            return ExecuteBound(db,
                 "INSERT INTO KOLM_MDEVICE_LAYOUT (OID, NAME, ROW, COLUMN, GROUPID) VALUES ( ?, ?, ?, ?, ?);", layout->oid,
-                layout->name, layout->row, layout->column, groupId)
-                .execDML();
+                layout->name, layout->row, layout->column, groupId);
         },
         [&] { WritePlacements(db, *layout); });
 }
@@ -93,9 +92,9 @@ void CMDeviceLayoutResourceTable::Update(CppSQLite3DB& db, const ZOLT_RESOURCE& 
     status = ChangeWithSideRows(
         db,
         [&] {
-            return CompileBound(db, "UPDATE KOLM_MDEVICE_LAYOUT SET NAME = ?, \t\t\t\tROW = ?, COLUMN = ? WHERE OID = ?;",
-                layout->name, layout->row, layout->column, layout->oid)
-                .execDML();
+            return ExecuteBound(db,
+                "UPDATE KOLM_MDEVICE_LAYOUT SET NAME = ?, \t\t\t\tROW = ?, COLUMN = ? WHERE OID = ?;", layout->name,
+                layout->row, layout->column, layout->oid);
         },
         [&] { WritePlacements(db, *layout); });
 }

@@ -54,10 +54,9 @@ void CMDeviceResourceTable::Update(CppSQLite3DB& db, const ZOLT_RESOURCE& resour
     status = ChangeWithSideRows(
         db,
         [&] {
-            return CompileBound(db,
+            return ExecuteBound(db,
                 "UPDATE " + TableName() + " SET NAME = ?, MODEL = ?, CTRLSTRING = ?, EXTRA = ? WHERE OID = ?;",
-                device->name, device->model, device->ctrlstring, WriteXmlColumn(device->extra), device->oid)
-                .execDML();
+                device->name, device->model, device->ctrlstring, WriteXmlColumn(device->extra), device->oid);
         },
         [&] { WriteDeviceSideRows(db, *device); });
 }
@@ -72,11 +71,10 @@ void CMDeviceResourceTable::Insert(CppSQLite3DB& db, std::string_view, std::stri
     status = ChangeWithSideRows(
         db,
         [&] {
-            return CompileBound(db,
+            return ExecuteBound(db,
                 "INSERT INTO " + TableName()
                     + " (OID, NAME, MODEL, CTRLSTRING, EXTRA, GROUPID) VALUES ( ?, ?, ?, ?, ?, ? );",
-                device->oid, device->name, device->model, device->ctrlstring, WriteXmlColumn(device->extra), groupId)
-                .execDML();
+                device->oid, device->name, device->model, device->ctrlstring, WriteXmlColumn(device->extra), groupId);
         },
         [&] { WriteDeviceSideRows(db, *device); });
 }

@@ -87,15 +87,14 @@ void CModeResourceTable::Update(CppSQLite3DB& db, const ZOLT_RESOURCE& resource,
     status = ChangeWithSideRows(
         db,
         [&] {
-            return CompileBound(db,
+            return ExecuteBound(db,
                 "UPDATE KOLM_SCENE SET NAME = ?, " + SCENE_GAP
                     + "WALL_ID = ?, DESKTOP_MODE = ?, CLOSED_WND_TYPE = ?, CLEAR_AREA = ?, EXTRA = ? "
                       ",MDEVICE_VIDEO_CLOSE = ? ,MDEVICE_AUDIO_CLOSE = ? WHERE OID = ?;",
                 mode->name, mode->wallid, GetBoolName(mode->desktopmode),
                 CodesToNameList(mode->closedwndtype, WindowTypeTable()), AreasToText(mode->cleararea),
                 WriteXmlColumn(mode->extra), NumbersToText(mode->ModeMDeviceVideoClose),
-                NumbersToText(mode->ModeMDeviceAudioClose), mode->oid)
-                .execDML();
+                NumbersToText(mode->ModeMDeviceAudioClose), mode->oid);
         },
         [&] {
             DeleteSubWalls(db, mode->oid);
@@ -113,7 +112,7 @@ void CModeResourceTable::Insert(CppSQLite3DB& db, std::string_view userId, std::
     status = ChangeWithSideRows(
         db,
         [&] {
-            return CompileBound(db,
+            return ExecuteBound(db,
                 "INSERT INTO KOLM_SCENE (OID, NAME, WALL_ID, DESKTOP_MODE, " + SCENE_GAP
                     + "CLOSED_WND_TYPE, CLEAR_AREA, CLOSED_DESKTOP_MODE, CUBE_DESKTOP_MODE, EXTRA, "
                       "GROUPID,MDEVICE_VIDEO_CLOSE,MDEVICE_AUDIO_CLOSE) "
@@ -121,8 +120,7 @@ void CModeResourceTable::Insert(CppSQLite3DB& db, std::string_view userId, std::
                 mode->oid, mode->name, mode->wallid, GetBoolName(mode->desktopmode),
                 CodesToNameList(mode->closedwndtype, WindowTypeTable()), AreasToText(mode->cleararea),
                 static_cast<int>(mode->closeDesktopType), WriteXmlColumn(mode->CubeDesktop), WriteXmlColumn(mode->extra),
-                groupId, NumbersToText(mode->ModeMDeviceVideoClose), NumbersToText(mode->ModeMDeviceAudioClose))
-                .execDML();
+                groupId, NumbersToText(mode->ModeMDeviceVideoClose), NumbersToText(mode->ModeMDeviceAudioClose));
         },
         [&] {
             WriteModeSideRows(db, *mode);

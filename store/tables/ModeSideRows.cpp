@@ -112,10 +112,10 @@ void WriteSubWalls(CppSQLite3DB& db, const std::string& modeId, const std::list<
 
 void DeleteSceneWindows(CppSQLite3DB& db, const std::string& modeId)
 {
-    CompileBound(db, "DELETE FROM SCENE_WINDOW WHERE OID = ?;", modeId).execDML();
+    ExecuteBound(db, "DELETE FROM SCENE_WINDOW WHERE OID = ?;", modeId);
 }
 
 void DeleteSubWalls(CppSQLite3DB& db, const std::string& modeId)
 {
-    CompileBound(db, "DELETE FROM KOLM_MODE_SUBWALL WHERE OID = ?;", modeId).execDML();
+    ExecuteBound(db, "DELETE FROM KOLM_MODE_SUBWALL WHERE OID = ?;", modeId);
 }

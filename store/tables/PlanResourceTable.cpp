@@ -53,12 +53,11 @@ void CPlanResourceTable::Update(CppSQLite3DB& db, const ZOLT_RESOURCE& resource,
     status = ChangeWithSideRows(
         db,
         [&] {
-            return CompileBound(db,
+            return ExecuteBound(db,
                 "UPDATE KOLM_SCHEME SET NAME = ?, \t\t\t\t\tMANUAL = ?, REPEAT = ?, WEEK = ?, SCHEDULE = ?, WALL_ID = ? "
                 "WHERE OID = ?;",
                 plan->name, GetBoolName(plan->manual), GetBoolName(plan->repeat),
-                CodesToNameList(plan->week, WeekdayTable()), plan->schedule, plan->wallid, plan->oid)
-                .execDML();
+                CodesToNameList(plan->week, WeekdayTable()), plan->schedule, plan->wallid, plan->oid);
         },
         [&] { WriteSchemeEvents(db, plan->oid, plan->sequence); });
 }
@@ -73,12 +72,11 @@ void CPlanResourceTable::Insert(CppSQLite3DB& db, std::string_view userId, std::
     status = ChangeWithSideRows(
         db,
         [&] {
-            return CompileBound(db,
+            return ExecuteBound(db,
                 "INSERT INTO KOLM_SCHEME (OID, NAME, \t\t\t\tMANUAL, REPEAT, WEEK, SCHEDULE, WALL_ID, GROUPID) "
                 "VALUES ( ?, ?, ?, ?, ?, ?, ?, ?);",
                 plan->oid, plan->name, GetBoolName(plan->manual), GetBoolName(plan->repeat),
-                CodesToNameList(plan->week, WeekdayTable()), plan->schedule, plan->wallid, groupId)
-                .execDML();
+                CodesToNameList(plan->week, WeekdayTable()), plan->schedule, plan->wallid, groupId);
         },
         [&] {
             GrantCreatorRight(db, userId, Type(), {plan->oid});

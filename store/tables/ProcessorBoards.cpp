@@ -39,7 +39,7 @@ void ReadProcessorCollect(CppSQLite3DB& db, const std::string& processorId, std:
 
 void DeleteProcessorBoards(CppSQLite3DB& db, const std::string& processorId)
 {
-    CompileBound(db, "DELETE FROM BHPROCESSOR_SIGBORADS WHERE OID = ?;", processorId).execDML();
+    ExecuteBound(db, "DELETE FROM BHPROCESSOR_SIGBORADS WHERE OID = ?;", processorId);
 }
 
 void InsertProcessorBoards(CppSQLite3DB& db, const std::string& processorId, const std::list<SIGNAL_BOARD>& boards,

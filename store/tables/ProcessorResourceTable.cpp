@@ -77,10 +77,9 @@ void CProcessorResourceTable::WriteProcessor(CppSQLite3DB& db, const std::string
     status = ChangeWithSideRows(
         db,
         [&] {
-            return CompileBound(db, sql, processor.oid, processor.name, processor.model, processor.ctrlstring,
+            return ExecuteBound(db, sql, processor.oid, processor.name, processor.model, processor.ctrlstring,
                 processor.commversion, processor.row, processor.column, processor.unitwidth, processor.unitheight,
-                processor.beginindex.x, processor.beginindex.y, processor.endindex.x, processor.endindex.y, groupId)
-                .execDML();
+                processor.beginindex.x, processor.beginindex.y, processor.endindex.x, processor.endindex.y, groupId);
         },
         [&] { WriteProcessorSideRows(db, processor); });
 }

@@ -35,5 +35,5 @@ void WriteSchemeEvents(CppSQLite3DB& db, const std::string& planId, const std::l
 
 void DeleteSchemeEvents(CppSQLite3DB& db, const std::string& planId)
 {
-    CompileBound(db, "DELETE FROM SCHEME_EVENT WHERE OID = ?;", planId).execDML();
+    ExecuteBound(db, "DELETE FROM SCHEME_EVENT WHERE OID = ?;", planId);
 }

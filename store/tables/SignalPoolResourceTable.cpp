@@ -30,9 +30,8 @@ void CSignalPoolResourceTable::Update(CppSQLite3DB& db, const ZOLT_RESOURCE& res
     status = ChangeWithSideRows(
         db,
         [&] {
-            return CompileBound(db, "UPDATE KOLM_SIGNALPOOL SET NAME = ?, MILLISECONDS = ? WHERE OID = ?;", pool->name,
-                pool->milliseconds, pool->oid)
-                .execDML();
+            return ExecuteBound(db, "UPDATE KOLM_SIGNALPOOL SET NAME = ?, MILLISECONDS = ? WHERE OID = ?;", pool->name,
+                pool->milliseconds, pool->oid);
         },
         [&] { WritePoolSignals(db, pool->oid, pool->signal); });
 }
@@ -47,9 +46,9 @@ void CSignalPoolResourceTable::Insert(CppSQLite3DB& db, std::string_view, std::s
     status = ChangeWithSideRows(
         db,
         [&] {
-            return CompileBound(db, "INSERT INTO KOLM_SIGNALPOOL (OID, NAME, MILLISECONDS, GROUPID) VALUES ( ?, ?, ?, ? );",
-                pool->oid, pool->name, pool->milliseconds, groupId)
-                .execDML();
+            return ExecuteBound(db,
+                "INSERT INTO KOLM_SIGNALPOOL (OID, NAME, MILLISECONDS, GROUPID) VALUES ( ?, ?, ?, ? );", pool->oid,
+                pool->name, pool->milliseconds, groupId);
         },
         [&] { WritePoolSignals(db, pool->oid, pool->signal); });
 }

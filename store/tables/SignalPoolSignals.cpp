@@ -29,5 +29,5 @@ void WritePoolSignals(CppSQLite3DB& db, const std::string& poolId, const std::li
 
 void DeletePoolSignals(CppSQLite3DB& db, const std::string& poolId)
 {
-    CompileBound(db, "DELETE FROM SIGNALCIRCLELIST WHERE OID = ?;", poolId).execDML();
+    ExecuteBound(db, "DELETE FROM SIGNALCIRCLELIST WHERE OID = ?;", poolId);
 }

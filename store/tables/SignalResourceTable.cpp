@@ -47,12 +47,11 @@ void CSignalResourceTable::Update(CppSQLite3DB& db, const ZOLT_RESOURCE& resourc
         return;
     ReadCurrentGroup(db, signal->oid, currentGroup);
     GuardChange(status, [&] {
-        CompileBound(db,
+        ExecuteBound(db,
             "UPDATE KOLM_SIGNAL SET NAME = ?, \t\t\t\tOUTPUT = ?, MODEL = ?, EXTRA = ?,ATTACHAUDIO =?,SOUNDCHANNELS=? "
             "WHERE OID = ?;",
             signal->name, GetSignalTypeName(static_cast<uint32_t>(signal->output)), signal->model,
-            WriteXmlColumn(signal->extra), GetBoolName(signal->attachaudio), signal->soundchannels, signal->oid)
-            .execDML();
+            WriteXmlColumn(signal->extra), GetBoolName(signal->attachaudio), signal->soundchannels, signal->oid);
     });
 }
 
@@ -64,12 +63,11 @@ void CSignalResourceTable::Insert(CppSQLite3DB& db, std::string_view, std::strin
     if (!signal)
         return;
     GuardChange(status, [&] {
-        CompileBound(db,
+        ExecuteBound(db,
             "INSERT INTO KOLM_SIGNAL (OID, NAME, OUTPUT, MODEL, EXTRA, GROUPID,ATTACHAUDIO,SOUNDCHANNELS) "
             "VALUES ( ?, ?, ?, ?, ?, ? ,?,?);",
             signal->oid, signal->name, GetSignalTypeName(static_cast<uint32_t>(signal->output)), signal->model,
-            WriteXmlColumn(signal->extra), groupId, GetBoolName(signal->attachaudio), signal->soundchannels)
-            .execDML();
+            WriteXmlColumn(signal->extra), groupId, GetBoolName(signal->attachaudio), signal->soundchannels);
     });
 }
 

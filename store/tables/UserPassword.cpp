@@ -28,9 +28,8 @@ bool CheckAccountPassword(CppSQLite3DB& db, std::string_view userId, std::string
     if (stored->NeedsRehash()) {
         // Only the value that was checked is replaced; a failed replacement leaves it for the next check.
         TryOperation([&] {
-            CompileBound(db, "UPDATE KOLM_CLIENT SET PASSWORD = ? WHERE OID = ? AND PASSWORD = ?;",
-                CStoredPassword::HashOf(CPasswordText(std::string(plain))).Text(), userId, stored->Text())
-                .execDML();
+            ExecuteBound(db, "UPDATE KOLM_CLIENT SET PASSWORD = ? WHERE OID = ? AND PASSWORD = ?;",
+                CStoredPassword::HashOf(CPasswordText(std::string(plain))).Text(), userId, stored->Text());
         });
     }
     return true;

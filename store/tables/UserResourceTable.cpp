@@ -103,15 +103,14 @@ void CUserResourceTable::Update(CppSQLite3DB& db, const ZOLT_RESOURCE& resource,
     status = ChangeWithSideRows(
         db,
         [&] {
-            return CompileBound(db,
+            return ExecuteBound(db,
                 "UPDATE KOLM_CLIENT SET NAME = ?, \t\t\t\tPASSWORD = coalesce(nullif(?, ''), PASSWORD), "
                 "PRIORITY = ?, ALLOWREPEAT = ?, PERMISSIONS = ?, EXTRA = ?, GROUPID = ?, \t\t\t\tWALLOPTION = ?, "
                 "SIGNALOPTION = ?, MODEOPTION = ?, PLANOPTION = ?, MDEVICEOPTION = ? WHERE OID = ?;",
                 user->name, PasswordColumn(user->password), IsAdministrator(user->oid) ? -1 : user->priority,
                 GetBoolName(user->allowrepeat), WriteXmlColumn(user->permission), WriteXmlColumn(user->extra),
                 currentGroup, user->walloption, user->signaloption, user->modeoption, user->planoption,
-                user->mdeviceoption, user->oid)
-                .execDML();
+                user->mdeviceoption, user->oid);
         },
         [&] { ClearRightsOfOptions(db, *user); });
 }
@@ -124,14 +123,13 @@ void CUserResourceTable::Insert(CppSQLite3DB& db, std::string_view, std::string_
     if (!user)
         return;
     GuardChange(status, [&] {
-        CompileBound(db,
+        ExecuteBound(db,
             "INSERT INTO KOLM_CLIENT \t\t\t\t(OID, NAME, PASSWORD, PRIORITY, ALLOWREPEAT, PERMISSIONS, EXTRA, GROUPID, "
             "WALLOPTION, SIGNALOPTION, MODEOPTION, PLANOPTION, MDEVICEOPTION) VALUES \t\t\t\t"
             "( ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? );",
             user->oid, user->name, PasswordColumn(user->password), user->priority, GetBoolName(user->allowrepeat),
             WriteXmlColumn(user->permission), WriteXmlColumn(user->extra), groupId, user->walloption,
-            user->signaloption, user->modeoption, user->planoption, user->mdeviceoption)
-            .execDML();
+            user->signaloption, user->modeoption, user->planoption, user->mdeviceoption);
     });
 }
 

@@ -10,7 +10,7 @@
 void ClearUserKindRights(CppSQLite3DB& db, std::string_view userId, int type)
 {
     const std::string typeName = ResourceTypeTable().GetName(static_cast<uint32_t>(type));
-    CompileBound(db, "DELETE FROM CLIENT_OPERABLE_RES WHERE USERID = ? AND RESOURCETYPE = ?;", userId, typeName).execDML();
+    ExecuteBound(db, "DELETE FROM CLIENT_OPERABLE_RES WHERE USERID = ? AND RESOURCETYPE = ?;", userId, typeName);
     if (type == RT_VWALL)
         DeleteUserWallRights(db, userId);
     if (type != RT_SCENE && type != RT_SCHEME)
@@ -34,15 +34,15 @@ void ClearUserKindRights(CppSQLite3DB& db, std::string_view userId, int type)
 
 void DeleteUserResourceRights(CppSQLite3DB& db, std::string_view userId)
 {
-    CompileBound(db, "DELETE FROM CLIENT_OPERABLE_RES WHERE USERID = ?;", userId).execDML();
+    ExecuteBound(db, "DELETE FROM CLIENT_OPERABLE_RES WHERE USERID = ?;", userId);
 }
 
 void DeleteUserWallRights(CppSQLite3DB& db, std::string_view userId)
 {
-    CompileBound(db, "DELETE FROM CLIENT_VWALL_RES WHERE USERID = ?;", userId).execDML();
+    ExecuteBound(db, "DELETE FROM CLIENT_VWALL_RES WHERE USERID = ?;", userId);
 }
 
 void DeleteUserGroupRights(CppSQLite3DB& db, std::string_view userId)
 {
-    CompileBound(db, "DELETE FROM CLIENT_OPERABLE_GROUP WHERE USERID = ?;", userId).execDML();
+    ExecuteBound(db, "DELETE FROM CLIENT_OPERABLE_GROUP WHERE USERID = ?;", userId);
 }

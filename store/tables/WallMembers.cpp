@@ -88,15 +88,15 @@ void InsertWallBoards(CppSQLite3DB& db, const std::string& wallId, const std::st
 
 void DeleteWallCubes(CppSQLite3DB& db, const std::string& wallId)
 {
-    CompileBound(db, "DELETE FROM VWALL_UNIT_INFO WHERE OID = ?;", wallId).execDML();
+    ExecuteBound(db, "DELETE FROM VWALL_UNIT_INFO WHERE OID = ?;", wallId);
 }
 
 void DeleteWallProcessors(CppSQLite3DB& db, const std::string& wallId)
 {
-    CompileBound(db, "DELETE FROM VWALL_BHPROC_INFO WHERE OID = ?;", wallId).execDML();
+    ExecuteBound(db, "DELETE FROM VWALL_BHPROC_INFO WHERE OID = ?;", wallId);
 }
 
 void DeleteWallBoards(CppSQLite3DB& db, const std::string& wallId)
 {
-    CompileBound(db, "DELETE FROM VWALL_SIGBORADS WHERE WALL_ID = ?;", wallId).execDML();
+    ExecuteBound(db, "DELETE FROM VWALL_SIGBORADS WHERE WALL_ID = ?;", wallId);
 }

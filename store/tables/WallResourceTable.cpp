@@ -73,13 +73,12 @@ void CWallResourceTable::Insert(CppSQLite3DB& db, std::string_view, std::string_
     status = ChangeWithSideRows(
         db,
         [&] {
-            return CompileBound(db,
+            return ExecuteBound(db,
                 "INSERT INTO KOLM_VWALL" + VWALL_GAP
                     + "(OID, NAME, [ROW], [COLUMN], WIDTH, HEIGHT, SYNC_X, SYNC_Y, WHOLEWIDTH, WHOLEHEIGHT, GROUPID) "
                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);",
                 wall->oid, wall->name, wall->row, wall->column, wall->unitwidth, wall->unitheight,
-                wall->syncStartIndex.x, wall->syncStartIndex.y, wall->wallwidth, wall->wallheight, groupId)
-                .execDML();
+                wall->syncStartIndex.x, wall->syncStartIndex.y, wall->wallwidth, wall->wallheight, groupId);
         },
         [&] { WriteWallMembers(db, *wall); });
 }
@@ -95,13 +94,12 @@ void CWallResourceTable::Update(CppSQLite3DB& db, const ZOLT_RESOURCE& resource,
     status = ChangeWithSideRows(
         db,
         [&] {
-            return CompileBound(db,
+            return ExecuteBound(db,
                 "UPDATE KOLM_VWALL SET" + VWALL_GAP
                     + "NAME = ?, [ROW] = ?, [COLUMN] = ?, WIDTH = ?, HEIGHT = ?, SYNC_X = ?, SYNC_Y = ?, "
                       "WHOLEWIDTH = ?, WHOLEHEIGHT = ? WHERE OID = ?;",
                 wall->name, wall->row, wall->column, wall->unitwidth, wall->unitheight, wall->syncStartIndex.x,
-                wall->syncStartIndex.y, wall->wallwidth, wall->wallheight, wall->oid)
-                .execDML();
+                wall->syncStartIndex.y, wall->wallwidth, wall->wallheight, wall->oid);
         },
         [&] { WriteWallMembers(db, *wall); });
 }

@@ -94,9 +94,9 @@ void CZOLTResourceTable::Delete(CppSQLite3DB& db, std::string_view, const ZOLT_R
     try {
         // By identifier: another resource may carry the same name. The name serves only a record without one.
         if (!resource.oid.empty())
-            CompileBound(db, "DELETE FROM " + tableName_ + " WHERE OID = ?;", resource.oid).execDML();
+            ExecuteBound(db, "DELETE FROM " + tableName_ + " WHERE OID = ?;", resource.oid);
         else
-            CompileBound(db, "DELETE FROM " + tableName_ + " WHERE NAME = ?;", resource.name).execDML();
+            ExecuteBound(db, "DELETE FROM " + tableName_ + " WHERE NAME = ?;", resource.name);
         status = ResDbStatus(RESDB_OK);
     } catch (const std::exception& error) {
         ReportDatabaseError(error);
@@ -122,8 +122,8 @@ void CZOLTResourceTable::MoveToGroup(CppSQLite3DB& db, std::string_view newGroup
     ReadCurrentGroup(db, resource.oid, formerGroup);
     int changed = 0;
     GuardChange(status, [&] {
-        changed = CompileBound(db, "UPDATE " + tableName_ + " SET GROUPID = ? WHERE oid = ?;", newGroupId, resource.oid)
-                      .execDML();
+        changed
+            = ExecuteBound(db, "UPDATE " + tableName_ + " SET GROUPID = ? WHERE oid = ?;", newGroupId, resource.oid);
     });
     if (status.Succeeded() && changed == 0)
         status = ResDbStatus(RESDB_NOT_CHANGED);

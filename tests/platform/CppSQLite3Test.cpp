@@ -182,6 +182,19 @@ TEST_F(CppSQLite3Test, AStatementCompiledAgainStartsWithoutTheBindingsOfItsLastU
         (std::vector<std::string>{"first/1", "null/null"}));
 }
 
+// Texts bound without a copy come from temporaries that are gone once the call returns; the statement goes
+// back to the cache unbound, so its next use neither reads them nor keeps them.
+TEST_F(CppSQLite3Test, AChangeRunWithTemporaryTextsStoresThemAndLeavesNothingBound)
+{
+    const std::string sql = "INSERT INTO T (NAME, NUMBER) VALUES (?, ?);";
+    EXPECT_EQ(ExecuteBound(db, sql, std::string(40, 'x') + "first", 1), 1);
+    EXPECT_EQ(ExecuteBound(db, sql, std::string_view("second"), int64_t{4000000000}), 1);
+    CppSQLite3Statement again = db.compileStatement(sql);
+    again.execDML();
+    EXPECT_EQ(Names("SELECT coalesce(NAME, 'null') || '/' || coalesce(NUMBER, 'null') FROM T ORDER BY rowid;"),
+        (std::vector<std::string>{std::string(40, 'x') + "first/1", "second/4000000000", "null/null"}));
+}
+
 TEST_F(CppSQLite3Test, TwoStatementsOfOneTextInUseAtOnceRunApart)
 {
     db.execDML("INSERT INTO T (NAME, NUMBER) VALUES ('a', 1), ('b', 2);");

@@ -45,24 +45,21 @@ RAW_ROWS ResourceDbTest::RawTables(std::initializer_list<std::string> tables, co
 void ResourceDbTest::AddAccount(const std::string& oid, int signalOption, int modeOption, int planOption,
     int mdeviceOption)
 {
-    CompileBound(db,
+    ExecuteBound(db,
         "INSERT INTO KOLM_CLIENT (OID, NAME, PRIORITY, WALLOPTION, SIGNALOPTION, MODEOPTION, PLANOPTION, MDEVICEOPTION) "
         "VALUES (?, ?, 1, 1, ?, ?, ?, ?);",
-        oid, "name of " + oid, signalOption, modeOption, planOption, mdeviceOption)
-        .execDML();
+        oid, "name of " + oid, signalOption, modeOption, planOption, mdeviceOption);
 }
 
 void ResourceDbTest::Grant(const std::string& user, const std::string& resource, const std::string& type)
 {
-    CompileBound(db, "INSERT INTO CLIENT_OPERABLE_RES (USERID, RESOURCEID, RESOURCETYPE) VALUES (?, ?, ?);", user,
-        resource, type)
-        .execDML();
+    ExecuteBound(db, "INSERT INTO CLIENT_OPERABLE_RES (USERID, RESOURCEID, RESOURCETYPE) VALUES (?, ?, ?);", user,
+        resource, type);
 }
 
 void ResourceDbTest::AddSignal(const std::string& oid, const std::string& name, const std::string& group,
     const std::string& output)
 {
-    CompileBound(db, "INSERT INTO KOLM_SIGNAL (OID, NAME, OUTPUT, GROUPID) VALUES (?, ?, ?, ?);", oid, name, output,
-        group)
-        .execDML();
+    ExecuteBound(db, "INSERT INTO KOLM_SIGNAL (OID, NAME, OUTPUT, GROUPID) VALUES (?, ?, ?, ?);", oid, name, output,
+        group);
 }

@@ -84,11 +84,10 @@ TEST_F(ParamFiles, WithTheUseDefaultFlagASignalWithoutFileGetsTheDefaultDocument
 {
     std::string document;
     BuildParamDocument({{"gamma", "2.2"}}, document);
-    CompileBound(db,
+    ExecuteBound(db,
         "INSERT INTO PARAM_TABLE (PARAM_FILE, DEVICE_ID, DEVICE_TYPE, CHANNEL, SIGNAL_OUTPUT, PARAM_XML, MODEL) "
         "VALUES ('__default__', '', 'KOLM_PROCESSOR', -1, 'HDMI', ?, 'P-100');",
-        document)
-        .execDML();
+        document);
     PARAM_FILE_KEY key = KeyOf("D", 2);
     key.usedefault = true;
 

@@ -14,7 +14,7 @@ protected:
     void AddSignalWithExtra(const std::string& oid, const std::string& name, const XML_STRING_MAP& extra)
     {
         AddSignal(oid, name);
-        CompileBound(db, "UPDATE KOLM_SIGNAL SET EXTRA = ? WHERE OID = ?;", WriteXmlColumn(extra), oid).execDML();
+        ExecuteBound(db, "UPDATE KOLM_SIGNAL SET EXTRA = ? WHERE OID = ?;", WriteXmlColumn(extra), oid);
     }
 };
 
@@ -69,9 +69,8 @@ TEST_F(ResDB, FindFirstAcceptsTheFirstRowWhoseExtraValuesHoldEveryTextOfTheConte
 {
     AddSignalWithExtra("KOLM_SIGNAL.1", "Gate", {{"url", "rtsp://gate"}});
     AddSignalWithExtra("KOLM_SIGNAL.2", "Yard", {{"tag", "v1"}, {"v2", "two"}});
-    CompileBound(db, "INSERT INTO KOLM_DVS (OID, NAME, EXTRA) VALUES ('KOLM_DVS.1', 'Encoder', ?);",
-        WriteXmlColumn(XML_STRING_MAP{{"k", "v1"}}))
-        .execDML();
+    ExecuteBound(db, "INSERT INTO KOLM_DVS (OID, NAME, EXTRA) VALUES ('KOLM_DVS.1', 'Encoder', ?);",
+        WriteXmlColumn(XML_STRING_MAP{{"k", "v1"}}));
     const std::shared_ptr<CResDB> provider = CResDB::Create();
     ASSERT_TRUE(provider);
 
