@@ -178,3 +178,9 @@ std::string_view BareName(std::string_view text);
 inline constexpr int kSPathLastPlainAudioInput = 0xFF08;
 // The node's source is live: a signal, or a device that is present and not removed.
 bool IsLiveSource(const SPATH_NODE& source);
+
+inline bool SPathDeviceOrder::operator()(const CSPathDevice* left, const CSPathDevice* right) const
+{
+    const auto sequence = [](const CSPathDevice* device) { return device ? device->sequence : 0; };
+    return sequence(left) < sequence(right);
+}

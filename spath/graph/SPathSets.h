@@ -12,7 +12,8 @@ class CSPathDevice;
 // The sets and maps of a route search hold raw device pointers, ordered by the devices' creation so that every
 // run walks alike (never by address); null comes first.
 struct SPathDeviceOrder {
-    bool operator()(const CSPathDevice* left, const CSPathDevice* right) const;
+    // Defined inline with the device, which knows its creation: every step of a search compares devices.
+    inline bool operator()(const CSPathDevice* left, const CSPathDevice* right) const;
 };
 using SPATH_DEVICE_SET = std::set<CSPathDevice*, SPathDeviceOrder>;
 // Devices held by shared pointer, in the same order.

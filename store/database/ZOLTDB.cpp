@@ -20,9 +20,10 @@ Function* Exported(const char* name)
 bool IsResourceDatabase(CppSQLite3DB& db)
 {
     try {
-        CppSQLite3Query query
-            = db.execQuery("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'KOLM_GROUP';");
-        return query.getIntField(0) == 1;
+        // Asked at every connection's use, so the statement is kept with the connection's others.
+        CppSQLite3Statement statement
+            = db.compileStatement("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'KOLM_GROUP';");
+        return statement.execQuery().getIntField(0) == 1;
     } catch (const std::exception& error) {
         ReportDatabaseError(error);
         return false;
