@@ -74,8 +74,8 @@ void PrintBenchLines(std::ostream& out, const BENCH_ROW& row, const BENCH_MEDIAN
         const int64_t size = row.sizes[index];
         const std::optional<double> project = Find(medians.project, size);
         const std::optional<double> baseline = Find(medians.baseline, size);
-        std::optional<double> ratio;
-        if (project && baseline && *project > 0)
+        std::optional<double> ratio = Find(medians.pairedRatio, size);
+        if (!ratio && project && baseline && *project > 0)
             ratio = *baseline / *project;
         // Growth against the size before, or on the last size against the first; the growth goal is judged
         // against the baseline's own growth over the same sizes, since part of any growth is the work's own.

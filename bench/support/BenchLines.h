@@ -10,6 +10,9 @@
 struct BENCH_MEDIANS {
     std::map<int64_t, double> project;
     std::map<int64_t, double> baseline;
+    // The median of the ratios of runs taken one after the other, by size; where a size has none, the ratio is
+    // that of the medians.
+    std::map<int64_t, double> pairedRatio;
 };
 
 // One tab-separated line per size of the row, the fields scripts/bench puts in its table and results.json:

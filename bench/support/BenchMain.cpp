@@ -1,5 +1,6 @@
-// The main of every benchmark program: registers both sides of each row at each size, runs them with the
-// medians of 5 repetitions in random order, so that both sides see the same load, and prints the row lines.
+// The main of every benchmark program: runs both sides of each row at each size 5 times, alternating, so that
+// both sides see the same state of the machine, and prints the row lines: the medians of those runs and the
+// median of their ratios run by run.
 // Times are the process's CPU time (user and system), so that other programs on a shared machine do not
 // count; a baseline that states its time itself (a device's delay) keeps that time.
 #include "bench/support/BenchLines.h"
@@ -7,6 +8,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <map>
@@ -16,7 +18,7 @@
 
 namespace {
 
-// Keeps the median time of every benchmark, by "name/size"; shows progress on standard error.
+// Keeps the time of every run, by "name/size"; shows progress on standard error.
 class MedianCollector : public benchmark::BenchmarkReporter {
 public:
     bool ReportContext(const Context&) override { return true; }
@@ -30,24 +32,42 @@ public:
             const double time = manual ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
             if (run.error_occurred) {
                 std::cerr << key << ": " << run.error_message << '\n';
-            } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                medians_[key] = time;
-                std::cerr << key << ": " << time << " ns\n";
             } else if (run.run_type == Run::RT_Iteration) {
-                // A single repetition has no median of its own.
-                medians_.try_emplace(key, time);
+                times_[key].push_back(time);
+                std::cerr << key << ": " << time << " ns\n";
             }
         }
     }
 
-    // The medians of one side of a row, by size.
+    // The median times of one side of a row, by size.
     std::map<int64_t, double> Side(const std::string& name, const std::vector<int64_t>& sizes) const
     {
         std::map<int64_t, double> bySize;
         for (const int64_t size : sizes) {
-            const auto found = medians_.find(name + "/" + std::to_string(size));
-            if (found != medians_.end())
-                bySize[size] = found->second;
+            const auto found = times_.find(name + "/" + std::to_string(size));
+            if (found != times_.end())
+                bySize[size] = Median(found->second);
+        }
+        return bySize;
+    }
+
+    // By size, the median of baseline / project over the runs of both sides in the order they ran: the runs
+    // alternate, so each pair saw the same state of the machine.
+    std::map<int64_t, double> PairedRatios(const std::string& row, const std::vector<int64_t>& sizes) const
+    {
+        std::map<int64_t, double> bySize;
+        for (const int64_t size : sizes) {
+            const auto project = times_.find(row + "|project/" + std::to_string(size));
+            const auto baseline = times_.find(row + "|baseline/" + std::to_string(size));
+            if (project == times_.end() || baseline == times_.end())
+                continue;
+            std::vector<double> ratios;
+            for (size_t run = 0; run < std::min(project->second.size(), baseline->second.size()); ++run) {
+                if (project->second[run] > 0)
+                    ratios.push_back(baseline->second[run] / project->second[run]);
+            }
+            if (!ratios.empty())
+                bySize[size] = Median(ratios);
         }
         return bySize;
     }
@@ -56,11 +76,21 @@ public:
     bool Ran(const std::string& name) const { return ran_.count(name) > 0; }
 
 private:
-    std::map<std::string, double> medians_;
+    static double Median(std::vector<double> times)
+    {
+        std::sort(times.begin(), times.end());
+        const size_t middle = times.size() / 2;
+        return times.size() % 2 == 1 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+    }
+
+    std::map<std::string, std::vector<double>> times_;
     std::set<std::string> ran_;
 };
 
-void Register(const std::string& name, const BENCH_FUNCTION& function, const std::vector<int64_t>& sizes, bool manual)
+// Both sides of a row alternate this many times at each size.
+constexpr int kRunsPerSide = 5;
+
+void Register(const std::string& name, const BENCH_FUNCTION& function, int64_t size, bool manual)
 {
     // A fixture or baseline that fails marks its line instead of ending the program.
     const auto guarded = [function](benchmark::State& state) {
@@ -71,8 +101,7 @@ void Register(const std::string& name, const BENCH_FUNCTION& function, const std
         }
     };
     benchmark::internal::Benchmark* benchmark = benchmark::RegisterBenchmark(name.c_str(), guarded);
-    for (const int64_t size : sizes)
-        benchmark->Arg(size);
+    benchmark->Arg(size);
     benchmark->Unit(benchmark::kNanosecond);
     if (manual)
         benchmark->UseManualTime();
@@ -89,8 +118,7 @@ int main(int argc, char** argv)
 
     // Defaults first, so that options on the command line (a --benchmark_filter, say) still override them.
     std::vector<char*> args{argv[0]};
-    std::string defaults[] = {"--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true",
-        "--benchmark_enable_random_interleaving=true", "--benchmark_min_time=0.2"};
+    std::string defaults[] = {"--benchmark_min_time=0.2"};
     for (std::string& option : defaults)
         args.push_back(option.data());
     args.insert(args.end(), argv + 1, argv + argc);
@@ -100,9 +128,15 @@ int main(int argc, char** argv)
         return 1;
 
     const std::vector<BENCH_ROW> rows = CollectBenchRows();
+    // In the order of registration: the machine's speed drifts over seconds, and each side's runs are taken
+    // between the other's.
     for (const BENCH_ROW& row : rows) {
-        Register(row.name + "|project", row.project, row.sizes, false);
-        Register(row.name + "|baseline", row.baseline, row.sizes, row.manualBaseline);
+        for (const int64_t size : row.sizes) {
+            for (int run = 0; run < kRunsPerSide; ++run) {
+                Register(row.name + "|project", row.project, size, false);
+                Register(row.name + "|baseline", row.baseline, size, row.manualBaseline);
+            }
+        }
     }
     MedianCollector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
@@ -112,7 +146,7 @@ int main(int argc, char** argv)
         if (!collector.Ran(row.name + "|project") && !collector.Ran(row.name + "|baseline"))
             continue;
         const BENCH_MEDIANS medians{collector.Side(row.name + "|project", row.sizes),
-            collector.Side(row.name + "|baseline", row.sizes)};
+            collector.Side(row.name + "|baseline", row.sizes), collector.PairedRatios(row.name, row.sizes)};
         PrintBenchLines(std::cout, row, medians);
     }
     return 0;
