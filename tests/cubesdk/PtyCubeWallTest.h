@@ -6,7 +6,6 @@
 #include "support/FakeClock.h"
 #include "support/PtySerialPeer.h"
 
-#include <chrono>
 #include <vector>
 
 // Walls "W" of real drivers on COM3, a pseudo-terminal; the clock does not sleep.
@@ -22,11 +21,11 @@ protected:
         return FindCubeWall("W");
     }
 
-    // The frames on the line once it fell silent for 100 ms (bytes may arrive in pieces).
+    // The frames the walls wrote before the call, once the peer has taken them in: a silence would prove
+    // nothing on a loaded machine, where the first byte may come after any fixed wait.
     Frames LineFrames() const
     {
-        for (int wait = 0; wait < 50 && !peer_.StaysSilent(std::chrono::milliseconds(100)); ++wait) {
-        }
+        peer_.ReceivedUpToNow();
         return peer_.Frames();
     }
 

@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <shared_mutex>
 
 namespace {
@@ -71,11 +70,10 @@ protected:
         fakes_.broadcaster->posted.clear();
     }
 
-    // The frames on the line once it fell silent for 100 ms.
+    // The frames the wall wrote before the call, once the peer has taken them in.
     std::vector<std::vector<uint8_t>> LineFrames() const
     {
-        for (int wait = 0; wait < 50 && !peer_.StaysSilent(std::chrono::milliseconds(100)); ++wait) {
-        }
+        peer_.ReceivedUpToNow();
         return peer_.Frames();
     }
 
