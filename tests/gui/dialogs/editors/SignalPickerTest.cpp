@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -177,6 +178,21 @@ TEST_F(SignalPickerTest, TheSignalViewSplitsAt18PercentAndTakesTheMainWindowsMen
     ASSERT_TRUE(view.List().ContextMenu());
     EXPECT_TRUE(FindControl<QAction>(*view.List().ContextMenu(), ID_RESOURCE_ADD_GROUP));
     EXPECT_TRUE(view.Tree().ContextMenu());
+}
+
+TEST_F(SignalPickerTest, ThePickersGroupPaneIsWideEnoughForTheGroupsNames)
+{
+    Add(Group("KOLM_GROUP.sources", "Sources"), kPickerSignalRoot);
+    CSignalPicker picker(RT_SIGNAL, std::nullopt, false);
+    picker.show();
+    QCoreApplication::processEvents();
+
+    CKOLMResourceTreeView& tree = picker.HostedView().Tree();
+    ASSERT_EQ(tree.findItems("Sources", Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
+    const QAbstractItemView& items = tree;
+    EXPECT_GE(tree.viewport()->width(), items.sizeHintForColumn(0));
+    EXPECT_FALSE(tree.horizontalScrollBar()->isVisible());
+    EXPECT_LE(tree.width(), picker.HostedView().width() / 2);
 }
 
 TEST_F(SignalPickerTest, AnAddedResourceReachesTheListOfItsGroupAndTheTreeWhichTheListFollowsToAnAddedGroup)
