@@ -37,8 +37,9 @@ void CKOLMSignalView::resizeEvent(QResizeEvent* event)
     // up to half the width; from then on the operator moves it.
     if (!placed_ && width() > 0) {
         placed_ = true;
+        // The column is as wide as its names, and never narrower than the header's section.
         const QAbstractItemView& items = *tree_;
-        const int names = items.sizeHintForColumn(0) + 2 * tree_->frameWidth() +
+        const int names = std::max(items.sizeHintForColumn(0), tree_->columnWidth(0)) + 2 * tree_->frameWidth() +
                           tree_->verticalScrollBar()->sizeHint().width();
         const int treeWidth =
             std::min(std::max(splitter_->width() * kTreePercent / 100, names), splitter_->width() / 2);
