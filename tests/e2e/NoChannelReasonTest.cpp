@@ -65,7 +65,8 @@ TEST(NoChannelReason, ADroppedSignalWithoutARoadNamesThePanelInputWithoutASource
             session.ExpectNothingUnexpected();
             if (testing::Test::HasFailure())
                 return;
-            ExpectRefusedBecause(session, "Camera", 0, 1, "No Channel: no input of cube 01-02 leads to Camera. " + kManualConfigureHint);
+            ExpectRefusedBecause(
+                session, "Camera", 0, 1, "No Channel: no input of cube 01-02 leads to Camera. " + kManualConfigureHint);
             ExpectRefusedBecause(session, "Studio", 1, 0,
                 "No Channel: input 2 (DRGB) of cube 02-01 has no source. " + kManualConfigureHint);
         });
@@ -86,7 +87,8 @@ TEST(NoChannelReason, ADroppedSignalWhoseRoadIsTakenNamesTheDeviceOutputAndTheWi
                 FeedInput(channels, session.Driver(), {1, "Signal", "Inputs", "HDMI", ""});
                 FeedInput(channels, session.Driver(), {2, "Signal", "Inputs", "Camera", ""});
             });
-            ConfigureWallByHand(frame, session.Driver(), {"Hall", "QK7140", "2", "2", "COM1", ""}, [&](QDialog& channels) {
+            const WALL_SETTING wall{"Hall", "QK7140", "2", "2", "COM1", ""};
+            ConfigureWallByHand(frame, session.Driver(), wall, [&](QDialog& channels) {
                 for (const char* panel : {"01 x 01", "01 x 02"}) {
                     SelectChannelDevice(channels, panel);
                     FeedInput(channels, session.Driver(), {1, "Matrix", "", "M1", "2"});
@@ -98,7 +100,8 @@ TEST(NoChannelReason, ADroppedSignalWhoseRoadIsTakenNamesTheDeviceOutputAndTheWi
             const int id = session.DropOnCube("HDMI", 0, 0);
             ASSERT_GE(id, 0);
             ExpectRefusedBecause(session, "Camera", 0, 1,
-                QString("No Channel: output 2 of M1, on the way from Camera to cube 01-02, is taken by window %1").arg(id));
+                QString("No Channel: output 2 of M1, on the way from Camera to cube 01-02, is taken by window %1")
+                    .arg(id));
         });
     });
 }

@@ -43,7 +43,8 @@ public:
         Frame().setGeometry(Frame().screen()->availableGeometry());
         ASSERT_TRUE(WaitUntil([this] { return Frame().geometry() == Frame().screen()->availableGeometry(); }));
         LogInAndAddSignals({{"HDMI", "HDMI"}});
-        ConfigureWall(Frame(), Driver(), {"Hall", "QK7140", QString::number(kRows), QString::number(kColumns), "COM1", ""});
+        ConfigureWall(
+            Frame(), Driver(), {"Hall", "QK7140", QString::number(kRows), QString::number(kColumns), "COM1", ""});
         ExpectNothingUnexpected();
         ShowSignals();
     }
@@ -132,7 +133,7 @@ TEST(WallGestures, ThePointerDropsResizesDragsClosesAndSpansWindowsOnThePanels)
             // down makes it a window of 2 x 2 panels.
             CKOLMWnd& window = session.Window(id);
             XClick(window, session.Body(id));
-            ASSERT_TRUE(WaitUntil([&] { return canvas.CurrentWindow() == &window; })) << "the click made it not current";
+            ASSERT_TRUE(WaitUntil([&] { return canvas.CurrentWindow() == &window; })) << "it is not current";
             XMoveTo(window, session.Body(id));
             EXPECT_EQ(window.cursor().shape(), Qt::SizeAllCursor);
             const QPoint handle = window.rect().bottomRight() - QPoint(1, 1);
@@ -147,12 +148,14 @@ TEST(WallGestures, ThePointerDropsResizesDragsClosesAndSpansWindowsOnThePanels)
             // Its body dragged onto the next cube, then past the wall's right edge: it lands on the last cube corner
             // at which it fits.
             line.emplace(program.Line(1));
-            XDrag(window, session.Body(id), canvas, window.mapTo(&canvas, session.Body(id)) + QPoint(session.Cell().x(), 0));
+            const QPoint grip = window.mapTo(&canvas, session.Body(id));
+            XDrag(window, session.Body(id), canvas, grip + QPoint(session.Cell().x(), 0));
             session.ExpectWindowAt(id, 0, 1, 2, 2);
             EXPECT_EQ(session.StatusText(), session.MoveLine(id, 0, 1, 2, 2));
             EXPECT_EQ(line->Frames(), WindowFrame(0, 1, 2, 2));
             line.emplace(program.Line(1));
-            XDrag(window, session.Body(id), canvas, CubeCentre(canvas, 0, kColumns - 1) + QPoint(session.Cell().x() / 2, 0));
+            const QPoint pastTheEdge = CubeCentre(canvas, 0, kColumns - 1) + QPoint(session.Cell().x() / 2, 0);
+            XDrag(window, session.Body(id), canvas, pastTheEdge);
             session.ExpectWindowAt(id, 0, 2, 2, 2);
             EXPECT_EQ(session.StatusText(), session.MoveLine(id, 0, 2, 2, 2));
             EXPECT_EQ(line->Frames(), WindowFrame(0, 2, 2, 2));

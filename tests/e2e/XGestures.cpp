@@ -56,7 +56,8 @@ void XClick(const QWidget& widget, const QPoint& point, int button, int holdMs)
 
 void XDoubleClick(const QWidget& widget, const QPoint& point)
 {
-    RunXdotool(MoveArguments(widget, point) + QStringList{"sleep", "0.05", "click", "--repeat", "2", "--delay", "80", "1"});
+    RunXdotool(
+        MoveArguments(widget, point) + QStringList{"sleep", "0.05", "click", "--repeat", "2", "--delay", "80", "1"});
 }
 
 void XDrag(const QWidget& from, const QPoint& fromPoint, const QWidget& to, const QPoint& toPoint)

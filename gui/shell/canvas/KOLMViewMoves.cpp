@@ -114,7 +114,8 @@ void CKOLMView::MoveWindow(const CKOLMWnd& window, const WND_RECT& rect, const Q
     // A move the wall put back stays where it was, though it was asked elsewhere.
     const std::optional<WND_RECT> after = heldRect();
     if (after && (after != before || *after == rect))
-        ShowDone(*movedId, done + QString(" %1, %2, %3 x %4").arg(rect.left).arg(rect.top).arg(rect.width).arg(rect.height));
+        ShowDone(*movedId,
+            done + QString(" %1, %2, %3 x %4").arg(rect.left).arg(rect.top).arg(rect.width).arg(rect.height));
     else
         UserPrompts().ShowStatus(this, QString("Window %1 could not be moved").arg(windowId));
 }

@@ -134,7 +134,8 @@ private:
 
     FEED Taken(const ZOLT_RESOURCE& device, int output) const
     {
-        FEED taken{true, "output " + std::to_string(output) + " of " + (device.name.empty() ? device.oid : device.name), {}};
+        const std::string name = device.name.empty() ? device.oid : device.name;
+        FEED taken{true, "output " + std::to_string(output) + " of " + name, {}};
         if (const auto holder = holders_.find({device.oid, output}); holder != holders_.end())
             taken.holder = " by window " + std::to_string(holder->second);
         return taken;
@@ -157,7 +158,8 @@ std::string ExplainNoRoad(const WALL_RESOURCE& wall, const ZOLT_RESOURCE& signal
     CRoadReason reason(stored ? *stored : signal, outputUse, holders);
     std::vector<const WALL_UNIT_INDEX*> cubes;
     for (const WALL_UNIT_INDEX& cube : wall.lsp) {
-        const WND_RECT area{cube.index.x * wall.unitwidth, cube.index.y * wall.unitheight, wall.unitwidth, wall.unitheight};
+        const WND_RECT area{
+            cube.index.x * wall.unitwidth, cube.index.y * wall.unitheight, wall.unitwidth, wall.unitheight};
         if (area.Overlaps(rect))
             cubes.push_back(&cube);
     }
@@ -165,7 +167,8 @@ std::string ExplainNoRoad(const WALL_RESOURCE& wall, const ZOLT_RESOURCE& signal
         return std::pair(a->index.y, a->index.x) < std::pair(b->index.y, b->index.x);
     });
     for (const WALL_UNIT_INDEX* cube : cubes) {
-        const auto record = std::dynamic_pointer_cast<CUBE_RESOURCE>(ResourceMgr().GetResource(RT_UNIT, cube->oid, true));
+        const auto record =
+            std::dynamic_pointer_cast<CUBE_RESOURCE>(ResourceMgr().GetResource(RT_UNIT, cube->oid, true));
         if (!record)
             continue;
         if (std::string text = reason.ForCube(*record); !text.empty())

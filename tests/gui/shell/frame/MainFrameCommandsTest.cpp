@@ -111,7 +111,8 @@ TEST_F(MainFrameTest, PowerGoesToEveryCubeOfTheCanvasWallWhateverCubeIsSelected)
 
     // The canvas told the cubes the signal origin as it bound the wall.
     EXPECT_EQ(seams.cubes->Calls(), (std::vector<RECORDED_CUBE_CALL>{{hall->oid, "", {{"SignalOrigin", "1"}}},
-                                        {hall->oid, "", {{"CubePower", "ON"}}}, {hall->oid, "", {{"CubePower", "OFF"}}}}));
+                                        {hall->oid, "", {{"CubePower", "ON"}}},
+                                        {hall->oid, "", {{"CubePower", "OFF"}}}}));
     EXPECT_TRUE(seams.prompts->messages.empty());
 }
 
