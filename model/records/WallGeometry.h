@@ -15,5 +15,14 @@ struct WND_RECT {
     int width = 0;
     int height = 0;
 
+    // On each axis the larger start lies before the smaller end.
+    bool Overlaps(const WND_RECT& other) const
+    {
+        const auto later = [](int a, int b) { return a > b ? a : b; };
+        const auto earlier = [](int a, int b) { return a < b ? a : b; };
+        return later(left, other.left) < earlier(left + width, other.left + other.width) &&
+               later(top, other.top) < earlier(top + height, other.top + other.height);
+    }
+
     friend bool operator==(const WND_RECT&, const WND_RECT&) = default;
 };

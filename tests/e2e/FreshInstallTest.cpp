@@ -11,6 +11,8 @@
 #include "gui/shell/frame/MainFrame.h"
 #include "gui/shell/seams/GuiSeams.h"
 #include "model/records/WindowRecords.h"
+#include "platform/IniFile.h"
+#include "platform/WorkPath.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -164,5 +166,25 @@ TEST(FreshInstall, ADroppedSignalOpensItsWindowOnThePanelsOfANewWallAndMovesClos
                 installation.ResizeOverTheWholeWall(reopened);
         });
         EXPECT_EQ(exitCode, 1);
+    });
+}
+
+// The signal origin stored in Config.INI (here 9) reaches the panels as the canvas binds the wall that Wall Setting
+// made, so the first window frame of a fresh installation carries it.
+TEST(FreshInstall, TheFirstWindowFrameCarriesTheStoredSignalOrigin)
+{
+    RunInOwnWorkFolder([] {
+        CProgramRun program({1});
+        ASSERT_TRUE(WritePrivateProfileString("LOOP", "Origin", "9", WorkPathOf(ExecutablePath()) + "Config.INI"));
+        program.Run([&](CMainFrame& frame) {
+            FreshInstallation installation(frame, program);
+            installation.SetUp();
+            if (testing::Test::HasFailure())
+                return;
+            const CLineWatch line(program.Line(1));
+            const int id = installation.CWallSession::DropOnCube("HDMI", 1, 0);
+            EXPECT_GE(id, 0);
+            EXPECT_EQ(line.Frames(), FRAMES{LcdWindowFrame({1, 0, 1, 1}, kWallRows, kWallColumns, 9)});
+        });
     });
 }

@@ -23,9 +23,10 @@ struct LCD_WINDOW {
 };
 
 // The window request (command 0x11) that the window's top-left panel takes: the panels from start to end, the
-// wall's size, the input, 1 for a window of one panel and 2 for one over several, then 0, 0 and the signal origin.
+// wall's size, the input, 1 for a window of one panel and 2 for one over several, then 0, 0 and the signal origin
+// (that of Config.INI, 1 when it names none, which the canvas sends as it binds a wall).
 inline std::vector<uint8_t> LcdWindowFrame(const LCD_WINDOW& window, int wallRows, int wallColumns,
-    uint8_t signalOrigin = 0)
+    uint8_t signalOrigin = 1)
 {
     const bool onePanel = window.rows <= 1 && window.columns <= 1;
     return {0xE0, 0x10, 0x07, 0x02, 0x11, static_cast<uint8_t>(window.row), static_cast<uint8_t>(window.column),

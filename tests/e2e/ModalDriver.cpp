@@ -82,6 +82,11 @@ void CModalDriver::ExpectMessage(const QString& text)
                          }});
 }
 
+void CModalDriver::ExpectModal(const QString& what, std::function<bool(QWidget&)> answer)
+{
+    expected_.push_back({what, std::move(answer)});
+}
+
 std::vector<std::string> CModalDriver::TakeUnexpected()
 {
     return std::exchange(unexpected_, {});

@@ -30,6 +30,9 @@ public:
     void ExpectMenuCommand(int command);
     // The next message box, answered with its OK button.
     void ExpectMessage(const QString& text);
+    // The next modal widget of any kind, described as what: the answer answers it and tells whether it was the one
+    // expected.
+    void ExpectModal(const QString& what, std::function<bool(QWidget&)> answer);
 
     bool AllAnswered() const { return expected_.empty(); }
     // What came up unexpected or went wrong since the last call.

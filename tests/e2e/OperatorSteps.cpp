@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -265,6 +266,47 @@ void ActivateScene(CMainFrame& frame, const QString& scene)
 {
     ShowTab(frame.UpperTabs(), frame.SceneTree());
     DoubleClickTreeItem(frame.SceneTree(), scene);
+}
+
+void AddSchemeWithZeroDelays(CMainFrame& frame, CModalDriver& driver, const QString& name, const QStringList& scenes)
+{
+    CKOLMResourceTreeView& tree = frame.SchemeTree();
+    ShowTab(frame.UpperTabs(), tree);
+    driver.ExpectMenuCommand(ID_RESOURCE_ADD);
+    driver.ExpectDialog("240", [&](QDialog& scheme) {
+        TypeInto(scheme, 32793, name);
+        TypeInto(scheme, 32782, "1");
+        ChooseItem(scheme, 32794, "Sec.");
+        driver.ExpectDialog("226", [&](QDialog& picker) {
+            auto* list = picker.findChild<CKOLMResourceListView*>();
+            ASSERT_TRUE(list) << "the picker shows no list";
+            for (const QString& scene : scenes) {
+                QListWidgetItem* item = ListItem(*list, scene);
+                ASSERT_TRUE(item) << "the picker shows no scene " << scene.toStdString();
+                item->setSelected(true);
+            }
+            ClickButton(picker, kSave);
+        });
+        ClickButton(scheme, 1000);
+        auto* rows = FindControl<QTreeWidget>(scheme, 32800);
+        ASSERT_TRUE(rows);
+        for (int at = 0; at < rows->topLevelItemCount(); ++at) {
+            QTreeWidgetItem* row = rows->topLevelItem(at);
+            if (row->text(1) != "Delay")
+                continue;
+            driver.ExpectDialog("241", [](QDialog& delay) {
+                TypeInto(delay, 32782, "0");
+                ClickButton(delay, kSave);
+            });
+            DoubleClickInView(*rows, rows->visualItemRect(row).center());
+            EXPECT_EQ(row->text(2), "0Sec. ");
+        }
+        ClickButton(scheme, kSave);
+    });
+    OpenContextMenu(tree, QPoint(5, 5));
+    WaitForAnswers(driver);
+    EXPECT_TRUE(WaitUntil([&] { return TreeItem(tree, name) != nullptr; }))
+        << "the scheme tree shows no " << name.toStdString();
 }
 
 QPoint CubeCentre(const CKOLMView& canvas, int row, int column)

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -78,6 +79,10 @@ void AddMatrix(CMainFrame& frame, CModalDriver& driver, const MATRIX_SETTING& se
 void AddScene(CMainFrame& frame, CModalDriver& driver, const QString& name, int number);
 // A double click on the scene in the scene tree.
 void ActivateScene(CMainFrame& frame, const QString& scene);
+// The scheme tree's "add" command: the name typed, the delay field set to 1 "Sec." and "Scene" clicked, the scenes
+// picked in the picker; then each delay row double-clicked and set to 0 in its delay dialog, and saved. Returns once
+// the tree shows the scheme.
+void AddSchemeWithZeroDelays(CMainFrame& frame, CModalDriver& driver, const QString& name, const QStringList& scenes);
 
 // The canvas pixel at the centre of the cube (row and column from 0).
 QPoint CubeCentre(const CKOLMView& canvas, int row, int column);

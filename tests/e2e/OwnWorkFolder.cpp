@@ -42,11 +42,14 @@ void PlaceProgram(const std::filesystem::path& program)
 }
 
 // Runs the copy for one run; false when it failed.
-bool RunCopy(const std::filesystem::path& program, const std::filesystem::path& folder, int run)
+bool RunCopy(const std::filesystem::path& program, const std::filesystem::path& folder, int run,
+    const COPY_ENVIRONMENT& variables)
 {
     QProcess copy;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(kInCopy, QString::number(run));
+    for (const auto& [name, value] : variables)
+        environment.insert(name, value);
     copy.setProcessEnvironment(environment);
     copy.setWorkingDirectory(QString::fromStdString(folder.string()));
     copy.setProcessChannelMode(QProcess::MergedChannels);
@@ -69,12 +72,17 @@ bool RunCopy(const std::filesystem::path& program, const std::filesystem::path& 
 
 } // namespace
 
-void RunInOwnWorkFolder(const std::function<void()>& scenario)
+bool InOwnWorkFolder()
 {
-    RunInOwnWorkFolder(1, [&scenario](int) { scenario(); });
+    return RunInCopy() != 0;
 }
 
-void RunInOwnWorkFolder(int runs, const std::function<void(int run)>& scenario)
+void RunInOwnWorkFolder(const std::function<void()>& scenario, const COPY_ENVIRONMENT& environment)
+{
+    RunInOwnWorkFolder(1, [&scenario](int) { scenario(); }, environment);
+}
+
+void RunInOwnWorkFolder(int runs, const std::function<void(int run)>& scenario, const COPY_ENVIRONMENT& environment)
 {
     if (const int run = RunInCopy()) {
         scenario(run);
@@ -84,6 +92,6 @@ void RunInOwnWorkFolder(int runs, const std::function<void(int run)>& scenario)
     const std::filesystem::path program = folder.Path() / std::filesystem::path(ExecutablePath()).filename();
     PlaceProgram(program);
     std::filesystem::copy_file(KORVANEL_BUILT_CONFIG_INI, folder.Path() / "Config.INI");
-    for (int run = 1; run <= runs && RunCopy(program, folder.Path(), run); ++run) {
+    for (int run = 1; run <= runs && RunCopy(program, folder.Path(), run, environment); ++run) {
     }
 }

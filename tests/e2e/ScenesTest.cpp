@@ -36,8 +36,8 @@ public:
     SceneInstallation(CMainFrame& frame, CProgramRun& program) : CMatrixInstallation(frame, program, 2) {}
 
     // Drops the signal on the panel 01-02: the window opens there, M1 switched and the panel asked for it, with the
-    // signal origin that the panels were last told.
-    int OpenTheWindow(uint8_t signalOrigin)
+    // signal origin of Config.INI (1 when it names none) that the canvas told the panels as it bound the wall.
+    int OpenTheWindow()
     {
         const CLineWatch panels(Line(1));
         const CLineWatch matrix(Line(2));
@@ -46,7 +46,7 @@ public:
             return id;
         roads_ = ExpectOnTheWall(id, kRow, kColumn);
         EXPECT_EQ(matrix.Bytes(), SwitchBytes(kRow, kColumn));
-        EXPECT_EQ(panels.Frames(), FRAMES{LcdWindowFrame({kRow, kColumn, 1, 1}, 2, 2, signalOrigin)});
+        EXPECT_EQ(panels.Frames(), FRAMES{LcdWindowFrame({kRow, kColumn, 1, 1}, 2, 2)});
         return id;
     }
 
@@ -133,8 +133,7 @@ TEST(Scenes, ASceneOfTheOpenWindowIsRecalledOnThePanelsAndTheNextRunHasTheWholeI
             SceneInstallation installation(frame, program);
             if (run == 1) {
                 installation.SetUp();
-                // The wall came after the canvas was laid out: the panels were told no signal origin.
-                if (testing::Test::HasFailure() || installation.OpenTheWindow(0) < 0)
+                if (testing::Test::HasFailure() || installation.OpenTheWindow() < 0)
                     return;
                 installation.SaveTheScene();
                 installation.CloseAllWindows();
@@ -143,9 +142,8 @@ TEST(Scenes, ASceneOfTheOpenWindowIsRecalledOnThePanelsAndTheNextRunHasTheWholeI
             }
             installation.ExpectTheStoredInstallation();
             installation.RecallTheScene();
-            // The stored feeds still go through M1. The canvas showed the stored wall as it was laid out and told
-            // the panels the signal origin of Config.INI, 1 when it names none.
-            installation.OpenTheWindow(1);
+            // The stored feeds still go through M1.
+            installation.OpenTheWindow();
         });
     });
 }

@@ -126,6 +126,9 @@ void CKOLMMatrixScriptDlg::FillModels()
     if (QTreeWidgetItem* first = models_->topLevelItem(0)) {
         models_->setCurrentItem(first);
         models_->scrollToItem(first);
+        // The highlighted model's script shows from the start, so a save stores only what the operator saw.
+        model_->setText(first->text(0));
+        LoadScript(first->text(0).toStdString());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "gui/shell/views/KOLMSignalView.h"
 #include "model/vocabulary/ResourceTypes.h"
 
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -103,7 +104,9 @@ void CKOLMPlanDlg::SelectRunningItem(int position)
 {
     if (position < 0)
         return;
-    list_->setFocus();
+    // A button keeps the focus: a button that loses it between its press and its release takes no click.
+    if (!qobject_cast<QAbstractButton*>(focusWidget()))
+        list_->setFocus();
     list_->clearSelection();
     if (position >= static_cast<int>(scheme_->sequence.size()))
         return;

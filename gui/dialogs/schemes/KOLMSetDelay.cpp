@@ -29,8 +29,11 @@ constexpr uint32_t kDefaultDelay = 180000;
 
 QString FormatDelay(uint32_t milliseconds)
 {
-    QString text;
     uint32_t seconds = milliseconds / 1000;
+    // A delay item of no whole second still waits its turn: its cell shows it.
+    if (seconds == 0)
+        return QString("0") + kUnits[0].text + " ";
+    QString text;
     // Days, hours, minutes and the seconds left, each only when it is not 0.
     for (auto unit = kUnits.rbegin(); unit != kUnits.rend() && seconds != 0; ++unit) {
         const uint32_t unitSeconds = unit->milliseconds / 1000;

@@ -9,7 +9,7 @@ class QComboBox;
 class QLineEdit;
 class QWidget;
 
-// The text of a delay: "1Day 2Hour 30Min. 5Sec. " with the zero units left out; below one second, empty.
+// The text of a delay: "1Day 2Hour 30Min. 5Sec. " with the zero units left out; below one second "0Sec. ".
 QString FormatDelay(uint32_t milliseconds);
 
 // The delay controls shared by the scheme dialog and the delay dialog: a digits-only value edit (32782) and a

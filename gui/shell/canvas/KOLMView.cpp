@@ -47,14 +47,20 @@ void CKOLMView::LoadWall(CKOLMSignalView* signalView)
     }
     LayOut();
     update();
+    SendSignalOrigin();
 }
 
 void CKOLMView::SelectWall(const std::string& wallId)
 {
-    if (std::shared_ptr<WALL_RESOURCE> wall = WallOperations().GetWallResource(wallId))
+    std::shared_ptr<WALL_RESOURCE> wall = WallOperations().GetWallResource(wallId);
+    const bool bound = wall != nullptr;
+    if (bound)
         wall_ = std::move(wall);
     LayOut();
     update();
+    // A wall just made in Wall Setting has had none yet: its first window would carry the cubes' own origin.
+    if (bound)
+        SendSignalOrigin();
 }
 
 void CKOLMView::SelectCube(int column, int row)
@@ -160,6 +166,11 @@ void CKOLMView::resizeEvent(QResizeEvent*)
         if (window->Record())
             window->setGeometry(grid_.WallToCanvas(window->Record()->wndrect));
     }
+    SendSignalOrigin();
+}
+
+void CKOLMView::SendSignalOrigin()
+{
     if (WallId().empty())
         return;
     const std::string origin =

@@ -19,6 +19,7 @@
 class CKOLMSignalView;
 class CKOLMWnd;
 class QMenu;
+class QMouseEvent;
 
 // Commands of the canvas's context menu (menu 245).
 inline constexpr int ID_CLOSE_CURRENT_WINDOW = 32965;
@@ -37,6 +38,9 @@ struct RESOURCE_DROP {
     QPoint globalPoint;
 };
 
+// A mouse event's point as the window system packs it: signed 16-bit coordinates.
+QPoint ClientPoint(const QMouseEvent& event);
+
 // The pane at the top right of the main frame that shows one wall: its cubes scaled to fit and centred, and its
 // windows as child rectangles that follow the wall's window messages. The mouse selects cubes and windows, opens
 // windows with a rubber band or a dropped signal, drags a window onto other cubes, and toggles a window between its
@@ -49,9 +53,9 @@ public:
     ~CKOLMView() override;
 
     // Binds the first wall by name that the resource manager lists; the signal view's list holds the signal
-    // that the canvas opens windows of.
+    // that the canvas opens windows of. A wall bound gets the signal origin.
     void LoadWall(CKOLMSignalView* signalView);
-    // Binds the wall when the walls hold it; any other wall stays bound.
+    // Binds the wall when the walls hold it, and sends it the signal origin; any other wall stays bound.
     void SelectWall(const std::string& wallId);
 
     // Empty while no wall is bound.
@@ -68,8 +72,18 @@ public:
     void SetCurrentWindow(CKOLMWnd* window);
     const std::list<CKOLMWnd*>& Windows() const { return windows_; }
     // Moves the window to where it was dropped after a drag (canvas pixels), its corner on the nearest cube corner
-    // inside the wall and its size kept; a drop that lands where it is moves nothing.
+    // at which it fits inside the wall (the wall's left or top edge for a window larger than the wall) and its size
+    // kept; a drop that lands where it is moves nothing.
     void MoveWindowTo(CKOLMWnd& window, const QRect& dropped);
+    // Resizes the window to where its handle was let go (canvas pixels): the edges that the handle moves land on
+    // the nearest cube borders inside the wall, at least one cube from the edges that stay.
+    void ResizeWindowTo(CKOLMWnd& window, const QRect& dragged, int handle);
+
+    // What the left button down, a left double click and the right button up do at a point of the canvas, also
+    // when a wall window passes its clicks on.
+    void LeftButtonDown(const QPoint& point);
+    void LeftButtonDoubleClick(const QPoint& point);
+    void RightButtonUp(const QPoint& point);
 
     void OnCommand(int command);
     // The first popup of menu 245.
@@ -95,6 +109,8 @@ protected:
 
 private:
     void LayOut();
+    // The "SignalOrigin" of Config.INI to every cube of the bound wall.
+    void SendSignalOrigin();
     bool SelectCubeAt(const QPoint& point);
     CKOLMWnd* WindowAt(const QPoint& point) const;
     CKOLMWnd* WindowById(int windowId) const;
@@ -110,13 +126,16 @@ private:
     void OpenWindow(const WND_RECT& rect, const ZOLT_RESOURCE& resource);
     void ReplaceSources(const CKOLMWnd& window, const ZOLT_RESOURCE& resource);
     void ToggleFullExtent(CKOLMWnd& window);
-    void MoveWindow(int windowId, const WND_RECT& rect);
+    // The wall's move request; done names what the status bar says of a move the wall carried out.
+    void MoveWindow(const CKOLMWnd& window, const WND_RECT& rect, const QString& done = "moved to");
     void CloseWindows(std::set<int> windowIds);
     void FillWall(bool openCubeWindows);
     static QString ResourceText(const ZOLT_RESOURCE& resource);
-    // The window id of the wall's first result for an open, move or replace that did not fail; else "No Channel" in
-    // a box and nothing.
-    std::optional<int> Outcome(const WND_STATUSTREE_LIST& results, bool needWindow = false);
+    // The window id of the wall's first result for an open, move or replace that did not fail; else why the
+    // signal finds no road to the rectangle (wall units) in the status bar and the debug output, "No Channel" in a
+    // box, and nothing.
+    std::optional<int> Outcome(const WND_STATUSTREE_LIST& results, const ZOLT_RESOURCE* signal, const WND_RECT& rect,
+        bool needWindow = false);
     // "Window <id> " and what was done, in the status bar.
     void ShowDone(int windowId, const QString& done);
     // The rectangles of the windows the bound wall holds now, by id. The wall answers code 1 both for a window it

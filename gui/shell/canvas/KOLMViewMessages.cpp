@@ -129,6 +129,7 @@ void CKOLMView::ReplaceSources(const CKOLMWnd& window, const ZOLT_RESOURCE& reso
     std::list<WND_SOURCE_PARAM> requests{request};
     WND_STATUSTREE_LIST results;
     WallOperations().OpenWallWindowsLocal(WallId(), requests, results);
-    if (const std::optional<int> windowId = Outcome(results))
+    const WND_RECT rect = window.Record() ? window.Record()->wndrect : WND_RECT{};
+    if (const std::optional<int> windowId = Outcome(results, &resource, rect))
         ShowDone(*windowId, "now shows " + ResourceText(resource));
 }

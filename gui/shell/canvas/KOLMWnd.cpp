@@ -87,7 +87,7 @@ void CKOLMWnd::DrawWindow(QPainter& painter)
             painter.drawLine(i * CanvasCellWidth, kTitleHeight, i * CanvasCellWidth, client.height());
     }
     if (current) {
-        tracker_.rect = {client.left(), client.top(), client.left() + client.width(), client.top() + client.height()};
+        PlaceTracker();
         tracker_.PaintHandles(painter);
     }
 }
@@ -98,27 +98,38 @@ void CKOLMWnd::paintEvent(QPaintEvent*)
     DrawWindow(painter);
 }
 
+void CKOLMWnd::PlaceTracker()
+{
+    tracker_.rect = TRACKER_RECT::Of(rect());
+}
+
 void CKOLMWnd::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    PassToCanvas(*event);
+    // Only the current window shows handles.
+    PlaceTracker();
+    const int handle = canvas_.CurrentWindow() == this ? tracker_.FindHandle(event->position().toPoint()) : -1;
+    PassToCanvas(*event, &CKOLMView::LeftButtonDown);
+    // The window just made current shows its handles' cursors at once, not only once the mouse moves.
+    ChooseCursor(event->position().toPoint());
     if (record_) {
         pressPoint_ = event->globalPosition();
         pressGeometry_ = geometry();
+        pressHandle_ = handle >= 0 ? handle : CRectTracker::kMiddleHandle;
     }
 }
 
 void CKOLMWnd::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        PassToCanvas(*event);
+        PassToCanvas(*event, &CKOLMView::LeftButtonDoubleClick);
 }
 
 void CKOLMWnd::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton)
-        PassToCanvas(*event);
+        PassToCanvas(*event, &CKOLMView::RightButtonUp);
     if (event->button() != Qt::LeftButton)
         return;
     pressPoint_.reset();
@@ -128,7 +139,10 @@ void CKOLMWnd::mouseReleaseEvent(QMouseEvent* event)
     // The window goes back until the wall answers: its move message places it where the move really put it.
     const QRect dropped = geometry();
     setGeometry(pressGeometry_);
-    canvas_.MoveWindowTo(*this, dropped);
+    if (pressHandle_ == CRectTracker::kMiddleHandle)
+        canvas_.MoveWindowTo(*this, dropped);
+    else
+        canvas_.ResizeWindowTo(*this, dropped, pressHandle_);
 }
 
 void CKOLMWnd::mouseMoveEvent(QMouseEvent* event)
@@ -138,18 +152,26 @@ void CKOLMWnd::mouseMoveEvent(QMouseEvent* event)
         dragging_ = dragging_ || offset.manhattanLength() >= QApplication::startDragDistance();
         if (dragging_) {
             raise();
-            move(pressGeometry_.topLeft() + offset);
+            setGeometry(tracker_.Dragged(pressHandle_, TRACKER_RECT::Of(pressGeometry_), offset).Normalized());
             return;
         }
     }
-    if (canvas_.CurrentWindow() != this || !tracker_.ChooseCursor(*this, event->position().toPoint()))
+    ChooseCursor(event->position().toPoint());
+}
+
+void CKOLMWnd::ChooseCursor(const QPoint& point)
+{
+    PlaceTracker();
+    if (canvas_.CurrentWindow() != this || !tracker_.ChooseCursor(*this, point))
         unsetCursor();
 }
 
-void CKOLMWnd::PassToCanvas(QMouseEvent& event)
+void CKOLMWnd::PassToCanvas(const QMouseEvent& event, void (CKOLMView::*action)(const QPoint& point))
 {
     canvas_.SetCurrentWindow(this);
-    const QPointF point = mapTo(&canvas_, event.position().toPoint());
-    QCoreApplication::postEvent(&canvas_, new QMouseEvent(event.type(), point, event.globalPosition(),
-                                              event.button(), event.buttons(), event.modifiers()));
+    const QPoint point = mapTo(&canvas_, ClientPoint(event));
+    // A call posted to the canvas rather than a mouse event made up for it: the platform takes a made-up press
+    // for the pointer's last one, and would then take no second press as a double click.
+    QMetaObject::invokeMethod(
+        &canvas_, [canvas = &canvas_, action, point] { (canvas->*action)(point); }, Qt::QueuedConnection);
 }

@@ -15,8 +15,8 @@ class QPainter;
 
 // One window of the shown wall on the canvas: a title bar with its signal's icon and name, a body coloured by
 // the window type, dotted red cube lines, and resize handles while it is the canvas's current window. Clicks
-// make it current and go on to the canvas; dragging it with the left button asks the canvas to move it where it
-// is let go.
+// make it current and go on to the canvas; dragging it with the left button by its body asks the canvas to move it
+// where it is let go, by a handle of the current window to resize it.
 class CKOLMWnd : public QWidget {
     Q_OBJECT
 
@@ -41,13 +41,19 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void PassToCanvas(QMouseEvent& event);
+    // The canvas acts on the click at the point in its own coordinates once this event has been handled.
+    void PassToCanvas(const QMouseEvent& event, void (CKOLMView::*action)(const QPoint& point));
+    // The tracker around the client area, as it is drawn.
+    void PlaceTracker();
+    // The sizing cursor of the handle under the point while this is the current window, else the class cursor.
+    void ChooseCursor(const QPoint& point);
 
     CKOLMView& canvas_;
-    // Where a left-button press began, in screen pixels, and the window's place then; dragging once the mouse has
-    // gone the platform's drag distance from it.
+    // Where a left-button press began, in screen pixels, the window's place then and the tracker's handle under it
+    // (the middle one for the body); dragging once the mouse has gone the platform's drag distance from it.
     std::optional<QPointF> pressPoint_;
     QRect pressGeometry_;
+    int pressHandle_ = CRectTracker::kMiddleHandle;
     bool dragging_ = false;
     std::shared_ptr<ZOLT_WINDOW> record_;
     ZOLT_RESOURCE_PTR signal_;

@@ -35,7 +35,7 @@ constexpr std::array<HANDLE_INFO, 8> kHandles{{
     {LEFT, TOP, 0, 1, 0, 0, 5, 7},
 }};
 
-constexpr int kMiddle = 8;
+constexpr int kMiddle = CRectTracker::kMiddleHandle;
 constexpr int kBottomRight = 2;
 
 int& Edge(TRACKER_RECT& rect, EDGE edge)
@@ -50,11 +50,6 @@ int& Edge(TRACKER_RECT& rect, EDGE edge)
     default:
         return rect.bottom;
     }
-}
-
-TRACKER_RECT FromQRect(const QRect& rect)
-{
-    return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
 }
 
 const QBrush& HatchBrush()
@@ -128,7 +123,7 @@ QRect CRectTracker::OuterRect() const
 
 QRect CRectTracker::HandleBox(int handle) const
 {
-    TRACKER_RECT box = FromQRect(rect.Normalized());
+    TRACKER_RECT box = TRACKER_RECT::Of(rect.Normalized());
     const int line = (style & (solidLine | dottedLine)) ? 1 : 0;
     if (rect.Width() < 0)
         handle = kHandles[handle].mirrorX;
@@ -206,6 +201,33 @@ void CRectTracker::KeepMinimumSize(int handle, TRACKER_RECT& box) const
         else
             keep(box.top, box.bottom, box.Height(), minimumSize.height(), -1);
     }
+}
+
+CRectTracker::HANDLE_EDGES CRectTracker::EdgesOf(int handle)
+{
+    HANDLE_EDGES edges;
+    if (handle < 0 || handle >= kMiddle)
+        return edges;
+    const HANDLE_INFO& info = kHandles[handle];
+    if (info.mirrorX != handle)
+        (info.xEdge == LEFT ? edges.left : edges.right) = true;
+    if (info.mirrorY != handle)
+        (info.yEdge == TOP ? edges.top : edges.bottom) = true;
+    return edges;
+}
+
+TRACKER_RECT CRectTracker::Dragged(int handle, const TRACKER_RECT& from, const QPoint& offset) const
+{
+    TRACKER_RECT moved = from;
+    if (handle == kMiddle)
+        return {from.left + offset.x(), from.top + offset.y(), from.right + offset.x(), from.bottom + offset.y()};
+    const HANDLE_EDGES edges = EdgesOf(handle);
+    moved.left += edges.left ? offset.x() : 0;
+    moved.right += edges.right ? offset.x() : 0;
+    moved.top += edges.top ? offset.y() : 0;
+    moved.bottom += edges.bottom ? offset.y() : 0;
+    KeepMinimumSize(handle, moved);
+    return moved;
 }
 
 void CRectTracker::PaintHandles(QPainter& painter) const

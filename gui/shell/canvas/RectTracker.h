@@ -19,6 +19,10 @@ struct TRACKER_RECT {
     int Width() const { return right - left; }
     int Height() const { return bottom - top; }
     QRect Normalized() const;
+    static TRACKER_RECT Of(const QRect& rect)
+    {
+        return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+    }
     friend bool operator==(const TRACKER_RECT&, const TRACKER_RECT&) = default;
 };
 
@@ -35,6 +39,7 @@ public:
         hatchInside = 32,
     };
     static constexpr int kHandleSize = 4;
+    static constexpr int kMiddleHandle = 8;
 
     CRectTracker() = default;
     // A rubber band still running ends as cancelled, without its callback.
@@ -56,6 +61,17 @@ public:
     // Bit n set: handle n shows.
     unsigned HandleSet() const;
     void KeepMinimumSize(int handle, TRACKER_RECT& rect) const;
+    // The edges that a handle moves: the corners two, the sides one, the middle none.
+    struct HANDLE_EDGES {
+        bool left = false;
+        bool top = false;
+        bool right = false;
+        bool bottom = false;
+    };
+    static HANDLE_EDGES EdgesOf(int handle);
+    // The rectangle with the edges of the handle moved by the offset (the middle handle moves it whole), kept at
+    // the minimum size.
+    TRACKER_RECT Dragged(int handle, const TRACKER_RECT& from, const QPoint& offset) const;
     // The cursor of a handle 0 to 9 (9: moving over a hatched border).
     static Qt::CursorShape HandleCursor(int index);
 

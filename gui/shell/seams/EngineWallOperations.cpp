@@ -1,6 +1,9 @@
 #include "gui/shell/seams/EngineWallOperations.h"
 
 #include "core/server/RequestWalls.h"
+#include "gui/shell/seams/NoRoadReason.h"
+#include "spath/graph/SPathFinder.h"
+#include "spath/graph/SPathVistor.h"
 #include "wall/walls/MultiWall.h"
 #include "wall/walls/Wall.h"
 #include "wall/operations/WallOpen.h"
@@ -91,4 +94,32 @@ RESULT_STATUS CEngineWallOperations::LockWindows(
         visit(snapshot->Windows());
     });
     return found ? RESULT_STATUS(MODULE_SERVER, 0) : UNKNOWN_WALL;
+}
+
+std::string CEngineWallOperations::ExplainNoRoad(
+    const std::string& wallId, const ZOLT_RESOURCE& signal, const WND_RECT& rect)
+{
+    std::shared_ptr<WALL_RESOURCE> resource;
+    OUTPUT_HOLDERS holders;
+    OnLockedWall(wallId, [&](CWall& wall) {
+        resource = wall.GetWallResource();
+        std::unique_ptr<CWallWndSnapshot> snapshot;
+        wall.LockWindows(snapshot);
+        for (const INNER_ZOLT_WINDOW* window : snapshot->Windows()) {
+            for (const SPATH_ROAD& road : window->spathroad) {
+                for (const SPATH_ROUTING& hop : road.routing)
+                    holders.emplace(std::pair(hop.oid, hop.outport), window->id);
+            }
+        }
+    });
+    if (!resource)
+        return {};
+    // The finder is asked one output at a time, so that its lock is never held while the store is read.
+    const OUTPUT_USE_QUERY outputUse = [](const std::string& device, int output) {
+        std::lock_guard finder(CSPathFinder::GetInstance());
+        const std::shared_ptr<CSPathDevice> found = CSPathVistor::GetInstance().FindDevice(device);
+        const std::shared_ptr<dynamic_outport_link> link = found ? found->GetOutportLink(output) : nullptr;
+        return link ? OUTPUT_USE{link->useCount, link->currentInput} : OUTPUT_USE{};
+    };
+    return ::ExplainNoRoad(*resource, signal, rect, outputUse, holders);
 }

@@ -45,4 +45,8 @@ public:
         const std::string& wallId, const std::function<void(const WINDOW_REF_LIST& windows)>& visit) = 0;
     // Runs work while holding the wall's lock in shared mode; false, without running it, for an unknown wall.
     virtual bool RunUnderWallLock(const std::string& wallId, const std::function<void()>& work) = 0;
+    // Why a window of the signal found no road to the cubes under the rectangle (wall units), as the administrator
+    // can mend it: a cube input that has no source for it, or a device output on the way that is taken. Empty
+    // when the stored channels show a free road, or for an unknown wall.
+    virtual std::string ExplainNoRoad(const std::string& wallId, const ZOLT_RESOURCE& signal, const WND_RECT& rect) = 0;
 };

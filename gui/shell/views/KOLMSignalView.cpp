@@ -5,6 +5,9 @@
 #include "platform/Text.h"
 
 #include <QHBoxLayout>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,10 +33,16 @@ CKOLMSignalView::CKOLMSignalView(QWidget* parent)
 void CKOLMSignalView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    // The bar starts at 18 % of the first width the view gets; from then on the operator moves it.
+    // The bar starts at 18 % of the first width the view gets, or further right where the groups' names need it,
+    // up to half the width; from then on the operator moves it.
     if (!placed_ && width() > 0) {
         placed_ = true;
-        const int treeWidth = splitter_->width() * kTreePercent / 100;
+        // The column is as wide as its names, and never narrower than the header's section.
+        const QAbstractItemView& items = *tree_;
+        const int names = std::max(items.sizeHintForColumn(0), tree_->columnWidth(0)) + 2 * tree_->frameWidth() +
+                          tree_->verticalScrollBar()->sizeHint().width();
+        const int treeWidth =
+            std::min(std::max(splitter_->width() * kTreePercent / 100, names), splitter_->width() / 2);
         splitter_->setSizes({treeWidth, splitter_->width() - treeWidth});
     }
 }

@@ -9,7 +9,7 @@
 #include <optional>
 
 // A tree of the groups of one resource type beside a list of the clicked group's members, split at 18 % of
-// the width. The main window shows the signals in one; the picker shows any type.
+// the width or where the groups' names fit. The main window shows the signals in one; the picker shows any type.
 class CKOLMSignalView : public QWidget {
     Q_OBJECT
 

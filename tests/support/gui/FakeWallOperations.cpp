@@ -105,6 +105,11 @@ RESULT_STATUS CFakeWallOperations::LockWindows(
     return status;
 }
 
+std::string CFakeWallOperations::ExplainNoRoad(const std::string& wallId, const ZOLT_RESOURCE&, const WND_RECT&)
+{
+    return walls.contains(wallId) ? noRoadReason : std::string();
+}
+
 bool CFakeWallOperations::RunUnderWallLock(const std::string& wallId, const std::function<void()>& work)
 {
     Record("RunUnderWallLock", wallId);

@@ -24,6 +24,8 @@ public:
     RESULT_STATUS LockWindows(
         const std::string& wallId, const std::function<void(const WINDOW_REF_LIST& windows)>& visit) override;
     bool RunUnderWallLock(const std::string& wallId, const std::function<void()>& work) override;
+    // The set reason for a held wall, else nothing; not recorded among the calls.
+    std::string ExplainNoRoad(const std::string& wallId, const ZOLT_RESOURCE& signal, const WND_RECT& rect) override;
 
     std::map<std::string, std::shared_ptr<WALL_RESOURCE>> walls;
     std::vector<std::unique_ptr<INNER_ZOLT_WINDOW>> windows;
@@ -41,6 +43,8 @@ public:
     std::set<int> keptIds;
     // The window id that the results of opening, re-sourcing and moving carry.
     int resultWindowId = -1;
+    // What ExplainNoRoad answers.
+    std::string noRoadReason;
     // The status codes that opening, re-sourcing and moving answer in their result lists, one result each, each
     // carrying a copy of a window; empty: no result. Opening and moving carry out a result of code 0 or 1, in the
     // order of the requests.

@@ -91,10 +91,18 @@ TEST_F(MatrixScriptDlgTest, OpensOnTheSeededModelsAndAClickShowsTheModelsScriptA
     EXPECT_EQ(Models(dialog).headerItem()->text(0), "Matrix Model");
     EXPECT_EQ(Models(dialog).selectionMode(), QAbstractItemView::ExtendedSelection);
     EXPECT_EQ(dialog.objectName(), "277");
-    const std::pair<int, QString> initial[] = {{1040, ""}, {1036, "50"}, {1037, "0"}, {1033, "1"}, {1034, "2"},
-        {1043, "1"}, {1044, "2,3,4"}};
+    // The highlighted model's stored script shows from the start.
+    const std::vector<std::string> firstScript = ScriptOf(expected.front().toStdString());
+    ASSERT_EQ(firstScript.size(), 1u);
+    const MATRIX_SCRIPT_PARTS stored = ParseMatrixScript(firstScript.front());
+    ASSERT_FALSE(stored.oneToOne.empty());
+    const std::pair<int, QString> initial[] = {{1040, expected.front()},
+        {1036, QString::fromStdString(stored.cmdDelay)}, {1037, QString::fromStdString(stored.switchDelay)},
+        {1033, "1"}, {1034, "2"}, {1043, "1"}, {1044, "2,3,4"}};
     for (const auto& [id, text] : initial)
         EXPECT_EQ(Text(dialog, id), text) << id;
+    EXPECT_EQ(Box(dialog, 1032).toPlainText().toStdString(), stored.oneToOne);
+    EXPECT_EQ(Box(dialog, 1042).toPlainText().toStdString(), stored.oneToMore);
     EXPECT_FALSE(FindControl<QPushButton>(dialog, 1039)->isVisible());
     EXPECT_FALSE(FindControl<QPushButton>(dialog, 1039)->isEnabled());
 

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -179,6 +180,26 @@ TEST_F(SignalPickerTest, TheSignalViewSplitsAt18PercentAndTakesTheMainWindowsMen
     EXPECT_TRUE(view.Tree().ContextMenu());
 }
 
+// The group pane shows its names without a scroll bar: a group's name wider than 18 % of the picker, and the
+// root of a type whose name is narrower than the tree's column.
+TEST_F(SignalPickerTest, ThePickersGroupPaneIsWideEnoughForTheGroupsNames)
+{
+    Add(Group("KOLM_GROUP.sources", "Sources"), kPickerSignalRoot);
+    Add(Matrix("KOLM_MATRIX.m1", {7}), "KOLM_MATRIX.ROOT.ID");
+    for (const int type : {RT_SIGNAL, RT_MATRIX}) {
+        SCOPED_TRACE(type);
+        CSignalPicker picker(type, std::nullopt, false);
+        picker.show();
+        QCoreApplication::processEvents();
+
+        CKOLMResourceTreeView& tree = picker.HostedView().Tree();
+        const QAbstractItemView& items = tree;
+        EXPECT_GE(tree.viewport()->width(), items.sizeHintForColumn(0));
+        EXPECT_FALSE(tree.horizontalScrollBar()->isVisible());
+        EXPECT_LE(tree.width(), picker.HostedView().width() / 2);
+    }
+}
+
 TEST_F(SignalPickerTest, AnAddedResourceReachesTheListOfItsGroupAndTheTreeWhichTheListFollowsToAnAddedGroup)
 {
     CKOLMSignalView view;
@@ -200,3 +221,4 @@ TEST_F(SignalPickerTest, AnAddedResourceReachesTheListOfItsGroupAndTheTreeWhichT
         groups << view.Tree().RootItem()->child(i)->text(0);
     EXPECT_EQ(groups, (QStringList{"Cams", "Desk"}));
 }
+

@@ -27,12 +27,12 @@ protected:
 
 } // namespace
 
-TEST(FormatDelay, NamesEachWholeUnitOnceAndLeavesOutTheEmptyOnes)
+TEST(FormatDelay, NamesEachWholeUnitOnceAndLeavesOutTheEmptyOnesButShowsNoWholeSecondAsZero)
 {
     const FORMAT_CASE cases[] = {
         {5400000, "1Hour 30Min. "},
-        {500, ""},
-        {0, ""},
+        {500, "0Sec. "},
+        {0, "0Sec. "},
         {86400000, "1Day "},
         {90061000, "1Day 1Hour 1Min. 1Sec. "},
         {86405000, "1Day 5Sec. "},

@@ -4,6 +4,7 @@
 #include "SchemeFixture.h"
 #include "support/FakeClock.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -44,6 +45,15 @@ protected:
             values.push_back(call.operations.front().second);
         }
         return values;
+    }
+    // Execute, and the first scene's wait over: the runner waits in the delay item that follows, its row posted.
+    void RunIntoTheDelay(QDialog& dialog)
+    {
+        Click(dialog, 1);
+        ASSERT_TRUE(clock.AwaitEventWaits(1));
+        clock.Advance(milliseconds(5));
+        ASSERT_TRUE(clock.AwaitEventWaits(2));
+        QCoreApplication::sendPostedEvents(&dialog);
     }
     // Waits, in real time, for the runner to have sent that many commands.
     bool AwaitLoaded(size_t count) const
@@ -86,11 +96,7 @@ TEST_F(SchemeRunner, LoadsEachScenesNumberInOrderAndStartsAgain)
 TEST_F(SchemeRunner, ExecuteAgainPausesAfterTheItemInProgressAndTheRowOfTheRunningItemIsSelected)
 {
     auto dialog = RunDialog({SceneStep("KOLM_SCENE.h3"), DelayStep(60000), SceneStep("KOLM_SCENE.h12")});
-    Click(*dialog, 1);
-    ASSERT_TRUE(clock.AwaitEventWaits(1));
-    clock.Advance(milliseconds(5));
-    ASSERT_TRUE(clock.AwaitEventWaits(2));
-    QCoreApplication::sendPostedEvents(dialog.get());
+    RunIntoTheDelay(*dialog);
     EXPECT_EQ(SelectedRow(*dialog), 1);
 
     Click(*dialog, 1);
@@ -101,6 +107,25 @@ TEST_F(SchemeRunner, ExecuteAgainPausesAfterTheItemInProgressAndTheRowOfTheRunni
 
     EXPECT_EQ(Loaded(), std::vector<std::string>{"3"});
     EXPECT_EQ(clock.EventWaits(), (std::vector<milliseconds>{milliseconds(5), milliseconds(60000)}));
+}
+
+// A button that lost the focus between its press and its release would take no click: following the running row
+// leaves the focus on a button, and takes it to the list from anything else.
+TEST_F(SchemeRunner, TheRunningRowIsFollowedWithoutTakingTheFocusFromAButton)
+{
+    auto dialog = RunDialog({SceneStep("KOLM_SCENE.h3"), DelayStep(60000), SceneStep("KOLM_SCENE.h12")});
+    Button(*dialog, 1).setFocus();
+    RunIntoTheDelay(*dialog);
+    EXPECT_EQ(SelectedRow(*dialog), 1);
+    EXPECT_EQ(dialog->focusWidget(), &Button(*dialog, 1));
+
+    FindControl<QLineEdit>(*dialog, 32790)->setFocus();
+    clock.Advance(milliseconds(60000));
+    ASSERT_TRUE(clock.AwaitEventWaits(3));
+    QCoreApplication::sendPostedEvents(dialog.get());
+    EXPECT_EQ(SelectedRow(*dialog), 2);
+    EXPECT_EQ(dialog->focusWidget(), &dialog->List());
+    Click(*dialog, 2);
 }
 
 TEST_F(SchemeRunner, PausedRunResumesWithTheNextItem)

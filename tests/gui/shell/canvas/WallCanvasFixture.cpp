@@ -108,6 +108,28 @@ void WallCanvasTest::Click(Qt::MouseButton button, const QPoint& point, bool twi
     QCoreApplication::sendPostedEvents();
 }
 
+void WallCanvasTest::DragBy(CKOLMWnd& window, const QPoint& grip, const QPoint& by)
+{
+    // The window follows the mouse while it is dragged: the end is mapped from the canvas where the window is then.
+    const QPoint end = window.geometry().topLeft() + grip + by;
+    QTest::mousePress(&window, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(&window, grip + by / 2);
+    QTest::mouseMove(&window, window.mapFrom(&canvas, end));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, window.mapFrom(&canvas, end));
+    QCoreApplication::sendPostedEvents();
+}
+
+void WallCanvasTest::ExpectMoveOfWindow3(const std::optional<WND_RECT>& rect)
+{
+    if (!rect) {
+        EXPECT_TRUE(seams.walls->moves.empty());
+        return;
+    }
+    ASSERT_EQ(seams.walls->moves.size(), 1u);
+    EXPECT_EQ(seams.walls->moves.front().id, 3);
+    EXPECT_EQ(seams.walls->moves.front().wndrect, *rect);
+}
+
 QColor WallCanvasTest::PixelAt(const QPoint& point)
 {
     return canvas.grab().toImage().pixelColor(point);

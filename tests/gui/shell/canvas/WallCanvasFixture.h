@@ -32,6 +32,11 @@ protected:
     // Posts a drop of the signal at the canvas point.
     void Drop(const QPoint& point);
     void Click(Qt::MouseButton button, const QPoint& point, bool twice = false);
+    // Presses the left button on the window at the grip (its pixels), moves half the way and then all of it (canvas
+    // pixels) and lets go.
+    void DragBy(CKOLMWnd& window, const QPoint& grip, const QPoint& by);
+    // The one move request of window 3 to the rectangle that the walls took; none: no request.
+    void ExpectMoveOfWindow3(const std::optional<WND_RECT>& rect);
     QColor PixelAt(const QPoint& point);
 
     CScopedWorkPath work;

@@ -4,6 +4,7 @@
 #include "gui/shell/seams/WindowMessages.h"
 #include "gui/shell/views/ResourceDrag.h"
 #include "model/vocabulary/ResourceTypes.h"
+#include "support/CapturedDebugOutput.h"
 #include "support/gui/OfflineDebugSetting.h"
 #include "wall/windows/ClearWindowMessage.h"
 #include "wall/windows/WindowMessages.h"
@@ -165,41 +166,78 @@ TEST_F(WallCanvasTest, DoubleClickTogglesBetweenTheTouchedCubesAndTheSavedRectan
     EXPECT_EQ(seams.prompts->messages.size(), 1u);
 }
 
-// Cells are 250 x 300 pixels for 100 x 100 units; the window is dragged by its body from (100, 150).
+// Cells are 250 x 300 pixels for 100 x 100 units; the window is dragged by its body from (100, 150). Windows that
+// are not a whole number of cubes (only other cube models than the "QK7140" panels allow them) land on a cube corner
+// at which they fit, or on the wall's edge when they are larger than the wall.
 TEST_F(WallCanvasTest, ADraggedWindowMovesOntoTheNearestCubesInsideTheWallAndStaysUntilTheWallMovesIt)
 {
     struct DRAG {
+        WND_RECT own;
         QPoint by;
         std::optional<WND_RECT> moved;
     };
+    const WND_RECT cube{0, 0, 100, 100};
     const std::vector<DRAG> drags{
-        {{260, 290}, WND_RECT{100, 100, 100, 100}},  // about one cube right and down
-        {{2000, 0}, WND_RECT{300, 0, 100, 100}},     // past the right edge: the last column
-        {{-500, -500}, std::nullopt},                // past the top-left corner: where it is
-        {{100, 100}, std::nullopt},                  // less than half a cube: where it is
-        {{2, 1}, std::nullopt},                      // under the drag distance: a click
+        {cube, {260, 290}, WND_RECT{100, 100, 100, 100}},  // about one cube right and down
+        {cube, {2000, 0}, WND_RECT{300, 0, 100, 100}},     // past the right edge: the last column
+        {cube, {-500, -500}, std::nullopt},                // past the top-left corner: where it is
+        {cube, {100, 100}, std::nullopt},                  // less than half a cube: where it is
+        {cube, {2, 1}, std::nullopt},                      // under the drag distance: a click
+        {{0, 0, 150, 150}, {2000, 2000}, WND_RECT{200, 0, 150, 150}},  // past both edges: the last corner it fits at
+        {{50, 0, 150, 100}, {250, 0}, WND_RECT{200, 0, 150, 100}},     // off the cubes: onto a cube corner
+        {{0, 0, 500, 100}, {300, 300}, WND_RECT{0, 100, 500, 100}},    // wider than the wall: its left edge
     };
     for (const DRAG& drag : drags) {
-        SCOPED_TRACE(QString("by %1, %2").arg(drag.by.x()).arg(drag.by.y()).toStdString());
+        SCOPED_TRACE(QString("%1 wide by %2, %3").arg(drag.own.width).arg(drag.by.x()).arg(drag.by.y()).toStdString());
         seams.walls->moves.clear();
-        CKOLMWnd* window = Open(3, 1, {0, 0, 100, 100});
+        CKOLMWnd* window = Open(3, 1, drag.own);
         ASSERT_TRUE(window);
         const QRect before = window->geometry();
-        const QPoint grip(100, 150);
-        QTest::mousePress(window, Qt::LeftButton, {}, grip);
-        QTest::mouseMove(window, grip + drag.by / 2);
-        QTest::mouseMove(window, window->mapFrom(&canvas, before.topLeft() + grip + drag.by));
-        QTest::mouseRelease(window, Qt::LeftButton, {}, window->mapFrom(&canvas, before.topLeft() + grip + drag.by));
-        QCoreApplication::sendPostedEvents();
-
+        DragBy(*window, {100, 150}, drag.by);
         EXPECT_EQ(window->geometry(), before);
-        if (drag.moved) {
-            ASSERT_EQ(seams.walls->moves.size(), 1u);
-            EXPECT_EQ(seams.walls->moves.front().id, 3);
-            EXPECT_EQ(seams.walls->moves.front().wndrect, *drag.moved);
-        } else {
-            EXPECT_TRUE(seams.walls->moves.empty());
-        }
+        ExpectMoveOfWindow3(drag.moved);
+    }
+}
+
+// The current window's handles resize it: the edges the handle moves land on the nearest cube borders inside the
+// wall, at least one cube from the edges that stay, through the wall's move request; the cursor over a handle is
+// its sizing cursor. Cells are 250 x 300 pixels for 100 x 100 units.
+TEST_F(WallCanvasTest, DraggingAHandleOfTheCurrentWindowResizesItOntoCubeBorders)
+{
+    struct HANDLE_DRAG {
+        WND_RECT own;
+        // Where the handle is grabbed, in the window's pixels from its top-left (negative: from its bottom-right).
+        QPoint grip;
+        Qt::CursorShape cursor;
+        QPoint by;
+        std::optional<WND_RECT> resized;
+    };
+    const std::vector<HANDLE_DRAG> drags{
+        {{0, 0, 100, 100}, {-2, -2}, Qt::SizeFDiagCursor, {250, 300}, WND_RECT{0, 0, 200, 200}},  // bottom-right
+        {{0, 0, 200, 100}, {-2, -2}, Qt::SizeFDiagCursor, {-900, 0}, WND_RECT{0, 0, 100, 100}},   // one cube stays
+        {{100, 100, 100, 100}, {1, 1}, Qt::SizeFDiagCursor, {-260, -310}, WND_RECT{0, 0, 200, 200}},  // top-left
+        {{0, 0, 100, 100}, {-2, 150}, Qt::SizeHorCursor, {2000, 40}, WND_RECT{0, 0, 400, 100}},       // right side
+        {{0, 0, 100, 100}, {125, -2}, Qt::SizeVerCursor, {0, 100}, std::nullopt},  // under half a cube: as it is
+        {{50, 0, 150, 100}, {-2, 150}, Qt::SizeHorCursor, {200, 0}, WND_RECT{50, 0, 250, 100}},  // off the cubes
+    };
+    for (const HANDLE_DRAG& drag : drags) {
+        SCOPED_TRACE(QString("grip %1, %2 by %3, %4").arg(drag.grip.x()).arg(drag.grip.y()).arg(drag.by.x())
+                         .arg(drag.by.y()).toStdString());
+        seams.walls->moves.clear();
+        seams.walls->resultCodes.clear();
+        CKOLMWnd* window = Open(3, 1, drag.own);
+        ASSERT_TRUE(window);
+        const QRect before = window->geometry();
+        const QPoint grip((drag.grip.x() < 0 ? before.width() : 0) + drag.grip.x(),
+            (drag.grip.y() < 0 ? before.height() : 0) + drag.grip.y());
+        QTest::mouseClick(window, Qt::LeftButton, {}, before.center() - before.topLeft());
+        QCoreApplication::sendPostedEvents();
+        ASSERT_EQ(canvas.CurrentWindow(), window);
+        QTest::mouseMove(window, grip);
+        EXPECT_EQ(window->cursor().shape(), drag.cursor);
+        DragBy(*window, grip, drag.by);
+        EXPECT_EQ(window->geometry(), before);
+        ExpectMoveOfWindow3(drag.resized);
     }
 }
 
@@ -216,13 +254,21 @@ TEST_F(WallCanvasTest, WhatAnOpenMoveOrCloseDidIsSaidInTheStatusBarAndAFailedOne
     // The current window is the only one: there is no other window to close.
     canvas.OnCommand(ID_CLOSE_OTHER_WINDOWS);
     canvas.OnCommand(ID_CLOSE_ALL_WINDOWS);
+    // A failed open keeps its box and says why in the status bar and the debug output: as the walls explain it,
+    // else with the wall's answer.
+    const CapturedDebugOutput debug;
     seams.walls->resultCodes = {0x3001};
+    Drop({600, 100});
+    seams.walls->noRoadReason = "No Channel: input 1 (HDMI) of cube 01-03 has no source";
     Drop({600, 100});
 
     EXPECT_EQ(seams.prompts->statuses,
         (std::vector<QString>{"Window 7 opened: Studio", "Window 9 now shows Studio",
-            "Window 9 moved to 0, 0, 200 x 200", "Window 9 closed", "All windows closed"}));
-    EXPECT_EQ(seams.prompts->messages, std::vector<QString>{"No Channel"});
+            "Window 9 moved to 0, 0, 200 x 200", "Window 9 closed", "All windows closed",
+            "No Channel: the wall answered 0x10001:0x3001", "No Channel: input 1 (HDMI) of cube 01-03 has no source"}));
+    EXPECT_EQ(seams.prompts->messages, (std::vector<QString>{"No Channel", "No Channel"}));
+    EXPECT_EQ(debug.LinesWith("No Channel: the wall answered 0x10001:0x3001"), 1u);
+    EXPECT_EQ(debug.LinesWith("No Channel: input 1 (HDMI) of cube 01-03 has no source"), 1u);
 }
 
 namespace {
@@ -366,7 +412,7 @@ TEST_F(WallCanvasTest, WindowMessagesForTheBoundWallPlaceMoveAndRemoveRectangles
     EXPECT_EQ(canvas.Windows(), std::list<CKOLMWnd*>{kept});
 }
 
-TEST_F(WallCanvasTest, ResizingSendsTheSignalOriginToEveryCubeUnlessOffline)
+TEST_F(WallCanvasTest, BindingAWallAndResizingSendTheSignalOriginToEveryCubeUnlessOffline)
 {
     const auto resize = [this](int width) {
         canvas.resize(width, 600);
@@ -383,9 +429,16 @@ TEST_F(WallCanvasTest, ResizingSendsTheSignalOriginToEveryCubeUnlessOffline)
     EXPECT_EQ(calls, (std::vector<RECORDED_CUBE_CALL>{{"W", "", OPERATIONS{{"SignalOrigin", "1"}}},
                          {"W", "", OPERATIONS{{"SignalOrigin", "7"}}}}));
 
+    // A wall that Wall Setting just made is bound without a size change; a wall the walls do not hold binds not.
+    canvas.SelectWall("W");
+    canvas.SelectWall("Unknown");
+    EXPECT_EQ(seams.cubes->Calls().size(), before + 3);
+    EXPECT_EQ(seams.cubes->Calls().back(), (RECORDED_CUBE_CALL{"W", "", OPERATIONS{{"SignalOrigin", "7"}}}));
+
     const OfflineDebugSetting offline("true");
     resize(700);
-    EXPECT_EQ(seams.cubes->Calls().size(), before + 2);
+    canvas.SelectWall("W");
+    EXPECT_EQ(seams.cubes->Calls().size(), before + 3);
 }
 
 TEST_F(WallCanvasTest, TheCanvasTakesDropsOfTheProcessesResourcesOnly)

@@ -109,7 +109,9 @@ TEST_F(MainFrameTest, PowerGoesToEveryCubeOfTheCanvasWallWhateverCubeIsSelected)
     Frame().Command(32979)->trigger();
     Frame().Command(32980)->trigger();
 
-    EXPECT_EQ(seams.cubes->Calls(), (std::vector<RECORDED_CUBE_CALL>{{hall->oid, "", {{"CubePower", "ON"}}},
+    // The canvas told the cubes the signal origin as it bound the wall.
+    EXPECT_EQ(seams.cubes->Calls(), (std::vector<RECORDED_CUBE_CALL>{{hall->oid, "", {{"SignalOrigin", "1"}}},
+                                        {hall->oid, "", {{"CubePower", "ON"}}},
                                         {hall->oid, "", {{"CubePower", "OFF"}}}}));
     EXPECT_TRUE(seams.prompts->messages.empty());
 }

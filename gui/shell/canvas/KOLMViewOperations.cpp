@@ -1,0 +1,104 @@
+#include "core/host/BuiltinOperator.h"
+#include "gui/shell/canvas/KOLMView.h"
+#include "gui/shell/seams/GuiSeams.h"
+#include "model/vocabulary/WindowTypes.h"
+#include "platform/DebugOutput.h"
+
+#include <algorithm>
+
+std::list<SPATH_ROAD> CKOLMView::SourceRoads(const ZOLT_RESOURCE& resource)
+{
+    SPATH_ROAD road;
+    road.src.oid = resource.oid;
+    road.src.type = resource.type;
+    return {road};
+}
+
+void CKOLMView::CloseWindows(std::set<int> windowIds)
+{
+    if (WallId().empty())
+        return;
+    const std::set<int> requested = windowIds;
+    WND_STATUSTREE_LIST results;
+    const RESULT_STATUS status = WallOperations().CloseWallWindows({}, {}, WallId(), windowIds, results);
+    // The ids the wall found leave the set; of those, the windows it no longer holds were closed.
+    const std::map<int, WND_RECT> held = HeldWindows();
+    const auto closed = static_cast<size_t>(std::ranges::count_if(
+        requested, [&](int id) { return !windowIds.contains(id) && !held.contains(id); }));
+    QString text;
+    if (requested.empty())
+        text = status.Succeeded() && held.empty() ? "All windows closed" : "Not every window was closed";
+    else if (requested.size() == 1 && closed == 1)
+        text = QString("Window %1 closed").arg(*requested.begin());
+    else if (closed == requested.size())
+        text = QString("%1 windows closed").arg(closed);
+    else
+        text = QString("%1 of %2 windows closed").arg(closed).arg(requested.size());
+    UserPrompts().ShowStatus(this, text);
+}
+
+void CKOLMView::OpenWindow(const WND_RECT& rect, const ZOLT_RESOURCE& resource)
+{
+    if (WallId().empty())
+        return;
+    INNER_CREATE_WND_PARAM param;
+    param.type = WT_LSP;
+    param.wndrect = rect;
+    param.spathroad = SourceRoads(resource);
+    std::list<INNER_CREATE_WND_PARAM> params{param};
+    WND_STATUSTREE_LIST results;
+    if (!WallOperations().GetWallResource(WallId()))
+        return;
+    WallOperations().OpenWallWindows(WallId(), GetBuiltinOperator(), params, results);
+    const std::optional<int> windowId = Outcome(results, &resource, rect);
+    if (!windowId)
+        return;
+    if (HeldWindows().contains(*windowId))
+        ShowDone(*windowId, "opened: " + ResourceText(resource));
+    else
+        UserPrompts().ShowStatus(this, "Window could not be opened: " + ResourceText(resource));
+}
+
+QString CKOLMView::ResourceText(const ZOLT_RESOURCE& resource)
+{
+    return QString::fromStdString(resource.name.empty() ? resource.oid : resource.name);
+}
+
+std::optional<int> CKOLMView::Outcome(
+    const WND_STATUSTREE_LIST& results, const ZOLT_RESOURCE* signal, const WND_RECT& rect, bool needWindow)
+{
+    const bool failed = results.empty() || !results.front() ||
+                        (results.front()->status.code != 0 && results.front()->status.code != 1) ||
+                        (needWindow && !results.front()->window);
+    if (!failed)
+        return results.front()->handle;
+    std::string reason = signal ? WallOperations().ExplainNoRoad(WallId(), *signal, rect) : std::string();
+    if (reason.empty() && (results.empty() || !results.front())) {
+        reason = "No Channel: the wall gave no result";
+    } else if (reason.empty()) {
+        const RESULT_STATUS& status = results.front()->status;
+        reason = QString("No Channel: the wall answered 0x%1:0x%2")
+                     .arg(status.module, 0, 16)
+                     .arg(status.code, 0, 16)
+                     .toStdString();
+    }
+    OutputDebugString(reason + "\n");
+    UserPrompts().ShowStatus(this, QString::fromStdString(reason));
+    UserPrompts().ShowMessage(this, "No Channel");
+    return std::nullopt;
+}
+
+void CKOLMView::ShowDone(int windowId, const QString& done)
+{
+    UserPrompts().ShowStatus(this, (windowId >= 0 ? QString("Window %1 ").arg(windowId) : QString("Window ")) + done);
+}
+
+std::map<int, WND_RECT> CKOLMView::HeldWindows()
+{
+    std::map<int, WND_RECT> held;
+    WallOperations().LockWindows(WallId(), [&held](const WINDOW_REF_LIST& windows) {
+        for (const INNER_ZOLT_WINDOW* window : windows)
+            held.emplace(window->id, window->wndrect);
+    });
+    return held;
+}

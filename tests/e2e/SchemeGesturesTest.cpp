@@ -1,0 +1,89 @@
+#include "DialogControls.h"
+#include "OperatorSteps.h"
+#include "ProgramRun.h"
+#include "WallSession.h"
+#include "XGestures.h"
+#include "XServer.h"
+
+#include "gui/shell/frame/MainFrame.h"
+#include "gui/shell/seams/ControlIds.h"
+#include "gui/shell/views/KOLMResourceTreeView.h"
+
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace {
+
+using std::chrono::milliseconds;
+
+// The running scheme's scenes reach the panels: frames keep coming.
+bool FramesFlow(const PtySerialLine& panels)
+{
+    return panels.WaitForBytes(panels.ReceivedUpToNow().size() + 4 * 16, milliseconds(3000));
+}
+
+// Paused or stopped: once what was under way has arrived, nothing more comes.
+bool FramesStop(const PtySerialLine& panels)
+{
+    panels.ReceivedUpToNow();
+    return panels.StaysSilent(milliseconds(300));
+}
+
+// In the running scheme's dialog: "Execute", then ten clicks at a person's speed, each of which pauses or resumes
+// the run while the dialog follows the running row, then "Exit".
+void PauseAndResumeTenTimesThenExit(QDialog& run, const PtySerialLine& panels)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&run));
+    QPushButton& execute = *FindControl<QPushButton>(run, 1);
+    QPushButton& exit = *FindControl<QPushButton>(run, 2);
+    XClick(execute, execute.rect().center());
+    ASSERT_TRUE(WaitUntil([&] { return execute.text() == "Pause"; })) << "Execute did not start the scheme";
+    EXPECT_TRUE(FramesFlow(panels));
+    for (int click = 1; click <= 10; ++click) {
+        SCOPED_TRACE(click);
+        const bool pausing = click % 2 == 1;
+        XClick(execute, execute.rect().center());
+        EXPECT_TRUE(WaitUntil([&] { return execute.text() == (pausing ? "Execute" : "Pause"); }, 3000))
+            << "the click was lost";
+        EXPECT_TRUE(pausing ? FramesStop(panels) : FramesFlow(panels));
+    }
+    XClick(exit, exit.rect().center());
+    EXPECT_TRUE(WaitUntil([&] { return !run.isVisible(); }, 3000)) << "Exit left the dialog open";
+}
+
+} // namespace
+
+// Two scenes of a 2 x 2 wall of "QK7140" panels, each followed by a delay of 0 s, run in a loop: the panels get a
+// "LoadMode" frame about every 5 ms while the dialog selects each running row.
+TEST(SchemeGestures, PauseAndExitTakeEveryClickOfAPersonWhileAZeroDelaySchemeRuns)
+{
+    RunOnOwnXServer([] {
+        CProgramRun program({1});
+        program.Run([&](CMainFrame& frame) {
+            CWallSession session(frame, program);
+            session.LogInAndAddSignals({{"HDMI", "HDMI"}});
+            ConfigureWall(frame, session.Driver(), {"Hall", "QK7140", "2", "2", "COM1", ""});
+            AddScene(frame, session.Driver(), "Hall", 1);
+            AddScene(frame, session.Driver(), "Hall", 2);
+            AddSchemeWithZeroDelays(frame, session.Driver(), "Tour", {"Hall-1", "Hall-2"});
+            session.ExpectNothingUnexpected();
+            if (testing::Test::HasFailure())
+                return;
+
+            const PtySerialLine& panels = program.Line(1);
+            session.Driver().ExpectDialog("240", [&](QDialog& run) { PauseAndResumeTenTimesThenExit(run, panels); });
+            CKOLMResourceTreeView& schemes = frame.SchemeTree();
+            QTreeWidgetItem* tour = TreeItem(schemes, "Tour");
+            ASSERT_TRUE(tour);
+            XDoubleClick(*schemes.viewport(), schemes.visualItemRect(tour).center());
+            WaitForAnswers(session.Driver());
+            EXPECT_TRUE(FramesStop(panels)) << "the scheme still sends";
+            session.ExpectNothingUnexpected();
+        });
+    });
+}

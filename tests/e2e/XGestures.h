@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPoint>
+#include <QStringList>
+
+class CModalDriver;
+class QWidget;
+
+// The pointer and the keyboard of the X server, worked through xdotool as a person works them; the program gets
+// them from the X server as it gets a person's. Each gesture returns once xdotool has sent it, with the program's
+// events handled meanwhile; the program may still be acting on it. Points are in the widget's coordinates.
+
+// How long a person holds a button down in a click.
+inline constexpr int kHumanClickMs = 150;
+
+// Runs xdotool with the arguments and handles the program's events until it ends; fails the test when it fails.
+void RunXdotool(const QStringList& arguments);
+
+void XMoveTo(const QWidget& widget, const QPoint& point);
+// Presses the button at the point, holds it and lets it go.
+void XClick(const QWidget& widget, const QPoint& point, int button = 1, int holdMs = kHumanClickMs);
+// Two clicks 80 ms apart, well within the platform's double-click time.
+void XDoubleClick(const QWidget& widget, const QPoint& point);
+// Presses the left button at the first point, moves the pointer in steps to the second and lets it go there.
+void XDrag(const QWidget& from, const QPoint& fromPoint, const QWidget& to, const QPoint& toPoint);
+
+// The next popup menu that the program opens: the command's item is clicked in it through the X server.
+void ExpectMenuClickThroughX(CModalDriver& driver, int command);
