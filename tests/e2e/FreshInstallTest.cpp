@@ -120,20 +120,24 @@ public:
         ExpectNothingUnexpected();
     }
 
-    // A double click on a window of one cube shows it over every cube its frame touches: the cube's right and
-    // bottom edges touch the next ones, so on a 2 x 2 wall it spans all four panels, in one frame.
-    void ResizeOverTheWholeWall(int id)
+    // A double click on a window of one cube shows it over every cube its frame touches, which is its own panel:
+    // the wall is asked to move it there and sends the panel its window again; a second double click gives it its
+    // own rectangle back, the same one.
+    void SpanOverItsOwnPanel(int id)
     {
-        const CLineWatch line(Line(1));
-        DoubleClickCanvas(Frame(), CubeCentre(Canvas(), 0, 0));
-        const QRect wholeWall = CubeCells(Canvas(), 0, 0, kWallRows, kWallColumns);
-        EXPECT_TRUE(WaitUntil([&] {
+        for (int click = 1; click <= 2; ++click) {
+            SCOPED_TRACE(click);
+            const CLineWatch line(Line(1));
+            DoubleClickCanvas(Frame(), CubeCentre(Canvas(), 0, 0));
+            EXPECT_TRUE(WaitUntil([&] { return line.Frames().size() == 1; })) << "the wall sent the panel nothing";
             const CKOLMWnd* window = CanvasWindow(Canvas(), id);
-            return window && window->geometry() == wholeWall;
-        })) << "the canvas did not show the window over the wall";
-        ExpectNothingUnexpected();
-        ExpectOnTheWall(id, 0, 0, kWallRows, kWallColumns);
-        EXPECT_EQ(line.Frames(), FRAMES{LcdWindowFrame({0, 0, kWallRows, kWallColumns}, kWallRows, kWallColumns)});
+            ASSERT_TRUE(window);
+            EXPECT_EQ(window->savedRect.isEmpty(), click == 2);
+            EXPECT_EQ(window->geometry(), CubeCells(Canvas(), 0, 0, 1, 1));
+            ExpectNothingUnexpected();
+            ExpectOnTheWall(id, 0, 0);
+            EXPECT_EQ(line.Frames(), FRAMES{LcdWindowFrame({0, 0, 1, 1}, kWallRows, kWallColumns)});
+        }
     }
 
 private:
@@ -142,7 +146,7 @@ private:
 
 } // namespace
 
-TEST(FreshInstall, ADroppedSignalOpensItsWindowOnThePanelsOfANewWallAndMovesClosesAndSpansTheWall)
+TEST(FreshInstall, ADroppedSignalOpensItsWindowOnThePanelsOfANewWallAndMovesClosesAndSpansIt)
 {
     RunInOwnWorkFolder([] {
         CProgramRun program({1});
@@ -163,7 +167,7 @@ TEST(FreshInstall, ADroppedSignalOpensItsWindowOnThePanelsOfANewWallAndMovesClos
 
             const int reopened = installation.DropOnCube(0, 0);
             if (reopened >= 0)
-                installation.ResizeOverTheWholeWall(reopened);
+                installation.SpanOverItsOwnPanel(reopened);
         });
         EXPECT_EQ(exitCode, 1);
     });

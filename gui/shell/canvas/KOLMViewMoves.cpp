@@ -42,7 +42,8 @@ void CKOLMView::ToggleFullExtent(CKOLMWnd& window)
         window.savedRect = window.geometry();
         const QRect own = window.savedRect;
         const GRID_INDEX first = grid_.PointToCube(own.topLeft());
-        const GRID_INDEX last = grid_.PointToCube(QPoint(own.left() + own.width(), own.top() + own.height()));
+        // The frame's last pixels, not the first ones past it: a window on whole cubes touches only its own.
+        const GRID_INDEX last = grid_.PointToCube(own.bottomRight());
         rect = {wall_->unitwidth * first.x, wall_->unitheight * first.y, (last.x - first.x + 1) * wall_->unitwidth,
             (last.y - first.y + 1) * wall_->unitheight};
     } else {

@@ -264,7 +264,7 @@ TEST_F(WallCanvasTest, WhatAnOpenMoveOrCloseDidIsSaidInTheStatusBarAndAFailedOne
 
     EXPECT_EQ(seams.prompts->statuses,
         (std::vector<QString>{"Window 7 opened: Studio", "Window 9 now shows Studio",
-            "Window 9 moved to 0, 0, 200 x 200", "Window 9 closed", "All windows closed",
+            "Window 9 moved to 0, 0, 100 x 100", "Window 9 closed", "All windows closed",
             "No Channel: the wall answered 0x10001:0x3001", "No Channel: input 1 (HDMI) of cube 01-03 has no source"}));
     EXPECT_EQ(seams.prompts->messages, (std::vector<QString>{"No Channel", "No Channel"}));
     EXPECT_EQ(debug.LinesWith("No Channel: the wall answered 0x10001:0x3001"), 1u);
@@ -293,7 +293,8 @@ class WallCanvasCodeOneTest : public WallCanvasTest, public testing::WithParamIn
 // afterwards, and no box comes up either way.
 TEST_P(WallCanvasCodeOneTest, TheStatusBarSaysWhatTheWallHoldsAfterwards)
 {
-    ASSERT_TRUE(Open(3, 1, {0, 0, 100, 100}));
+    // Half a cube, so that the double click asks for another rectangle: the whole cube.
+    ASSERT_TRUE(Open(3, 1, {0, 0, 50, 50}));
     seams.walls->resultCodes = {1};
     seams.walls->codeOneFailed = !GetParam().carriedOut;
     if (!GetParam().carriedOut)
@@ -311,12 +312,12 @@ TEST_P(WallCanvasCodeOneTest, TheStatusBarSaysWhatTheWallHoldsAfterwards)
     for (const std::unique_ptr<INNER_ZOLT_WINDOW>& window : seams.walls->windows)
         held.emplace_back(window->id, window->wndrect);
     EXPECT_EQ(held, (GetParam().carriedOut ? std::vector<std::pair<int, WND_RECT>>{}
-                                           : std::vector<std::pair<int, WND_RECT>>{{3, {0, 0, 100, 100}}}));
+                                           : std::vector<std::pair<int, WND_RECT>>{{3, {0, 0, 50, 50}}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(WallCanvas, WallCanvasCodeOneTest,
     testing::Values(CODE_ONE_CASE{"CarriedOut", true,
-                        {"Window 7 opened: Studio", "Window 3 moved to 0, 0, 200 x 200", "Window 3 closed",
+                        {"Window 7 opened: Studio", "Window 3 moved to 0, 0, 100 x 100", "Window 3 closed",
                             "All windows closed"}},
         CODE_ONE_CASE{"Failed", false,
             {"Window could not be opened: Studio", "Window 3 could not be moved", "0 of 1 windows closed",
