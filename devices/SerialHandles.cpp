@@ -1,6 +1,5 @@
 #include "devices/SerialHandles.h"
 
-#include "platform/SerialDevice.h"
 #include "platform/SerialHandleTable.h"
 
 #include <algorithm>
@@ -13,42 +12,31 @@ constexpr uint32_t kStallMs = 2000;
 constexpr size_t kSerialPieceSize = 256;
 
 // A settings text that does not read leaves the line as it is, as does one that it already matches.
-void ConfigureSerialHandle(int handle, std::string_view settings)
+void ConfigureSerialLine(CSerialLineAccess& line, std::string_view settings)
 {
-    const auto current = GetSerialSettings(handle);
+    const auto current = line.Settings();
     if (!current)
         return;
     const auto wanted = ParseSerialSettings(settings, *current);
     if (wanted && *wanted != *current)
-        SetSerialSettings(handle, *wanted);
+        line.Apply(*wanted);
 }
 
 } // namespace
 
-int AcquireSerialHandle(uint16_t portNumber, std::string_view settings)
+CSerialLineUse AcquireSerialHandle(uint16_t portNumber, std::string_view settings)
 {
-    CSerialHandleTable& table = CSerialHandleTable::GetInstance();
-    const auto lock = table.Lock();
-    const bool opening = !table.Descriptor(portNumber);
-    const int handle = table.Acquire(portNumber);
-    if (handle >= 0 && opening)
-        ConfigureSerialHandle(handle, settings);
-    return handle;
+    return CSerialHandleTable::GetInstance().Acquire(
+        portNumber, [settings](CSerialLineAccess& line) { ConfigureSerialLine(line, settings); });
 }
 
-void ReleaseSerialHandle(int handle)
+bool WriteSerialHandle(const CSerialLineUse& line, const uint8_t* bytes, size_t length)
 {
-    CSerialHandleTable::GetInstance().Release(handle);
-}
-
-bool WriteSerialHandle(int handle, const uint8_t* bytes, size_t length)
-{
-    // Held so that no other user closes the line meanwhile.
-    const auto lock = CSerialHandleTable::GetInstance().Lock();
-    CSerialHandleTable::GetInstance().PrepareWrite(handle);
+    CSerialLineAccess turn = line.Access();
+    turn.PrepareWrite();
     for (std::span<const uint8_t> rest(bytes, length); !rest.empty();) {
         const std::span<const uint8_t> piece = rest.first(std::min(rest.size(), kSerialPieceSize));
-        if (!WriteSerialDevice(handle, piece, kStallMs))
+        if (!turn.Write(piece, kStallMs))
             return false;
         rest = rest.subspan(piece.size());
     }

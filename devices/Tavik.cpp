@@ -5,11 +5,6 @@
 
 #include <limits>
 
-CTavik::~CTavik()
-{
-    Release();
-}
-
 bool CTavik::Open(std::string_view url)
 {
     int start = -1;
@@ -20,28 +15,21 @@ bool CTavik::Open(std::string_view url)
     portNumber_ = number;
     FindQueryValue("SETTING", url, start, end);
     CopyUrlPart(url, end, start, settings_);
-    Release();
+    line_.Release();
     return Acquire();
 }
 
 bool CTavik::Send(const uint8_t* bytes, size_t length)
 {
-    if (handle_ < 0 && !Acquire())
+    if (!line_ && !Acquire())
         return false;
-    return WriteSerialHandle(handle_, bytes, length);
+    return WriteSerialHandle(line_, bytes, length);
 }
 
 bool CTavik::Acquire()
 {
     if (portNumber_ < 0 || portNumber_ > std::numeric_limits<uint16_t>::max())
         return false;
-    handle_ = AcquireSerialHandle(static_cast<uint16_t>(portNumber_), settings_);
-    return handle_ >= 0;
-}
-
-void CTavik::Release()
-{
-    if (handle_ >= 0)
-        ReleaseSerialHandle(handle_);
-    handle_ = -1;
+    line_ = AcquireSerialHandle(static_cast<uint16_t>(portNumber_), settings_);
+    return static_cast<bool>(line_);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devices/CommBase.h"
+#include "platform/SerialLineUse.h"
 
 #include <cstdint>
 #include <string>
@@ -10,7 +11,6 @@
 class CTavik final : public CCommBase {
 public:
     CTavik() = default;
-    ~CTavik() override;
 
     // Lets go of the line held so far and takes the line of the URL's port number; false when it cannot be
     // opened (the next Open or Send tries again).
@@ -24,9 +24,9 @@ public:
 
 private:
     bool Acquire();
-    void Release();
 
     int32_t portNumber_ = 0;
     std::string settings_;
-    int handle_ = -1;
+    // The use of the shared line, which gives itself back when the port goes.
+    CSerialLineUse line_;
 };

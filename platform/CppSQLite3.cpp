@@ -361,6 +361,14 @@ CppSQLite3Statement CppSQLite3DB::compileStatement(std::string_view sql)
     return CppSQLite3Statement(db_, statement ? statement : compile(sql), statements_);
 }
 
+bool CppSQLite3DB::FileHasMoved() const
+{
+    int moved = 1;
+    if (!db_ || sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK)
+        return true;
+    return moved != 0;
+}
+
 bool CppSQLite3DB::IsIdle() const
 {
     if (!db_ || sqlite3_get_autocommit(db_) == 0)

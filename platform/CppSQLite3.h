@@ -125,6 +125,9 @@ public:
     bool isOpen() const { return db_ != nullptr; }
     // Open, with no transaction begun and no statement part-way through its rows: it holds no lock on the file.
     bool IsIdle() const;
+    // Whether the path it was opened with no longer names the file it has open (that file was replaced, moved or
+    // deleted), as SQLite finds from its own descriptor; true when not open.
+    bool FileHasMoved() const;
 
     // Runs one or more statements as a batch; answers the changed-row count of the last one. A single statement
     // is compiled once and kept, as compileStatement keeps its statements.

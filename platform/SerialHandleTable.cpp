@@ -5,64 +5,65 @@
 
 #include <limits>
 
-int CSerialHandleTable::Acquire(uint16_t portNumber)
+CSerialHandleTable& CSerialHandleTable::GetInstance()
+{
+    static CSerialHandleTable* const table = new CSerialHandleTable;
+    return *table;
+}
+
+CSerialLineUse CSerialHandleTable::Acquire(
+    uint16_t portNumber, const std::function<void(CSerialLineAccess&)>& prepareNew)
 {
     std::lock_guard lock(mutex_);
-    const auto found = descriptors_.find(portNumber);
-    if (found != descriptors_.end()) {
-        uint16_t& uses = useCounts_[found->second];
-        if (uses == std::numeric_limits<uint16_t>::max())
-            return -1;
-        ++uses;
-        return found->second;
+    const auto found = lines_.find(portNumber);
+    if (found != lines_.end()) {
+        CSerialLine& line = *found->second;
+        if (line.uses_.load() == std::numeric_limits<uint16_t>::max())
+            return {};
+        ++line.uses_;
+        return CSerialLineUse(line);
     }
     const int descriptor = OpenSerialDevice(SerialPortPath(portNumber));
     if (descriptor < 0)
-        return -1;
-    descriptors_[portNumber] = descriptor;
-    useCounts_[descriptor] = 1;
-    return descriptor;
+        return {};
+    CSerialLine& line = *lines_.emplace(portNumber, std::make_unique<CSerialLine>(portNumber, descriptor))
+                             .first->second;
+    line.uses_ = 1;
+    if (prepareNew) {
+        CSerialLineAccess access(line);
+        prepareNew(access);
+    }
+    return CSerialLineUse(line);
 }
 
-bool CSerialHandleTable::Release(int descriptor)
+bool CSerialHandleTable::Release(CSerialLine& line)
 {
     std::lock_guard lock(mutex_);
-    const auto counted = useCounts_.find(descriptor);
-    if (counted == useCounts_.end())
+    if (--line.uses_ > 0)
         return false;
-    if (--counted->second > 0)
-        return false;
-    useCounts_.erase(counted);
-    std::erase_if(descriptors_, [descriptor](const auto& entry) { return entry.second == descriptor; });
-    // A failed close still frees the descriptor on Linux, so it must leave the tables either way.
+    const int descriptor = line.Descriptor();
+    lines_.erase(line.PortNumber());
+    // A failed close still frees the descriptor on Linux, so the line leaves the table either way.
     CloseSerialDevice(descriptor);
     return true;
-}
-
-void CSerialHandleTable::PrepareWrite(int descriptor)
-{
-    std::lock_guard lock(mutex_);
-    DrainSerialDevice(descriptor);
-    if (UseCount(descriptor) == 1)
-        DiscardSerialInput(descriptor);
 }
 
 std::optional<int> CSerialHandleTable::Descriptor(uint16_t portNumber) const
 {
     std::lock_guard lock(mutex_);
-    const auto found = descriptors_.find(portNumber);
-    return found == descriptors_.end() ? std::nullopt : std::optional<int>(found->second);
+    const auto found = lines_.find(portNumber);
+    return found == lines_.end() ? std::nullopt : std::optional<int>(found->second->Descriptor());
 }
 
-uint16_t CSerialHandleTable::UseCount(int descriptor) const
+uint16_t CSerialHandleTable::UseCount(uint16_t portNumber) const
 {
     std::lock_guard lock(mutex_);
-    const auto found = useCounts_.find(descriptor);
-    return found == useCounts_.end() ? 0 : found->second;
+    const auto found = lines_.find(portNumber);
+    return found == lines_.end() ? 0 : found->second->uses_.load();
 }
 
 bool CSerialHandleTable::Empty() const
 {
     std::lock_guard lock(mutex_);
-    return descriptors_.empty() && useCounts_.empty();
+    return lines_.empty();
 }

@@ -1,35 +1,41 @@
 #pragma once
 
-#include "platform/Singleton.h"
+#include "platform/SerialLineUse.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 
-// The open serial devices of the process, shared by every user of a port number (the cube SDK's ports
-// and the device ports): port number -> descriptor, and descriptor -> use count.
-class CSerialHandleTable : public CSingleton<CSerialHandleTable> {
+// The open serial lines of the process, shared by every user of a port number (the cube SDK's ports and the
+// device ports): port number -> line with its use count. Its lock guards the table only; a line's users take
+// turns on the line itself, so a slow line never holds up another.
+class CSerialHandleTable {
 public:
-    // Guards both tables. Users hold it while they use a descriptor, so no other thread closes it meanwhile.
-    [[nodiscard]] std::unique_lock<std::recursive_mutex> Lock() { return std::unique_lock(mutex_); }
+    // Never destroyed: uses live in other process-wide objects, which may end after it.
+    static CSerialHandleTable& GetInstance();
 
-    // The port's descriptor with one more use; the first use opens the device. -1 when the device cannot be
-    // opened: nothing is entered then, so the next acquire tries again.
-    int Acquire(uint16_t portNumber);
-    // Drops one use. The last use closes the device and removes it from both tables: then true.
-    bool Release(int descriptor);
-    // Readies the line for one user's write without losing what another user of it queued: output already
-    // queued drains instead of being discarded, and unread input, which may be the reply another user waits for,
-    // is discarded only while the descriptor has a single use.
-    void PrepareWrite(int descriptor);
+    CSerialHandleTable(const CSerialHandleTable&) = delete;
+    CSerialHandleTable& operator=(const CSerialHandleTable&) = delete;
+
+    // One more use of the port's line. The first use opens the device and has prepareNew ready it before any other
+    // user can take a turn. No use when the device cannot be opened: nothing is entered then, so the next acquire
+    // tries again.
+    CSerialLineUse Acquire(uint16_t portNumber, const std::function<void(CSerialLineAccess&)>& prepareNew = {});
 
     std::optional<int> Descriptor(uint16_t portNumber) const;
-    uint16_t UseCount(int descriptor) const;
+    uint16_t UseCount(uint16_t portNumber) const;
     bool Empty() const;
 
 private:
-    mutable std::recursive_mutex mutex_;
-    std::map<uint16_t, int> descriptors_;
-    std::map<int, uint16_t> useCounts_;
+    friend class CSerialLineUse;
+
+    CSerialHandleTable() = default;
+    // Drops one use. The last use closes the device and removes the line: then true.
+    bool Release(CSerialLine& line);
+
+    mutable std::mutex mutex_;
+    std::map<uint16_t, std::unique_ptr<CSerialLine>> lines_;
 };

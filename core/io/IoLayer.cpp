@@ -2,7 +2,7 @@
 
 #include "core/io/IoService.h"
 #include "platform/DebugOutput.h"
-#include "platform/SignalStack.h"
+#include "platform/ProgramThread.h"
 
 #include <asio/executor_work_guard.hpp>
 
@@ -10,7 +10,6 @@
 #include <exception>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -22,20 +21,20 @@ struct IO_LAYER {
     std::mutex mutex;
     bool started = false;
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work;
-    std::vector<std::thread> threads;
+    std::vector<CProgramThread> threads;
 
     ~IO_LAYER() { Stop(); }
 
     void Stop()
     {
-        std::vector<std::thread> running;
+        std::vector<CProgramThread> running;
         {
             std::lock_guard lock(mutex);
             work.reset();
             context.stop();
             running.swap(threads);
         }
-        for (std::thread& thread : running)
+        for (CProgramThread& thread : running)
             thread.join();
     }
 };
@@ -49,7 +48,6 @@ IO_LAYER& Layer()
 // An exception out of a completion ends only that completion; the thread goes on serving the others.
 void RunIoThread(asio::io_context& context)
 {
-    EnsureThreadSignalStack();
     for (;;) {
         try {
             context.run();
@@ -86,7 +84,7 @@ RESULT_STATUS IoLayerInit()
     try {
         layer.work.emplace(layer.context.get_executor());
         for (int i = 0; i < kIoThreads; ++i)
-            layer.threads.emplace_back(RunIoThread, std::ref(layer.context));
+            layer.threads.emplace_back([&context = layer.context] { RunIoThread(context); });
     } catch (const std::system_error& error) {
         layer.work.reset();
         return IoSystemStatus(error.code());

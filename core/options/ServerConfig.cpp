@@ -1,5 +1,6 @@
 #include "core/options/ServerConfig.h"
 
+#include "core/options/ServerConfigFileBytes.h"
 #include "core/options/ServerConfigPath.h"
 #include "model/helpers/DecimalInt.h"
 #include "platform/DebugOutput.h"
@@ -7,6 +8,7 @@
 #include "platform/ReplaceFile.h"
 
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
@@ -44,37 +46,24 @@ bool LoadServerConfig(pugi::xml_document& document)
     return LoadServerConfigFile(ServerConfigPath(), document);
 }
 
-// Loads the file for a rewrite: a missing file is an empty document; an existing one must parse and hold the
-// root "serverconfig", or it is left as it is.
-bool LoadForRewrite(const std::string& path, pugi::xml_document& document)
+// Loads the file for a rewrite: a missing file is an empty document, to be written in UTF-8; an existing one must
+// parse and hold the root "serverconfig", or it is left as it is. The encoding it was read in, or nothing.
+std::optional<pugi::xml_encoding> LoadForRewrite(const std::string& path, pugi::xml_document& document)
 {
     std::error_code error;
     if (!std::filesystem::exists(path, error) && !error)
-        return true;
+        return pugi::encoding_utf8;
     const pugi::xml_parse_result result = LoadServerConfigFile(path, document);
     if (!result) {
         OutputDebugString("SERVERCONFIG.xml not written: " + path + " cannot be read as XML (" + result.description() +
                           ")\n");
-        return false;
+        return std::nullopt;
     }
     if (std::string_view(document.document_element().name()) != "serverconfig") {
         OutputDebugString("SERVERCONFIG.xml not written: " + path + " has no root element \"serverconfig\"\n");
-        return false;
+        return std::nullopt;
     }
-    return true;
-}
-
-// The text a Windows text-mode file gets: every line break written as CR LF.
-std::string WithCrLf(const std::string& text)
-{
-    std::string out;
-    out.reserve(text.size() + text.size() / 16);
-    for (char c : text) {
-        if (c == '\n')
-            out += '\r';
-        out += c;
-    }
-    return out;
+    return result.encoding;
 }
 
 } // namespace
@@ -109,7 +98,8 @@ RESULT_STATUS SetServerConfigValue(const std::string& name, const std::string& v
         return failed;
     }
     pugi::xml_document document;
-    if (!LoadForRewrite(lock.Target(), document))
+    const std::optional<pugi::xml_encoding> read = LoadForRewrite(lock.Target(), document);
+    if (!read)
         return failed;
 
     const pugi::xpath_node found = SelectItemAttribute(document, name, "value");
@@ -121,9 +111,7 @@ RESULT_STATUS SetServerConfigValue(const std::string& name, const std::string& v
         item.append_attribute("value").set_value(value.c_str());
     }
 
-    std::ostringstream text;
-    document.save(text, "   ", pugi::format_indent, pugi::encoding_utf8);
-    if (!ReplaceFile(lock.Target(), WithCrLf(text.str()))) {
+    if (!ReplaceFile(lock.Target(), ServerConfigFileBytes(document, *read))) {
         OutputDebugString("SERVERCONFIG.xml not written: " + ServerConfigPath() + "\n");
         return failed;
     }

@@ -21,8 +21,10 @@ void GetServerConfigString(const std::string& name, const char* attribute, std::
 // The item's "value" read as a decimal integer, or the default when the item or value is missing.
 int32_t GetServerConfigInt(const std::string& name, int32_t defaultValue);
 
-// Sets the item's "value", adding the item when needed, and saves the file: UTF-8 without a byte-order
-// mark, an XML declaration, three-space indent, CR LF line ends. An existing file that does not parse as the
+// Sets the item's "value", adding the item when needed, and saves the file in the encoding it was read in, which
+// its declaration names (a new file: UTF-8 without a byte-order mark; UTF-16 with one; a Latin-1 file given a
+// character beyond Latin-1 becomes UTF-8 and its declaration says so), with an XML declaration, three-space
+// indent, CR LF line ends. An existing file that does not parse as the
 // readers parse it, or whose root is not "serverconfig", is never overwritten: the write fails with its reason
 // on the debugger output. Writers take turns through the lock file "SERVERCONFIG.xml.lock", in this process and
 // across processes, and each reads the file under the lock; the file is replaced in one step.

@@ -1,7 +1,6 @@
 #include "core/threads/MyThread.h"
 
 #include "platform/DebugOutput.h"
-#include "platform/SignalStack.h"
 
 #include <string>
 #include <system_error>
@@ -41,7 +40,8 @@ void CMyThread::Start()
     Stop();
     auto worker = std::make_shared<WORKER>();
     try {
-        thread_ = std::thread(&CMyThread::ThreadProc, worker, work_, workEvent_);
+        thread_ = CProgramThread(
+            [worker, work = work_, workEvent = workEvent_] { ThreadProc(worker, work, workEvent); });
         worker_ = std::move(worker);
     } catch (const std::system_error& error) {
         OutputDebugString(std::string("worker thread not started: ") + error.what() + "\n");
@@ -66,7 +66,6 @@ void CMyThread::Stop()
 void CMyThread::ThreadProc(std::shared_ptr<WORKER> worker, std::shared_ptr<CThreadWork> work,
     std::shared_ptr<CEvent> workEvent)
 {
-    EnsureThreadSignalStack();
     for (;;) {
         const int signalled = CEvent::WaitForMultiple({&worker->stop, workEvent.get()}, false, kWaitMs);
         if (signalled == 1)

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/Event.h"
+#include "platform/ProgramThread.h"
 
 #include <cstdint>
 #include <memory>
-#include <thread>
 
 // The work of a worker thread, one pass per Run. The worker thread shares it with its owner: keep in it, or in
 // what it holds shared, everything a pass touches, never the owner itself, so that a pass that outlives Stop's
@@ -47,5 +47,5 @@ private:
     std::shared_ptr<CThreadWork> work_;
     std::shared_ptr<CEvent> workEvent_;
     std::shared_ptr<WORKER> worker_;
-    std::thread thread_;
+    CProgramThread thread_;
 };

@@ -1,7 +1,6 @@
 #include "core/threads/TaskPool.h"
 
 #include "platform/DebugOutput.h"
-#include "platform/SignalStack.h"
 
 #include <exception>
 #include <string>
@@ -9,7 +8,7 @@
 CTaskPool::CTaskPool(size_t threads)
 {
     for (size_t i = 0; i < threads; ++i)
-        threads_.emplace_back(&CTaskPool::Work, this);
+        threads_.emplace_back([this] { Work(); });
 }
 
 CTaskPool::~CTaskPool()
@@ -32,7 +31,7 @@ bool CTaskPool::Post(std::unique_ptr<ITask> task)
 void CTaskPool::Shutdown()
 {
     std::deque<std::unique_ptr<ITask>> dropped;
-    std::vector<std::thread> threads;
+    std::vector<CProgramThread> threads;
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -40,13 +39,12 @@ void CTaskPool::Shutdown()
         threads.swap(threads_);
     }
     wake_.notify_all();
-    for (std::thread& thread : threads)
+    for (CProgramThread& thread : threads)
         thread.join();
 }
 
 void CTaskPool::Work()
 {
-    EnsureThreadSignalStack();
     for (;;) {
         std::unique_ptr<ITask> task;
         {

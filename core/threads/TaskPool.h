@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/ProgramThread.h"
+
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 class ITask {
@@ -37,5 +38,5 @@ private:
     std::condition_variable wake_;
     std::deque<std::unique_ptr<ITask>> tasks_;
     bool stopping_ = false;
-    std::vector<std::thread> threads_;
+    std::vector<CProgramThread> threads_;
 };

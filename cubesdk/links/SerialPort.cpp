@@ -1,6 +1,5 @@
 #include "cubesdk/links/SerialPort.h"
 
-#include "platform/SerialDevice.h"
 #include "platform/SerialHandleTable.h"
 
 #include <cstdint>
@@ -12,7 +11,6 @@ namespace {
 constexpr uint32_t kOpenWriteTimeoutMs = 3000;
 constexpr size_t kSingleReadSize = 1024;
 
-
 uint32_t TotalTimeout(uint32_t multiplier, uint32_t constant, size_t bytes)
 {
     const uint64_t total = uint64_t{multiplier} * bytes + constant;
@@ -23,24 +21,24 @@ uint32_t TotalTimeout(uint32_t multiplier, uint32_t constant, size_t bytes)
 
 bool CSerialPort::Open()
 {
-    const auto lock = CSerialHandleTable::GetInstance().Lock();
-    const int handle = CSerialHandleTable::GetInstance().Acquire(portNumber_);
-    if (handle < 0)
+    const auto lock = Lock();
+    CSerialLineUse use = CSerialHandleTable::GetInstance().Acquire(portNumber_);
+    if (!use)
         return false;
-    handle_ = handle;
     // Remembered only; reads and writes apply them.
     timeouts_.readTotalMultiplier = 0;
     timeouts_.writeTotalMultiplier = 0;
     timeouts_.writeTotalConstant = kOpenWriteTimeoutMs;
-    if (const auto current = GetSerialSettings(handle_))
+    if (const auto current = use.Access().Settings())
         lineSettings_ = *current;
+    uses_.push_back(std::move(use));
     return true;
 }
 
 bool CSerialPort::Configure(std::string_view settings)
 {
-    const auto lock = CSerialHandleTable::GetInstance().Lock();
-    if (handle_ < 0)
+    const auto lock = Lock();
+    if (uses_.empty())
         return false;
     if (settings.empty())
         return true;
@@ -49,7 +47,7 @@ bool CSerialPort::Configure(std::string_view settings)
         return false;
     if (*wanted == lineSettings_)
         return true;
-    if (!SetSerialSettings(handle_, *wanted))
+    if (!uses_.back().Access().Apply(*wanted))
         return false;
     lineSettings_ = *wanted;
     return true;
@@ -57,8 +55,8 @@ bool CSerialPort::Configure(std::string_view settings)
 
 bool CSerialPort::SetTimeouts(uint32_t timeoutMs)
 {
-    const auto lock = CSerialHandleTable::GetInstance().Lock();
-    if (handle_ < 0)
+    const auto lock = Lock();
+    if (uses_.empty())
         return false;
     timeouts_.readInterval = timeoutMs;
     timeouts_.readTotalConstant = timeoutMs;
@@ -68,29 +66,33 @@ bool CSerialPort::SetTimeouts(uint32_t timeoutMs)
 
 uint32_t CSerialPort::Write(const std::vector<uint8_t>& frame)
 {
-    const auto lock = CSerialHandleTable::GetInstance().Lock();
-    if (handle_ < 0)
+    const auto lock = Lock();
+    if (uses_.empty())
         return SERIAL_NOT_OPEN;
-    CSerialHandleTable::GetInstance().PrepareWrite(handle_);
-    if (frame.empty())
-        return SERIAL_DONE;
     const uint32_t timeoutMs = TotalTimeout(timeouts_.writeTotalMultiplier, timeouts_.writeTotalConstant, frame.size());
-    if (WriteSerialDevice(handle_, frame, timeoutMs))
+    bool written = true;
+    {
+        CSerialLineAccess line = uses_.back().Access();
+        line.PrepareWrite();
+        if (!frame.empty())
+            written = line.Write(frame, timeoutMs);
+    }
+    if (written)
         return SERIAL_DONE;
     // Let go of the line, so that the next send opens the device again.
-    CSerialHandleTable::GetInstance().Release(handle_);
-    handle_ = -1;
+    uses_.clear();
     return SERIAL_FAILED;
 }
 
 uint32_t CSerialPort::Read(uint32_t timeoutMs, std::vector<uint8_t>& buffer)
 {
-    const auto lock = CSerialHandleTable::GetInstance().Lock();
+    const auto lock = Lock();
     if (!SetTimeouts(timeoutMs))
         return SERIAL_FAILED;
+    CSerialLineAccess line = uses_.back().Access();
     if (buffer.empty()) {
         buffer.resize(kSingleReadSize);
-        const long got = ReadSerialDevice(handle_, buffer,
+        const long got = line.Read(buffer,
             TotalTimeout(timeouts_.readTotalMultiplier, timeouts_.readTotalConstant, buffer.size()));
         buffer.resize(got < 0 ? 0 : static_cast<size_t>(got));
         if (got < 0)
@@ -99,7 +101,7 @@ uint32_t CSerialPort::Read(uint32_t timeoutMs, std::vector<uint8_t>& buffer)
     }
     for (size_t filled = 0; filled < buffer.size();) {
         const std::span<uint8_t> missing = std::span(buffer).subspan(filled);
-        const long got = ReadSerialDevice(handle_, missing,
+        const long got = line.Read(missing,
             TotalTimeout(timeouts_.readTotalMultiplier, timeouts_.readTotalConstant, missing.size()));
         if (got < 0)
             return SERIAL_FAILED;
@@ -112,28 +114,29 @@ uint32_t CSerialPort::Read(uint32_t timeoutMs, std::vector<uint8_t>& buffer)
 
 bool CSerialPort::Close()
 {
-    const auto lock = CSerialHandleTable::GetInstance().Lock();
-    if (handle_ < 0 || !CSerialHandleTable::GetInstance().Release(handle_))
+    const auto lock = Lock();
+    if (uses_.empty())
         return false;
-    handle_ = -1;
-    return true;
+    CSerialLineUse use = std::move(uses_.back());
+    uses_.pop_back();
+    return use.Release();
 }
 
 int CSerialPort::Handle() const
 {
-    const auto lock = CSerialHandleTable::GetInstance().Lock();
-    return handle_;
+    const auto lock = Lock();
+    return uses_.empty() ? -1 : uses_.back().Descriptor();
 }
 
 SERIAL_TIMEOUTS CSerialPort::Timeouts() const
 {
-    const auto lock = CSerialHandleTable::GetInstance().Lock();
+    const auto lock = Lock();
     return timeouts_;
 }
 
 SERIAL_SETTINGS CSerialPort::LineSettings() const
 {
-    const auto lock = CSerialHandleTable::GetInstance().Lock();
+    const auto lock = Lock();
     return lineSettings_;
 }
 

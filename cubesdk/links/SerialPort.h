@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/SerialLineUse.h"
 #include "platform/SerialSettings.h"
 
 #include <cstdint>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
@@ -22,39 +24,46 @@ struct SERIAL_TIMEOUTS {
     friend bool operator==(const SERIAL_TIMEOUTS&, const SERIAL_TIMEOUTS&) = default;
 };
 
-// One local serial port of the cube SDK. The descriptor is shared through the process's serial handle table,
-// whose lock every operation holds; line settings and time-outs are remembered, so unchanged ones are not applied.
+// One local serial port of the cube SDK. It reaches the device only through the uses of the shared line that it
+// holds (CSerialHandleTable), one per Open not yet closed, and forgets the descriptor with the last of them. Its lock
+// guards the record; line settings and time-outs are remembered, so unchanged ones are not applied.
 class CSerialPort {
 public:
     explicit CSerialPort(uint16_t portNumber) : portNumber_(portNumber) {}
     CSerialPort(const CSerialPort&) = delete;
     CSerialPort& operator=(const CSerialPort&) = delete;
 
-    // Takes one use of the port's descriptor, opening the device when nobody holds it.
+    // Held by a caller that opens, configures and uses the port in one go, so that no other thread closes it in
+    // between; every operation takes it too.
+    [[nodiscard]] std::unique_lock<std::recursive_mutex> Lock() const { return std::unique_lock(lock_); }
+
+    // Takes one use of the port's line, opening the device when nobody holds it.
     bool Open();
     // Applies a settings text such as "115200,N,8,1"; an empty text keeps the line as it is.
     bool Configure(std::string_view settings);
     // Sets the read interval, the read total and the write total to the time-out.
     bool SetTimeouts(uint32_t timeoutMs);
-    // Readies the shared line (CSerialHandleTable::PrepareWrite), then writes: SERIAL_DONE, SERIAL_FAILED (the port
-    // is released) or SERIAL_NOT_OPEN.
+    // Readies the shared line (CSerialLineAccess::PrepareWrite), then writes: SERIAL_DONE, SERIAL_FAILED (the port
+    // gives back its uses, so the next send opens the device again) or SERIAL_NOT_OPEN.
     uint32_t Write(const std::vector<uint8_t>& frame);
     // An empty buffer takes up to 1024 bytes in one read; a sized one is filled. SERIAL_DONE, SERIAL_FAILED or
     // SERIAL_TIMED_OUT (what a sized read got so far stays in the buffer).
     uint32_t Read(uint32_t timeoutMs, std::vector<uint8_t>& buffer);
-    // Drops one use; true when that closed the device.
+    // Gives back one use; true when that closed the device.
     bool Close();
 
     uint16_t PortNumber() const { return portNumber_; }
+    // The descriptor of the line while the port holds a use of it, else -1.
     int Handle() const;
     SERIAL_TIMEOUTS Timeouts() const;
     SERIAL_SETTINGS LineSettings() const;
 
 private:
     const uint16_t portNumber_;
+    mutable std::recursive_mutex lock_;
     SERIAL_TIMEOUTS timeouts_;
     SERIAL_SETTINGS lineSettings_;
-    int handle_ = -1;
+    std::vector<CSerialLineUse> uses_;
 };
 
 } // namespace qov2

@@ -72,5 +72,6 @@ void StartScreenProtect(CCubeWall& wall)
     protect.stopEvent = std::make_shared<CEvent>(false, false);
     protect.running = true;
     const AUTO_SCREEN_PROTECT record = protect.record ? *protect.record : AUTO_SCREEN_PROTECT{};
-    protect.thread = std::thread([&wall, record, stop = protect.stopEvent] { RunScreenProtect(wall, record, *stop); });
+    protect.thread =
+        CProgramThread([&wall, record, stop = protect.stopEvent] { RunScreenProtect(wall, record, *stop); });
 }

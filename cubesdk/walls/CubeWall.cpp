@@ -7,7 +7,6 @@
 #include "cubesdk/walls/CubeIndex.h"
 #include "cubesdk/walls/CubeWallFactories.h"
 #include "platform/DebugOutput.h"
-#include "platform/SerialHandleTable.h"
 
 #include <algorithm>
 #include <tuple>
@@ -100,10 +99,7 @@ void CCubeWall::CloseSerialPort()
 {
     if (portNumber_ == NO_SERIAL_PORT)
         return;
-    const auto lock = CSerialHandleTable::GetInstance().Lock();
-    qov2::CSerialPort& port = qov2::CPortMap::GetInstance().GetPort(portNumber_);
-    if (port.Handle() >= 0)
-        port.Close();
+    qov2::CPortMap::GetInstance().GetPort(portNumber_).Close();
     portNumber_ = NO_SERIAL_PORT;
 }
 

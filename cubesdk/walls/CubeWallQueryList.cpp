@@ -1,3 +1,4 @@
+#include "cubesdk/links/SerialPort.h"
 #include "cubesdk/walls/CubeResults.h"
 #include "cubesdk/walls/CubeWall.h"
 #include "cubesdk/walls/WallCubeFamily.h"
@@ -6,8 +7,9 @@
 
 namespace {
 
-// A panel that ends a query with code 3 is not asked the remaining names.
-constexpr uint32_t kPanelGaveUp = 3;
+// A query of a panel fails with code 3 when the panel did not answer within the serial time-out: it is not asked
+// the remaining names, each of which would wait as long again.
+constexpr uint32_t kNoAnswerInTime = qov2::SERIAL_TIMED_OUT;
 
 } // namespace
 
@@ -31,7 +33,7 @@ RESULT_STATUS CCubeWall::QueryOperationList(
         if (status.Failed()) {
             results.push_back(MakeCubeResult(name, cubeId, status));
             outcomes.Count(status);
-            if (status.code == kPanelGaveUp && panel)
+            if (status.code == kNoAnswerInTime && panel)
                 break;
             continue;
         }

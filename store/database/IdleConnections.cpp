@@ -31,7 +31,7 @@ std::unique_ptr<CppSQLite3DB> CIdleConnections::Take(const std::string& path)
         while (!idle_.empty() && !taken) {
             KEPT kept = std::move(idle_.back());
             idle_.pop_back();
-            if (current && kept.file == *current) {
+            if (current && kept.file == *current && !kept.db->FileHasMoved()) {
                 out_.emplace_back(kept.db.get(), kept.file);
                 taken = std::move(kept.db);
             } else {
@@ -46,8 +46,10 @@ std::unique_ptr<CppSQLite3DB> CIdleConnections::Take(const std::string& path)
 
 void CIdleConnections::Opened(const CppSQLite3DB& db, const std::string& path)
 {
+    // The path is looked at after SQLite opened its file: a file replaced in between is told by SQLite, which
+    // compares the path with its own descriptor, and such a connection is not kept.
     const std::optional<FILE_IDENTITY> file = Identify(path);
-    if (!file)
+    if (!file || db.FileHasMoved())
         return;
     const std::lock_guard guard(lock_);
     out_.emplace_back(&db, *file);

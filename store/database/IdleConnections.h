@@ -12,9 +12,9 @@
 
 // Connections that finished their operation, kept for the next ones on the same database file: a new connection
 // reads the whole schema and every page afresh. A connection is handed out again only while its path still names
-// the file it was opened on (the connection's own descriptor keeps that file's identity from being reused), so a
-// replaced or deleted file is never served from an old connection. No descriptor of its own is opened here:
-// closing one would drop the locks that SQLite holds on the file.
+// the file it was opened on, as noted and as SQLite finds from the connection's own descriptor (which keeps that
+// file's identity from being reused), so a replaced or deleted file is never served from an old connection. No
+// descriptor of its own is opened here: closing one would drop the locks that SQLite holds on the file.
 class CIdleConnections {
 public:
     static constexpr size_t kCapacity = 4;
@@ -26,7 +26,8 @@ public:
 
     // A kept connection to the file that the path names now, or null; stale ones are closed on the way.
     std::unique_ptr<CppSQLite3DB> Take(const std::string& path);
-    // Notes the file that the path names as the one this connection was just opened on.
+    // Notes the file that the path names as the one this connection was just opened on, unless SQLite finds that
+    // the path names another file already.
     void Opened(const CppSQLite3DB& db, const std::string& path);
     // Keeps an idle connection (see CppSQLite3DB::IsIdle) whose file was noted; false leaves it to the caller to
     // close.

@@ -57,20 +57,25 @@ void CheckResourceDatabase(const std::string& databasePath)
 bool CreateResourceDatabase(const std::string& databasePath, const std::string& script)
 {
     // One creator at a time, in this process and in others: the rest wait here, then find the database in place
-    // and use it.
-    const CFileLock lock(databasePath + ".lock");
+    // and use it. Behind a symbolic link the file is made where the link points, and creators through the link
+    // and through its target take turns alike.
+    const CFileWriterLock lock(databasePath);
     if (!lock.Locked()) {
-        OutputDebugString(databasePath + " was not created: its lock file cannot be made: " + std::strerror(errno) + "\n");
+        const std::string reason = lock.Target().empty()
+                                       ? std::string("its symbolic links cannot be followed")
+                                       : "its lock file cannot be made: " + std::string(std::strerror(errno));
+        OutputDebugString(databasePath + " was not created: " + reason + "\n");
         return false;
     }
-    if (HoldsDatabase(databasePath))
+    const std::string& target = lock.Target();
+    if (HoldsDatabase(target))
         return true;
     // Built under another name, so that a failure or a crash never leaves a Resource.db behind. What is found
     // under that name, or an empty Resource.db, was left by a creator that died: none holds the lock now.
-    const std::string building = databasePath + ".new";
+    const std::string building = target + ".new";
     RemoveDatabaseFiles(building);
-    if (std::error_code error; std::filesystem::file_size(databasePath, error) == 0 && !error)
-        std::filesystem::remove(databasePath, error);
+    if (std::error_code error; std::filesystem::file_size(target, error) == 0 && !error)
+        std::filesystem::remove(target, error);
     std::string failure;
     try {
         CppSQLite3DB db;
@@ -80,12 +85,14 @@ bool CreateResourceDatabase(const std::string& databasePath, const std::string& 
         SetAdminPassword(db);
         db.execDML("commit transaction;");
         db.close();
-        if (MoveFileNoReplace(building, databasePath))
+        if (MoveFileNoReplace(building, target))
             return true;
         if (errno != EEXIST)
             throw std::runtime_error(std::string("it cannot be moved into place: ") + std::strerror(errno));
         // Put there by a program that does not take the lock: that one stays, this one goes.
         RemoveDatabaseFiles(building);
+        if (!HoldsDatabase(target))
+            throw std::runtime_error("its name is taken by something that holds no database");
         OutputDebugString(databasePath + " was created by another process meanwhile; it is used as it is\n");
         return true;
     } catch (const CppSQLite3Exception& error) {

@@ -1,20 +1,32 @@
 #include "cubesdk/SdkStartScope.h"
 #include "cubesdk/adapter/CubeSDKDll.h"
 #include "cubesdk/links/CubeSDKTavikClient.h"
+#include "cubesdk/links/PortMap.h"
+#include "cubesdk/links/SerialPortEntries.h"
 #include "devices/DefaultController.h"
 #include "devices/FakeControllerHost.h"
 #include "devices/SeededMatrixScripts.h"
+#include "devices/Tavik.h"
 #include "model/records/CubeRecords.h"
 #include "model/vocabulary/ResourceTypes.h"
+#include "platform/Event.h"
+#include "platform/SerialDevice.h"
+#include "platform/SerialHandleTable.h"
 #include "support/FakeClock.h"
 #include "support/PtySerialPeer.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <fcntl.h>
 #include <functional>
+#include <ostream>
 #include <string>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -54,17 +66,23 @@ protected:
         host_.scripts = SeededScripts();
         host_.HookUp();
         ASSERT_FALSE(Sdk().Init().Failed());
+        SaveWall();
+        matrix_ = CreateDefaultController(DeviceRecord(RT_MATRIX, "KOLM_MATRIX.1", "EXTRON", kMatrixAddress));
+        ASSERT_TRUE(matrix_);
+    }
+
+    static CCubeSDKDll& Sdk() { return CCubeSDKDll::GetInstance(); }
+
+    // As Wall Setting's save does: the wall is built anew, its panels showing their input 1.
+    static void SaveWall()
+    {
         ASSERT_FALSE(Sdk().CreateWall(kLineWall, 1, 2, GRID_INDEX{255, 255}, {Panel(0), Panel(1)}).Failed());
         for (uint8_t column = 0; column < 2; ++column) {
             DEVICE_CMD_RESULT result;
             ASSERT_FALSE(Sdk().Table().SwitchInner(kLineWall, {0, column}, kLineHandle, kInnerKey, 1, result).Failed());
             ASSERT_FALSE(Sdk().Table().SwitchLoop(kLineWall, {0, column}, kInputKey, kInnerKey, result).Failed());
         }
-        matrix_ = CreateDefaultController(DeviceRecord(RT_MATRIX, "KOLM_MATRIX.1", "EXTRON", kMatrixAddress));
-        ASSERT_TRUE(matrix_);
     }
-
-    static CCubeSDKDll& Sdk() { return CCubeSDKDll::GetInstance(); }
 
     // The matrix switches the input to its outputs 1 to count: the bytes the script makes for that.
     std::vector<uint8_t> SwitchMatrix(uint32_t input, uint32_t count)
@@ -146,6 +164,105 @@ TEST_F(SharedSerialLineTest, AReplyWaitingForOneUserSurvivesTheOthersWrite)
     ASSERT_TRUE(peer_.WaitUntilDeviceHasInput());
     PlacePanelWindow(1);
     EXPECT_FALSE(peer_.WaitUntilDeviceHasInput(0ms));
+}
+
+// What opens after the matrix let go of COM5, and a probe of what reached it since.
+struct OPENED_NEXT {
+    const char* name;
+    std::function<std::function<std::vector<uint8_t>()>(const TempDir& folder)> open;
+    std::vector<uint8_t> expected;
+};
+
+void PrintTo(const OPENED_NEXT& next, std::ostream* out)
+{
+    *out << next.name;
+}
+
+const OPENED_NEXT kOpenedNext[] = {
+    {"AnotherMatrixOnItsOwnLine",
+        [](const TempDir&) -> std::function<std::vector<uint8_t>()> {
+            auto line = std::make_shared<PtySerialPeer>(6);
+            std::shared_ptr<CDeviceController> other = CreateDefaultController(
+                DeviceRecord(RT_MATRIX, "KOLM_MATRIX.2", "EXTRON", "Tavik://0.0.0.0/COM=6&setting=9600,N,8,1"));
+            EXPECT_EQ(other->Switch(SWITCH_PLAN{{1, {1}}}, 0, nullptr), CDefaultController::kOk);
+            return [line, other] { return line->ReceivedUpToNow(); };
+        },
+        {'1', '*', '1', '&', '\r'}},
+    {"AFile",
+        [](const TempDir& folder) -> std::function<std::vector<uint8_t>()> {
+            const std::string path = folder.File("opened-after.bin");
+            const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+            EXPECT_GE(file, 0);
+            return [path, file] {
+                close(file);
+                const std::string bytes = ReadFileBytes(path);
+                return std::vector<uint8_t>(bytes.begin(), bytes.end());
+            };
+        },
+        {}},
+};
+
+class SharedSerialLineResaved : public SharedSerialLineTest, public testing::WithParamInterface<OPENED_NEXT> {};
+
+// Saving the wall gives back the SDK's use of the line while the matrix still holds it, and the wall built anew
+// takes a use of its own: once the matrix lets go, the line stays open for the panels, and what opens next gets a
+// descriptor of its own that no panel frame reaches.
+TEST_P(SharedSerialLineResaved, PanelFramesStillGoToThePanelsLineAfterTheMatrixLetGo)
+{
+    const std::vector<uint8_t> matrixBytes = SwitchMatrix(1, 2);
+    SaveWall();
+    matrix_.reset();
+    const auto reachedNext = GetParam().open(folder_);
+
+    PlacePanelWindow(0);
+    std::vector<uint8_t> expected = matrixBytes;
+    Append(expected, kLeftFrame);
+    EXPECT_TRUE(peer_.WaitForBytes(expected.size()));
+    EXPECT_EQ(peer_.ReceivedUpToNow(), expected);
+    EXPECT_EQ(reachedNext(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenedNext, SharedSerialLineResaved, testing::ValuesIn(kOpenedNext),
+    [](const testing::TestParamInfo<OPENED_NEXT>& info) { return std::string(info.param.name); });
+
+// The drain of the slow line lasts until the test lets it end, as a line at a low rate with bytes queued does; a
+// pseudo-terminal's own drain returns at once.
+std::atomic<int> slowLine{-1};
+std::atomic<bool> slowDrainEnded{false};
+CEvent slowDrainEntered{true, false};
+CEvent slowDrainMayEnd{true, false};
+
+bool SlowDrain(int descriptor)
+{
+    if (descriptor == slowLine.load()) {
+        slowDrainEntered.Set();
+        slowDrainMayEnd.Wait(5000);
+        slowDrainEnded = true;
+    }
+    return tcdrain(descriptor) == 0;
+}
+
+TEST(TwoSerialLines, AMatrixLineThatDrainsSlowlyHoldsUpNoPanelFrameOnAnotherLine)
+{
+    PtySerialPeer matrixLine(7);
+    PtySerialPeer panelLine(8);
+    CTavik matrix;
+    ASSERT_TRUE(matrix.Open("Tavik://0.0.0.0/COM=7&SETTING=9600,N,8,1"));
+    slowLine = CSerialHandleTable::GetInstance().Descriptor(7).value_or(-1);
+    const SerialDrain realDrain = SetSerialDrain(&SlowDrain);
+    const std::vector<uint8_t> command{'1', '*', '1', '&', '\r'};
+    std::thread switching([&] { EXPECT_TRUE(matrix.Send(command.data(), command.size())); });
+    ASSERT_TRUE(slowDrainEntered.Wait(5000));
+
+    EXPECT_EQ(qov2::WriteSerialPort(8, kLeftFrame, "9600,N,8,1"), RESULT_STATUS(MODULE_SERIAL, 0));
+    EXPECT_FALSE(slowDrainEnded.load()) << "the panel frame waited for the matrix line's drain";
+    EXPECT_TRUE(panelLine.WaitForFrames(1));
+
+    slowDrainMayEnd.Set();
+    switching.join();
+    SetSerialDrain(realDrain);
+    EXPECT_TRUE(matrixLine.WaitForBytes(command.size()));
+    EXPECT_TRUE(qov2::CPortMap::GetInstance().GetPort(8).Close());
 }
 
 } // namespace

@@ -81,12 +81,15 @@ bool AddPicture(CWall& wall, INNER_ZOLT_WINDOW& window, const OPEN_PARAM& open, 
     if (!signal || finder.CheckDeviceRule(entry, signal->model).code != 0)
         return false;
 
+    const size_t roadsBefore = window.spathroad.size();
+    std::list<std::pair<SPATH_ROAD*, SPATH_ENDPOINT>> sourcesBefore;
     std::list<SPATH_ROAD> kept;
     if (!walk.remembered.empty()) {
         if (finder.IsInitialised())
             finder.SPathReleaseRoutes(SPATH_ROAD_POINTER_LIST(walk.remembered.begin(), walk.remembered.end()),
                                       nullptr);
         for (SPATH_ROAD* road : walk.remembered) {
+            sourcesBefore.emplace_back(road, road->src);
             road->src.oid = signal->oid;
             road->src.type = RT_SIGNAL;
             kept.push_back(*road);
@@ -116,6 +119,9 @@ bool AddPicture(CWall& wall, INNER_ZOLT_WINDOW& window, const OPEN_PARAM& open, 
     workingSet->addPicture = true;
     workingSet->sourceRecord = signal;
     workingSet->pictureIndex = walk.pictureIndex >= 1 ? walk.pictureIndex : walk.runs + 1;
+    workingSet->roadsBeforePicture = roadsBefore;
+    workingSet->sourcesBeforePicture = std::move(sourcesBefore);
+    workingSet->pictureRoads = std::move(kept);
     workingSet->window = wall.Windows().TakeWindowById(window.id);
     target.push_back(std::move(workingSet));
     return true;

@@ -1,4 +1,5 @@
 #include "wall/stages/StagedWindowChange.h"
+#include "wall/windows/AddedPicture.h"
 #include "wall/windows/WallWindowList.h"
 #include "wall/windows/WindowClose.h"
 #include "wall/windows/WindowListSteps.h"
@@ -27,9 +28,14 @@ bool CStagedWindowChange::Report(const INNER_ONLINE_USER_RESOURCE* user, WND_STA
         if (workingSet->replace)
             replacedIds.insert(workingSet->window->id);
         CompleteWindowResult(*workingSet, &openResults);
-        // A window that keeps its place stays on the wall with the roads it holds.
-        if (IsResourced(*workingSet))
+        // A window that keeps its place stays on the wall with the roads it holds; a picture that it did not take
+        // leaves it as it was.
+        if (IsResourced(*workingSet)) {
+            auto* added = dynamic_cast<NEW_ZOLT_WINDOW_SCOPED*>(workingSet.get());
+            if (added && added->addPicture && added->window)
+                GiveBackAddedPicture(*wall_.Neighbours().finder, *added);
             RestoreWallWindow(*workingSet, wall_, true);
+        }
     }
 
     WORKING_SET_LIST closed;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 // A window while one operation works on it. The working set owns the window and its result until they are
 // taken out (the window back to a list, the result to the caller's results); whatever it still holds dies with it.
@@ -83,6 +84,12 @@ struct NEW_ZOLT_WINDOW_SCOPED : INNER_ZOLT_WINDOW_SCOPED {
     int pictureIndex = 0;
     // The signal of the added picture.
     ZOLT_RESOURCE_PTR sourceRecord;
+    // What the add changed before the processor answered, for a failed add to give back (GiveBackAddedPicture):
+    // how many roads the window had (the add appends after them), the window's roads whose source it replaced with
+    // their earlier sources, and the roads it occupied for the picture.
+    size_t roadsBeforePicture = 0;
+    std::list<std::pair<SPATH_ROAD*, SPATH_ENDPOINT>> sourcesBeforePicture;
+    std::list<SPATH_ROAD> pictureRoads;
 };
 
 // The hops before a move's source point on one old road, keyed by that road's source end point.

@@ -25,7 +25,7 @@ bool CKOLMPlanRunner::ToggleRun()
     if (!scheme_ || scheme_->sequence.empty())
         return false;
     if (!thread_.joinable())
-        thread_ = std::thread(&CKOLMPlanRunner::Run, this);
+        thread_ = CProgramThread([this] { Run(); });
     // Only this thread sets and resets the run event, so a poll tells its state.
     if (run_.Wait(0)) {
         run_.Reset();

@@ -2,10 +2,10 @@
 
 #include "model/records/PlanRecords.h"
 #include "platform/Event.h"
+#include "platform/ProgramThread.h"
 
 #include <functional>
 #include <memory>
-#include <thread>
 
 // Runs a scheme's items in a loop on a thread of its own: a scene item has the cubes of the scene's wall load the
 // scene, a delay item waits its time. Pausing takes effect after the item in progress; stopping at once, since
@@ -35,5 +35,5 @@ private:
     std::function<void(int)> itemStarted_;
     CEvent stop_{true, false};
     CEvent run_{true, false};
-    std::thread thread_;
+    CProgramThread thread_;
 };

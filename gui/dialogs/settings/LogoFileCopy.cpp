@@ -1,10 +1,13 @@
 #include "gui/dialogs/settings/LogoFileCopy.h"
 
 #include "gui/shell/seams/ShellState.h"
+#include "platform/ReplaceFile.h"
 
 #include <QString>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -18,6 +21,19 @@ bool HasImageExtension(const std::string& name)
     return false;
 }
 
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return std::nullopt;
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
 } // namespace
 
 std::optional<std::string> CopyLogoIntoWorkPath(const std::string& chosenPath)
@@ -29,10 +45,12 @@ std::optional<std::string> CopyLogoIntoWorkPath(const std::string& chosenPath)
         return std::nullopt;
     const fs::path target(WorkPathText() + name);
     std::error_code error;
-    // Copying a file onto itself would empty it.
+    // A file of the work path is used where it is.
     if (fs::equivalent(source, target, error))
         return name;
-    if (!fs::copy_file(source, target, fs::copy_options::overwrite_existing, error))
+    // Replaced in one step, so a crash or a full disk mid-copy leaves the earlier logo whole.
+    const std::optional<std::string> bytes = ReadWholeFile(source);
+    if (!bytes || !ReplaceFile(target.string(), *bytes))
         return std::nullopt;
     return name;
 }

@@ -1,3 +1,4 @@
+#include "core/CrashingChild.h"
 #include "core/diagnostics/CrashDump.h"
 #include "core/threads/MyThread.h"
 #include "platform/Version.h"
@@ -5,11 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <csignal>
 #include <filesystem>
-#include <functional>
-#include <sstream>
 #include <regex>
 #include <stdexcept>
 #include <sys/resource.h>
@@ -17,47 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-struct CRASH_RESULT {
-    int signal = 0;
-    pid_t pid = 0;
-    std::vector<std::filesystem::path> records;
-};
-
-// Nothing may catch what the crash throws: an escaping exception ends in std::terminate.
-void CrashWithoutCatching(const std::function<void()>& crash) noexcept
-{
-    crash();
-}
-
-// Runs the crash in a child process that installed the handlers for an executable in the folder.
-CRASH_RESULT RunCrashingChild(const TempDir& folder, const std::function<void()>& crash)
-{
-    CRASH_RESULT result;
-    result.pid = fork();
-    if (result.pid == 0) {
-        const rlimit noCore{0, 0};
-        setrlimit(RLIMIT_CORE, &noCore);
-        InstallCrashFilter(folder.File("korvanel"));
-        CrashWithoutCatching(crash);
-        _exit(99);
-    }
-    int status = 0;
-    waitpid(result.pid, &status, 0);
-    if (WIFSIGNALED(status))
-        result.signal = WTERMSIG(status);
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "dmp", error))
-        result.records.push_back(entry.path());
-    return result;
-}
-
-std::string Hex(pid_t pid)
-{
-    std::ostringstream out;
-    out << std::uppercase << std::hex << pid;
-    return out.str();
-}
 
 std::string EscapedVersion()
 {
@@ -89,7 +46,7 @@ TEST_P(CrashDumpSignalTest, ACrashingChildLeavesExactlyOneNamedRecordAndDiesOfTh
 
     EXPECT_EQ(result.signal, c.signal);
     ASSERT_EQ(result.records.size(), 1u);
-    const std::string pid = Hex(result.pid);
+    const std::string pid = PidHex(result.pid);
     const std::regex pattern("korvanel_ver" + EscapedVersion() + R"(_\d{4}_\d{1,2}_\d{1,2}_\d{1,2}_\d{1,2}_\d{1,2})" +
                              "_P" + pid + "_T" + pid + R"(\.dmp)");
     EXPECT_TRUE(std::regex_match(result.records[0].filename().string(), pattern)) << result.records[0];
@@ -121,17 +78,9 @@ TEST(CrashDumpTest, AnUncaughtExceptionLeavesOneRecordWithItsTextAndAborts)
     EXPECT_NE(ReadFileBytes(result.records[0].string()).find("cause: terminate: options lost"), std::string::npos);
 }
 
-// Deep enough to overflow any thread's stack; each frame keeps its buffer.
-int Recurse(int depth)
-{
-    volatile char frame[4096];
-    frame[0] = static_cast<char>(depth);
-    return depth < INT_MAX ? Recurse(depth + 1) + frame[0] : 0;
-}
-
 class COverflowingWork : public CThreadWork {
 public:
-    void Run() override { Recurse(0); }
+    void Run() override { OverflowTheStack(); }
 };
 
 class COverflowingThread : public CMyThread {
@@ -147,16 +96,10 @@ TEST(CrashDumpTest, AStackOverflowOnAWorkerThreadLeavesARecordNamedAfterThatThre
         COverflowingThread thread;
         thread.Start();
         thread.SignalWork();
-        // The worker's crash ends the process.
-        for (;;)
-            pause();
+        AwaitTheCrash();
     });
 
-    EXPECT_EQ(result.signal, SIGSEGV);
-    ASSERT_EQ(result.records.size(), 1u);
-    const std::string name = result.records[0].filename().string();
-    EXPECT_EQ(name.find("_T" + Hex(result.pid) + ".dmp"), std::string::npos) << name << ": not the main thread";
-    EXPECT_NE(ReadFileBytes(result.records[0].string()).find("cause: signal 11 (SIGSEGV)"), std::string::npos);
+    EXPECT_TRUE(IsOverflowRecordOfAnotherThread(result));
 }
 
 TEST(CrashDumpTest, AnExecutableWithoutAFolderWritesNoRecordButStillDies)

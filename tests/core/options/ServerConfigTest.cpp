@@ -1,13 +1,17 @@
 #include "core/options/LocalSysOpt.h"
 #include "core/options/ServerConfig.h"
 #include "core/options/SysOptMgr.h"
+#include "core/LoopbackClient.h"
 #include "core/ServerConfigScope.h"
+#include "platform/Text.h"
 #include "support/CapturedDebugOutput.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <ostream>
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
@@ -249,5 +253,73 @@ TEST_F(ServerConfigTest, WhenManyThreadsWriteAtOnce_ThenNoWriteIsLost)
     for (int i = 0; i < kWriters; ++i)
         EXPECT_EQ(GetServerConfigInt("OPTION" + std::to_string(i), -1), i);
 }
+
+// The spellings of a text in the encodings of the table below.
+std::string InLatin1(const std::string& text)
+{
+    return Utf8ToEightBit(text);
+}
+
+std::string InUtf8(const std::string& text)
+{
+    return text;
+}
+
+struct ENCODED_FILE {
+    const char* name;
+    const char* declared;
+    std::string (*spell)(const std::string& text);
+    std::string byteOrderMark;
+    // The first stands in the file; each save writes one more.
+    std::vector<std::string> values;
+    // What the file is in after the saves.
+    const char* declaredAfter;
+    std::string (*spellAfter)(const std::string& text);
+};
+
+void PrintTo(const ENCODED_FILE& file, std::ostream* out)
+{
+    *out << file.name;
+}
+
+class EncodedServerConfig : public ServerConfigTest, public testing::WithParamInterface<ENCODED_FILE> {};
+
+TEST_P(EncodedServerConfig, EveryValueReadsBackAsItWentInThroughThreeSaves)
+{
+    const ENCODED_FILE& file = GetParam();
+    WriteFileBytes(scope.File(),
+        file.byteOrderMark + file.spell("<?xml version=\"1.0\" encoding=\"" + std::string(file.declared) +
+                                        "\"?>\r\n<serverconfig>\r\n<config>\r\n<item oid=\"Site\" value=\"" +
+                                        file.values[0] + "\" />\r\n</config>\r\n</serverconfig>\r\n"));
+    std::map<std::string, std::string> stored{{"Site", file.values[0]}};
+    for (size_t save = 0; save < file.values.size(); ++save) {
+        const std::string name = "Name" + std::to_string(save);
+        ASSERT_EQ(SetServerConfigValue(name, file.values[save]), kSuccess);
+        stored[name] = file.values[save];
+        for (const auto& [oid, value] : stored) {
+            std::string read;
+            GetServerConfigString(oid, nullptr, read);
+            EXPECT_EQ(read, value) << "after save " << save + 1 << ", item " << oid;
+        }
+    }
+
+    const std::string bytes = ReadFileBytes(scope.File());
+    EXPECT_NE(bytes.find(file.spellAfter("encoding=\"" + std::string(file.declaredAfter) + "\"")), std::string::npos);
+    for (const std::string& value : file.values)
+        EXPECT_NE(bytes.find(file.spellAfter("value=\"" + value + "\"")), std::string::npos) << value;
+}
+
+INSTANTIATE_TEST_SUITE_P(Encodings, EncodedServerConfig,
+    testing::Values(
+        ENCODED_FILE{"Latin1", "ISO-8859-1", InLatin1, "", {"caf\u00e9", "Z\u00fcrich \u00d8", "\u00bd \u00ff"},
+            "ISO-8859-1", InLatin1},
+        ENCODED_FILE{"Utf8", "UTF-8", InUtf8, "", {"caf\u00e9", "\u6771\u4eac \u20ac", "\U0001D11E clef"}, "UTF-8",
+            InUtf8},
+        ENCODED_FILE{"Utf16", "UTF-16", Utf16Le, "\xFF\xFE", {"caf\u00e9", "\u6771\u4eac \u20ac", "\U0001D11E clef"},
+            "UTF-16", Utf16Le},
+        // Latin-1 cannot carry the euro sign: the file turns UTF-8 and says so.
+        ENCODED_FILE{"Latin1GivenAnEuroSign", "ISO-8859-1", InLatin1, "", {"caf\u00e9", "5 \u20ac", "Z\u00fcrich"},
+            "UTF-8", InUtf8}),
+    [](const testing::TestParamInfo<ENCODED_FILE>& info) { return std::string(info.param.name); });
 
 } // namespace

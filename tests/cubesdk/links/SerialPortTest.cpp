@@ -17,7 +17,7 @@ TEST_F(SerialLineTest, TwoOpenersShareOneDescriptorAndTheLastCloseEndsIt)
     const int descriptor = port.Handle();
     ASSERT_TRUE(port.Open());
     EXPECT_EQ(port.Handle(), descriptor);
-    EXPECT_EQ(CSerialHandleTable::GetInstance().UseCount(descriptor), 2);
+    EXPECT_EQ(CSerialHandleTable::GetInstance().UseCount(3), 2);
     EXPECT_EQ(peer_.DeviceDescriptors(), 1);
 
     EXPECT_FALSE(port.Close());

@@ -1,3 +1,4 @@
+#include "core/CrashingChild.h"
 #include "cubesdk/CubeWallStatuses.h"
 #include "cubesdk/walls/CubeWallTest.h"
 
@@ -315,6 +316,21 @@ TEST_F(ScreenProtectThread, OnlyTheSecondCallbackHearsTheEventsAndWithoutOneNoth
     StopScreenProtect(wall->ScreenProtect());
     EXPECT_EQ(firstCalls, 0);
     EXPECT_TRUE(EventNames().empty());
+}
+
+class ScreenProtectThreadCrash : public ScreenProtectThread {};
+
+TEST_F(ScreenProtectThreadCrash, AStackOverflowOnTheProtectionThreadLeavesACrashRecord)
+{
+    const CUBE_WALL_PTR wall = Wall2x2();
+    TempDir folder;
+    const CRASH_RESULT result = RunCrashingChild(folder, [&wall] {
+        // The notice of the run comes first, on the protection thread.
+        SetCubeSdkEventCallbacks(nullptr, [](const DEVICE_CMD_RESULT&, const std::string&) { OverflowTheStack(); });
+        StartScreenProtect(*wall);
+        AwaitTheCrash();
+    });
+    EXPECT_TRUE(IsOverflowRecordOfAnotherThread(result));
 }
 
 } // namespace

@@ -138,7 +138,7 @@ TEST(WallScreenProtect, StoppingSignalsTheThreadAndWaitsForIt)
     WALL_SCREEN_PROTECT wall;
     std::atomic<bool> stopped{false};
     wall.stopEvent = std::make_shared<CEvent>();
-    wall.thread = std::thread([event = wall.stopEvent, &stopped] { stopped = event->Wait(); });
+    wall.thread = CProgramThread([event = wall.stopEvent, &stopped] { stopped = event->Wait(); });
     StopScreenProtect(wall);
     EXPECT_TRUE(stopped);
     EXPECT_FALSE(wall.thread.joinable());

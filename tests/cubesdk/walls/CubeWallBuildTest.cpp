@@ -251,7 +251,7 @@ TEST_F(CubeWallBuild, DestroyingAWallStopsItsProtectionThreadBeforeTheTeardown)
     WALL_SCREEN_PROTECT& protect = wall->ScreenProtect();
     size_t driversSeenAtStop = 0;
     protect.stopEvent = std::make_shared<CEvent>(true, false);
-    protect.thread = std::thread([wall = wall.get(), stop = protect.stopEvent, &driversSeenAtStop] {
+    protect.thread = CProgramThread([wall = wall.get(), stop = protect.stopEvent, &driversSeenAtStop] {
         stop->Wait();
         driversSeenAtStop = wall->Drivers().size();
     });

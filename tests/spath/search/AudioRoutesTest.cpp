@@ -60,28 +60,32 @@ protected:
 
 TEST_F(AudioRoutesTest, TheSignalsAudioDecidesHowASingleSourceIsSearched)
 {
+    // Plain values only: GCC 12 at -O3 takes a table of strings and sets for one it may read uninitialised.
     struct Case {
         const char* what;
-        SPATH_SOURCE source;
-        SPATH_SCOPE_SET scope;
+        const char* signal;
+        int32_t sourceType;
+        const char* display;
         uint8_t audioWindow;
         RESULT_STATUS expected;
     } cases[] = {
-        {"AUDIO for a video window", {"SIG.a", -1, 0, RT_SIGNAL}, {"DISP"}, 0, kNoRoad},
-        {"AUDIO for an audio window", {"SIG.a", -1, 0, RT_SIGNAL}, {"DISP"}, 1, kFoundRoad},
-        {"AUDIO for an audio window through an EP output", {"SIG.a", -1, 0, RT_SIGNAL}, {"EPD"}, 1, kNoRoad},
+        {"AUDIO for a video window", "SIG.a", RT_SIGNAL, "DISP", 0, kNoRoad},
+        {"AUDIO for an audio window", "SIG.a", RT_SIGNAL, "DISP", 1, kFoundRoad},
+        {"AUDIO for an audio window through an EP output", "SIG.a", RT_SIGNAL, "EPD", 1, kNoRoad},
         // A walk would answer 0x1001 for the unknown display.
-        {"video for an audio window fails before any walk", {"SIG.v", -1, 0, RT_SIGNAL}, {"NONE"}, 1, kNoRoad},
-        {"video for a video window", {"SIG.v", -1, 0, RT_SIGNAL}, {"DISP"}, 0, kFoundRoad},
-        {"IPVIDEO with attached audio", {"SIG.ip", -1, 0, RT_SIGNAL}, {"DISP"}, 0, kFoundRoad},
-        {"attached audio that no device takes", {"SIG.av", -1, 0, RT_SIGNAL}, {"DISP"}, 0, kFoundRoad},
-        {"attached audio that two devices take", {"SIG.two", -1, 0, RT_SIGNAL}, {"DISP"}, 0, kNoRoad},
-        {"the same from a distributor part", {"SIG.two", -1, 0, RT_BHPROCDISTRIBUTOR}, {"DISP"}, 0, kFoundRoad},
+        {"video for an audio window fails before any walk", "SIG.v", RT_SIGNAL, "NONE", 1, kNoRoad},
+        {"video for a video window", "SIG.v", RT_SIGNAL, "DISP", 0, kFoundRoad},
+        {"IPVIDEO with attached audio", "SIG.ip", RT_SIGNAL, "DISP", 0, kFoundRoad},
+        {"attached audio that no device takes", "SIG.av", RT_SIGNAL, "DISP", 0, kFoundRoad},
+        {"attached audio that two devices take", "SIG.two", RT_SIGNAL, "DISP", 0, kNoRoad},
+        {"the same from a distributor part", "SIG.two", RT_BHPROCDISTRIBUTOR, "DISP", 0, kFoundRoad},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SPATH_ROAD_LIST routes;
-        EXPECT_EQ(SPathFindRoutes({c.source}, routes, c.scope, 0, c.audioWindow), c.expected);
+        EXPECT_EQ(SPathFindRoutes({SPATH_SOURCE{c.signal, -1, 0, c.sourceType}}, routes, {c.display}, 0,
+                                  c.audioWindow),
+                  c.expected);
         EXPECT_EQ(routes.size(), c.expected.Succeeded() ? 1u : 0u);
         EXPECT_EQ(Uses(), "");
     }

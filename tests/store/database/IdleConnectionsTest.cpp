@@ -71,6 +71,23 @@ TEST_F(IdleConnectionsTest, AReplacedOrDeletedFileIsNeverServedFromAnOldConnecti
     EXPECT_EQ(Value(*db), 3);
 }
 
+// The file is replaced between SQLite's open and the note: the connection, on the earlier file, never serves the
+// later one.
+TEST_F(IdleConnectionsTest, AFileReplacedAsItsConnectionOpenedIsNeverServedFromThatConnection)
+{
+    MakeDatabase(path, 1);
+    auto db = std::make_unique<CppSQLite3DB>();
+    db->open(path, CppSQLite3OpenMode::ExistingOnly);
+    const std::string replacement = folder.File("replacement.db");
+    MakeDatabase(replacement, 2);
+    std::filesystem::rename(replacement, path);
+
+    idle.Opened(*db, path);
+    EXPECT_EQ(Value(*db), 1) << "the connection is on the earlier file";
+    EXPECT_FALSE(idle.Keep(db)) << "not noted, so not kept";
+    EXPECT_EQ(idle.Take(path), nullptr);
+}
+
 TEST_F(IdleConnectionsTest, OnlyIdleAndNotedConnectionsAreKept)
 {
     MakeDatabase(path, 1);

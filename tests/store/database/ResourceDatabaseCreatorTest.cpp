@@ -201,6 +201,50 @@ TEST_F(ResourceDatabaseCreation, ALeftoverOfAnInterruptedCreationIsReplaced)
     EXPECT_EQ(RawColumn(Database(), "SELECT count(*) FROM KOLM_GROUP;"), std::vector<std::string>{"25"});
 }
 
+struct LINKED_DATABASE {
+    const char* name;
+    // Where Resource.db points, in a folder of its own.
+    const char* target;
+    bool created;
+    const char* reported;
+};
+
+void PrintTo(const LINKED_DATABASE& linked, std::ostream* out)
+{
+    *out << linked.name;
+}
+
+class LinkedResourceDatabase : public ResourceDatabaseCreation, public testing::WithParamInterface<LINKED_DATABASE> {};
+
+// Resource.db is a symbolic link to a file that does not exist: the database is made there, or not at all and
+// said so; the link stays a link.
+TEST_P(LinkedResourceDatabase, IsCreatedWhereTheLinkPointsOrRefusedWithItsReason)
+{
+    std::string script;
+    ASSERT_TRUE(LoadSqlResource(script));
+    TempDir elsewhere;
+    const std::string target = elsewhere.File(GetParam().target);
+    std::filesystem::create_symlink(target, Database());
+    CapturedDebugOutput output;
+
+    EXPECT_EQ(CreateResourceDatabase(Database(), script), GetParam().created);
+
+    EXPECT_TRUE(std::filesystem::is_symlink(Database()));
+    EXPECT_EQ(std::filesystem::exists(target), GetParam().created);
+    if (GetParam().created) {
+        EXPECT_EQ(RawColumn(Database(), "SELECT NAME FROM KOLM_CLIENT;"), std::vector<std::string>{"admin"});
+        EXPECT_EQ(output.Text(), "");
+    } else {
+        EXPECT_THAT(output.Text(), HasSubstr(Database() + " was not created: " + GetParam().reported));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, LinkedResourceDatabase,
+    testing::Values(LINKED_DATABASE{"ToAMissingFile", "kept.db", true, ""},
+        LINKED_DATABASE{"IntoAMissingFolder", "gone/kept.db", false,
+            "its lock file cannot be made: No such file or directory"}),
+    [](const testing::TestParamInfo<LINKED_DATABASE>& info) { return std::string(info.param.name); });
+
 // What a process finds as soon as its own start-up preparation returns: 0 for the whole database and no
 // debugger output, otherwise the first thing missing.
 int PrepareAndLook(const std::string& folder)

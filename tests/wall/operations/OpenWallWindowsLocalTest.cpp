@@ -13,6 +13,8 @@
 
 #include <mutex>
 #include <shared_mutex>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -35,6 +37,34 @@ WND_SOURCE_PARAM Request(int id, const std::string& signal, const std::string& t
     request.spathroad.push_back(MakeTypedRoad(MakeEndpoint(signal, RT_SIGNAL, 0), SPATH_ENDPOINT{}));
     request.extratext = tail;
     return request;
+}
+
+// Window 3, a 2 x 2 grid on P1 showing the signals s1 to s<pictures> straight from their sources, and the IP-video
+// signal "cam".
+INNER_ZOLT_WINDOW& PutGridWithCamera(B& bed, int pictures)
+{
+    std::list<SPATH_ROAD> roads;
+    for (int picture = 1; picture <= pictures; ++picture) {
+        SPATH_ROAD& road =
+            roads.emplace_back(B::RoadOf("KOLM_SIGNAL.s" + std::to_string(picture), B::kP1, picture, picture));
+        road.routing.clear();
+    }
+    INNER_ZOLT_WINDOW& grid = bed.PutOnWall(3, WT_DNP, kLocalBottomLeft, roads, "KOLM_CLIENT.x");
+    grid.rowscreen = 2;
+    grid.columnscreen = 2;
+    auto camera = MakeSignal("KOLM_SIGNAL.cam");
+    camera->output = ST_IPVIDEO;
+    bed.bed.Put(camera);
+    return grid;
+}
+
+// Each road's source as "oid:type".
+std::vector<std::string> Sources(const std::list<SPATH_ROAD>& roads)
+{
+    std::vector<std::string> sources;
+    for (const SPATH_ROAD& road : roads)
+        sources.push_back(road.src.oid + ":" + std::to_string(road.src.type));
+    return sources;
 }
 
 RESULT_STATUS OpenLocal(B& bed, const std::list<WND_SOURCE_PARAM>& requests)
@@ -77,18 +107,7 @@ TEST(OpenWallWindowsLocalTest, AFullGridWindowTakesANewPictureOnlyInThePlaceOfTh
     for (const std::string tail : {"", "KOLM_SIGNAL.s2"}) {
         SCOPED_TRACE(tail);
         B bed;
-        std::list<SPATH_ROAD> roads;
-        for (int picture = 1; picture <= 4; ++picture) {
-            SPATH_ROAD& road = roads.emplace_back(B::RoadOf("KOLM_SIGNAL.s" + std::to_string(picture), B::kP1,
-                                                            picture, picture));
-            road.routing.clear();
-        }
-        INNER_ZOLT_WINDOW& grid = bed.PutOnWall(3, WT_DNP, kLocalBottomLeft, roads, "KOLM_CLIENT.x");
-        grid.rowscreen = 2;
-        grid.columnscreen = 2;
-        auto camera = MakeSignal("KOLM_SIGNAL.cam");
-        camera->output = ST_IPVIDEO;
-        bed.bed.Put(camera);
+        PutGridWithCamera(bed, 4);
 
         OpenLocal(bed, {Request(3, "KOLM_SIGNAL.cam", tail)});
         std::shared_lock guard(bed.wall->Windows().Lock());
@@ -100,6 +119,38 @@ TEST(OpenWallWindowsLocalTest, AFullGridWindowTakesANewPictureOnlyInThePlaceOfTh
         // The tail text's road is released and the camera's occupied through the finder's list entries.
         const std::vector<std::string> entries{"SPathReleaseRoutes release 1 -", "SPathOccupyRoutes occupy 1 record"};
         EXPECT_EQ(JournalLinesWith(bed.bed.fakes.journal, "SPath"), tail.empty() ? std::vector<std::string>{} : entries);
+    }
+}
+
+// A processor without a driver refuses the picture: the grid window stays on the wall as it was, with its own
+// pictures' roads held again, and the camera's roads, taken before the processor answered, are let go.
+TEST(OpenWallWindowsLocalTest, APictureTheProcessorRefusesLeavesTheGridWindowAsItWas)
+{
+    const struct {
+        const char* what;
+        std::string tail;
+        int pictures;
+        std::vector<std::string> finderCalls;
+    } cases[] = {
+        {"in the place of the tail text's source", "KOLM_SIGNAL.s2", 4,
+            {"SPathReleaseRoutes release 1 -", "SPathOccupyRoutes occupy 1 record", "SPathReleaseRoutes release 1 -",
+                "SPathOccupyRoutes occupy 1 -"}},
+        {"in a free cell", "", 3, {"SPathOccupyRoutes occupy 1 record", "SPathReleaseRoutes release 1 -"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        B bed;
+        const std::list<SPATH_ROAD> roads = PutGridWithCamera(bed, c.pictures).spathroad;
+        bed.bed.fakes.processors->processorStatuses[B::kP1] = RESULT_STATUS(MODULE_SERVER, 0x1001);
+
+        EXPECT_EQ(StatusText(OpenLocal(bed, {Request(3, "KOLM_SIGNAL.cam", c.tail)})), "10001:1");
+        ASSERT_EQ(bed.Calls({"OpenWindowEx"}).size(), 1u);
+        std::shared_lock guard(bed.wall->Windows().Lock());
+        ASSERT_EQ(bed.WallIds(), "3");
+        const INNER_ZOLT_WINDOW& now = *bed.wall->Windows().Windows().front();
+        EXPECT_EQ(Sources(now.spathroad), Sources(roads));
+        EXPECT_TRUE(now.flagA) << "it holds its channels";
+        EXPECT_EQ(JournalLinesWith(bed.bed.fakes.journal, "SPath"), c.finderCalls);
     }
 }
 

@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 
@@ -163,6 +165,23 @@ TEST_F(InterfaceDlgTest, AChosenLogoIsCopiedIntoTheWorkPathAndNamedOnOk)
     EXPECT_EQ(again->result(), CKOLMInterfaceDlg::kCancel);
     EXPECT_EQ(ImgFile(), "old.png");
     EXPECT_TRUE(std::filesystem::exists(work.File("logo.png")));
+}
+
+// The copy goes to a file of its own that then takes the name: whoever has the earlier logo open keeps reading it
+// whole, as a crash mid-copy would leave it.
+TEST_F(InterfaceDlgTest, ALogoOfTheSameNameIsReplacedInOneStep)
+{
+    WritePng(work.File("logo.png"), 320, 240, Qt::red);
+    const std::string earlier = ReadFileBytes(work.File("logo.png"));
+    WritePng(elsewhere.File("logo.png"), 40, 30, Qt::blue);
+    std::ifstream reader(work.File("logo.png"), std::ios::binary);
+
+    const auto dialog = Open();
+    ChooseLogo(*dialog, elsewhere.File("logo.png"));
+
+    EXPECT_EQ(ReadFileBytes(work.File("logo.png")), ReadFileBytes(elsewhere.File("logo.png")));
+    const std::string read((std::istreambuf_iterator<char>(reader)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(read, earlier);
 }
 
 TEST_F(InterfaceDlgTest, AFileOfTheWorkPathIsUsedWhereItIs)
