@@ -23,7 +23,7 @@ struct WND_ID_RANGE {
 };
 
 // The three ranges: window ids on every wall, device window handles on cube and processor walls, and device
-// window handles on the matrix-device and preview walls. They never share a value.
+// window handles on the matrix-device and preview walls. The two handle ranges never share a value.
 enum WND_ID_RANGE_INDEX : int {
     WND_ID_RANGE_WINDOW = 0,
     WND_ID_RANGE_WALL_HANDLE = 1,
