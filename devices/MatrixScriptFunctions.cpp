@@ -1,6 +1,5 @@
 #include "devices/MatrixScriptFunctions.h"
 
-#include "devices/MatrixScriptLimits.h"
 #include "platform/Clock.h"
 
 #include <angelscript.h>
@@ -17,9 +16,6 @@ namespace {
 // "0" pad with zeros, "+" and " " for the sign of decimals, "h" and "H" hexadecimal; the width is a minimum.
 std::string Fmt(int64_t value, const std::string& options, uint32_t width)
 {
-    // The width is the script's choice: a text past the limit is never made.
-    if (!CMatrixScriptLimits::AdmitText(width))
-        return {};
     const bool leftJustify = options.find('l') != std::string::npos;
     const bool padWithZeros = options.find('0') != std::string::npos;
     const bool hexLower = options.find('h') != std::string::npos;

@@ -1,43 +1,44 @@
 #pragma once
 
-#include "devices/MatrixScriptLimits.h"
 #include "devices/MatrixSwitchPlan.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
-namespace AngelScript {
-class asIScriptContext;
-class asIScriptEngine;
-class asIScriptFunction;
-class asIScriptModule;
-class asITypeInfo;
-class CScriptArray;
-} // namespace AngelScript
-
 class CCommBase;
+class CMatrixScriptWorker;
+struct MATRIX_COMPILE_REPLY;
+struct MATRIX_WORKER_FAILURE;
 
-// Compiles the switch script of a matrix model and runs its make_code for a switch plan. Not thread-safe:
+// Compiles the switch script of a matrix model and runs its make_code for a switch plan, in a worker process of
+// its own (MatrixScriptLimits.h has the limits that hold there); nothing of a script runs in this process. The
+// worker starts at the first use and ends with the runner; a worker that ended (at a limit, or for any other reason)
+// is replaced by the next compile or run, which compiles the kept script in the new one first. Not thread-safe:
 // its owner serialises the calls.
 class CMatrixScriptRunner {
 public:
     CMatrixScriptRunner();
+    // With the worker program at that path.
+    explicit CMatrixScriptRunner(std::string workerPath);
     ~CMatrixScriptRunner();
     CMatrixScriptRunner(const CMatrixScriptRunner&) = delete;
     CMatrixScriptRunner& operator=(const CMatrixScriptRunner&) = delete;
 
-    // Replaces the script, runs its global initialisers under the limits of a run and reads its globals; false
-    // when it does not build, an initialiser fails or passes a limit, or it has no make_code, with the reason on
-    // the debugger output. After a failure nothing runs until the next successful compile.
+    // Replaces the script and reads its globals after its global initialisers ran; false when it does not build,
+    // an initialiser fails or passes a limit, or it has no make_code, with the reason on the debugger output. After
+    // a failure nothing runs until the next successful compile; only when no worker could be started is the script
+    // kept, for the next run to try again.
     bool Compile(std::string_view script);
 
     // Drops the compiled script: nothing runs until the next successful compile.
     void Forget();
 
-    // Runs make_code with the plan's inputs and output lists; false when the script did not finish or went past
-    // one of its limits (MatrixScriptLimits.h), with the reason on the debugger output; the code is then untouched.
+    // Runs make_code with the plan's inputs and output lists; false when there is no script, or it did not
+    // finish, went past one of its limits or ended its worker, with the reason on the debugger output; the code is
+    // then untouched.
     bool MakeCode(const SWITCH_PLAN& plan, std::string& code);
 
     // One request: make_code, then its command bytes to the port (SendCommandBytes), then the script's switch
@@ -51,37 +52,22 @@ public:
     int32_t Repeat() const { return nRepeat_; }
 
 private:
-    struct EngineRelease {
-        void operator()(AngelScript::asIScriptEngine* engine) const;
-    };
-    struct ContextRelease {
-        void operator()(AngelScript::asIScriptContext* context) const;
-    };
-    struct ArrayRelease {
-        void operator()(AngelScript::CScriptArray* array) const;
-    };
-    using ArrayPtr = std::unique_ptr<AngelScript::CScriptArray, ArrayRelease>;
+    // Compiles in the current worker, started first when there is none; none with the failure.
+    std::optional<MATRIX_COMPILE_REPLY> CompileInWorker(std::string_view script, MATRIX_WORKER_FAILURE& failure);
+    // Takes the reply of a compile of the script: its lines to the debugger output, and its globals when it
+    // compiled.
+    bool Take(const MATRIX_COMPILE_REPLY& reply, std::string_view script);
+    // The kept script compiled in a worker; false with the reason on the debugger output.
+    bool EnsureCompiled();
 
-    void CreateScriptEngine();
-    // Runs the script's global initialisers under the limits of a run; false when one fails or passes a limit,
-    // with the limit's line on the debugger output.
-    bool InitGlobals(AngelScript::asIScriptModule& module);
-    void ReadGlobals(AngelScript::asIScriptModule& module);
-    bool BuildScriptArgs(const SWITCH_PLAN& plan);
-    void ReportUnfinished(int result);
+    std::string workerPath_;
+    std::unique_ptr<CMatrixScriptWorker> worker_;
+    // The script that runs, kept to compile it again in a new worker.
+    std::optional<std::string> script_;
+    bool workerHasScript_ = false;
 
     std::string sp_;
     int32_t nCmdDelay_ = 0;
     int32_t nSwitchDelay_ = 0;
     int32_t nRepeat_ = 1;
-
-    // Declared so that the arrays go first, then the context, then the engine.
-    std::unique_ptr<AngelScript::asIScriptEngine, EngineRelease> engine_;
-    std::unique_ptr<AngelScript::asIScriptContext, ContextRelease> context_;
-    ArrayPtr outputs_;
-    ArrayPtr inputs_;
-    CMatrixScriptLimits limits_;
-    AngelScript::asIScriptFunction* entry_ = nullptr;
-    AngelScript::asITypeInfo* inputsType_ = nullptr;
-    AngelScript::asITypeInfo* outputsType_ = nullptr;
 };

@@ -6,7 +6,6 @@
 #include "model/vocabulary/ResourceTypes.h"
 #include "support/TempDir.h"
 
-#include <angelscript.h>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -15,16 +14,8 @@
 namespace {
 
 constexpr int kRounds = 50;
-
-// A thread that compiles or runs scripts lets go of the script engine's data of that thread at its end.
-template <class Body>
-std::thread ScriptThread(Body body)
-{
-    return std::thread([body] {
-        body();
-        AngelScript::asThreadCleanup();
-    });
-}
+// Each matrix added starts a script worker, a process of its own.
+constexpr int kDeviceRounds = 5;
 
 // Switches and releases run on their own threads while the resources and the scripts change on others.
 TEST(DeviceControllerThreads, SwitchesRunWhileDevicesAndScriptsChange)
@@ -48,7 +39,7 @@ TEST(DeviceControllerThreads, SwitchesRunWhileDevicesAndScriptsChange)
 
     std::vector<std::thread> threads;
     for (int user = 0; user < 2; ++user) {
-        threads.push_back(ScriptThread([&] {
+        threads.emplace_back([&] {
             const DEVICE_SWITCH_PLANS plans{
                 {"KOLM_MATRIX.1", {{1, {2}}}}, {"KOLM_MATRIX.2", {{3, {4}}}}, {"KOLM_PROCESSOR.1", {{1, {2}}}}};
             for (int round = 0; round < kRounds; ++round) {
@@ -56,22 +47,22 @@ TEST(DeviceControllerThreads, SwitchesRunWhileDevicesAndScriptsChange)
                 devices.Switch(plans, 0, &delay);
                 devices.Release(plans, 0);
             }
-        }));
+        });
     }
-    threads.push_back(ScriptThread([&] {
+    threads.emplace_back([&] {
         for (int round = 0; round < kRounds; ++round) {
             registry.Tell("modify", kept);
             devices.UpdateScripts({{"m", script}});
         }
-    }));
-    threads.push_back(ScriptThread([&] {
-        for (int round = 0; round < kRounds; ++round) {
+    });
+    threads.emplace_back([&] {
+        for (int round = 0; round < kDeviceRounds; ++round) {
             registry.Tell("delete", changing);
             registry.Tell("add", changing);
             registry.Tell("add", processor);
             registry.Tell("delete", processor);
         }
-    }));
+    });
     for (std::thread& thread : threads)
         thread.join();
 

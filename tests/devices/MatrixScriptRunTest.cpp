@@ -1,7 +1,7 @@
-#include "devices/CommBase.h"
 #include "devices/FakeControllerHost.h"
 #include "devices/MatrixCommandBytes.h"
 #include "devices/MatrixScriptRunner.h"
+#include "devices/RecordingPort.h"
 #include "devices/TestMatrixScripts.h"
 #include "support/CapturedDebugOutput.h"
 #include "support/FakeClock.h"
@@ -16,21 +16,6 @@ using namespace std::string_literals;
 using namespace std::chrono_literals;
 
 namespace {
-
-// A port that keeps each write; its sends fail while failing is set.
-class RecordingPort : public CCommBase {
-public:
-    bool Open(std::string_view) override { return true; }
-    bool Send(const uint8_t* bytes, size_t length) override
-    {
-        writes.emplace_back(reinterpret_cast<const char*>(bytes), length);
-        return !failing;
-    }
-    std::string Address() const override { return {}; }
-
-    std::vector<std::string> writes;
-    bool failing = false;
-};
 
 class MatrixScriptRun : public testing::Test {
 protected:
@@ -111,7 +96,6 @@ TEST_F(MatrixScriptRun, ReportsTheSwitchDelayOnlyAfterAFinishedRun)
 
 TEST_F(MatrixScriptRun, AScriptThatLoopsForeverIsAbortedAndWritesNothing)
 {
-    clock.AdvanceOnEachRead(50us);
     int32_t delay = 77;
     CapturedDebugOutput output;
     ASSERT_TRUE(runner.Compile("const uint nSwitchDelay = 200;" + kMakeCodeHead + " { code = 'A'; while (true) {} }"));

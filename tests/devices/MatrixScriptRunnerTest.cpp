@@ -1,13 +1,17 @@
+#include "devices/MatrixScriptLimits.h"
 #include "devices/MatrixScriptRunner.h"
+#include "devices/MatrixWorkerProcesses.h"
+#include "devices/RecordingPort.h"
 #include "devices/TestMatrixScripts.h"
 #include "support/CapturedDebugOutput.h"
-#include "support/FakeClock.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <string>
-#include <sys/resource.h>
 
 using namespace std::string_literals;
 
@@ -112,111 +116,126 @@ TEST(MatrixScriptRunner, AScriptExceptionIsReportedWithItsPlace)
     EXPECT_THAT(output.Text(), testing::EndsWith(")\nmodl: \nsect: script\nline: 3\ndesc: Index out of bounds\n"));
 }
 
+constexpr const char* kAborted = "The script was aborted before it could finish. Probably it timed out.\n";
+
+std::string LimitLine(CMatrixScriptLimits::LIMIT limit)
+{
+    return CMatrixScriptLimits::Describe(limit);
+}
+
 struct RUNAWAY_CASE {
     const char* name;
-    const char* script; // after the entry's head
-    CMatrixScriptLimits::LIMIT limit;
-    const char* follows; // the report of the unfinished run after the line of the limit
+    const char* body; // what make_code does for input 1
+    std::string line; // how the debugger output begins
+    int runs = 1;
+    bool killed = false; // the worker is killed from outside before each run
 };
-
-constexpr const char* kAborted = "The script was aborted before it could finish. Probably it timed out.\n";
-constexpr const char* kException = "The script ended with an exception.\n";
-
-// The most memory the process has held so far.
-size_t PeakResidentBytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<size_t>(usage.ru_maxrss) * 1024;
-}
 
 void PrintTo(const RUNAWAY_CASE& runaway, std::ostream* out)
 {
     *out << runaway.name;
 }
 
+// A script that runs away for input 1 and makes "ok" for input 2.
+std::string RunawayScript(const char* body)
+{
+    return std::string("string grown = 'x';\narray<string> kept;\nclass Link { Link@ next; }\nLink@ chain;\n"
+                       "class Node { Node@ next; array<double> load = array<double>(4096); }\nNode@ head;\n"
+                       "void deeper(uint n) { deeper(n + 1); }\n")
+        + kMakeCodeHead + " { if (inputs[0] == 2) { code = 'ok'; return; }\n" + body + "\n}";
+}
+
 class RunawayMatrixScript : public testing::TestWithParam<RUNAWAY_CASE> {};
 
-// Each runaway ends at its limit with the runner's failure, a line that names the limit, then the report of how the
-// run ended, and no bytes; the time is the injected clock's, which moves on at every look.
-TEST_P(RunawayMatrixScript, EndsAtItsLimitWithinTheDeadlineAndProducesNothing)
+// Each runaway ends with its line and no bytes, and the program holds no more memory than before; the next switch
+// is answered at once (a new worker, when the runaway ended its own, compiles the script again first).
+TEST_P(RunawayMatrixScript, EndsWithItsLineAndNoBytesAndTheNextRunIsAnsweredAtOnce)
 {
-    FakeClock clock;
-    clock.AdvanceOnEachRead(std::chrono::microseconds(50));
     CMatrixScriptRunner runner;
-    ASSERT_TRUE(runner.Compile(
-        std::string("string grown = 'x';\nvoid deeper(uint n) { deeper(n + 1); }\n") + kMakeCodeHead
-        + GetParam().script));
-    CapturedDebugOutput output;
-    std::string code = "untouched";
-    const auto start = GetClock().Now();
-    const size_t peakBefore = PeakResidentBytes();
-
-    EXPECT_FALSE(runner.MakeCode({{1, {2}}}, code));
-
-    const auto elapsed = GetClock().Now() - start;
-    // The engine's ceiling, and room for what the sanitizers keep beside it.
-    EXPECT_LT(PeakResidentBytes() - peakBefore, 2 * CMatrixScriptLimits::kMaxMemoryBytes);
-    EXPECT_EQ(code, "untouched");
-    EXPECT_THAT(output.Text(),
-        testing::StartsWith(CMatrixScriptLimits::Describe(GetParam().limit) + GetParam().follows));
-    EXPECT_LE(elapsed, CMatrixScriptLimits::kDeadline + std::chrono::milliseconds(1));
-    if (GetParam().limit == CMatrixScriptLimits::LIMIT::Deadline) {
-        EXPECT_GE(elapsed, CMatrixScriptLimits::kDeadline);
+    ASSERT_TRUE(runner.Compile(RunawayScript(GetParam().body)));
+    for (int run = 0; run < GetParam().runs; ++run) {
+        if (GetParam().killed) {
+            for (const int worker : MatrixWorkersOf())
+                kill(worker, SIGKILL);
+        }
+        const size_t residentBefore = ResidentBytes();
+        CapturedDebugOutput output;
+        RecordingPort port;
+        int32_t delay = 77;
+        runner.Run(port, {{1, {2}}}, &delay, false);
+        EXPECT_THAT(output.Text(), testing::StartsWith(GetParam().line)) << "run " << run;
+        EXPECT_TRUE(port.writes.empty()) << "run " << run;
+        EXPECT_EQ(delay, 77);
+        EXPECT_LT(std::max(ResidentBytes(), residentBefore) - std::min(ResidentBytes(), residentBefore), 20u << 20)
+            << "run " << run;
     }
 
-    // The runner is ready for the next request.
-    ASSERT_TRUE(runner.Compile(ScriptProducing("'ok'")));
-    EXPECT_TRUE(runner.MakeCode({}, code));
+    const auto start = std::chrono::steady_clock::now();
+    std::string code;
+    EXPECT_TRUE(runner.MakeCode({{2, {3}}}, code));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     EXPECT_EQ(code, "ok");
 }
 
+using LIMIT = CMatrixScriptLimits::LIMIT;
+
 INSTANTIATE_TEST_SUITE_P(Limits, RunawayMatrixScript,
     testing::Values(
-        RUNAWAY_CASE{"EndlessLoop", " { while (true) {} }", CMatrixScriptLimits::LIMIT::Deadline, kAborted},
-        RUNAWAY_CASE{"EndlessRecursion", " { deeper(0); }", CMatrixScriptLimits::LIMIT::CallDepth,
-            "The script ended with an exception.\nfunc: void deeper(uint)\n"},
-        RUNAWAY_CASE{"GrowingCommandText",
-            " { while (true) code += '0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef'; }",
-            CMatrixScriptLimits::LIMIT::TextSize, kAborted},
-        RUNAWAY_CASE{"DoublingLocalText", " { string s = 'x'; while (true) s += s; }",
-            CMatrixScriptLimits::LIMIT::TextSize, kAborted},
-        RUNAWAY_CASE{"DoublingGlobalText", " { while (true) grown += grown; }", CMatrixScriptLimits::LIMIT::TextSize,
-            kAborted},
-        RUNAWAY_CASE{"HugeTextInOneStatement",
-            " { string s = 'x'; for (int i = 0; i < 17; ++i) s += s; code = s + s; }",
-            CMatrixScriptLimits::LIMIT::TextSize, kAborted},
-        RUNAWAY_CASE{"HugeTextInOneHostCall", " { string s = fmt(1, 'l', 200000000); }",
-            CMatrixScriptLimits::LIMIT::TextSize, kAborted},
-        RUNAWAY_CASE{"TextJustPastTheLimitInOneHostCall", " { code = fmt(1, '0', 65537); }",
-            CMatrixScriptLimits::LIMIT::TextSize, kAborted},
-        RUNAWAY_CASE{"HugeArrayInOneCall", " { array<uint> a; a.resize(1000000000); }",
-            CMatrixScriptLimits::LIMIT::Memory, kException},
+        RUNAWAY_CASE{"EndlessLoopWithObjectsLeftLinked",
+            "for (uint i = 0; i < 100000; ++i) { Link n; @n.next = chain; @chain = n; }\nwhile (true) {}",
+            LimitLine(LIMIT::Deadline) + kAborted},
+        RUNAWAY_CASE{"ObjectListPastTheCeiling", "while (true) { Node n; @n.next = head; @head = n; }",
+            LimitLine(LIMIT::Memory)},
+        RUNAWAY_CASE{"ThousandTextsOf64KiBInAnArraySixteenTimes",
+            "for (uint i = 0; i < 1000; ++i) {\n"
+            "  kept.resize(kept.length() + 1); kept[kept.length() - 1].resize(65536);\n}",
+            LimitLine(LIMIT::Memory), 16},
+        RUNAWAY_CASE{"HugeArrayInOneCall", "array<uint> a; a.resize(1000000000);", LimitLine(LIMIT::Memory)},
         RUNAWAY_CASE{"ManyArrays",
-            " { array<array<uint>> a; while (true) { a.resize(a.length() + 1); a[a.length() - 1].resize(100000); } }",
-            CMatrixScriptLimits::LIMIT::Memory, kException}),
+            "array<array<uint>> a; while (true) { a.resize(a.length() + 1); a[a.length() - 1].resize(100000); }",
+            LimitLine(LIMIT::Memory)},
+        RUNAWAY_CASE{"EndlessRecursion", "deeper(0);",
+            LimitLine(LIMIT::CallDepth) + "The script ended with an exception.\nfunc: void deeper(uint)\n"},
+        RUNAWAY_CASE{"GrowingCommandText",
+            "while (true) code += '0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef';",
+            LimitLine(LIMIT::TextSize) + kAborted},
+        RUNAWAY_CASE{"DoublingLocalText", "string s = 'x'; while (true) s += s;",
+            LimitLine(LIMIT::TextSize) + kAborted},
+        RUNAWAY_CASE{"DoublingGlobalText", "while (true) grown += grown;", LimitLine(LIMIT::TextSize) + kAborted},
+        RUNAWAY_CASE{"HugeTextInOneStatement", "string s = 'x'; for (int i = 0; i < 17; ++i) s += s; code = s + s;",
+            LimitLine(LIMIT::TextSize) + kAborted},
+        RUNAWAY_CASE{"TextJustPastTheLimitInOneHostCall", "code = fmt(1, '0', 65537);",
+            LimitLine(LIMIT::TextSize)},
+        RUNAWAY_CASE{"HugeTextFromFmt", "string s = fmt(1, 'l', 200000000);", LimitLine(LIMIT::TextSize) + kAborted},
+        RUNAWAY_CASE{"HugeTextFromFormatInt", "string s = formatInt(1, 'l', 200000000);",
+            LimitLine(LIMIT::TextSize) + kAborted},
+        RUNAWAY_CASE{"HugeTextFromFormatUInt", "code = formatUInt(1, 'l', 200000000);",
+            LimitLine(LIMIT::TextSize) + kAborted},
+        RUNAWAY_CASE{"HugeTextFromFormatFloat", "formatFloat(1.5, 'l', 200000000, 2).length();",
+            LimitLine(LIMIT::TextSize) + kAborted},
+        RUNAWAY_CASE{"HugeTextFromResize", "string s; s.resize(200000000);", LimitLine(LIMIT::TextSize) + kAborted},
+        RUNAWAY_CASE{"WorkerKilledFromOutside", "code = 'never';",
+            "The script's worker ended with signal 9 (SIGKILL).\n", 1, true}),
     [](const testing::TestParamInfo<RUNAWAY_CASE>& info) { return std::string(info.param.name); });
 
-// Global initialisers run when the script is compiled, under the same limits as a run: the compile fails
-// with the limit's line, and the runner compiles the next script.
+// Global initialisers run when the script is compiled, under the same limits as a run: the compile fails with
+// the limit's line, and the runner compiles the next script.
 TEST(MatrixScriptRunner, AGlobalInitialiserPastALimitFailsTheCompile)
 {
     struct CASE {
         const char* globals;
-        CMatrixScriptLimits::LIMIT limit;
+        LIMIT limit;
     };
     const CASE cases[] = {
-        {"uint forever() { while (true) {} return 0; }\nuint x = forever();\n", CMatrixScriptLimits::LIMIT::Deadline},
-        {"array<uint> huge(1000000000);\n", CMatrixScriptLimits::LIMIT::Memory},
-        {"string wide = fmt(1, 'l', 200000000);\n", CMatrixScriptLimits::LIMIT::TextSize},
+        {"uint forever() { while (true) {} return 0; }\nuint x = forever();\n", LIMIT::Deadline},
+        {"array<uint> huge(1000000000);\n", LIMIT::Memory},
+        {"string wide = fmt(1, 'l', 200000000);\n", LIMIT::TextSize},
     };
-    FakeClock clock;
-    clock.AdvanceOnEachRead(std::chrono::microseconds(50));
     CMatrixScriptRunner runner;
     for (const CASE& bad : cases) {
         CapturedDebugOutput output;
         EXPECT_FALSE(runner.Compile(bad.globals + kMakeCodeHead + " { code = 'x'; }")) << bad.globals;
-        EXPECT_THAT(output.Text(), testing::StartsWith(CMatrixScriptLimits::Describe(bad.limit))) << bad.globals;
+        EXPECT_THAT(output.Text(), testing::StartsWith(LimitLine(bad.limit))) << bad.globals;
         EXPECT_THAT(output.Text(), testing::EndsWith("\nBuild() failed.\n")) << bad.globals;
         std::string code;
         EXPECT_FALSE(runner.MakeCode({}, code));
@@ -227,14 +246,12 @@ TEST(MatrixScriptRunner, AGlobalInitialiserPastALimitFailsTheCompile)
     EXPECT_EQ(code, "ok");
 }
 
-// The ceiling is the engine's: what a script keeps in its globals counts on later runs, and never on another
-// runner's engine.
-TEST(MatrixScriptRunner, EachEngineHoldsAtMostItsOwnCeilingAcrossRuns)
+// The ceiling is the worker's: what a script keeps in its globals counts on later runs, and never on another
+// runner's worker.
+TEST(MatrixScriptRunner, EachWorkerHoldsAtMostItsOwnCeilingAcrossRuns)
 {
-    // The clock stands still: a slow machine filling the arrays never meets the deadline.
-    FakeClock clock;
     const std::string keeping = "array<uint> kept;\narray<uint> more;\n" + kMakeCodeHead
-        + " { if (kept.length() == 0) kept.resize(10000000); else more.resize(10000000); code = 'ok'; }";
+        + " { if (kept.length() == 0) kept.resize(2500000); else more.resize(2500000); code = 'ok'; }";
     CMatrixScriptRunner first;
     CMatrixScriptRunner second;
     ASSERT_TRUE(first.Compile(keeping));
@@ -245,12 +262,11 @@ TEST(MatrixScriptRunner, EachEngineHoldsAtMostItsOwnCeilingAcrossRuns)
 
     CapturedDebugOutput output;
     EXPECT_FALSE(first.MakeCode({}, code));
-    EXPECT_THAT(output.Text(), testing::StartsWith(CMatrixScriptLimits::Describe(CMatrixScriptLimits::LIMIT::Memory)
-        + kException));
+    EXPECT_EQ(output.Text(), LimitLine(LIMIT::Memory));
 
-    // A new script lets the old globals go.
-    ASSERT_TRUE(first.Compile(keeping));
+    // The next run has a new worker, with the script compiled anew and its globals empty.
     EXPECT_TRUE(first.MakeCode({}, code));
+    EXPECT_EQ(code, "ok");
 }
 
 } // namespace
