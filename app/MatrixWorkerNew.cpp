@@ -1,6 +1,6 @@
 // The matrix-script worker's operator new and delete: every block goes through the worker's memory rules
 // (MatrixWorkerMemory.h), and none is ever null. The aligned forms keep the library's own pair.
-#include "devices/MatrixWorkerMemory.h"
+#include "devices/scripts/MatrixWorkerMemory.h"
 
 #include <cstddef>
 #include <new>

@@ -7,8 +7,8 @@
 #include "bench/support/BenchResourceDb.h"
 #include "bench/support/BenchRow.h"
 #include "bench/support/NonSleepingClock.h"
-#include "devices/CommBase.h"
-#include "devices/MatrixScriptRunner.h"
+#include "devices/ports/CommBase.h"
+#include "devices/scripts/MatrixScriptRunner.h"
 
 #include <map>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #include "cubesdk/SdkStartScope.h"
 #include "cubesdk/adapter/CubeSDKDll.h"
 #include "cubesdk/links/CubeSDKTavikClient.h"
-#include "devices/DefaultController.h"
+#include "devices/controllers/DefaultController.h"
 #include "devices/FakeControllerHost.h"
 #include "devices/SeededMatrixScripts.h"
 #include "model/records/CubeRecords.h"

@@ -1,6 +1,6 @@
 // The editor's trials compile and run in the script worker: no script runs in the window's process.
-#include "devices/InProcessScripts.h"
-#include "devices/MatrixScriptTemplate.h"
+#include "devices/scripts/InProcessScripts.h"
+#include "devices/scripts/MatrixScriptTemplate.h"
 #include "gui/dialogs/devices/KOLMMatrixScriptDlg.h"
 #include "gui/dialogs/devices/MatrixScriptTrial.h"
 #include "gui/shell/seams/ControlIds.h"
