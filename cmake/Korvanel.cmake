@@ -74,6 +74,15 @@ function(korvanel_links target library out)
   set(${out} FALSE PARENT_SCOPE)
 endfunction()
 
+# A program that may run matrix scripts starts the worker the build made (see devices/CMakeLists.txt): it is built
+# first.
+function(korvanel_needs_matrix_worker target)
+  korvanel_links(${target} korvanel_devices runsScripts)
+  if(runsScripts)
+    add_dependencies(${target} korvanel_matrix_worker)
+  endif()
+endfunction()
+
 # Gives the target the precompiled headers of its kind: with Qt's widgets if it links them, with GoogleTest and
 # GoogleMock if it links them. The first target of a kind creates the library that compiles them.
 function(korvanel_precompile_headers target)
@@ -158,6 +167,7 @@ function(korvanel_test_program name)
     return()
   endif()
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  korvanel_needs_matrix_worker(${name})
   if(ARG_QT)
     target_link_libraries(${name} PRIVATE korvanel_qtest_main Qt6::Test)
   else()
@@ -200,6 +210,7 @@ function(korvanel_bench_program name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   korvanel_folder_program(${name} FALSE ${ARG_DEPS} korvanel_benchsupport)
   if(TARGET ${name})
+    korvanel_needs_matrix_worker(${name})
     korvanel_precompile_headers(${name})
   endif()
 endfunction()

@@ -1,6 +1,6 @@
 #include "app/bindings/ControllerNeighbour.h"
 
-#include "devices/DeviceControllerMgr.h"
+#include "devices/controllers/DeviceControllerMgr.h"
 
 #include <cstdint>
 

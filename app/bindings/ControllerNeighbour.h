@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devices/MatrixSwitchPlan.h"
+#include "devices/scripts/MatrixSwitchPlan.h"
 #include "wall/walls/WallNeighbours.h"
 
 // The walls' matrix controllers are the program's device-controller manager.

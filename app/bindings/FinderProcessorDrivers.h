@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devices/ProcessorMgr.h"
+#include "devices/processors/ProcessorMgr.h"
 #include "spath/builders/SPathProcessorDrivers.h"
 
 #include <functional>

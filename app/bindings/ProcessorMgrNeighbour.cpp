@@ -1,6 +1,6 @@
 #include "app/bindings/ProcessorMgrNeighbour.h"
 
-#include "devices/ProcessorMgr.h"
+#include "devices/processors/ProcessorMgr.h"
 
 #include <cstddef>
 #include <iterator>

@@ -12,7 +12,7 @@
 #include "core/host/RedundinterfaceAPI.h"
 #include "core/options/ServerOptions.h"
 #include "core/server/ZOLTReqDispatcher.h"
-#include "devices/DeviceControllerMgr.h"
+#include "devices/controllers/DeviceControllerMgr.h"
 #include "spath/graph/SPathFinder.h"
 #include "spath/graph/SPathManagerStore.h"
 #include "store/database/ResourceDatabaseCreator.h"

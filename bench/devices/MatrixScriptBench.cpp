@@ -1,15 +1,15 @@
-// Each seeded matrix script, compiled once, making the bytes of switches of one input to four outputs, beside
-// the model's own command delay: the engine must never be the slower part. A model that states no delay is
-// held to 1 ms, the smallest delay a script can state. For two models also the whole run of a switch: make_code,
-// then cutting the code into commands and writing them to a port that takes every byte, with the clock's waits
-// skipped.
+// A matrix switch through the script worker against the time one 16-byte frame takes on a 9600-baud line: the
+// worker's round trip and the script must never be the slower part of a switch. Each seeded script, compiled once,
+// makes the bytes of switches of one input to four outputs; for two models also the whole switch: make_code, then
+// cutting the code into commands and writing them to a port that takes every byte, with the clock's waits skipped.
+// Apart: the round trip alone (a make_code that makes nothing) and a new runner's first switch, which starts its
+// worker.
 #include "bench/support/BenchResourceDb.h"
 #include "bench/support/BenchRow.h"
 #include "bench/support/NonSleepingClock.h"
-#include "devices/CommBase.h"
-#include "devices/MatrixScriptRunner.h"
+#include "devices/ports/CommBase.h"
+#include "devices/scripts/MatrixScriptRunner.h"
 
-#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -43,6 +43,10 @@ std::vector<SWITCH_PLAN> Switches(int64_t count)
 // The models whose switches are also timed with their writes.
 const char* const RUN_MODELS[] = {"EXTRON", "KeDi 96x96++"};
 
+// A make_code that makes nothing: what is left is the round trip to the worker.
+const std::string EMPTY_SCRIPT
+    = "void make_code(const array<uint> &in inputs, const array<array<uint>> &in outputs_array, string &out code) {}";
+
 // A port that takes every byte and keeps only their count.
 class NullPort final : public CCommBase {
 public:
@@ -57,27 +61,42 @@ public:
     size_t written = 0;
 };
 
-// The model's command delay in ms.
-int32_t CommandDelay(const std::string& model, const std::string& script)
+void Compile(CMatrixScriptRunner& runner, const std::string& script)
 {
-    CMatrixScriptRunner runner;
     if (!runner.Compile(script))
-        throw std::runtime_error("the script of " + model + " does not compile");
-    return runner.CmdDelay();
+        throw std::runtime_error("the script does not compile");
 }
 
-// The baseline of a model's switch: its command delay, at least 1 ms.
-BENCH_FUNCTION CommandDelayPerSwitch(int32_t delay)
+// A switch through the worker, at least ten times as fast as a frame on the wire.
+BENCH_ROW SwitchRow(const std::string& name, BENCH_FUNCTION project, std::vector<int64_t> sizes = {1000, 10000})
 {
-    return FixedCostPerItem(std::max(delay, 1) / 1000.0);
+    return {.name = name + " vs 9600-baud frame", .project = std::move(project),
+        .baseline = FixedCostPerItem(SERIAL_FRAME_SECONDS_9600), .sizes = std::move(sizes), .minRatio = 10,
+        .perItem = "switch", .manualBaseline = true, .wallTime = true};
+}
+
+BENCH_ROW ScriptRow(const std::string& name, const std::string& script)
+{
+    return SwitchRow(name, [script](benchmark::State& state) {
+        CMatrixScriptRunner runner;
+        Compile(runner, script);
+        const std::vector<SWITCH_PLAN> switches = Switches(state.range(0));
+        std::string code;
+        for (auto _ : state) {
+            for (const SWITCH_PLAN& plan : switches) {
+                if (!runner.MakeCode(plan, code))
+                    throw std::runtime_error("make_code did not finish");
+            }
+        }
+    });
 }
 
 BENCH_ROW RunRow(const std::string& model, const std::string& script)
 {
-    const auto project = [script](benchmark::State& state) {
+    return SwitchRow("matrix switch and send " + model, [script](benchmark::State& state) {
         CNonSleepingClock clock;
         CMatrixScriptRunner runner;
-        runner.Compile(script);
+        Compile(runner, script);
         const std::vector<SWITCH_PLAN> switches = Switches(state.range(0));
         NullPort port;
         for (auto _ : state) {
@@ -88,39 +107,37 @@ BENCH_ROW RunRow(const std::string& model, const std::string& script)
         }
         if (port.written == 0)
             throw std::runtime_error("no command was written");
-    };
-    const int32_t delay = CommandDelay(model, script);
-    return {.name = "matrix switch and send " + model + " (nCmdDelay " + std::to_string(delay) + ")",
-        .project = project, .baseline = CommandDelayPerSwitch(delay), .minRatio = 1, .perItem = "switch",
-        .manualBaseline = true};
+    });
 }
 
-BENCH_ROW ScriptRow(const std::string& model, const std::string& script)
+// A new runner's first switch: its worker starts, compiles the script and runs it; no goal, a figure to know.
+BENCH_ROW FreshWorkerRow(const std::string& model, const std::string& script)
 {
-    const auto project = [script](benchmark::State& state) {
-        CMatrixScriptRunner runner;
-        runner.Compile(script);
+    BENCH_ROW row = SwitchRow("matrix fresh worker, first switch " + model, [script](benchmark::State& state) {
         const std::vector<SWITCH_PLAN> switches = Switches(state.range(0));
         std::string code;
         for (auto _ : state) {
             for (const SWITCH_PLAN& plan : switches) {
+                CMatrixScriptRunner runner;
+                Compile(runner, script);
                 if (!runner.MakeCode(plan, code))
                     throw std::runtime_error("make_code did not finish");
             }
         }
-    };
-    return {.name = "matrix " + model, .project = project, .baseline = CommandDelayPerSwitch(CommandDelay(model, script)),
-        .minRatio = 1, .perItem = "switch", .manualBaseline = true};
+    }, {10, 20});
+    row.minRatio = 0;
+    return row;
 }
 
 std::vector<BENCH_ROW> ScriptRows()
 {
-    std::vector<BENCH_ROW> rows;
+    std::vector<BENCH_ROW> rows{ScriptRow("matrix worker round trip", EMPTY_SCRIPT)};
     const std::map<std::string, std::string> scripts = SeededScripts();
     for (const auto& [model, script] : scripts)
-        rows.push_back(ScriptRow(model, script));
+        rows.push_back(ScriptRow("matrix " + model, script));
     for (const char* model : RUN_MODELS)
         rows.push_back(RunRow(model, scripts.at(model)));
+    rows.push_back(FreshWorkerRow(RUN_MODELS[0], scripts.at(RUN_MODELS[0])));
     return rows;
 }
 

@@ -2,7 +2,8 @@
 // both sides see the same state of the machine, and prints the row lines: the medians of those runs and the
 // median of their ratios run by run.
 // Times are the process's CPU time (user and system), so that other programs on a shared machine do not
-// count; a baseline that states its time itself (a device's delay) keeps that time.
+// count; a baseline that states its time itself (a device's delay) keeps that time, and a project whose work runs
+// partly in another process (a script worker) takes the wall time.
 #include "bench/support/BenchLines.h"
 #include "bench/support/BenchRow.h"
 
@@ -28,8 +29,8 @@ public:
         for (const Run& run : runs) {
             const std::string key = run.run_name.function_name + "/" + run.run_name.args;
             ran_.insert(run.run_name.function_name);
-            const bool manual = run.run_name.time_type == "manual_time";
-            const double time = manual ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
+            const bool wall = run.run_name.time_type == "manual_time" || run.run_name.time_type == "real_time";
+            const double time = wall ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
             if (run.error_occurred) {
                 std::cerr << key << ": " << run.error_message << '\n';
             } else if (run.run_type == Run::RT_Iteration) {
@@ -90,7 +91,9 @@ private:
 // Both sides of a row alternate this many times at each size.
 constexpr int kRunsPerSide = 5;
 
-void Register(const std::string& name, const BENCH_FUNCTION& function, int64_t size, bool manual)
+enum class TIMED { Cpu, Wall, Manual };
+
+void Register(const std::string& name, const BENCH_FUNCTION& function, int64_t size, TIMED timed)
 {
     // A fixture or baseline that fails marks its line instead of ending the program.
     const auto guarded = [function](benchmark::State& state) {
@@ -103,8 +106,10 @@ void Register(const std::string& name, const BENCH_FUNCTION& function, int64_t s
     benchmark::internal::Benchmark* benchmark = benchmark::RegisterBenchmark(name.c_str(), guarded);
     benchmark->Arg(size);
     benchmark->Unit(benchmark::kNanosecond);
-    if (manual)
+    if (timed == TIMED::Manual)
         benchmark->UseManualTime();
+    else if (timed == TIMED::Wall)
+        benchmark->UseRealTime();
 }
 
 } // namespace
@@ -133,8 +138,8 @@ int main(int argc, char** argv)
     for (const BENCH_ROW& row : rows) {
         for (const int64_t size : row.sizes) {
             for (int run = 0; run < kRunsPerSide; ++run) {
-                Register(row.name + "|project", row.project, size, false);
-                Register(row.name + "|baseline", row.baseline, size, row.manualBaseline);
+                Register(row.name + "|project", row.project, size, row.wallTime ? TIMED::Wall : TIMED::Cpu);
+                Register(row.name + "|baseline", row.baseline, size, row.manualBaseline ? TIMED::Manual : TIMED::Cpu);
             }
         }
     }

@@ -42,6 +42,9 @@ struct BENCH_ROW {
     std::string perItem{};
     // The baseline gives its time with state.SetIterationTime: a fixed cost such as a device's delay.
     bool manualBaseline = false;
+    // The project's work runs partly in another process (a script worker): its wall time counts, not this
+    // process's CPU time.
+    bool wallTime = false;
     // Growth on every size after the first, against the size before (per doubling where the sizes double),
     // instead of on the last size against the first.
     bool growthPerSize = false;

@@ -1,7 +1,7 @@
 #include "devices/FakeControllerHost.h"
 
 #include "core/diagnostics/DebugLogAgent.h"
-#include "devices/ControllerOffline.h"
+#include "devices/host/ControllerOffline.h"
 #include "model/records/ProcessorRecords.h"
 #include "model/vocabulary/ResourceTypes.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devices/ControllerHost.h"
+#include "devices/host/ControllerHost.h"
 #include "model/records/DeviceRecords.h"
 #include "store/manager/ResourceObserverRegistry.h"
 

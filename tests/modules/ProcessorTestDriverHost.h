@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devices/ProcessorDriverTable.h"
+#include "devices/processors/ProcessorDriverTable.h"
 
 #include <mutex>
 #include <set>

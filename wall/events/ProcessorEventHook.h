@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devices/ProcessorEventWalls.h"
+#include "devices/processors/ProcessorEventWalls.h"
 
 #include <memory>
 

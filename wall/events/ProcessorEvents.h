@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devices/ProSdkMsg.h"
+#include "devices/processors/ProSdkMsg.h"
 #include "model/records/WallGeometry.h"
 #include "wall/walls/WallWndMgr.h"
 #include "wall/windows/WindowScoped.h"

@@ -1,6 +1,6 @@
 #include "wall/special/MDeviceWall.h"
 
-#include "devices/ProSdkMsg.h"
+#include "devices/processors/ProSdkMsg.h"
 #include "wall/stages/DeviceBatches.h"
 #include "wall/stages/WindowPathSteps.h"
 #include "wall/walls/DisplayDeviceKeys.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devices/ProcessorEventHandlers.h"
+#include "devices/processors/ProcessorEventHandlers.h"
 #include "model/records/SceneRecords.h"
 #include "platform/ResultStatus.h"
 #include "platform/Singleton.h"

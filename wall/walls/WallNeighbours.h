@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/messages/BroadcastMessage.h"
-#include "devices/ProcessorEventHandlers.h"
-#include "devices/ProcessorEventWalls.h"
+#include "devices/processors/ProcessorEventHandlers.h"
+#include "devices/processors/ProcessorEventWalls.h"
 #include "cubesdk/walls/CubePosition.h"
 #include "cubesdk/walls/CubeWndParams.h"
 #include "model/records/CubeRecords.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devices/MatrixScriptTemplate.h"
+#include "devices/scripts/MatrixScriptTemplate.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "gui/dialogs/devices/MatrixScriptTrial.h"
 
-#include "devices/MatrixScriptRunner.h"
+#include "devices/scripts/MatrixScriptRunner.h"
 
 #include <QStringList>
 

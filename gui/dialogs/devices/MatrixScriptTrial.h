@@ -8,8 +8,9 @@
 #include <string_view>
 #include <vector>
 
-// Trying a composed matrix script in the editor, each time on a runner of its own, so nothing of an earlier try
-// stays; diagnostics go to the debugger output only.
+// Trying a composed matrix script in the editor, each time on a runner of its own and so in a script worker of its
+// own: nothing of an earlier try stays, and nothing of a script runs in the window's process. Diagnostics go to the
+// debugger output only.
 
 // True when the script builds and declares make_code.
 bool TestCompileMatrixScript(std::string_view script);

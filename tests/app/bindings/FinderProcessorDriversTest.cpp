@@ -1,5 +1,5 @@
 #include "app/bindings/FinderProcessorDrivers.h"
-#include "devices/ProcessorDriverFixture.h"
+#include "devices/processors/ProcessorDriverFixture.h"
 
 #include <gmock/gmock.h>
 

@@ -3,7 +3,7 @@
 #include "core/ServerConfigScope.h"
 #include "core/logs/AlarmEventReport.h"
 #include "core/messages/MessageCodes.h"
-#include "devices/ProcessorEventHandlers.h"
+#include "devices/processors/ProcessorEventHandlers.h"
 #include "model/records/DeviceRecords.h"
 #include "model/vocabulary/ResourceTypes.h"
 #include "model/vocabulary/WindowTypes.h"

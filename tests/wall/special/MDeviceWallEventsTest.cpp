@@ -1,6 +1,6 @@
 #include "wall/special/MDeviceWall.h"
 
-#include "devices/ProSdkMsg.h"
+#include "devices/processors/ProSdkMsg.h"
 #include "model/records/DeviceRecords.h"
 #include "model/vocabulary/ResourceTypes.h"
 #include "wall/support/MDeviceWallBed.h"

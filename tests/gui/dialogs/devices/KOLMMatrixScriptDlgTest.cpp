@@ -7,7 +7,6 @@
 #include "gui/dialogs/DialogSteps.h"
 #include "gui/dialogs/ModalAnswer.h"
 
-#include "support/FakeClock.h"
 #include "support/RawSqlite.h"
 #include "support/gui/ResourceViewFixture.h"
 
@@ -193,8 +192,6 @@ TEST_F(MatrixScriptDlgTest, ATestFieldThatIsNoNumberBeepsTakesTheFocusAndRunsNot
 
 TEST_F(MatrixScriptDlgTest, AnEndlessBlockTestsToNothingAndTheEditorAnswersAgain)
 {
-    FakeClock clock;
-    clock.AdvanceOnEachRead(std::chrono::milliseconds(1));
     CKOLMMatrixScriptDlg dialog;
     dialog.show();
     SetBlock(dialog, 1032, "code += 'ok';");

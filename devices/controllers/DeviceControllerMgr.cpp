@@ -1,0 +1,108 @@
+#include "devices/controllers/DeviceControllerMgr.h"
+
+#include "devices/controllers/ErrorController.h"
+#include "devices/processors/ProcessorMgr.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "platform/Text.h"
+#include "store/manager/ResourceObserverRegistry.h"
+#include "store/manager/ZOLTResourceMgr.h"
+
+#include <algorithm>
+#include <mutex>
+
+namespace {
+
+constexpr RESULT_STATUS kDone{MODULE_SERVER, 0};
+
+} // namespace
+
+CDeviceControllerMgr::CDeviceControllerMgr()
+    : CDeviceControllerMgr({[]() -> IResourceObserverRegistry& { return CZOLTResourceMgr::GetInstance(); },
+                            []() -> CProcessorMgr& { return CProcessorMgr::GetInstance(); }, &FindProgramExport})
+{
+}
+
+CDeviceControllerMgr::CDeviceControllerMgr(DEVICE_CONTROLLER_NEIGHBOURS neighbours)
+    : neighbours_(std::move(neighbours)), errorController_(std::make_shared<CErrorController>())
+{
+}
+
+CDeviceControllerMgr::~CDeviceControllerMgr() = default;
+
+RESULT_STATUS CDeviceControllerMgr::Init()
+{
+    {
+        // An earlier record would let go of the debug log that the hook-up below makes.
+        std::unique_lock lock(lock_);
+        builtinPlugin_.reset();
+        if (neighbours_.findExport(kGetDataFromResDBExport)) {
+            HookUpControllerHost(neighbours_.findExport);
+            builtinPlugin_ = MakeBuiltinPlugin();
+        }
+    }
+    using OBSERVER = RESOURCEDELEGATE<CDeviceControllerMgr>;
+    IResourceObserverRegistry& resources = neighbours_.resources();
+    for (const int type : {RT_MATRIX, RT_NDECOLLATOR, RT_PROCESSOR}) {
+        resources.RegisterAddDelegate(type, std::make_unique<OBSERVER>(this, &CDeviceControllerMgr::OnResourceChanged));
+        resources.RegisterModifyDelegate(type,
+                                         std::make_unique<OBSERVER>(this, &CDeviceControllerMgr::OnResourceChanged));
+        resources.RegisterDeleteDelegate(type,
+                                         std::make_unique<OBSERVER>(this, &CDeviceControllerMgr::OnResourceDeleted));
+    }
+    resources.SetScriptUpdateHook([this](const TEXT_PAIR_LIST& scripts) { UpdateScripts(scripts); });
+    return kDone;
+}
+
+void CDeviceControllerMgr::Uninit()
+{
+    std::unique_lock lock(lock_);
+    controllers_.clear();
+}
+
+void CDeviceControllerMgr::OnResourceDeleted(const std::list<ZOLT_RESOURCE_PTR>& resources)
+{
+    std::unique_lock lock(lock_);
+    for (const ZOLT_RESOURCE_PTR& resource : resources)
+        controllers_.erase(resource->oid);
+}
+
+std::shared_ptr<CDeviceController> CDeviceControllerMgr::GetController(const std::string& oid) const
+{
+    std::shared_lock lock(lock_);
+    const auto found = controllers_.find(oid);
+    return found != controllers_.end() && found->second ? found->second : errorController_;
+}
+
+RESULT_STATUS CDeviceControllerMgr::Switch(const DEVICE_SWITCH_PLANS& plans, uint32_t value, int32_t* largestDelay)
+{
+    int32_t largest = 0;
+    for (const auto& [oid, plan] : plans) {
+        int32_t delay = 0;
+        GetController(oid)->Switch(plan, value, &delay);
+        largest = std::max(largest, delay);
+    }
+    if (largestDelay)
+        *largestDelay = largest;
+    return kDone;
+}
+
+RESULT_STATUS CDeviceControllerMgr::Release(const DEVICE_SWITCH_PLANS& plans, uint32_t value)
+{
+    for (const auto& [oid, plan] : plans)
+        GetController(oid)->Release(plan, value);
+    return kDone;
+}
+
+RESULT_STATUS CDeviceControllerMgr::UpdateScripts(const TEXT_PAIR_LIST& scripts)
+{
+    if (scripts.empty())
+        return kDone;
+    std::shared_lock lock(lock_);
+    for (const auto& [model, script] : scripts) {
+        for (const auto& [oid, controller] : controllers_) {
+            if (controller && EqualsNoCase(controller->GetModel(), model))
+                controller->SetScript(script);
+        }
+    }
+    return kDone;
+}

@@ -1,0 +1,76 @@
+#include "devices/ports/TCP.h"
+
+#include "devices/ports/ConnectWithTimeout.h"
+#include "devices/ports/NetPortUrl.h"
+#include "devices/ports/ShutDownSocket.h"
+#include "platform/Clock.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr size_t kTcpPieceSize = 4096;
+constexpr uint32_t kBusyPauseMs = 100;
+// Bounds the wait for a peer that takes nothing: 50 pauses of 100 ms without progress.
+constexpr int kBusyPauses = 50;
+
+bool Busy(const asio::error_code& error)
+{
+    return error == asio::error::would_block || error == asio::error::try_again ||
+        error == asio::error::no_buffer_space;
+}
+
+} // namespace
+
+CTCP::CTCP() : socket_(context_) {}
+
+CTCP::~CTCP()
+{
+    ShutDownSocket(socket_);
+}
+
+bool CTCP::Open(std::string_view url)
+{
+    const NET_PORT_URL read = ReadNetPortUrl(url);
+    host_ = read.host;
+    const asio::ip::tcp::endpoint endpoint(read.address, read.port);
+    if (!read.Reachable() || (socket_.is_open() && endpoint == endpoint_))
+        return false;
+    endpoint_ = endpoint;
+    ShutDownSocket(socket_);
+    return Connect();
+}
+
+bool CTCP::Send(const uint8_t* bytes, size_t length)
+{
+    if (!socket_.is_open() && !Connect())
+        return false;
+    std::span<const uint8_t> rest(bytes, length);
+    for (int pauses = 0; !rest.empty();) {
+        asio::error_code error;
+        const size_t sent = WritePiece(rest.first(std::min(rest.size(), kTcpPieceSize)), error);
+        if (sent > 0) {
+            rest = rest.subspan(sent);
+            pauses = 0;
+        } else if (Busy(error) && ++pauses <= kBusyPauses) {
+            SleepMs(kBusyPauseMs);
+        } else {
+            ShutDownSocket(socket_);
+            return false;
+        }
+    }
+    return true;
+}
+
+size_t CTCP::WritePiece(std::span<const uint8_t> piece, asio::error_code& error)
+{
+    return socket_.write_some(asio::buffer(piece.data(), piece.size()), error);
+}
+
+bool CTCP::Connect()
+{
+    // Only a reachable URL sets the endpoint; before one came there is nowhere to connect.
+    if (endpoint_.port() == 0)
+        return false;
+    return ConnectWithTimeout(context_, socket_, endpoint_);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "devices/ports/CommBase.h"
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+// A TCP connection addressed as "TCP://" host ":" port, host a dotted IPv4 address. A send that fails closes
+// the connection; the next send connects anew.
+class CTCP : public CCommBase {
+public:
+    CTCP();
+    ~CTCP() override;
+
+    // Connects when the URL names a reachable address other than the connected one; true only when this call
+    // made a connection.
+    bool Open(std::string_view url) override;
+    // Connects first when there is no connection, then sends every byte in pieces of at most 4096.
+    bool Send(const uint8_t* bytes, size_t length) override;
+    std::string Address() const override { return host_; }
+
+    bool Connected() const { return socket_.is_open(); }
+
+protected:
+    // One write of a piece on the non-blocking socket: the bytes taken, the error when none were.
+    virtual size_t WritePiece(std::span<const uint8_t> piece, asio::error_code& error);
+
+private:
+    bool Connect();
+
+    std::string host_;
+    asio::ip::tcp::endpoint endpoint_;
+    asio::io_context context_;
+    asio::ip::tcp::socket socket_;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "devices/ports/CommBase.h"
+#include "platform/SerialLineUse.h"
+
+#include <cstdint>
+#include <string>
+
+// A local serial port addressed as "Tavik://" host "/COM=" n "&SETTING=" settings; the host is ignored and
+// the keys are found ignoring case anywhere in the URL. Every user of a port number shares one open line.
+class CTavik final : public CCommBase {
+public:
+    CTavik() = default;
+
+    // Lets go of the line held so far and takes the line of the URL's port number; false when it cannot be
+    // opened (the next Open or Send tries again).
+    bool Open(std::string_view url) override;
+    // Discards what waits on the line, then writes every byte; opens the line first when it is not held.
+    bool Send(const uint8_t* bytes, size_t length) override;
+    std::string Address() const override { return {}; }
+
+    int32_t PortNumber() const { return portNumber_; }
+    const std::string& Settings() const { return settings_; }
+
+private:
+    bool Acquire();
+
+    int32_t portNumber_ = 0;
+    std::string settings_;
+    // The use of the shared line, which gives itself back when the port goes.
+    CSerialLineUse line_;
+};

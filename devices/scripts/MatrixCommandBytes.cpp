@@ -1,0 +1,97 @@
+#include "devices/scripts/MatrixCommandBytes.h"
+
+#include "devices/ports/CommBase.h"
+#include "devices/host/ControllerHost.h"
+#include "devices/host/ControllerOffline.h"
+#include "platform/Clock.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace {
+
+const uint8_t* Bytes(std::string_view text)
+{
+    return reinterpret_cast<const uint8_t*>(text.data());
+}
+
+// Writes the commands of one request and, when logging, notes each write.
+class CommandWriter {
+public:
+    CommandWriter(CCommBase& port, bool release) : port_(port), release_(release)
+    {
+        log_ = ControllerDebugLog();
+        if (log_ && log_->IsEnabled())
+            stream_ = std::make_unique<std::ostringstream>();
+        offline_ = ControllerIsOffline();
+    }
+
+    ~CommandWriter()
+    {
+        if (stream_)
+            log_->WriteStream(stream_);
+    }
+
+    void Write(std::string_view command)
+    {
+        const bool written = offline_ || port_.Send(Bytes(command), command.size());
+        if (!stream_)
+            return;
+        if (release_)
+            *stream_ << (written ? "\nrelease(ok): " : "\nrelease(failed): ");
+        else
+            *stream_ << (written ? "\nswitch(ok): " : "\nswitch(failed): ");
+        *stream_ << command;
+    }
+
+private:
+    CCommBase& port_;
+    bool release_;
+    bool offline_ = false;
+    std::shared_ptr<CDebugLog> log_;
+    std::unique_ptr<std::ostringstream> stream_;
+};
+
+void WriteRepeated(CommandWriter& writer, std::string_view command, int32_t repeat, int32_t delay)
+{
+    int32_t left = repeat;
+    do {
+        writer.Write(command);
+        --left;
+        if (delay > 0) {
+            if (left < 0)
+                break;
+            GetClock().Sleep(std::chrono::milliseconds(delay));
+        }
+    } while (left > 0);
+}
+
+} // namespace
+
+std::optional<size_t> FindBytes(const uint8_t* buffer, size_t length, const uint8_t* pattern, size_t patternLength)
+{
+    if (patternLength == 0 || patternLength > length)
+        return std::nullopt;
+    const uint8_t* const end = buffer + length;
+    const uint8_t* const found = std::search(buffer, end, pattern, pattern + patternLength);
+    if (found == end)
+        return std::nullopt;
+    return static_cast<size_t>(found - buffer);
+}
+
+void SendCommandBytes(CCommBase& port, std::string_view code, std::string_view separator, bool release,
+                      int32_t repeat, int32_t delay)
+{
+    if (code.empty())
+        return;
+    CommandWriter writer(port, release);
+    while (!code.empty()) {
+        const auto found = FindBytes(Bytes(code), code.size(), Bytes(separator), separator.size());
+        if (!found) {
+            writer.Write(code);
+            return;
+        }
+        WriteRepeated(writer, code.substr(0, *found), repeat, delay);
+        code.remove_prefix(*found + separator.size());
+    }
+}

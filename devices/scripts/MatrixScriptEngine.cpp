@@ -1,0 +1,180 @@
+#include "devices/scripts/MatrixScriptEngine.h"
+
+#include "devices/scripts/MatrixScriptFunctions.h"
+#include "devices/scripts/MatrixWorkerMemory.h"
+
+#include <angelscript.h>
+#include <scriptarray.h>
+
+namespace {
+
+constexpr const char* kEntryDeclaration
+    = "void make_code( const array<uint> &in, const array<array<uint>> &in, string &out code)";
+
+// The 32-bit globals may be declared signed or unsigned; anything else keeps the default.
+void ReadNumber(AngelScript::asIScriptModule& module, const char* name, int32_t& value)
+{
+    const int index = module.GetGlobalVarIndexByName(name);
+    int typeId = 0;
+    if (index < 0 || module.GetGlobalVar(index, nullptr, nullptr, &typeId) < 0)
+        return;
+    if (typeId == AngelScript::asTYPEID_INT32 || typeId == AngelScript::asTYPEID_UINT32)
+        value = *static_cast<const int32_t*>(module.GetAddressOfGlobalVar(index));
+}
+
+} // namespace
+
+void CMatrixScriptEngine::EngineRelease::operator()(AngelScript::asIScriptEngine* engine) const
+{
+    engine->ShutDownAndRelease();
+}
+
+void CMatrixScriptEngine::ContextRelease::operator()(AngelScript::asIScriptContext* context) const
+{
+    context->Release();
+}
+
+void CMatrixScriptEngine::ArrayRelease::operator()(AngelScript::CScriptArray* array) const
+{
+    array->Release();
+}
+
+CMatrixScriptEngine::CMatrixScriptEngine(std::function<void()> hostCheck)
+    : watch_(std::move(hostCheck)), engine_(AngelScript::asCreateScriptEngine())
+{
+    if (!engine_ || !RegisterMatrixScriptFunctions(engine_.get()) || !CMatrixScriptWatch::SetEngineLimits(*engine_)) {
+        engine_.reset();
+        return;
+    }
+    context_.reset(engine_->CreateContext());
+}
+
+CMatrixScriptEngine::~CMatrixScriptEngine() = default;
+
+MATRIX_COMPILE_REPLY CMatrixScriptEngine::Compile(std::string_view script)
+{
+    entry_ = nullptr;
+    inputsType_ = nullptr;
+    outputsType_ = nullptr;
+    MATRIX_COMPILE_REPLY reply;
+    AngelScript::asIScriptModule* module = engine_->GetModule(nullptr, AngelScript::asGM_ALWAYS_CREATE);
+    if (!module || module->AddScriptSection("script", script.data(), script.size()) < 0) {
+        reply.lines = "\nAddScriptSection() failed.\n";
+        return reply;
+    }
+    if (module->Build() < 0 || !InitGlobals(*module, reply.lines)) {
+        reply.lines += "\nBuild() failed.\n";
+        return reply;
+    }
+    ReadGlobals(*module, reply);
+    // A separator past the text limit could not travel in a reply.
+    if (reply.sp.size() > CMatrixScriptLimits::kMaxTextBytes) {
+        reply.sp.clear();
+        reply.lines = CMatrixScriptLimits::Describe(CMatrixScriptLimits::LIMIT::TextSize) + "\nBuild() failed.\n";
+        return reply;
+    }
+    entry_ = module->GetFunctionByDecl(kEntryDeclaration);
+    if (!entry_) {
+        reply.lines = "\nThe function 'float calc(float, float)' was not found.\n";
+        return reply;
+    }
+    inputsType_ = engine_->GetTypeInfoByDecl("array<uint>");
+    outputsType_ = engine_->GetTypeInfoByDecl("array<array<uint>>");
+    reply.compiled = true;
+    return reply;
+}
+
+bool CMatrixScriptEngine::InitGlobals(AngelScript::asIScriptModule& module, std::string& lines)
+{
+    watch_.Watch(*context_, nullptr);
+    const CScriptRunning running;
+    const int result = module.ResetGlobalVars(context_.get());
+    lines += CMatrixScriptLimits::Describe(watch_.Exceeded(result, *context_));
+    return result >= 0;
+}
+
+void CMatrixScriptEngine::ReadGlobals(AngelScript::asIScriptModule& module, MATRIX_COMPILE_REPLY& reply) const
+{
+    const int spIndex = module.GetGlobalVarIndexByName("sp");
+    int typeId = 0;
+    if (spIndex >= 0 && module.GetGlobalVar(spIndex, nullptr, nullptr, &typeId) >= 0
+        && typeId == engine_->GetTypeIdByDecl("string"))
+        reply.sp = *static_cast<const std::string*>(module.GetAddressOfGlobalVar(spIndex));
+    ReadNumber(module, "nCmdDelay", reply.nCmdDelay);
+    ReadNumber(module, "nSwitchDelay", reply.nSwitchDelay);
+    ReadNumber(module, "nRepeat", reply.nRepeat);
+}
+
+bool CMatrixScriptEngine::BuildScriptArgs(const SWITCH_PLAN& plan)
+{
+    if (!entry_ || !inputsType_ || !outputsType_)
+        return false;
+    if (!inputs_ || inputs_->GetArrayObjectType() != inputsType_)
+        inputs_.reset(AngelScript::CScriptArray::Create(inputsType_));
+    if (!outputs_ || outputs_->GetArrayObjectType() != outputsType_)
+        outputs_.reset(AngelScript::CScriptArray::Create(outputsType_));
+    if (!inputs_ || !outputs_)
+        return false;
+    inputs_->Resize(0);
+    outputs_->Resize(0);
+
+    for (const auto& [input, outputs] : plan) {
+        uint32_t value = input;
+        inputs_->InsertLast(&value);
+        const ArrayPtr list(
+            AngelScript::CScriptArray::Create(inputsType_, static_cast<AngelScript::asUINT>(outputs.size())));
+        if (!list)
+            return false;
+        for (AngelScript::asUINT i = 0; i < outputs.size(); ++i)
+            *static_cast<uint32_t*>(list->At(i)) = outputs[i];
+        // The outer array keeps a copy of the list.
+        outputs_->InsertLast(list.get());
+    }
+    return true;
+}
+
+MATRIX_RUN_REPLY CMatrixScriptEngine::MakeCode(const SWITCH_PLAN& plan)
+{
+    MATRIX_RUN_REPLY reply;
+    if (!BuildScriptArgs(plan))
+        return reply;
+    if (context_->Prepare(entry_) < 0) {
+        reply.lines = "\nFailed to prepare the context.\n";
+        return reply;
+    }
+    std::string produced;
+    context_->SetArgAddress(0, inputs_.get());
+    context_->SetArgAddress(1, outputs_.get());
+    context_->SetArgAddress(2, &produced);
+    watch_.Watch(*context_, &produced);
+    int result = 0;
+    {
+        const CScriptRunning running;
+        result = context_->Execute();
+    }
+    reply.lines = CMatrixScriptLimits::Describe(watch_.Exceeded(result, *context_));
+    if (result != AngelScript::asEXECUTION_FINISHED)
+        reply.lines += DescribeUnfinished(result);
+    reply.finished = reply.lines.empty();
+    if (reply.finished)
+        reply.code = std::move(produced);
+    return reply;
+}
+
+std::string CMatrixScriptEngine::DescribeUnfinished(int result) const
+{
+    if (result == AngelScript::asEXECUTION_ABORTED)
+        return CMatrixScriptLimits::kAbortedLine;
+    if (result != AngelScript::asEXECUTION_EXCEPTION)
+        return "The script ended for some unforeseen reason (" + std::to_string(result) + ").\n";
+    std::string text = "The script ended with an exception.\n";
+    if (const AngelScript::asIScriptFunction* function = context_->GetExceptionFunction()) {
+        text += std::string("func: ") + function->GetDeclaration() + "\n";
+        text += std::string("modl: ") + (function->GetModuleName() ? function->GetModuleName() : "") + "\n";
+        text += std::string("sect: ") + (function->GetScriptSectionName() ? function->GetScriptSectionName() : "")
+            + "\n";
+    }
+    text += "line: " + std::to_string(context_->GetExceptionLineNumber()) + "\n";
+    text += std::string("desc: ") + context_->GetExceptionString() + "\n";
+    return text;
+}

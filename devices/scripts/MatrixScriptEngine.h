@@ -1,0 +1,69 @@
+#pragma once
+
+#include "devices/scripts/MatrixScriptWatch.h"
+#include "devices/scripts/MatrixSwitchPlan.h"
+#include "devices/scripts/MatrixWorkerProtocol.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace AngelScript {
+class asIScriptContext;
+class asIScriptEngine;
+class asIScriptFunction;
+class asIScriptModule;
+class asITypeInfo;
+class CScriptArray;
+} // namespace AngelScript
+
+// The script engine of the matrix-script worker: compiles one script at a time and runs its make_code for switch
+// plans, under the limits of CMatrixScriptWatch. Its answers carry the debugger lines of what went wrong.
+class CMatrixScriptEngine {
+public:
+    // hostCheck is called every few milliseconds while a script runs.
+    explicit CMatrixScriptEngine(std::function<void()> hostCheck);
+    ~CMatrixScriptEngine();
+    CMatrixScriptEngine(const CMatrixScriptEngine&) = delete;
+    CMatrixScriptEngine& operator=(const CMatrixScriptEngine&) = delete;
+
+    // False when the engine could not be made.
+    bool Ready() const { return engine_ && context_; }
+
+    // Replaces the script, runs its global initialisers watched and reads its globals. It does not compile when
+    // it does not build, an initialiser fails or passes a limit, or it has no make_code; nothing runs then until
+    // the next script compiles.
+    MATRIX_COMPILE_REPLY Compile(std::string_view script);
+    // Runs make_code with the plan's inputs and output lists; unfinished when the script did not finish or went
+    // past one of its limits.
+    MATRIX_RUN_REPLY MakeCode(const SWITCH_PLAN& plan);
+
+private:
+    struct EngineRelease {
+        void operator()(AngelScript::asIScriptEngine* engine) const;
+    };
+    struct ContextRelease {
+        void operator()(AngelScript::asIScriptContext* context) const;
+    };
+    struct ArrayRelease {
+        void operator()(AngelScript::CScriptArray* array) const;
+    };
+    using ArrayPtr = std::unique_ptr<AngelScript::CScriptArray, ArrayRelease>;
+
+    // Runs the global initialisers watched; false when one fails or passes a limit, with the limit's line.
+    bool InitGlobals(AngelScript::asIScriptModule& module, std::string& lines);
+    void ReadGlobals(AngelScript::asIScriptModule& module, MATRIX_COMPILE_REPLY& reply) const;
+    bool BuildScriptArgs(const SWITCH_PLAN& plan);
+    std::string DescribeUnfinished(int result) const;
+
+    CMatrixScriptWatch watch_;
+    // Declared so that the arrays go first, then the context, then the engine.
+    std::unique_ptr<AngelScript::asIScriptEngine, EngineRelease> engine_;
+    std::unique_ptr<AngelScript::asIScriptContext, ContextRelease> context_;
+    ArrayPtr outputs_;
+    ArrayPtr inputs_;
+    AngelScript::asIScriptFunction* entry_ = nullptr;
+    AngelScript::asITypeInfo* inputsType_ = nullptr;
+    AngelScript::asITypeInfo* outputsType_ = nullptr;
+};

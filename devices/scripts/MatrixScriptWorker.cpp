@@ -1,0 +1,115 @@
+#include "devices/scripts/MatrixScriptWorker.h"
+
+#include "devices/scripts/MatrixWorkerFrames.h"
+
+#include <chrono>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A process start under the sanitisers on a busy machine takes a second or more; a worker that is not ready by
+// then will not be.
+constexpr auto kReadyBound = std::chrono::seconds(10);
+
+std::string NotStarted(const std::string& path, const std::string& reason)
+{
+    return "\nThe matrix script worker " + path + " could not be started: " + reason + ".\n";
+}
+
+// The line of a worker's end: the limit that ended it, or how it ended.
+std::string EndLine(const CHILD_END& end)
+{
+    using LIMIT = CMatrixScriptLimits::LIMIT;
+    if (!end.signalled && end.value == kWorkerExitMemory)
+        return CMatrixScriptLimits::Describe(LIMIT::Memory);
+    if (!end.signalled && end.value == kWorkerExitTextSize)
+        return CMatrixScriptLimits::Describe(LIMIT::TextSize) + CMatrixScriptLimits::kAbortedLine;
+    return "The script's worker ended with " + end.Describe() + ".\n";
+}
+
+} // namespace
+
+std::unique_ptr<CMatrixScriptWorker> CMatrixScriptWorker::Start(const std::string& path,
+                                                                 MATRIX_WORKER_FAILURE& failure)
+{
+    failure = {};
+    failure.started = false;
+    std::string error;
+    std::unique_ptr<CChildProcess> process = CChildProcess::Start(path, {}, error);
+    if (!process) {
+        failure.line = NotStarted(path, error);
+        return nullptr;
+    }
+    std::string body;
+    const FRAME_READ read = ReadFrame(process->Channel(), kMaxReplyBytes, Clock::now() + kReadyBound, body);
+    if (read == FRAME_READ::Done && DecodeReady(body))
+        return std::unique_ptr<CMatrixScriptWorker>(new CMatrixScriptWorker(std::move(process)));
+    failure.end = process->Kill();
+    failure.line = NotStarted(path, read == FRAME_READ::TimedOut ? "it was not ready in time"
+        : read == FRAME_READ::Closed ? "it ended with " + failure.end.Describe() + " before it was ready"
+                                     : "it does not speak the worker's protocol");
+    return nullptr;
+}
+
+MATRIX_WORKER_FAILURE CMatrixScriptWorker::Ended(bool deadline, std::string line)
+{
+    MATRIX_WORKER_FAILURE failure;
+    failure.end = process_->Kill();
+    if (deadline)
+        failure.line = CMatrixScriptLimits::Describe(CMatrixScriptLimits::LIMIT::Deadline)
+            + CMatrixScriptLimits::kAbortedLine;
+    else
+        failure.line = !line.empty() ? std::move(line) : EndLine(failure.end);
+    return failure;
+}
+
+std::optional<std::string> CMatrixScriptWorker::Exchange(const std::string& request, MATRIX_WORKER_FAILURE& failure)
+{
+    const Clock::time_point deadline = Clock::now() + CMatrixScriptLimits::kDeadline;
+    if (const auto sent = WriteFrame(process_->Channel(), request, deadline); sent != CProcessChannel::IO::Done) {
+        failure = Ended(sent == CProcessChannel::IO::TimedOut);
+        return std::nullopt;
+    }
+    std::string body;
+    switch (ReadFrame(process_->Channel(), kMaxReplyBytes, deadline, body)) {
+    case FRAME_READ::Done:
+        return body;
+    case FRAME_READ::TimedOut:
+        failure = Ended(true);
+        break;
+    case FRAME_READ::Closed:
+        failure = Ended(false);
+        break;
+    case FRAME_READ::TooLong:
+        failure = Ended(false, "The script's worker sent a reply longer than " + std::to_string(kMaxReplyBytes)
+            + " bytes.\n");
+        break;
+    }
+    return std::nullopt;
+}
+
+template <class REPLY>
+std::optional<REPLY> CMatrixScriptWorker::Ask(const std::string& request,
+                                              std::optional<REPLY> (*decode)(std::string_view),
+                                              MATRIX_WORKER_FAILURE& failure)
+{
+    const std::optional<std::string> body = Exchange(request, failure);
+    if (!body)
+        return std::nullopt;
+    std::optional<REPLY> reply = decode(*body);
+    if (!reply)
+        failure = Ended(false, "The script's worker sent a reply that does not read.\n");
+    return reply;
+}
+
+std::optional<MATRIX_COMPILE_REPLY> CMatrixScriptWorker::Compile(std::string_view script,
+                                                                 MATRIX_WORKER_FAILURE& failure)
+{
+    return Ask(EncodeCompileRequest(script), DecodeCompileReply, failure);
+}
+
+std::optional<MATRIX_RUN_REPLY> CMatrixScriptWorker::Run(const SWITCH_PLAN& plan, MATRIX_WORKER_FAILURE& failure)
+{
+    return Ask(EncodeRunRequest(plan), DecodeRunReply, failure);
+}

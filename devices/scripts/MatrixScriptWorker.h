@@ -1,0 +1,50 @@
+#pragma once
+
+#include "devices/scripts/MatrixSwitchPlan.h"
+#include "devices/scripts/MatrixWorkerProtocol.h"
+#include "platform/ChildProcess.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Why a worker gave no answer. After a failure no worker is left: it was never started, or it has ended.
+struct MATRIX_WORKER_FAILURE {
+    std::string line;      // for the debugger output: the path that would not start, or how the worker ended
+    bool started = true; // false: no worker could be started
+    CHILD_END end;       // how a started worker ended
+};
+
+// A running matrix-script worker, as the program sees it. Each request waits at most the scripts' deadline for its
+// answer; a worker that does not answer in time, ends, or answers what does not read, is ended and reaped.
+class CMatrixScriptWorker {
+public:
+    // Starts the worker program and waits until it is ready; null with the failure when it is not.
+    static std::unique_ptr<CMatrixScriptWorker> Start(const std::string& path, MATRIX_WORKER_FAILURE& failure);
+    // Kills the worker: nothing of it is worth waiting for.
+    ~CMatrixScriptWorker() = default;
+    CMatrixScriptWorker(const CMatrixScriptWorker&) = delete;
+    CMatrixScriptWorker& operator=(const CMatrixScriptWorker&) = delete;
+
+    // None with the failure when the worker gave no answer; it is gone then.
+    std::optional<MATRIX_COMPILE_REPLY> Compile(std::string_view script, MATRIX_WORKER_FAILURE& failure);
+    std::optional<MATRIX_RUN_REPLY> Run(const SWITCH_PLAN& plan, MATRIX_WORKER_FAILURE& failure);
+
+    int ProcessId() const { return process_->Id(); }
+
+private:
+    explicit CMatrixScriptWorker(std::unique_ptr<CChildProcess> process) : process_(std::move(process)) {}
+
+    // The reply's body, or none with the failure.
+    std::optional<std::string> Exchange(const std::string& request, MATRIX_WORKER_FAILURE& failure);
+    // The reply as the decoder reads it; a reply that does not read ends the worker.
+    template <class REPLY>
+    std::optional<REPLY> Ask(const std::string& request, std::optional<REPLY> (*decode)(std::string_view),
+                             MATRIX_WORKER_FAILURE& failure);
+    // Ends the worker and describes the failure: the deadline's line, the one given, or that of the worker's own
+    // end.
+    MATRIX_WORKER_FAILURE Ended(bool deadline, std::string line = {});
+
+    std::unique_ptr<CChildProcess> process_;
+};

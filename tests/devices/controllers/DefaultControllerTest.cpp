@@ -1,0 +1,165 @@
+#include "devices/controllers/DefaultController.h"
+#include "devices/FakeControllerHost.h"
+#include "devices/LoopbackTcpPeer.h"
+#include "devices/LoopbackUdpPeer.h"
+#include "devices/SeededMatrixScripts.h"
+#include "devices/TestMatrixScripts.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "support/CapturedDebugOutput.h"
+#include "support/FakeClock.h"
+#include "support/PtySerialPeer.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+std::vector<uint8_t> BytesOf(const std::string& text)
+{
+    return {text.begin(), text.end()};
+}
+
+class DefaultController : public testing::Test {
+protected:
+    DefaultController() { host.HookUp(); }
+
+    // A matrix of the model whose script the host holds as the script producing the expression.
+    std::shared_ptr<CDeviceController> MatrixWithScript(const std::string& model, const std::string& expression,
+                                                        const std::string& address, const std::string& globals = "")
+    {
+        host.scripts[model] = ScriptProducing(expression, globals);
+        return CreateDefaultController(DeviceRecord(RT_MATRIX, "KOLM_MATRIX.1", model, address));
+    }
+
+    FakeControllerHost host;
+    FakeClock clock;
+};
+
+struct SEEDED_CASE {
+    const char* model;
+    SWITCH_PLAN plan;
+    std::vector<uint8_t> bytes;
+    std::vector<std::chrono::milliseconds> waits;
+    int32_t switchDelay;
+};
+
+void PrintTo(const SEEDED_CASE& seeded, std::ostream* out)
+{
+    *out << seeded.model;
+}
+
+class SeededMatrix : public DefaultController, public testing::WithParamInterface<SEEDED_CASE> {};
+
+TEST_P(SeededMatrix, SwitchAndReleaseWriteTheModelsCommandOnTheSerialLine)
+{
+    const SEEDED_CASE& seeded = GetParam();
+    host.scripts = SeededScripts();
+    PtySerialPeer peer(11);
+    const auto controller = CreateDefaultController(
+        DeviceRecord(RT_MATRIX, "KOLM_MATRIX.1", seeded.model, "Tavik://0.0.0.0/COM=11&setting=9600,N,8,1"));
+    EXPECT_EQ(controller->GetModel(), seeded.model);
+
+    int32_t delay = -1;
+    EXPECT_EQ(controller->Switch(seeded.plan, 0, &delay), CDefaultController::kOk);
+    ASSERT_TRUE(peer.WaitForBytes(seeded.bytes.size()));
+    EXPECT_EQ(peer.Received(), seeded.bytes);
+    EXPECT_EQ(clock.Sleeps(), seeded.waits);
+    EXPECT_EQ(delay, seeded.switchDelay);
+
+    EXPECT_EQ(controller->Release(seeded.plan, 0), CDefaultController::kOk);
+    ASSERT_TRUE(peer.WaitForBytes(2 * seeded.bytes.size()));
+    const std::string command(seeded.bytes.begin(), seeded.bytes.end());
+    EXPECT_EQ(host.Logged(), "\nswitch(ok): " + command + "\nrelease(ok): " + command);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, SeededMatrix,
+    testing::Values(SEEDED_CASE{"EXTRON", {{1, {2, 3}}}, {0x31, 0x2A, 0x32, 0x26, 0x0D, 0x31, 0x2A, 0x33, 0x26, 0x0D},
+                        {}, 0},
+        SEEDED_CASE{"KARMER VP-82ETH", {{5, {8}}}, {0x01, 0x85, 0x88, 0x81}, {500ms}, 10}),
+    [](const testing::TestParamInfo<SEEDED_CASE>& info) { return std::string(info.index == 0 ? "Extron" : "Karmer"); });
+
+TEST_F(DefaultController, ATcpAddressAndSerialParametersGetEachCommand)
+{
+    LoopbackTcpPeer tcp;
+    PtySerialPeer serial(12);
+    host.scripts["M"] = ScriptProducing("'AB'");
+    const auto controller = std::make_shared<CDefaultController>();
+    const auto matrix
+        = DeviceRecord(RT_MATRIX, "KOLM_MATRIX.1", "M", tcp.Url(), {{"S.SerialPort", "COM12"}, {"S.BauRate", "9600"}});
+    ASSERT_EQ(controller->Init(matrix), CDefaultController::kOk);
+    EXPECT_EQ(controller->PortCount(), 2u);
+
+    for (size_t round = 1; round <= 2; ++round) {
+        controller->Switch({{1, {2}}}, 0, nullptr);
+        ASSERT_TRUE(tcp.WaitForBytes(0, 2 * round));
+        ASSERT_TRUE(serial.WaitForBytes(2 * round));
+    }
+    EXPECT_EQ(tcp.Received(0), BytesOf("ABAB"));
+    EXPECT_EQ(serial.Received(), BytesOf("ABAB"));
+    EXPECT_EQ(serial.SlaveBaudRate(), 9600u);
+}
+
+TEST_F(DefaultController, InitRefusesAResourceThatIsNotAMatrixTypeDevice)
+{
+    CDefaultController controller;
+    for (const ZOLT_RESOURCE_PTR& resource : {std::make_shared<ZOLT_RESOURCE>("KOLM_SIGNAL.1", RT_SIGNAL, "Camera"),
+             DeviceRecord(RT_PROCESSOR, "KOLM_PROCESSOR.1", "M", "UDP://127.0.0.1:4001")})
+        EXPECT_EQ(controller.Init(resource), CDefaultController::kFailed);
+    EXPECT_EQ(controller.PortCount(), 0u);
+    EXPECT_EQ(controller.GetModel(), "");
+}
+
+// A script is never dropped for a look-up that fails on the same model, but always when the model changes.
+TEST_F(DefaultController, TheScriptFollowsTheDevicesModel)
+{
+    LoopbackUdpPeer peer;
+    const auto controller = MatrixWithScript("A", "'a'", peer.Url());
+    controller->Switch({{1, {2}}}, 0, nullptr);
+    EXPECT_EQ(peer.Datagram(), BytesOf("a"));
+
+    controller->Init(DeviceRecord(RT_MATRIX, "KOLM_MATRIX.1", "B", peer.Url()));
+    EXPECT_EQ(controller->GetModel(), "B");
+    controller->Switch({{1, {2}}}, 0, nullptr);
+    controller->SetScript(ScriptProducing("'b'"));
+    controller->Init(DeviceRecord(RT_MATRIX, "KOLM_MATRIX.1", "B", peer.Url()));
+    controller->Switch({{1, {2}}}, 0, nullptr);
+    EXPECT_EQ(peer.Datagram(), BytesOf("b"));
+    EXPECT_EQ(controller->GetModel(), "B");
+}
+
+TEST_F(DefaultController, AScriptThatLoopsForeverIsAbortedAndTheControllerGoesOn)
+{
+    clock.AdvanceOnEachRead(50us);
+    LoopbackUdpPeer peer;
+    const auto controller = MatrixWithScript("M", "'A'; while (true) {}", peer.Url(), "const uint nSwitchDelay = 9;");
+    CapturedDebugOutput output;
+    int32_t delay = 77;
+    controller->Switch({{1, {2}}}, 0, &delay);
+    EXPECT_THAT(output.Text(),
+        testing::HasSubstr("The script was aborted before it could finish. Probably it timed out."));
+    EXPECT_EQ(delay, 77);
+
+    controller->SetScript(ScriptProducing("'ok'"));
+    controller->Switch({{1, {2}}}, 0, &delay);
+    EXPECT_EQ(peer.Datagram(), BytesOf("ok"));
+    EXPECT_EQ(delay, 0);
+}
+
+TEST_F(DefaultController, OfflineNothingReachesThePortAndTheLogSaysOk)
+{
+    LoopbackUdpPeer peer;
+    const auto controller = MatrixWithScript("M", "'A' + inputs[0]", peer.Url(), "const string sp = '^-^';");
+    host.offline = true;
+    controller->Switch({{1, {2}}}, 0, nullptr);
+    host.offline = false;
+    controller->Switch({{2, {2}}}, 0, nullptr);
+    EXPECT_EQ(peer.Datagram(), BytesOf("A2"));
+    EXPECT_EQ(host.Logged(), "\nswitch(ok): A1\nswitch(ok): A2");
+}
+
+} // namespace
