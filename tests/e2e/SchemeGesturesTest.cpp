@@ -27,11 +27,15 @@ bool FramesFlow(const PtySerialLine& panels)
     return panels.WaitForBytes(panels.ReceivedUpToNow().size() + 4 * 16, milliseconds(3000));
 }
 
-// Paused or stopped: once what was under way has arrived, nothing more comes.
+// Paused or stopped: the runner finishes the item it had begun, so at most that scene's frame (one serves every
+// panel of the wall) may still come; then nothing more.
 bool FramesStop(const PtySerialLine& panels)
 {
-    panels.ReceivedUpToNow();
-    return panels.StaysSilent(milliseconds(300));
+    const size_t before = panels.ReceivedUpToNow().size();
+    bool silent = false;
+    for (int wait = 0; wait < 10 && !(silent = panels.StaysSilent(milliseconds(300))); ++wait) {
+    }
+    return silent && panels.Received().size() <= before + 16;
 }
 
 // In the running scheme's dialog: "Execute", then ten clicks at a person's speed, each of which pauses or resumes
