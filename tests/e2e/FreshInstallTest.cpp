@@ -85,8 +85,8 @@ public:
         return id;
     }
 
-    // The window goes to the cube's place through the walls' move, as a client's move request takes it: no
-    // gesture of the canvas moves a window.
+    // The window goes to the cube's place through the walls' move, as a client's move request takes it; the
+    // pointer's drags are the gesture tests'.
     void MoveToCube(int id, int row, int column)
     {
         const CLineWatch line(Line(1));
