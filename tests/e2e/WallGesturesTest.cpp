@@ -135,10 +135,13 @@ TEST(WallGestures, ThePointerDropsResizesDragsClosesAndSpansWindowsOnThePanels)
             XClick(window, session.Body(id));
             ASSERT_TRUE(WaitUntil([&] { return canvas.CurrentWindow() == &window; })) << "it is not current";
             XMoveTo(window, session.Body(id));
-            EXPECT_EQ(window.cursor().shape(), Qt::SizeAllCursor);
+            // The motion reaches the window after xdotool has ended.
+            EXPECT_TRUE(WaitUntil([&] { return window.cursor().shape() == Qt::SizeAllCursor; }))
+                << "over its body the cursor is " << window.cursor().shape();
             const QPoint handle = window.rect().bottomRight() - QPoint(1, 1);
             XMoveTo(window, handle);
-            EXPECT_EQ(window.cursor().shape(), Qt::SizeFDiagCursor);
+            EXPECT_TRUE(WaitUntil([&] { return window.cursor().shape() == Qt::SizeFDiagCursor; }))
+                << "over its bottom-right handle the cursor is " << window.cursor().shape();
             line.emplace(program.Line(1));
             XDrag(window, handle, window, handle + session.Cell());
             session.ExpectWindowAt(id, 0, 0, 2, 2);
