@@ -54,7 +54,7 @@ public:
         return RESULT_STATUS(MODULE_SERVER, 0);
     }
     bool RunUnderWallLock(const std::string&, const std::function<void()>&) override { return false; }
-    std::string ExplainNoRoad(const std::string&, const ZOLT_RESOURCE&, const WND_RECT&) override { return {}; }
+    std::string ExplainNoRoad(const std::string&, const ZOLT_RESOURCE&, const WND_RECT&, int) override { return {}; }
 
     std::shared_ptr<WALL_RESOURCE> wall = BenchWall();
 };

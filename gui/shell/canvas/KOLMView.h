@@ -132,10 +132,10 @@ private:
     void FillWall(bool openCubeWindows);
     static QString ResourceText(const ZOLT_RESOURCE& resource);
     // The window id of the wall's first result for an open, move or replace that did not fail; else why the
-    // signal finds no road to the rectangle (wall units) in the status bar and the debug output, "No Channel" in a
-    // box, and nothing.
+    // signal finds no road to the rectangle (wall units) for ownWindow (-1: a new window) in the status bar and the
+    // debug output, "No Channel" in a box, and nothing.
     std::optional<int> Outcome(const WND_STATUSTREE_LIST& results, const ZOLT_RESOURCE* signal, const WND_RECT& rect,
-        bool needWindow = false);
+        int ownWindow = -1, bool needWindow = false);
     // "Window <id> " and what was done, in the status bar.
     void ShowDone(int windowId, const QString& done);
     // The rectangles of the windows the bound wall holds now, by id. The wall answers code 1 both for a window it

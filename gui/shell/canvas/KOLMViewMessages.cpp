@@ -130,6 +130,6 @@ void CKOLMView::ReplaceSources(const CKOLMWnd& window, const ZOLT_RESOURCE& reso
     WND_STATUSTREE_LIST results;
     WallOperations().OpenWallWindowsLocal(WallId(), requests, results);
     const WND_RECT rect = window.Record() ? window.Record()->wndrect : WND_RECT{};
-    if (const std::optional<int> windowId = Outcome(results, &resource, rect))
+    if (const std::optional<int> windowId = Outcome(results, &resource, rect, request.wndid))
         ShowDone(*windowId, "now shows " + ResourceText(resource));
 }

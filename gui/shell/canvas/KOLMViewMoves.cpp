@@ -109,7 +109,7 @@ void CKOLMView::MoveWindow(const CKOLMWnd& window, const WND_RECT& rect, const Q
     std::list<WND_MOVE_PARAM> moves{move};
     WND_STATUSTREE_LIST results;
     WallOperations().MoveWallWindows(results, WallId(), moves);
-    const std::optional<int> movedId = Outcome(results, window.Signal().get(), rect, true);
+    const std::optional<int> movedId = Outcome(results, window.Signal().get(), rect, windowId, true);
     if (!movedId)
         return;
     // A move the wall put back stays where it was, though it was asked elsewhere.

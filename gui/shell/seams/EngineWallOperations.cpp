@@ -97,7 +97,7 @@ RESULT_STATUS CEngineWallOperations::LockWindows(
 }
 
 std::string CEngineWallOperations::ExplainNoRoad(
-    const std::string& wallId, const ZOLT_RESOURCE& signal, const WND_RECT& rect)
+    const std::string& wallId, const ZOLT_RESOURCE& signal, const WND_RECT& rect, int ownWindow)
 {
     std::shared_ptr<WALL_RESOURCE> resource;
     OUTPUT_HOLDERS holders;
@@ -106,6 +106,8 @@ std::string CEngineWallOperations::ExplainNoRoad(
         std::unique_ptr<CWallWndSnapshot> snapshot;
         wall.LockWindows(snapshot);
         for (const INNER_ZOLT_WINDOW* window : snapshot->Windows()) {
+            if (window->id == ownWindow)
+                continue;
             for (const SPATH_ROAD& road : window->spathroad) {
                 for (const SPATH_ROUTING& hop : road.routing)
                     holders.emplace(std::pair(hop.oid, hop.outport), window->id);

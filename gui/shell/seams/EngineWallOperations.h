@@ -18,5 +18,6 @@ public:
     RESULT_STATUS LockWindows(
         const std::string& wallId, const std::function<void(const WINDOW_REF_LIST& windows)>& visit) override;
     bool RunUnderWallLock(const std::string& wallId, const std::function<void()>& work) override;
-    std::string ExplainNoRoad(const std::string& wallId, const ZOLT_RESOURCE& signal, const WND_RECT& rect) override;
+    std::string ExplainNoRoad(
+        const std::string& wallId, const ZOLT_RESOURCE& signal, const WND_RECT& rect, int ownWindow) override;
 };

@@ -6,11 +6,14 @@
 #include "model/vocabulary/ResourceTypes.h"
 #include "model/vocabulary/Vocabulary.h"
 #include "platform/Text.h"
+#include "spath/graph/SPathTexts.h"
 #include "store/manager/ZOLTResourceMgr.h"
 
 #include <QString>
 
 #include <algorithm>
+#include <climits>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -46,9 +49,11 @@ public:
     std::string ForCube(const CUBE_RESOURCE& cube)
     {
         const FEED feed = FromInputs(cube.inport, {});
-        if (feed.Free())
-            return {};
         const std::string name = CubeName(cube);
+        if (feed.Free()) {
+            const std::optional<int> holder = LoopHolder(cube);
+            return holder ? "No Channel: cube " + name + " is taken by window " + std::to_string(*holder) : "";
+        }
         if (feed.leads)
             return "No Channel: " + feed.taken + ", on the way from " + signal_.name + " to cube " + name +
                    ", is taken" + feed.holder;
@@ -66,6 +71,17 @@ private:
     static std::string CubeName(const BASE_CUBE_RESOURCE& cube)
     {
         return QString::asprintf("%.2d-%.2d", cube.index.y + 1, cube.index.x + 1).toStdString();
+    }
+
+    // The window whose road ends in the cube's loop: a panel shows one window, so its road is the one that
+    // stands in the way once the cube's inputs are free.
+    std::optional<int> LoopHolder(const BASE_CUBE_RESOURCE& cube) const
+    {
+        const std::string loop = std::string(kSPathLoopPrefix) + cube.oid;
+        const auto held = holders_.lower_bound({loop, INT_MIN});
+        if (held == holders_.end() || held->first.first != loop)
+            return std::nullopt;
+        return held->second;
     }
 
     bool Carries(const SPATH_INPUT_DYNAMIC& input) const

@@ -105,7 +105,8 @@ RESULT_STATUS CFakeWallOperations::LockWindows(
     return status;
 }
 
-std::string CFakeWallOperations::ExplainNoRoad(const std::string& wallId, const ZOLT_RESOURCE&, const WND_RECT&)
+std::string CFakeWallOperations::ExplainNoRoad(
+    const std::string& wallId, const ZOLT_RESOURCE&, const WND_RECT&, int)
 {
     return walls.contains(wallId) ? noRoadReason : std::string();
 }

@@ -25,7 +25,8 @@ public:
         const std::string& wallId, const std::function<void(const WINDOW_REF_LIST& windows)>& visit) override;
     bool RunUnderWallLock(const std::string& wallId, const std::function<void()>& work) override;
     // The set reason for a held wall, else nothing; not recorded among the calls.
-    std::string ExplainNoRoad(const std::string& wallId, const ZOLT_RESOURCE& signal, const WND_RECT& rect) override;
+    std::string ExplainNoRoad(
+        const std::string& wallId, const ZOLT_RESOURCE& signal, const WND_RECT& rect, int ownWindow) override;
 
     std::map<std::string, std::shared_ptr<WALL_RESOURCE>> walls;
     std::vector<std::unique_ptr<INNER_ZOLT_WINDOW>> windows;
