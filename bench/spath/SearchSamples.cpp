@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <iostream>
 #include <map>
-#include <optional>
 #include <utility>
 
 namespace {
@@ -40,14 +39,14 @@ GROUP GroupOf(const CSearchSamples& samples, Kind kind)
     return group;
 }
 
-// "p50 t p99 t, levels p50 l p99 l" and the level p50 against the scale before, when both have one.
-void PrintGroup(const char* name, const GROUP& group, const std::optional<GROUP>& before)
+// "p50 t p99 t, levels p50 l p99 l" and the level p50 against the scale before (empty: none), when both have one.
+void PrintGroup(const char* name, const GROUP& group, const GROUP& before)
 {
     std::cerr << "  " << name << ' ' << group.times.size() << ": p50 " << Percentile(group.times, 0.5) << " p99 "
               << Percentile(group.times, 0.99) << ", levels p50 " << Percentile(group.levels, 0.5) << " p99 "
               << Percentile(group.levels, 0.99);
-    if (before && !before->levels.empty() && !group.levels.empty()) {
-        const uint64_t from = Percentile(before->levels, 0.5);
+    if (!before.levels.empty() && !group.levels.empty()) {
+        const uint64_t from = Percentile(before.levels, 0.5);
         const uint64_t to = Percentile(group.levels, 0.5);
         std::cerr << ", level p50 x" << (from > 0 ? std::to_string(static_cast<double>(to) / from) : "-")
                   << " of the scale before";
@@ -74,9 +73,7 @@ public:
                 // Found and failed apart only where the row has both.
                 if (kind != Kind::All && group.times.size() == samples.Samples().size())
                     break;
-                const std::optional<GROUP> previous =
-                    before ? std::optional<GROUP>(GroupOf(*before, kind)) : std::nullopt;
-                PrintGroup(name, group, previous);
+                PrintGroup(name, group, before ? GroupOf(*before, kind) : GROUP{});
             }
             before = &samples;
         }
