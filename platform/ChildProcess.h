@@ -31,7 +31,6 @@ public:
                                                 std::string& error);
 
     CProcessChannel& Channel() { return channel_; }
-    int Id() const { return pid_; }
 
     // Kills the program unless it has ended already; how it ended.
     CHILD_END Kill();

@@ -15,7 +15,6 @@ public:
     using DEADLINE = std::optional<std::chrono::steady_clock::time_point>;
     enum class IO { Done, TimedOut, Closed };
 
-    CProcessChannel() = default;
     explicit CProcessChannel(int fd) : fd_(fd) {}
     ~CProcessChannel();
     CProcessChannel(CProcessChannel&& other) noexcept;
@@ -32,7 +31,6 @@ public:
     IO Receive(char* buffer, size_t length, DEADLINE deadline);
     // Whether the other side has closed its end; does not wait.
     bool PeerGone() const;
-    bool IsOpen() const { return fd_ >= 0; }
     void Close();
 
 private:

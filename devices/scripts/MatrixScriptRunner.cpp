@@ -14,7 +14,6 @@ CMatrixScriptRunner::~CMatrixScriptRunner() = default;
 void CMatrixScriptRunner::Forget()
 {
     script_.reset();
-    workerHasScript_ = false;
 }
 
 std::optional<MATRIX_COMPILE_REPLY> CMatrixScriptRunner::CompileInWorker(std::string_view script,
@@ -58,7 +57,6 @@ bool CMatrixScriptRunner::Take(const MATRIX_COMPILE_REPLY& reply, std::string_vi
     nSwitchDelay_ = reply.nSwitchDelay;
     nRepeat_ = reply.nRepeat;
     script_ = std::string(script);
-    workerHasScript_ = true;
     return true;
 }
 
@@ -66,7 +64,8 @@ bool CMatrixScriptRunner::EnsureCompiled()
 {
     if (!script_)
         return false;
-    if (worker_ && workerHasScript_)
+    // A live worker holds the kept script: a failure either drops the script or ends the worker.
+    if (worker_)
         return true;
     const std::string script = *script_;
     return Compile(script);
@@ -80,7 +79,6 @@ bool CMatrixScriptRunner::MakeCode(const SWITCH_PLAN& plan, std::string& code)
     std::optional<MATRIX_RUN_REPLY> reply = worker_->Run(plan, failure);
     if (!reply) {
         worker_.reset();
-        workerHasScript_ = false;
         OutputDebugString(failure.line);
         return false;
     }

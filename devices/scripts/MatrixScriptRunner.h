@@ -64,7 +64,6 @@ private:
     std::unique_ptr<CMatrixScriptWorker> worker_;
     // The script that runs, kept to compile it again in a new worker.
     std::optional<std::string> script_;
-    bool workerHasScript_ = false;
 
     std::string sp_;
     int32_t nCmdDelay_ = 0;

@@ -31,8 +31,6 @@ public:
     std::optional<MATRIX_COMPILE_REPLY> Compile(std::string_view script, MATRIX_WORKER_FAILURE& failure);
     std::optional<MATRIX_RUN_REPLY> Run(const SWITCH_PLAN& plan, MATRIX_WORKER_FAILURE& failure);
 
-    int ProcessId() const { return process_->Id(); }
-
 private:
     explicit CMatrixScriptWorker(std::unique_ptr<CChildProcess> process) : process_(std::move(process)) {}
 

@@ -7,7 +7,6 @@
 #include <angelscript.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <malloc.h>
 
@@ -22,12 +21,13 @@ constexpr bool kCountsItsMemory = false;
 // A text within the limit holds at most this much while it grows: its length and the reserve that doubling gives.
 constexpr size_t kMaxTextBlock = 2 * CMatrixScriptLimits::kMaxTextBytes + 1;
 
-std::atomic<size_t> held{0};
+// The worker runs scripts on its one thread.
+size_t held = 0;
 bool scriptRunning = false;
 
 bool PastTheCeiling(size_t size)
 {
-    const size_t before = held.load();
+    const size_t before = held;
     return before > CMatrixScriptLimits::kMaxMemoryBytes || size > CMatrixScriptLimits::kMaxMemoryBytes - before;
 }
 
@@ -62,10 +62,7 @@ void WorkerFree(void* block)
 {
     // A block from before the count began may go too; the count never drops below nothing.
     if (kCountsItsMemory && block) {
-        const size_t size = malloc_usable_size(block);
-        size_t before = held.load();
-        while (!held.compare_exchange_weak(before, before - std::min(before, size))) {
-        }
+        held -= std::min(held, malloc_usable_size(block));
     }
     std::free(block);
 }

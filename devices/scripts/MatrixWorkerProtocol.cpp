@@ -1,6 +1,6 @@
 #include "devices/scripts/MatrixWorkerProtocol.h"
 
-#include <algorithm>
+#include "devices/scripts/MatrixWorkerFrames.h"
 
 namespace {
 
@@ -10,8 +10,7 @@ public:
 
     BodyWriter& Number(uint32_t value)
     {
-        for (int byte = 0; byte < 4; ++byte)
-            body_ += static_cast<char>((value >> (8 * byte)) & 0xFF);
+        AppendChannelNumber(body_, value);
         return *this;
     }
     BodyWriter& Flag(bool value)
@@ -45,9 +44,7 @@ public:
     {
         if (!ok_ || rest_.size() < 4)
             return Fail();
-        uint32_t value = 0;
-        for (int byte = 0; byte < 4; ++byte)
-            value |= static_cast<uint32_t>(static_cast<unsigned char>(rest_[byte])) << (8 * byte);
+        const uint32_t value = ReadChannelNumber(rest_);
         rest_.remove_prefix(4);
         return value;
     }

@@ -168,7 +168,9 @@ TEST(MatrixScriptWorker, AWorkerEndedAtItsCeilingHeldLittleMoreThanIt)
     const std::unique_ptr<CMatrixScriptWorker> worker = CMatrixScriptWorker::Start(MatrixWorkerPath(), failure);
     ASSERT_TRUE(worker) << failure.line;
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-    std::ifstream limits("/proc/" + std::to_string(worker->ProcessId()) + "/limits");
+    const std::vector<int> workers = MatrixWorkersOf();
+    ASSERT_EQ(workers.size(), 1u);
+    std::ifstream limits("/proc/" + std::to_string(workers.front()) + "/limits");
     std::string line;
     while (std::getline(limits, line) && line.rfind("Max data size", 0) != 0) {
     }
