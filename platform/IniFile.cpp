@@ -1,44 +1,21 @@
 #include "platform/IniFile.h"
 
+#include "platform/FileBytes.h"
 #include "platform/FileLock.h"
 #include "platform/ReplaceFile.h"
 #include "platform/Text.h"
 
-#include <cerrno>
-#include <fcntl.h>
 #include <filesystem>
 #include <sstream>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-// The file's bytes: empty for a missing file, nothing for a file that is there but cannot be read.
-std::optional<std::string> ReadBytes(const std::string& path)
-{
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? std::optional<std::string>(std::string()) : std::nullopt;
-    std::string bytes;
-    char buffer[4096];
-    ssize_t count = 0;
-    while ((count = read(fd, buffer, sizeof(buffer))) != 0) {
-        if (count > 0)
-            bytes.append(buffer, static_cast<size_t>(count));
-        else if (errno != EINTR)
-            break;
-    }
-    close(fd);
-    if (count < 0)
-        return std::nullopt;
-    return bytes;
-}
 
 // The lines of the file's text (UTF-16 or UTF-8, with or without a byte-order mark); nothing when the file is
 // there but cannot be read.
 std::optional<std::vector<std::string>> ReadLines(const std::string& path)
 {
-    std::optional<std::string> bytes = ReadBytes(path);
+    std::optional<std::string> bytes = ReadWholeFile(path);
     if (!bytes)
         return std::nullopt;
     std::string& content = *bytes;

@@ -9,7 +9,6 @@
 
 #include <filesystem>
 #include <optional>
-#include <sstream>
 #include <string_view>
 
 namespace {

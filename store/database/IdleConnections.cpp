@@ -31,7 +31,7 @@ std::unique_ptr<CppSQLite3DB> CIdleConnections::Take(const std::string& path)
         while (!idle_.empty() && !taken) {
             KEPT kept = std::move(idle_.back());
             idle_.pop_back();
-            if (current && kept.file == *current && !kept.db->FileHasMoved()) {
+            if (current && kept.file == *current) {
                 out_.emplace_back(kept.db.get(), kept.file);
                 taken = std::move(kept.db);
             } else {

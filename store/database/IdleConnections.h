@@ -12,8 +12,8 @@
 
 // Connections that finished their operation, kept for the next ones on the same database file: a new connection
 // reads the whole schema and every page afresh. A connection is handed out again only while its path still names
-// the file it was opened on, as noted and as SQLite finds from the connection's own descriptor (which keeps that
-// file's identity from being reused), so a replaced or deleted file is never served from an old connection. No
+// the file it was opened on (the connection's own descriptor keeps that file's identity from being reused), so a
+// replaced or deleted file is never served from an old connection. No
 // descriptor of its own is opened here: closing one would drop the locks that SQLite holds on the file.
 class CIdleConnections {
 public:

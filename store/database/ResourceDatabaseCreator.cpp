@@ -89,10 +89,10 @@ bool CreateResourceDatabase(const std::string& databasePath, const std::string& 
             return true;
         if (errno != EEXIST)
             throw std::runtime_error(std::string("it cannot be moved into place: ") + std::strerror(errno));
-        // Put there by a program that does not take the lock: that one stays, this one goes.
-        RemoveDatabaseFiles(building);
         if (!HoldsDatabase(target))
             throw std::runtime_error("its name is taken by something that holds no database");
+        // Put there by a program that does not take the lock: that one stays, this one goes.
+        RemoveDatabaseFiles(building);
         OutputDebugString(databasePath + " was created by another process meanwhile; it is used as it is\n");
         return true;
     } catch (const CppSQLite3Exception& error) {

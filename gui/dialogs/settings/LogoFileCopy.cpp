@@ -1,13 +1,12 @@
 #include "gui/dialogs/settings/LogoFileCopy.h"
 
 #include "gui/shell/seams/ShellState.h"
+#include "platform/FileBytes.h"
 #include "platform/ReplaceFile.h"
 
 #include <QString>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -19,19 +18,6 @@ bool HasImageExtension(const std::string& name)
             return true;
     }
     return false;
-}
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path)
-{
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return std::nullopt;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
 }
 
 } // namespace
@@ -49,7 +35,9 @@ std::optional<std::string> CopyLogoIntoWorkPath(const std::string& chosenPath)
     if (fs::equivalent(source, target, error))
         return name;
     // Replaced in one step, so a crash or a full disk mid-copy leaves the earlier logo whole.
-    const std::optional<std::string> bytes = ReadWholeFile(source);
+    if (!fs::is_regular_file(source, error))
+        return std::nullopt;
+    const std::optional<std::string> bytes = ReadWholeFile(source.string());
     if (!bytes || !ReplaceFile(target.string(), *bytes))
         return std::nullopt;
     return name;
