@@ -179,9 +179,7 @@ bool CRectTracker::ChooseCursor(QWidget& window, const QPoint& point) const
 
 void CRectTracker::KeepMinimumSize(int handle, TRACKER_RECT& box) const
 {
-    if (handle == kMiddle)
-        return;
-    const HANDLE_INFO& info = kHandles[handle];
+    const HANDLE_EDGES edges = EdgesOf(handle);
     const auto keep = [this](int& moved, int fixed, int size, int minimum, int sign) {
         const int measured = allowInvert ? std::abs(size) : size;
         if (measured >= minimum)
@@ -189,18 +187,14 @@ void CRectTracker::KeepMinimumSize(int handle, TRACKER_RECT& box) const
         const int wanted = allowInvert && size < 0 ? -minimum : minimum;
         moved = fixed + sign * wanted;
     };
-    if (info.mirrorX != handle) {
-        if (info.xEdge == RIGHT)
-            keep(box.right, box.left, box.Width(), minimumSize.width(), 1);
-        else
-            keep(box.left, box.right, box.Width(), minimumSize.width(), -1);
-    }
-    if (info.mirrorY != handle) {
-        if (info.yEdge == BOTTOM)
-            keep(box.bottom, box.top, box.Height(), minimumSize.height(), 1);
-        else
-            keep(box.top, box.bottom, box.Height(), minimumSize.height(), -1);
-    }
+    if (edges.right)
+        keep(box.right, box.left, box.Width(), minimumSize.width(), 1);
+    else if (edges.left)
+        keep(box.left, box.right, box.Width(), minimumSize.width(), -1);
+    if (edges.bottom)
+        keep(box.bottom, box.top, box.Height(), minimumSize.height(), 1);
+    else if (edges.top)
+        keep(box.top, box.bottom, box.Height(), minimumSize.height(), -1);
 }
 
 CRectTracker::HANDLE_EDGES CRectTracker::EdgesOf(int handle)

@@ -1,9 +1,7 @@
 #include "gui/shell/seams/EngineWallOperations.h"
 
 #include "core/server/RequestWalls.h"
-#include "gui/shell/seams/NoRoadReason.h"
-#include "spath/graph/SPathFinder.h"
-#include "spath/graph/SPathVistor.h"
+#include "spath/search/NoRoadReason.h"
 #include "wall/walls/MultiWall.h"
 #include "wall/walls/Wall.h"
 #include "wall/operations/WallOpen.h"
@@ -114,14 +112,5 @@ std::string CEngineWallOperations::ExplainNoRoad(
             }
         }
     });
-    if (!resource)
-        return {};
-    // The finder is asked one output at a time, so that its lock is never held while the store is read.
-    const OUTPUT_USE_QUERY outputUse = [](const std::string& device, int output) {
-        std::lock_guard finder(CSPathFinder::GetInstance());
-        const std::shared_ptr<CSPathDevice> found = CSPathVistor::GetInstance().FindDevice(device);
-        const std::shared_ptr<dynamic_outport_link> link = found ? found->GetOutportLink(output) : nullptr;
-        return link ? OUTPUT_USE{link->useCount, link->currentInput} : OUTPUT_USE{};
-    };
-    return ::ExplainNoRoad(*resource, signal, rect, outputUse, holders);
+    return resource ? ::ExplainNoRoad(*resource, signal, rect, holders) : std::string();
 }

@@ -3,19 +3,10 @@
 #include "model/records/ResourceRecords.h"
 #include "model/records/WallRecords.h"
 
-#include <functional>
 #include <map>
 #include <string>
 #include <utility>
 
-// How a device output is in use now, as the signal-path finder counts it.
-struct OUTPUT_USE {
-    int useCount = 0;
-    int currentInput = -1;
-};
-
-// Answers the use of (device identifier, output).
-using OUTPUT_USE_QUERY = std::function<OUTPUT_USE(const std::string& device, int output)>;
 // The window that holds each (device identifier, output) on the wall.
 using OUTPUT_HOLDERS = std::map<std::pair<std::string, int>, int>;
 
@@ -25,5 +16,5 @@ using OUTPUT_HOLDERS = std::map<std::pair<std::string, int>, int>;
 // with the way to connect one; where the way to its inputs is free, the window in holders whose road ends in the
 // cube. Empty when every cube has a free road as far as the stored channels tell, or when a device on the way is
 // of a kind whose channels are not read here.
-std::string ExplainNoRoad(const WALL_RESOURCE& wall, const ZOLT_RESOURCE& signal, const WND_RECT& rect,
-    const OUTPUT_USE_QUERY& outputUse, const OUTPUT_HOLDERS& holders);
+std::string ExplainNoRoad(
+    const WALL_RESOURCE& wall, const ZOLT_RESOURCE& signal, const WND_RECT& rect, const OUTPUT_HOLDERS& holders);

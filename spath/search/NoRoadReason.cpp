@@ -1,18 +1,19 @@
-#include "gui/shell/seams/NoRoadReason.h"
+#include "spath/search/NoRoadReason.h"
 
-#include "gui/shell/seams/GuiSeams.h"
 #include "model/records/CubeRecords.h"
 #include "model/records/DeviceRecords.h"
 #include "model/vocabulary/ResourceTypes.h"
 #include "model/vocabulary/Vocabulary.h"
 #include "platform/Text.h"
+#include "spath/graph/SPathFinder.h"
+#include "spath/graph/SPathResourceStore.h"
 #include "spath/graph/SPathTexts.h"
-#include "store/manager/ZOLTResourceMgr.h"
-
-#include <QString>
+#include "spath/graph/SPathVistor.h"
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <vector>
@@ -20,6 +21,21 @@
 namespace {
 
 constexpr const char* kManualConfigure = "Manual Configure: hold Shift or Ctrl while opening Wall Setting";
+
+// How a device output is in use now, as the finder counts it.
+struct OUTPUT_USE {
+    int useCount = 0;
+    int currentInput = -1;
+};
+
+// The finder is asked one output at a time, so that its lock is never held while the store is read.
+OUTPUT_USE UseOf(const std::string& device, int output)
+{
+    std::lock_guard finder(CSPathFinder::GetInstance());
+    const std::shared_ptr<CSPathDevice> found = CSPathVistor::GetInstance().FindDevice(device);
+    const std::shared_ptr<dynamic_outport_link> link = found ? found->GetOutportLink(output) : nullptr;
+    return link ? OUTPUT_USE{link->useCount, link->currentInput} : OUTPUT_USE{};
+}
 
 // What a source or an input brings of the signal: whether a road leads to it, and, when every road that does
 // passes an output that carries something else, that output and the window holding it.
@@ -40,8 +56,7 @@ void Keep(FEED& kept, FEED found)
 
 class CRoadReason {
 public:
-    CRoadReason(const ZOLT_RESOURCE& signal, const OUTPUT_USE_QUERY& outputUse, const OUTPUT_HOLDERS& holders)
-        : signal_(signal), outputUse_(outputUse), holders_(holders)
+    CRoadReason(const ZOLT_RESOURCE& signal, const OUTPUT_HOLDERS& holders) : signal_(signal), holders_(holders)
     {
     }
 
@@ -70,7 +85,9 @@ public:
 private:
     static std::string CubeName(const BASE_CUBE_RESOURCE& cube)
     {
-        return QString::asprintf("%.2d-%.2d", cube.index.y + 1, cube.index.x + 1).toStdString();
+        char name[24];
+        std::snprintf(name, sizeof name, "%.2d-%.2d", cube.index.y + 1, cube.index.x + 1);
+        return name;
     }
 
     // The window whose road ends in the cube's loop: a panel shows one window, so its road is the one that
@@ -115,7 +132,7 @@ private:
             return {EqualsNoCase(source.oid, signal_.oid), {}, {}};
         if (path_.contains(source.oid))
             return {};
-        const ZOLT_RESOURCE_PTR record = ResourceMgr().GetResource(source.type, source.oid, true);
+        const ZOLT_RESOURCE_PTR record = SPathResourceStore().GetResource(source.type, source.oid);
         const auto* device = dynamic_cast<const MDEVICE_RESOURCE*>(record.get());
         // Cubes' loops, processors and the like are not read here: such a road may well be free.
         if (!device)
@@ -142,7 +159,7 @@ private:
         if (!upstream.leads)
             return {};
         // An output already switched to a road of the signal carries it further.
-        const OUTPUT_USE use = outputUse_(source.oid, source.channel);
+        const OUTPUT_USE use = UseOf(source.oid, source.channel);
         if (use.useCount > 0 && !freeInputs.contains(use.currentInput))
             return Taken(*device, source.channel);
         return upstream;
@@ -158,7 +175,6 @@ private:
     }
 
     const ZOLT_RESOURCE& signal_;
-    const OUTPUT_USE_QUERY& outputUse_;
     const OUTPUT_HOLDERS& holders_;
     // The devices of the road being walked, so that a loop of feeds ends.
     std::set<std::string> path_;
@@ -166,12 +182,12 @@ private:
 
 } // namespace
 
-std::string ExplainNoRoad(const WALL_RESOURCE& wall, const ZOLT_RESOURCE& signal, const WND_RECT& rect,
-    const OUTPUT_USE_QUERY& outputUse, const OUTPUT_HOLDERS& holders)
+std::string ExplainNoRoad(
+    const WALL_RESOURCE& wall, const ZOLT_RESOURCE& signal, const WND_RECT& rect, const OUTPUT_HOLDERS& holders)
 {
     // The stored record names the signal and its type, which a dragged one may lack.
-    ZOLT_RESOURCE_PTR stored = ResourceMgr().GetResource(signal.type, signal.oid, true);
-    CRoadReason reason(stored ? *stored : signal, outputUse, holders);
+    ZOLT_RESOURCE_PTR stored = SPathResourceStore().GetResource(signal.type, signal.oid);
+    CRoadReason reason(stored ? *stored : signal, holders);
     std::vector<const WALL_UNIT_INDEX*> cubes;
     for (const WALL_UNIT_INDEX& cube : wall.lsp) {
         const WND_RECT area{
@@ -184,7 +200,7 @@ std::string ExplainNoRoad(const WALL_RESOURCE& wall, const ZOLT_RESOURCE& signal
     });
     for (const WALL_UNIT_INDEX* cube : cubes) {
         const auto record =
-            std::dynamic_pointer_cast<CUBE_RESOURCE>(ResourceMgr().GetResource(RT_UNIT, cube->oid, true));
+            std::dynamic_pointer_cast<CUBE_RESOURCE>(SPathResourceStore().GetResource(RT_UNIT, cube->oid));
         if (!record)
             continue;
         if (std::string text = reason.ForCube(*record); !text.empty())
