@@ -98,10 +98,6 @@ public:
         WallOperations().MoveWallWindows(results, WallId(), moves);
         ASSERT_EQ(results.size(), 1u);
         EXPECT_LE(results.front()->status.code, 1u);
-        EXPECT_TRUE(WaitUntil([&] {
-            const CKOLMWnd* window = CanvasWindow(Canvas(), id);
-            return window && window->geometry() == CubeCells(Canvas(), row, column);
-        })) << "the canvas did not move the window";
         roads_ = ExpectOnTheWall(id, row, column);
         EXPECT_EQ(line.Frames(), FRAMES{LcdWindowFrame({row, column, 1, 1}, kWallRows, kWallColumns)});
     }

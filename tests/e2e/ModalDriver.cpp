@@ -17,6 +17,8 @@ bool IsModal(const QWidget& widget)
     return qobject_cast<const QMenu*>(&widget) || (qobject_cast<const QDialog*>(&widget) && widget.isModal());
 }
 
+} // namespace
+
 QAction* FindCommand(const QMenu& menu, int command)
 {
     for (QAction* action : menu.actions()) {
@@ -25,8 +27,6 @@ QAction* FindCommand(const QMenu& menu, int command)
     }
     return nullptr;
 }
-
-} // namespace
 
 QString ModalDescription(const QWidget& modal)
 {

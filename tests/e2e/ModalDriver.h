@@ -9,9 +9,13 @@
 #include <string>
 #include <vector>
 
+class QAction;
 class QDialog;
 class QMenu;
 class QWidget;
+
+// The menu's item of the command, or null.
+QAction* FindCommand(const QMenu& menu, int command);
 
 // Answers what the program opens modally while the driver lives: its dialogs (each known by its id, the
 // objectName), its message boxes and its popup menus, each from inside the loop that the program runs for it, in

@@ -4,13 +4,11 @@
 #include "ProgramRun.h"
 #include "WallSession.h"
 
-#include "gui/shell/canvas/KOLMView.h"
 #include "gui/shell/frame/MainFrame.h"
-#include "platform/DebugOutput.h"
+#include "support/CapturedDebugOutput.h"
 
 #include <QDialog>
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,35 +17,13 @@ namespace {
 
 const QString kManualConfigureHint = "Manual Configure: hold Shift or Ctrl while opening Wall Setting";
 
-// The program's debugger output from the moment the watch is set.
-class CDebugWatch {
-public:
-    CDebugWatch()
-    {
-        previous_ = SetDebugOutputSink([this](std::string_view text) {
-            text_ += text;
-            if (previous_)
-                previous_(text);
-        });
-    }
-    ~CDebugWatch() { SetDebugOutputSink(previous_); }
-    CDebugWatch(const CDebugWatch&) = delete;
-    CDebugWatch& operator=(const CDebugWatch&) = delete;
-
-    bool HasLine(const QString& line) const { return text_.find(line.toStdString() + "\n") != std::string::npos; }
-
-private:
-    std::string text_;
-    DebugOutputSink previous_;
-};
-
 // Drops the signal on the cube: "No Channel" comes up in its box, and the status bar and the debug output say why.
 void ExpectRefusedBecause(CWallSession& session, const QString& signal, int row, int column, const QString& reason)
 {
-    const CDebugWatch debug;
+    const CapturedDebugOutput debug;
     session.DropRefused(signal, row, column);
     EXPECT_EQ(session.StatusText(), reason);
-    EXPECT_TRUE(debug.HasLine(reason)) << reason.toStdString();
+    EXPECT_NE(debug.Text().find(reason.toStdString() + "\n"), std::string::npos) << reason.toStdString();
 }
 
 } // namespace

@@ -78,11 +78,6 @@ public:
     // Waits until the canvas shows the window over the cubes, which the wall holds there.
     void ExpectWindowAt(int id, int row, int column, int rows = 1, int columns = 1)
     {
-        const QRect cells = CubeCells(Canvas(), row, column, rows, columns);
-        EXPECT_TRUE(WaitUntil([&] {
-            const CKOLMWnd* window = CanvasWindow(Canvas(), id);
-            return window && window->geometry() == cells;
-        })) << "window " << id << " is not on the cubes from " << row << ", " << column;
         ExpectOnTheWall(id, row, column, rows, columns);
         ExpectNothingUnexpected();
     }

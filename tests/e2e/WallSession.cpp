@@ -107,11 +107,11 @@ void CWallSession::DropRefused(const QString& signal, int row, int column)
 
 std::list<SPATH_ROAD> CWallSession::ExpectOnTheWall(int id, int row, int column, int rows, int columns)
 {
-    const CKOLMWnd* shown = CanvasWindow(Canvas(), id);
-    EXPECT_TRUE(shown) << "the canvas shows no window " << id;
-    if (shown) {
-        EXPECT_EQ(shown->geometry(), CubeCells(Canvas(), row, column, rows, columns));
-    }
+    const QRect cells = CubeCells(Canvas(), row, column, rows, columns);
+    EXPECT_TRUE(WaitUntil([&] {
+        const CKOLMWnd* shown = CanvasWindow(Canvas(), id);
+        return shown && shown->geometry() == cells;
+    })) << "the canvas does not show window " << id << " on the cubes from " << row << ", " << column;
     const std::shared_ptr<ZOLT_WINDOW> window = WallWindow(WallId(), id);
     EXPECT_TRUE(window) << "the wall holds no window " << id;
     if (!window)

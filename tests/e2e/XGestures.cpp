@@ -3,10 +3,10 @@
 #include "DialogControls.h"
 #include "ModalDriver.h"
 
-#include "gui/shell/seams/ControlIds.h"
-
 #include <QMenu>
 #include <QProcess>
+#include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kXdotoolBoundMs = 15000;
 constexpr int kDragSteps = 8;
+// How long a person holds a button down in a click.
+constexpr int kHumanClickMs = 150;
 
 QStringList MoveArguments(const QWidget& widget, const QPoint& point)
 {
@@ -27,8 +29,7 @@ QString Seconds(int milliseconds)
     return QString::number(milliseconds / 1000.0, 'f', 3);
 }
 
-} // namespace
-
+// Runs xdotool with the arguments and handles the program's events until it ends; fails the test when it fails.
 void RunXdotool(const QStringList& arguments)
 {
     QProcess xdotool;
@@ -43,15 +44,17 @@ void RunXdotool(const QStringList& arguments)
         << "xdotool " << arguments.join(' ').toStdString() << ": " << xdotool.readAll().toStdString();
 }
 
+} // namespace
+
 void XMoveTo(const QWidget& widget, const QPoint& point)
 {
     RunXdotool(MoveArguments(widget, point));
 }
 
-void XClick(const QWidget& widget, const QPoint& point, int button, int holdMs)
+void XClick(const QWidget& widget, const QPoint& point, int button)
 {
     RunXdotool(MoveArguments(widget, point) + QStringList{"sleep", "0.05", "mousedown", QString::number(button),
-                                                  "sleep", Seconds(holdMs), "mouseup", QString::number(button)});
+                                                  "sleep", Seconds(kHumanClickMs), "mouseup", QString::number(button)});
 }
 
 void XDoubleClick(const QWidget& widget, const QPoint& point)
@@ -75,13 +78,11 @@ void ExpectMenuClickThroughX(CModalDriver& driver, int command)
 {
     driver.ExpectModal("menu command " + QString::number(command) + " clicked", [command](QWidget& modal) {
         auto* menu = qobject_cast<QMenu*>(&modal);
-        QAction* action = nullptr;
-        for (QAction* item : menu ? menu->actions() : QList<QAction*>{}) {
-            if (CommandId(*item) == command)
-                action = item;
-        }
+        QAction* action = menu ? FindCommand(*menu, command) : nullptr;
         if (!action)
             return false;
+        // A click that misses the item closes the menu at xdotool's bound, so the scenario goes on to fail.
+        QTimer::singleShot(kXdotoolBoundMs, menu, &QMenu::close);
         // The menu runs its own loop: xdotool clicks the item from outside it, once the menu is on the screen.
         const QStringList click = QStringList{"sleep", "0.2"} +
                                   MoveArguments(*menu, menu->actionGeometry(action).center()) +

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QPoint>
-#include <QStringList>
 
 class CModalDriver;
 class QWidget;
@@ -10,15 +9,9 @@ class QWidget;
 // them from the X server as it gets a person's. Each gesture returns once xdotool has sent it, with the program's
 // events handled meanwhile; the program may still be acting on it. Points are in the widget's coordinates.
 
-// How long a person holds a button down in a click.
-inline constexpr int kHumanClickMs = 150;
-
-// Runs xdotool with the arguments and handles the program's events until it ends; fails the test when it fails.
-void RunXdotool(const QStringList& arguments);
-
 void XMoveTo(const QWidget& widget, const QPoint& point);
-// Presses the button at the point, holds it and lets it go.
-void XClick(const QWidget& widget, const QPoint& point, int button = 1, int holdMs = kHumanClickMs);
+// Presses the button at the point, holds it as a person does (150 ms) and lets it go.
+void XClick(const QWidget& widget, const QPoint& point, int button = 1);
 // Two clicks 80 ms apart, well within the platform's double-click time.
 void XDoubleClick(const QWidget& widget, const QPoint& point);
 // Presses the left button at the first point, moves the pointer in steps to the second and lets it go there.

@@ -2,7 +2,7 @@
 
 #include "OwnWorkFolder.h"
 
-#include "support/TempDir.h"
+#include "support/FixtureFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 
 extern char** environ;
 
@@ -96,14 +95,9 @@ void RunOnOwnXServer(const std::function<void()>& scenario)
     const CXServer server;
     if (server.Display().empty())
         GTEST_SKIP() << "No X server could be started for the gestures (" << server.Failure() << ")";
-    // Qt's X platform loads the D-Bus library, which keeps a buffer until the process ends: none of the program's
-    // leaks.
-    const TempDir folder;
-    const std::filesystem::path suppressions = folder.Path() / "x-platform.supp";
-    std::ofstream(suppressions) << "leak:libdbus-1.so\n";
     const char* given = std::getenv("LSAN_OPTIONS");
     const QString leakOptions = QString(given && *given ? QString(given) + ":" : QString()) + "suppressions=" +
-                                QString::fromStdString(suppressions.string());
+                                QString::fromStdString(FixturePath("x-platform.supp"));
     RunInOwnWorkFolder(scenario, {{"DISPLAY", QString::fromStdString(server.Display())}, {"QT_QPA_PLATFORM", "xcb"},
                                      {"LSAN_OPTIONS", leakOptions}});
 }

@@ -1,6 +1,6 @@
 // The runner's worker process: when it starts and ends, what the program sees when it cannot start, and what a
 // worker at its ceiling held.
-#include "devices/scripts/InProcessScripts.h"
+#include "support/devices/InProcessScripts.h"
 #include "devices/scripts/MatrixScriptLimits.h"
 #include "devices/scripts/MatrixScriptRunner.h"
 #include "devices/scripts/MatrixScriptWorker.h"

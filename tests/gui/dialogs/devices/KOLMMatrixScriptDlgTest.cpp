@@ -1,3 +1,4 @@
+#include "devices/scripts/MatrixScriptTemplate.h"
 #include "gui/dialogs/AdminDialogFactory.h"
 #include "gui/dialogs/devices/KOLMMatrixScriptDlg.h"
 #include "gui/dialogs/devices/MatrixScriptTrial.h"
@@ -8,6 +9,7 @@
 #include "gui/dialogs/ModalAnswer.h"
 
 #include "support/RawSqlite.h"
+#include "support/devices/InProcessScripts.h"
 #include "support/gui/ResourceViewFixture.h"
 
 #include <QHeaderView>
@@ -351,4 +353,21 @@ TEST_F(MatrixScriptDlgTest, TheAdministrationFactoryOpensTheEditor)
     CreateAdminDialogs()->RunMatrixScriptEditor(nullptr);
 
     EXPECT_EQ(answer.opened, std::vector<std::string>{"277"});
+}
+
+// The editor's trials compile and run in the script worker: no script runs in the window's process.
+TEST_F(MatrixScriptDlgTest, TheEditorsTrialsRunInTheWorkerNeverInTheWindowsProcess)
+{
+    const InProcessScripts inProcess;
+    CKOLMMatrixScriptDlg dialog;
+    dialog.show();
+    Box(dialog, 1032).setPlainText("code += 'one' + input + output;");
+    Click(dialog, 1035);
+    EXPECT_EQ(Box(dialog, 1008).toPlainText(), "one12");
+    Box(dialog, 1042).setPlainText("code += 'more' + len_output;");
+    Click(dialog, 1045);
+    EXPECT_EQ(Box(dialog, 1008).toPlainText(), "more3");
+    EXPECT_TRUE(TestCompileMatrixScript(ComposeMatrixScript({"50", "0", "code += 'x';", ""}, MATRIX_SCRIPT_MODE::Save)));
+
+    EXPECT_EQ(inProcess.Allocations(), 0);
 }

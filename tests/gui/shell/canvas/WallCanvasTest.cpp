@@ -257,18 +257,20 @@ TEST_F(WallCanvasTest, WhatAnOpenMoveOrCloseDidIsSaidInTheStatusBarAndAFailedOne
     // A failed open keeps its box and says why in the status bar and the debug output: as the walls explain it,
     // else with the wall's answer.
     const CapturedDebugOutput debug;
+    const QString noSource = "No Channel: input 1 (HDMI) of cube 01-03 has no source. Manual Configure: hold Shift "
+                              "or Ctrl while opening Wall Setting";
     seams.walls->resultCodes = {0x3001};
     Drop({600, 100});
-    seams.walls->noRoadReason = "No Channel: input 1 (HDMI) of cube 01-03 has no source";
+    seams.walls->noRoadReason = noSource.toStdString();
     Drop({600, 100});
 
     EXPECT_EQ(seams.prompts->statuses,
         (std::vector<QString>{"Window 7 opened: Studio", "Window 9 now shows Studio",
             "Window 9 moved to 0, 0, 100 x 100", "Window 9 closed", "All windows closed",
-            "No Channel: the wall answered 0x10001:0x3001", "No Channel: input 1 (HDMI) of cube 01-03 has no source"}));
+            "No Channel: the wall answered 0x10001:0x3001", noSource}));
     EXPECT_EQ(seams.prompts->messages, (std::vector<QString>{"No Channel", "No Channel"}));
     EXPECT_EQ(debug.LinesWith("No Channel: the wall answered 0x10001:0x3001"), 1u);
-    EXPECT_EQ(debug.LinesWith("No Channel: input 1 (HDMI) of cube 01-03 has no source"), 1u);
+    EXPECT_EQ(debug.LinesWith(noSource.toStdString()), 1u);
 }
 
 namespace {
