@@ -1,73 +1,10 @@
 #include "platform/Text.h"
 
+#include "platform/Utf8Char.h"
+
 #include <algorithm>
 
 namespace {
-
-constexpr char32_t kReplacement = 0xFFFD;
-
-// Decodes one code point at pos and advances it; malformed input yields U+FFFD and one byte.
-char32_t DecodeUtf8(std::string_view text, size_t& pos)
-{
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    int extra = 0;
-    char32_t cp = 0;
-    if (lead < 0x80) {
-        ++pos;
-        return lead;
-    }
-    if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        cp = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        cp = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        cp = lead & 0x07;
-    } else {
-        ++pos;
-        return kReplacement;
-    }
-    if (pos + extra >= text.size()) {
-        ++pos;
-        return kReplacement;
-    }
-    for (int i = 1; i <= extra; ++i) {
-        const auto next = static_cast<unsigned char>(text[pos + i]);
-        if ((next & 0xC0) != 0x80) {
-            ++pos;
-            return kReplacement;
-        }
-        cp = (cp << 6) | (next & 0x3F);
-    }
-    static constexpr char32_t kMinimum[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < kMinimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        ++pos;
-        return kReplacement;
-    }
-    pos += extra + 1;
-    return cp;
-}
-
-void AppendUtf8(std::string& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 char LowerAscii(char c)
 {
@@ -86,7 +23,7 @@ std::u16string Utf8ToUtf16(std::string_view text)
     std::u16string out;
     out.reserve(text.size());
     for (size_t pos = 0; pos < text.size();) {
-        const char32_t cp = DecodeUtf8(text, pos);
+        const char32_t cp = DecodeUtf8Char(text, pos);
         if (cp >= 0x10000) {
             const char32_t v = cp - 0x10000;
             out += static_cast<char16_t>(0xD800 + (v >> 10));
@@ -108,9 +45,9 @@ std::string Utf16ToUtf8(std::u16string_view text)
             cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
         } else if (cp >= 0xD800 && cp <= 0xDFFF) {
-            cp = kReplacement;
+            cp = kReplacementChar;
         }
-        AppendUtf8(out, cp);
+        AppendUtf8Char(out, cp);
     }
     return out;
 }
@@ -119,7 +56,7 @@ size_t Utf16Length(std::string_view text)
 {
     size_t units = 0;
     for (size_t pos = 0; pos < text.size();)
-        units += DecodeUtf8(text, pos) >= 0x10000 ? 2 : 1;
+        units += DecodeUtf8Char(text, pos) >= 0x10000 ? 2 : 1;
     return units;
 }
 
@@ -128,7 +65,7 @@ std::string EightBitToUtf8(std::string_view bytes)
     std::string out;
     out.reserve(bytes.size());
     for (const char c : bytes)
-        AppendUtf8(out, static_cast<unsigned char>(c));
+        AppendUtf8Char(out, static_cast<unsigned char>(c));
     return out;
 }
 
@@ -137,7 +74,7 @@ std::string Utf8ToEightBit(std::string_view text)
     std::string out;
     out.reserve(text.size());
     for (size_t pos = 0; pos < text.size();) {
-        const char32_t cp = DecodeUtf8(text, pos);
+        const char32_t cp = DecodeUtf8Char(text, pos);
         out += cp <= 0xFF ? static_cast<char>(cp) : '?';
     }
     return out;
@@ -250,7 +187,7 @@ std::string TruncateUtf16(std::string_view text, size_t maxUnits)
     size_t pos = 0;
     while (pos < text.size()) {
         size_t next = pos;
-        const size_t width = DecodeUtf8(text, next) >= 0x10000 ? 2 : 1;
+        const size_t width = DecodeUtf8Char(text, next) >= 0x10000 ? 2 : 1;
         if (units + width > maxUnits)
             break;
         units += width;

@@ -2,6 +2,7 @@
 
 #include "core/options/ServerConfigFileBytes.h"
 #include "core/options/ServerConfigPath.h"
+#include "core/options/ServerConfigRead.h"
 #include "model/helpers/DecimalInt.h"
 #include "platform/DebugOutput.h"
 #include "platform/FileLock.h"
@@ -33,36 +34,32 @@ pugi::xpath_node SelectItem(const pugi::xml_document& document, const std::strin
     return document.select_node(pugi::xpath_query(kItemQuery, &variables));
 }
 
-// Readers and writers load the file alike, declaration, comments and processing instructions included, so a
-// writer never rewrites a file that the readers cannot read.
-pugi::xml_parse_result LoadServerConfigFile(const std::string& path, pugi::xml_document& document)
-{
-    return document.load_file(path.c_str(), pugi::parse_full);
-}
-
 bool LoadServerConfig(pugi::xml_document& document)
 {
-    return LoadServerConfigFile(ServerConfigPath(), document);
+    return static_cast<bool>(ReadServerConfigFile(ServerConfigPath(), document).result);
 }
 
 // Loads the file for a rewrite: a missing file is an empty document, to be written in UTF-8; an existing one must
-// parse and hold the root "serverconfig", or it is left as it is. The encoding it was read in, or nothing.
-std::optional<pugi::xml_encoding> LoadForRewrite(const std::string& path, pugi::xml_document& document)
+// parse as the readers parse it, hold the root "serverconfig" and keep every value through the rewrite, or it is
+// left as it is. The encoding it was read in, or nothing.
+std::optional<SERVERCONFIG_ENCODING> LoadForRewrite(const std::string& path, pugi::xml_document& document)
 {
     std::error_code error;
     if (!std::filesystem::exists(path, error) && !error)
-        return pugi::encoding_utf8;
-    const pugi::xml_parse_result result = LoadServerConfigFile(path, document);
-    if (!result) {
-        OutputDebugString("SERVERCONFIG.xml not written: " + path + " cannot be read as XML (" + result.description() +
-                          ")\n");
+        return SERVERCONFIG_ENCODING{};
+    const SERVERCONFIG_READ read = ReadServerConfigFile(path, document);
+    std::string refusal;
+    if (!read.result)
+        refusal = std::string("cannot be read as XML (") + read.result.description() + ")";
+    else if (std::string_view(document.document_element().name()) != "serverconfig")
+        refusal = "has no root element \"serverconfig\"";
+    else
+        refusal = read.unwritable;
+    if (!refusal.empty()) {
+        OutputDebugString("SERVERCONFIG.xml not written: " + path + " " + refusal + "\n");
         return std::nullopt;
     }
-    if (std::string_view(document.document_element().name()) != "serverconfig") {
-        OutputDebugString("SERVERCONFIG.xml not written: " + path + " has no root element \"serverconfig\"\n");
-        return std::nullopt;
-    }
-    return result.encoding;
+    return read.encoding;
 }
 
 } // namespace
@@ -97,7 +94,7 @@ RESULT_STATUS SetServerConfigValue(const std::string& name, const std::string& v
         return failed;
     }
     pugi::xml_document document;
-    const std::optional<pugi::xml_encoding> read = LoadForRewrite(lock.Target(), document);
+    const std::optional<SERVERCONFIG_ENCODING> read = LoadForRewrite(lock.Target(), document);
     if (!read)
         return failed;
 

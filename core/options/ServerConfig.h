@@ -7,8 +7,8 @@
 #include <ostream>
 #include <string>
 
-// Code of a SERVERCONFIG.xml write that did not happen: the file could not be read as XML
-// (it is then left as it is) or the new file could not be written.
+// Code of a SERVERCONFIG.xml write that did not happen: the file could not be rewritten as it reads (it is then
+// left as it is) or the new file could not be written.
 inline constexpr uint32_t SERVERCONFIG_WRITE_FAILED = 0xFFFFFFFF;
 
 // Accessors of SERVERCONFIG.xml (root "serverconfig", then "config", one "item" per setting, named
@@ -21,13 +21,15 @@ void GetServerConfigString(const std::string& name, const char* attribute, std::
 // The item's "value" read as a decimal integer, or the default when the item or value is missing.
 int32_t GetServerConfigInt(const std::string& name, int32_t defaultValue);
 
-// Sets the item's "value", adding the item when needed, and saves the file in the encoding it was read in, which
-// its declaration names (a new file: UTF-8 without a byte-order mark; UTF-16 with one; a Latin-1 file given a
-// character beyond Latin-1 becomes UTF-8 and its declaration says so), with an XML declaration, three-space
-// indent, CR LF line ends. An existing file that does not parse as the
-// readers parse it, or whose root is not "serverconfig", is never overwritten: the write fails with its reason
-// on the debugger output. Writers take turns through the lock file "SERVERCONFIG.xml.lock", in this process and
-// across processes, and each reads the file under the lock; the file is replaced in one step.
+// Sets the item's "value", adding the item when needed, and saves the file in the encoding it was read in (UTF-8
+// without a byte-order mark, UTF-16 and UTF-32 with one; a new file in UTF-8), with an XML declaration that names that
+// encoding, three-space indent, CR LF line ends. A byte-order mark decides the encoding over the declaration; without
+// one, the declaration names it: UTF-8 (or US-ASCII), ISO-8859-1 or windows-1252. A Latin-1 or windows-1252 file given
+// a character it cannot carry becomes UTF-8. An existing file that does not parse as the readers parse it, whose root
+// is not "serverconfig", that is declared in another encoding, or that holds a lone UTF-16 surrogate is never
+// overwritten: the write fails with its reason on the debugger output. Writers take turns through the lock file
+// "SERVERCONFIG.xml.lock", in this process and across processes, and each reads the file under the lock; the file is
+// replaced in one step.
 RESULT_STATUS SetServerConfigValue(const std::string& name, const std::string& value);
 
 // The whole item element as XML, indented by tabs; nothing when the item is missing.

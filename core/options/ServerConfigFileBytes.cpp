@@ -1,30 +1,14 @@
 #include "core/options/ServerConfigFileBytes.h"
 
+#include "platform/Windows1252.h"
+
 #include <algorithm>
+#include <optional>
 #include <sstream>
 #include <string_view>
 #include <utility>
 
 namespace {
-
-// The encoding the file was read in, unless a Latin-1 document now holds a character beyond Latin-1, which that
-// encoding cannot carry.
-pugi::xml_encoding EncodingToWrite(pugi::xml_document& document, pugi::xml_encoding read)
-{
-    if (read != pugi::encoding_latin1)
-        return read;
-    std::ostringstream text;
-    document.save(text, "", pugi::format_raw, pugi::encoding_utf8);
-    // UTF-8 spells U+0000 to U+00FF with lead bytes up to 0xC3.
-    const std::string utf8 = text.str();
-    if (std::none_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xC4; }))
-        return read;
-    for (pugi::xml_node node = document.first_child(); node; node = node.next_sibling()) {
-        if (node.type() == pugi::node_declaration)
-            node.attribute("encoding").set_value("UTF-8");
-    }
-    return pugi::encoding_utf8;
-}
 
 // The width of the encoding's code units and whether their high byte comes first.
 std::pair<size_t, bool> CodeUnits(pugi::xml_encoding encoding)
@@ -65,13 +49,41 @@ std::string WithCrLf(const std::string& text, pugi::xml_encoding encoding)
     return out;
 }
 
-} // namespace
-
-std::string ServerConfigFileBytes(pugi::xml_document& document, pugi::xml_encoding read)
+std::string Saved(pugi::xml_document& document, pugi::xml_encoding encoding)
 {
-    const pugi::xml_encoding encoding = EncodingToWrite(document, read);
     const unsigned int mark = CodeUnits(encoding).first > 1 ? pugi::format_write_bom : 0;
     std::ostringstream text;
     document.save(text, "   ", pugi::format_indent | mark, encoding);
-    return WithCrLf(text.str(), encoding);
+    return text.str();
+}
+
+// The document in the 8-bit encoding it was read in; nothing when it holds a character that encoding lacks.
+std::optional<std::string> EightBitText(pugi::xml_document& document, const SERVERCONFIG_ENCODING& read)
+{
+    const std::string utf8 = Saved(document, pugi::encoding_utf8);
+    if (read.windows1252)
+        return Utf8ToWindows1252(utf8);
+    // UTF-8 spells U+0000 to U+00FF with lead bytes up to 0xC3.
+    if (std::any_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xC4; }))
+        return std::nullopt;
+    return Saved(document, pugi::encoding_latin1);
+}
+
+} // namespace
+
+std::string ServerConfigFileBytes(pugi::xml_document& document, const SERVERCONFIG_ENCODING& read)
+{
+    const bool eightBit = read.xml == pugi::encoding_latin1 || read.windows1252;
+    if (eightBit) {
+        if (const std::optional<std::string> text = EightBitText(document, read))
+            return WithCrLf(*text, pugi::encoding_latin1);
+    }
+    const pugi::xml_encoding written = eightBit ? pugi::encoding_utf8 : read.xml;
+    std::string text = Saved(document, written);
+    pugi::xml_attribute declared = DeclaredEncoding(document);
+    if (declared && !DeclarationFits(declared.value(), written, text)) {
+        declared.set_value(UnicodeEncodingName(written));
+        text = Saved(document, written);
+    }
+    return WithCrLf(text, written);
 }

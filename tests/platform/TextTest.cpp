@@ -1,4 +1,5 @@
 #include "platform/Text.h"
+#include "platform/Windows1252.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,23 @@ TEST(Text, EightBitConversionIsByteTransparent)
     EXPECT_EQ(Utf16Length(text), 256u);
     EXPECT_EQ(Utf8ToEightBit(text), bytes);
     EXPECT_EQ(Utf8ToEightBit("\xE4\xB8\xAD"), "?");
+}
+
+TEST(Text, Windows1252ReadsItsOwnCharactersAndWritesEveryByteBack)
+{
+    EXPECT_EQ(Windows1252ToUtf8("\x80 \x84quoted\x93 caf\xE9 \x8C\x9F"),
+        "\u20ac \u201equoted\u201c caf\u00e9 \u0152\u0178");
+    // The unassigned bytes stand for the C1 controls, as Windows reads them.
+    EXPECT_EQ(Windows1252ToUtf8("\x81\x8D\x8F\x90\x9D"), "\u0081\u008d\u008f\u0090\u009d");
+    std::string bytes;
+    for (int b = 0; b < 256; ++b)
+        bytes += static_cast<char>(b);
+    EXPECT_EQ(Utf8ToWindows1252(Windows1252ToUtf8(bytes)), bytes);
+
+    EXPECT_EQ(Utf8ToWindows1252("\u2122 \u00ff"), "\x99 \xFF");
+    EXPECT_EQ(Utf8ToWindows1252("\u0080"), std::nullopt) << "U+0080 has no byte: 0x80 is the euro sign";
+    EXPECT_EQ(Utf8ToWindows1252("\u6771\u4eac"), std::nullopt);
+    EXPECT_EQ(Utf8ToWindows1252("caf\xE9"), std::nullopt) << "malformed UTF-8";
 }
 
 TEST(Text, CaseInsensitiveCompareAndFindCoverAsciiLetters)

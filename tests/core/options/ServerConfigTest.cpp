@@ -265,6 +265,40 @@ std::string InUtf8(const std::string& text)
     return text;
 }
 
+// Spelled by hand for the characters of the table, so the spelling does not come from the code under test.
+std::string InWindows1252(const std::string& text)
+{
+    static const std::map<char16_t, char> kBeyondLatin1{
+        {u'\u20ac', '\x80'}, {u'\u201e', '\x84'}, {u'\u2030', '\x89'}, {u'\u0152', '\x8C'}, {u'\u201c', '\x93'}};
+    std::string bytes;
+    for (const char16_t unit : Utf8ToUtf16(text)) {
+        const auto found = kBeyondLatin1.find(unit);
+        bytes += found != kBeyondLatin1.end() ? found->second : unit <= 0xFF ? static_cast<char>(unit) : '?';
+    }
+    return bytes;
+}
+
+std::string InGb2312(const std::string& text)
+{
+    std::string bytes = text;
+    for (const auto& [utf8, gb2312] : {std::pair{"\u5317", "\xB1\xB1"}, std::pair{"\u4eac", "\xBE\xA9"}}) {
+        for (size_t at = bytes.find(utf8); at != std::string::npos; at = bytes.find(utf8, at))
+            bytes.replace(at, std::string_view(utf8).size(), gb2312);
+    }
+    return bytes;
+}
+
+// UTF-16LE with a lone high surrogate where the text has U+FFFD.
+std::string InUtf16WithLoneSurrogates(const std::string& text)
+{
+    std::string bytes = Utf16Le(text);
+    for (size_t at = 0; at + 1 < bytes.size(); at += 2) {
+        if (bytes.compare(at, 2, "\xFD\xFF") == 0)
+            bytes.replace(at, 2, std::string("\x00\xD8", 2));
+    }
+    return bytes;
+}
+
 struct ENCODED_FILE {
     const char* name;
     const char* declared;
@@ -275,6 +309,10 @@ struct ENCODED_FILE {
     // What the file is in after the saves.
     const char* declaredAfter;
     std::string (*spellAfter)(const std::string& text);
+    // Why every save is refused, leaving the file as it was; nothing when they succeed.
+    const char* refusal = nullptr;
+    // What the value in the file reads as, when not itself.
+    const char* firstReadsAs = nullptr;
 };
 
 void PrintTo(const ENCODED_FILE& file, std::ostream* out)
@@ -284,18 +322,21 @@ void PrintTo(const ENCODED_FILE& file, std::ostream* out)
 
 class EncodedServerConfig : public ServerConfigTest, public testing::WithParamInterface<ENCODED_FILE> {};
 
-TEST_P(EncodedServerConfig, EveryValueReadsBackAsItWentInThroughThreeSaves)
+TEST_P(EncodedServerConfig, EveryValueReadsBackThroughThreeSaves_OrTheSavesAreRefusedAndTheFileStays)
 {
     const ENCODED_FILE& file = GetParam();
-    WriteFileBytes(scope.File(),
+    const std::string original =
         file.byteOrderMark + file.spell("<?xml version=\"1.0\" encoding=\"" + std::string(file.declared) +
                                         "\"?>\r\n<serverconfig>\r\n<config>\r\n<item oid=\"Site\" value=\"" +
-                                        file.values[0] + "\" />\r\n</config>\r\n</serverconfig>\r\n"));
-    std::map<std::string, std::string> stored{{"Site", file.values[0]}};
+                                        file.values[0] + "\" />\r\n</config>\r\n</serverconfig>\r\n");
+    WriteFileBytes(scope.File(), original);
+    CapturedDebugOutput output;
+    std::map<std::string, std::string> stored{{"Site", file.firstReadsAs ? file.firstReadsAs : file.values[0]}};
     for (size_t save = 0; save < file.values.size(); ++save) {
         const std::string name = "Name" + std::to_string(save);
-        ASSERT_EQ(SetServerConfigValue(name, file.values[save]), kSuccess);
-        stored[name] = file.values[save];
+        ASSERT_EQ(SetServerConfigValue(name, file.values[save]), file.refusal ? kWriteFailed : kSuccess);
+        if (!file.refusal)
+            stored[name] = file.values[save];
         for (const auto& [oid, value] : stored) {
             std::string read;
             GetServerConfigString(oid, nullptr, read);
@@ -304,6 +345,12 @@ TEST_P(EncodedServerConfig, EveryValueReadsBackAsItWentInThroughThreeSaves)
     }
 
     const std::string bytes = ReadFileBytes(scope.File());
+    if (file.refusal) {
+        EXPECT_EQ(bytes, original);
+        EXPECT_EQ(output.LinesWith("SERVERCONFIG.xml not written: " + scope.File() + file.refusal), file.values.size())
+            << output.Text();
+        return;
+    }
     EXPECT_NE(bytes.find(file.spellAfter("encoding=\"" + std::string(file.declaredAfter) + "\"")), std::string::npos);
     for (const std::string& value : file.values)
         EXPECT_NE(bytes.find(file.spellAfter("value=\"" + value + "\"")), std::string::npos) << value;
@@ -319,7 +366,39 @@ INSTANTIATE_TEST_SUITE_P(Encodings, EncodedServerConfig,
             "UTF-16", Utf16Le},
         // Latin-1 cannot carry the euro sign: the file turns UTF-8 and says so.
         ENCODED_FILE{"Latin1GivenAnEuroSign", "ISO-8859-1", InLatin1, "", {"caf\u00e9", "5 \u20ac", "Z\u00fcrich"},
-            "UTF-8", InUtf8}),
+            "UTF-8", InUtf8},
+        // US-ASCII is read as the subset of UTF-8 it is, and the declaration says UTF-8 once a value needs it.
+        ENCODED_FILE{"UsAsciiGivenAnAccent", "US-ASCII", InUtf8, "", {"plain", "more", "caf\u00e9"}, "UTF-8", InUtf8},
+        // What an editor leaves that saves "UTF-8 with BOM": the mark decides, and the declaration is made to agree.
+        ENCODED_FILE{"Utf8MarkDeclaredLatin1", "ISO-8859-1", InUtf8, "\xEF\xBB\xBF",
+            {"caf\u00e9", "Z\u00fcrich \u00d8", "5 \u20ac"}, "UTF-8", InUtf8},
+        ENCODED_FILE{"Utf16MarkDeclaredUtf8", "UTF-8", Utf16Le, "\xFF\xFE", {"caf\u00e9", "\u6771\u4eac", "5 \u20ac"},
+            "UTF-16", Utf16Le},
+        ENCODED_FILE{"Windows1252", "windows-1252", InWindows1252, "",
+            {"caf\u00e9 5 \u20ac", "\u201equoted\u201c", "\u0152uvre \u2030 \u00ff"}, "windows-1252", InWindows1252},
+        ENCODED_FILE{"Windows1252GivenCjk", "windows-1252", InWindows1252, "",
+            {"caf\u00e9 \u20ac", "\u6771\u4eac", "Z\u00fcrich"}, "UTF-8", InUtf8},
+        // Files read as UTF-8 that they are not, and a value that no text can carry, are never saved over.
+        ENCODED_FILE{"Gb2312", "GB2312", InGb2312, "", {"\u5317\u4eac", "caf\u00e9", "5 \u20ac"}, "GB2312", InGb2312,
+            " declares the encoding \"GB2312\", which cannot be read", "\xB1\xB1\xBE\xA9"},
+        ENCODED_FILE{"Utf16LoneSurrogate", "UTF-16", InUtf16WithLoneSurrogates, "\xFF\xFE",
+            {"half \uFFFD pair", "\u6771\u4eac", "caf\u00e9"}, "UTF-16", InUtf16WithLoneSurrogates,
+            " holds a lone UTF-16 surrogate"}),
     [](const testing::TestParamInfo<ENCODED_FILE>& info) { return std::string(info.param.name); });
+
+// pugixml takes a Latin-1 declaration only at the very first byte; one after a line break is Latin-1 all the same.
+TEST_F(ServerConfigTest, WhenALatin1DeclarationDoesNotStandFirst_ThenTheFileIsStillReadAndWrittenAsLatin1)
+{
+    WriteFileBytes(scope.File(), "\r\n<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<serverconfig><config>"
+                                 "<item oid=\"Site\" value=\"caf\xE9\" /></config></serverconfig>\r\n");
+    ASSERT_EQ(SetServerConfigValue("City", "Z\u00fcrich"), kSuccess);
+
+    std::string site;
+    GetServerConfigString("Site", nullptr, site);
+    EXPECT_EQ(site, "caf\u00e9");
+    const std::string bytes = ReadFileBytes(scope.File());
+    EXPECT_NE(bytes.find("value=\"caf\xE9\""), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("value=\"Z\xFCrich\""), std::string::npos) << bytes;
+}
 
 } // namespace
