@@ -77,12 +77,19 @@ WND_RECT CCanvasGrid::CanvasToWall(const QRect& rect) const
         static_cast<int>(perX * rect.width()), static_cast<int>(perY * rect.height())};
 }
 
+GRID_INDEX CCanvasGrid::CubeIndexAt(const QPoint& point) const
+{
+    if (!HasCells())
+        return {-1, -1};
+    return {(point.x() - rect_.left()) / cellWidth_, (point.y() - rect_.top()) / cellHeight_};
+}
+
 GRID_INDEX CCanvasGrid::PointToCube(const QPoint& point) const
 {
-    if (!wall_ || cellWidth_ == 0 || cellHeight_ == 0)
+    if (!HasCells())
         return {-1, -1};
-    return {Limited((point.x() - rect_.left()) / cellWidth_, wall_->column),
-        Limited((point.y() - rect_.top()) / cellHeight_, wall_->row)};
+    const GRID_INDEX cube = CubeIndexAt(point);
+    return {Limited(cube.x, wall_->column), Limited(cube.y, wall_->row)};
 }
 
 WND_RECT CCanvasGrid::PointToCubeRect(const QPoint& point) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/shell/canvas/CubeAxis.h"
 #include "model/records/WallGeometry.h"
 #include "model/records/WallRecords.h"
 
@@ -27,10 +28,17 @@ public:
     WND_RECT CanvasToWall(const QRect& rect) const;
     // Column (x) and row (y) of the cube at the point; an index outside the wall becomes the last one.
     GRID_INDEX PointToCube(const QPoint& point) const;
+    // The same counted on past the wall's edges, truncating toward zero.
+    GRID_INDEX CubeIndexAt(const QPoint& point) const;
+    // The wall's columns and rows in wall units; only while the grid is valid.
+    CCubeAxis Columns() const { return {wall_->unitwidth, wall_->column}; }
+    CCubeAxis Rows() const { return {wall_->unitheight, wall_->row}; }
     // The cube at the point, in wall units.
     WND_RECT PointToCubeRect(const QPoint& point) const;
 
 private:
+    bool HasCells() const { return wall_ && cellWidth_ > 0 && cellHeight_ > 0; }
+
     const WALL_RESOURCE* wall_ = nullptr;
     QRect rect_;
     int cellWidth_ = 0;

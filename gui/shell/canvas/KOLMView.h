@@ -72,11 +72,12 @@ public:
     void SetCurrentWindow(CKOLMWnd* window);
     const std::list<CKOLMWnd*>& Windows() const { return windows_; }
     // Moves the window to where it was dropped after a drag (canvas pixels), its corner on the nearest cube corner
-    // at which it fits inside the wall (the wall's left or top edge for a window larger than the wall) and its size
-    // kept; a drop that lands where it is moves nothing.
+    // at which it fits inside the wall and its size kept, as the nearest whole cubes up to the wall's; a drop that
+    // lands where it is moves nothing.
     void MoveWindowTo(CKOLMWnd& window, const QRect& dropped);
     // Resizes the window to where its handle was let go (canvas pixels): the edges that the handle moves land on
-    // the nearest cube borders inside the wall, at least one cube from the edges that stay.
+    // the nearest cube borders inside the wall, at least one cube from the edges that stay, which keep their own
+    // nearest borders inside the wall.
     void ResizeWindowTo(CKOLMWnd& window, const QRect& dragged, int handle);
 
     // What the left button down, a left double click and the right button up do at a point of the canvas, also
@@ -125,6 +126,8 @@ private:
     static std::list<SPATH_ROAD> SourceRoads(const ZOLT_RESOURCE& resource);
     void OpenWindow(const WND_RECT& rect, const ZOLT_RESOURCE& resource);
     void ReplaceSources(const CKOLMWnd& window, const ZOLT_RESOURCE& resource);
+    // Spans the window over the wall's cubes that its frame touches, or gives it back its own place on the nearest
+    // whole cubes inside the wall.
     void ToggleFullExtent(CKOLMWnd& window);
     // The wall's move request; done names what the status bar says of a move the wall carried out.
     void MoveWindow(const CKOLMWnd& window, const WND_RECT& rect, const QString& done = "moved to");

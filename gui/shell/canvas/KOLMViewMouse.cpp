@@ -72,6 +72,9 @@ void CKOLMView::OpenOnRubberBand(const QRect& pixels)
     if (!SelectedSignal(signal))
         return;
     const WND_RECT rect = grid_.CanvasToWall(pixels);
+    // A band cut to a sliver by the grid's edge can be less than one wall unit across.
+    if (rect.width <= 0 || rect.height <= 0)
+        return;
     std::set<int> overlapped;
     for (const CKOLMWnd* window : windows_) {
         if (window->Record() && window->Record()->wndrect.Overlaps(rect))

@@ -3,34 +3,21 @@
 #include "gui/shell/canvas/RectTracker.h"
 #include "gui/shell/seams/GuiSeams.h"
 
-#include <algorithm>
-
 namespace {
 
-// The multiples of the unit between low and high, as (first, last); first > last when there is none.
-std::pair<int, int> CubeBorders(int unit, int low, int high)
+WND_RECT OnCubes(const CCubeAxis::SPAN& columns, const CCubeAxis::SPAN& rows)
 {
-    const auto floorTo = [unit](int value) { return (value >= 0 ? value : value - unit + 1) / unit * unit; };
-    return {-floorTo(-low), floorTo(high)};
+    return {columns.start, rows.start, columns.end - columns.start, rows.end - rows.start};
 }
 
-// The cube border nearest to the position among those from low to high; the position itself when there is none.
-int NearestBorder(int position, int unit, int low, int high)
+long long Right(const WND_RECT& rect)
 {
-    if (unit <= 0)
-        return position;
-    const auto [first, last] = CubeBorders(unit, low, high);
-    if (first > last)
-        return position;
-    const int nearest = (position + (position >= 0 ? unit / 2 : -unit / 2)) / unit * unit;
-    return std::clamp(nearest, first, last);
+    return static_cast<long long>(rect.left) + rect.width;
 }
 
-// A dragged window's corner lands on the nearest cube corner at which the window fits inside the wall, or on the
-// wall's edge when the window is larger than the wall.
-int SnapToCubes(int position, int unit, int extent, int wallExtent)
+long long Bottom(const WND_RECT& rect)
 {
-    return NearestBorder(position, unit, 0, std::max(0, wallExtent - extent));
+    return static_cast<long long>(rect.top) + rect.height;
 }
 
 } // namespace
@@ -41,27 +28,27 @@ void CKOLMView::ToggleFullExtent(CKOLMWnd& window)
     if (window.savedRect.isEmpty()) {
         window.savedRect = window.geometry();
         const QRect own = window.savedRect;
-        const GRID_INDEX first = grid_.PointToCube(own.topLeft());
+        const GRID_INDEX first = grid_.CubeIndexAt(own.topLeft());
         // The frame's last pixels, not the first ones past it: a window on whole cubes touches only its own.
-        const GRID_INDEX last = grid_.PointToCube(own.bottomRight());
-        rect = {wall_->unitwidth * first.x, wall_->unitheight * first.y, (last.x - first.x + 1) * wall_->unitwidth,
-            (last.y - first.y + 1) * wall_->unitheight};
+        const GRID_INDEX last = grid_.CubeIndexAt(own.bottomRight());
+        rect = OnCubes(grid_.Columns().Cubes(first.x, last.x), grid_.Rows().Cubes(first.y, last.y));
     } else {
-        rect = grid_.CanvasToWall(window.savedRect);
+        const WND_RECT own = grid_.CanvasToWall(window.savedRect);
         window.savedRect = QRect();
+        rect = OnCubes(grid_.Columns().Snapped(own.left, Right(own), false),
+            grid_.Rows().Snapped(own.top, Bottom(own), false));
     }
     MoveWindow(window, rect);
 }
 
 void CKOLMView::MoveWindowTo(CKOLMWnd& window, const QRect& dropped)
 {
-    if (!window.Record() || !wall_ || WallId().empty())
+    if (!window.Record() || !grid_.Valid() || WallId().empty())
         return;
     const WND_RECT& own = window.Record()->wndrect;
     const WND_RECT landed = grid_.CanvasToWall(dropped);
-    WND_RECT target = own;
-    target.left = SnapToCubes(landed.left, wall_->unitwidth, own.width, wall_->column * wall_->unitwidth);
-    target.top = SnapToCubes(landed.top, wall_->unitheight, own.height, wall_->row * wall_->unitheight);
+    const WND_RECT target =
+        OnCubes(grid_.Columns().Moved(landed.left, own.width), grid_.Rows().Moved(landed.top, own.height));
     if (target == own)
         return;
     window.savedRect = QRect();
@@ -70,22 +57,17 @@ void CKOLMView::MoveWindowTo(CKOLMWnd& window, const QRect& dropped)
 
 void CKOLMView::ResizeWindowTo(CKOLMWnd& window, const QRect& dragged, int handle)
 {
-    if (!window.Record() || !wall_ || WallId().empty())
+    if (!window.Record() || !grid_.Valid() || WallId().empty())
         return;
     const WND_RECT& own = window.Record()->wndrect;
     const WND_RECT landed = grid_.CanvasToWall(dragged);
-    const int unitWidth = wall_->unitwidth, unitHeight = wall_->unitheight;
-    int left = own.left, top = own.top, right = own.left + own.width, bottom = own.top + own.height;
+    // The edges the handle moves go where it was let go and yield to the ones that stay.
     const CRectTracker::HANDLE_EDGES edges = CRectTracker::EdgesOf(handle);
-    if (edges.left)
-        left = NearestBorder(landed.left, unitWidth, 0, right - unitWidth);
-    if (edges.right)
-        right = NearestBorder(landed.left + landed.width, unitWidth, left + unitWidth, wall_->column * unitWidth);
-    if (edges.top)
-        top = NearestBorder(landed.top, unitHeight, 0, bottom - unitHeight);
-    if (edges.bottom)
-        bottom = NearestBorder(landed.top + landed.height, unitHeight, top + unitHeight, wall_->row * unitHeight);
-    const WND_RECT target{left, top, right - left, bottom - top};
+    const CCubeAxis::SPAN columns = grid_.Columns().Snapped(edges.left ? landed.left : own.left,
+        edges.right ? Right(landed) : Right(own), edges.left);
+    const CCubeAxis::SPAN rows = grid_.Rows().Snapped(edges.top ? landed.top : own.top,
+        edges.bottom ? Bottom(landed) : Bottom(own), edges.top);
+    const WND_RECT target = OnCubes(columns, rows);
     if (target == own)
         return;
     window.savedRect = QRect();

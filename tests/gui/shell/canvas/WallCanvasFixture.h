@@ -10,7 +10,13 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <set>
+
+inline void PrintTo(const WND_RECT& rect, std::ostream* os)
+{
+    *os << "{" << rect.left << ", " << rect.top << ", " << rect.width << ", " << rect.height << "}";
+}
 
 // Posts a drop of the resource at the canvas point, as the canvas's own drop handler posts it, and lets the canvas
 // take it.

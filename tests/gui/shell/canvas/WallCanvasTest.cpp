@@ -128,6 +128,9 @@ TEST_F(WallCanvasTest, TheRubberBandClosesOverlappedWindowsBeforeOpeningTheSelec
     EXPECT_TRUE(seams.walls->calls.empty());
 
     SelectSignal(true);
+    // Cut by the grid's right edge to one pixel, less than a wall unit: nothing.
+    drag({999, 250}, {1020, 290});
+    EXPECT_TRUE(seams.walls->calls.empty());
     drag({300, 350}, {400, 450});
     EXPECT_EQ(seams.walls->calls, std::vector<std::string>{"OpenWallWindows W"});
     EXPECT_EQ(seams.walls->openedParams.front().wndrect, (WND_RECT{120, 116, 40, 33}));
@@ -160,15 +163,14 @@ TEST_F(WallCanvasTest, DoubleClickTogglesBetweenTheTouchedCubesAndTheSavedRectan
     EXPECT_EQ(seams.prompts->messages, std::vector<QString>{"No Channel"});
     EXPECT_EQ(canvas.CurrentWindow(), window);
 
+    // Its own place back, on the nearest whole cubes.
     seams.walls->resultCodes = {0};
     Click(Qt::LeftButton, {400, 100}, true);
-    EXPECT_EQ(seams.walls->moves.front().wndrect, (WND_RECT{120, 20, 100, 100}));
+    EXPECT_EQ(seams.walls->moves.front().wndrect, (WND_RECT{100, 0, 100, 100}));
     EXPECT_EQ(seams.prompts->messages.size(), 1u);
 }
 
-// Cells are 250 x 300 pixels for 100 x 100 units; the window is dragged by its body from (100, 150). Windows that
-// are not a whole number of cubes (only other cube models than the "QK7140" panels allow them) land on a cube corner
-// at which they fit, or on the wall's edge when they are larger than the wall.
+// Cells are 250 x 300 pixels for 100 x 100 units; the window is dragged by its body from (100, 150).
 TEST_F(WallCanvasTest, ADraggedWindowMovesOntoTheNearestCubesInsideTheWallAndStaysUntilTheWallMovesIt)
 {
     struct DRAG {
@@ -183,9 +185,7 @@ TEST_F(WallCanvasTest, ADraggedWindowMovesOntoTheNearestCubesInsideTheWallAndSta
         {cube, {-500, -500}, std::nullopt},                // past the top-left corner: where it is
         {cube, {100, 100}, std::nullopt},                  // less than half a cube: where it is
         {cube, {2, 1}, std::nullopt},                      // under the drag distance: a click
-        {{0, 0, 150, 150}, {2000, 2000}, WND_RECT{200, 0, 150, 150}},  // past both edges: the last corner it fits at
-        {{50, 0, 150, 100}, {250, 0}, WND_RECT{200, 0, 150, 100}},     // off the cubes: onto a cube corner
-        {{0, 0, 500, 100}, {300, 300}, WND_RECT{0, 100, 500, 100}},    // wider than the wall: its left edge
+        {{0, 0, 200, 200}, {2000, 2000}, WND_RECT{200, 0, 200, 200}},  // past both edges: the last corner it fits at
     };
     for (const DRAG& drag : drags) {
         SCOPED_TRACE(QString("%1 wide by %2, %3").arg(drag.own.width).arg(drag.by.x()).arg(drag.by.y()).toStdString());
@@ -218,7 +218,6 @@ TEST_F(WallCanvasTest, DraggingAHandleOfTheCurrentWindowResizesItOntoCubeBorders
         {{100, 100, 100, 100}, {1, 1}, Qt::SizeFDiagCursor, {-260, -310}, WND_RECT{0, 0, 200, 200}},  // top-left
         {{0, 0, 100, 100}, {-2, 150}, Qt::SizeHorCursor, {2000, 40}, WND_RECT{0, 0, 400, 100}},       // right side
         {{0, 0, 100, 100}, {125, -2}, Qt::SizeVerCursor, {0, 100}, std::nullopt},  // under half a cube: as it is
-        {{50, 0, 150, 100}, {-2, 150}, Qt::SizeHorCursor, {200, 0}, WND_RECT{50, 0, 250, 100}},  // off the cubes
     };
     for (const HANDLE_DRAG& drag : drags) {
         SCOPED_TRACE(QString("grip %1, %2 by %3, %4").arg(drag.grip.x()).arg(drag.grip.y()).arg(drag.by.x())

@@ -13,6 +13,7 @@
 #include "wall/walls/SourcePoint.h"
 
 #include "support/PtySerialPeer.h"
+#include "support/ResourceRecord.h"
 #include "support/gui/ResourceDbFolder.h"
 #include "support/gui/StartedServer.h"
 #include "support/gui/ScopedWorkPath.h"
@@ -60,16 +61,6 @@ SPATH_OUTPUT_STATIC Output(int number, std::set<int> inputs)
     return output;
 }
 
-template <class RECORD>
-std::shared_ptr<RECORD> Record(const std::string& oid, int type)
-{
-    auto record = std::make_shared<RECORD>();
-    record->oid = oid;
-    record->type = type;
-    record->name = oid;
-    return record;
-}
-
 void Store(CZOLTResourceMgr& writer, const ZOLT_RESOURCE_PTR& resource)
 {
     ASSERT_TRUE(StoreAsAdministrator(writer, resource).Succeeded()) << resource->oid;
@@ -79,12 +70,12 @@ void Store(CZOLTResourceMgr& writer, const ZOLT_RESOURCE_PTR& resource)
 void StoreInstallation(CZOLTResourceMgr& writer)
 {
     for (const std::string& oid : {kFiled, kPlain}) {
-        auto signal = Record<SIGNAL_RESOURCE>(oid, RT_SIGNAL);
+        auto signal = Record<SIGNAL_RESOURCE>(oid, RT_SIGNAL, oid);
         signal->output = kHdmi;
         Store(writer, signal);
     }
     // The panel's input 8 feeds its signal channel 0, which feeds its window channel 128.
-    auto panel = Record<CUBE_RESOURCE>(kPanel, RT_UNIT);
+    auto panel = Record<CUBE_RESOURCE>(kPanel, RT_UNIT, kPanel);
     panel->model = kPanelModel;
     panel->ctrlstring = "Tavik://127.0.0.1/COM=3&SETTING=115200,N,8,1";
     panel->row = 1;
@@ -97,7 +88,7 @@ void StoreInstallation(CZOLTResourceMgr& writer)
     panel->wndchannel = {Output(128, {0})};
     Store(writer, panel);
 
-    auto processor = Record<PROCESSOR_RESOURCE>(kProcessor, RT_PROCESSOR);
+    auto processor = Record<PROCESSOR_RESOURCE>(kProcessor, RT_PROCESSOR, kProcessor);
     processor->model = kProcessorModel;
     processor->row = 1;
     processor->column = 1;
@@ -108,7 +99,7 @@ void StoreInstallation(CZOLTResourceMgr& writer)
     processor->inport = {FedInput(1, kFiled), FedInput(2, kPlain)};
     Store(writer, processor);
 
-    auto wall = Record<WALL_RESOURCE>(kWall, RT_VWALL);
+    auto wall = Record<WALL_RESOURCE>(kWall, RT_VWALL, kWall);
     wall->row = 1;
     wall->column = 2;
     wall->unitwidth = kCellWidth;
