@@ -49,7 +49,7 @@ int main()
                 replies.push_back(EncodeRunReply(Ran(request->number, "EVIL^-^")));
         } else if (mode == "exits") {
             channel.Close();
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
             _exit(7);
         } else {
             replies.push_back(EncodeRunReply(Ran(request->number, "GOOD^-^")));
