@@ -74,12 +74,15 @@ function(korvanel_links target library out)
   set(${out} FALSE PARENT_SCOPE)
 endfunction()
 
-# A program that may run matrix scripts starts the worker the build made (see devices/CMakeLists.txt): it is built
-# first.
+# A program runs only the matrix-script worker beside it (devices/scripts/MatrixWorkerPath.h): a test or benchmark
+# program that may run matrix scripts gets a link to the one the build made beside it.
 function(korvanel_needs_matrix_worker target)
   korvanel_links(${target} korvanel_devices runsScripts)
   if(runsScripts)
     add_dependencies(${target} korvanel_matrix_worker)
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE:korvanel_matrix_worker>
+              $<TARGET_FILE_DIR:${target}>/korvanel_matrix_worker)
   endif()
 endfunction()
 

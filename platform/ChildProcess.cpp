@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 // The C library's header of this version leaves out the C linkage.
 extern "C" {
@@ -139,6 +140,19 @@ CHILD_END CChildProcess::Kill()
     // A child that has ended already keeps its own end; the signal then changes nothing.
     pidfd_send_signal(pidFd_, SIGKILL, nullptr, 0);
     return Reap();
+}
+
+CHILD_END CChildProcess::AwaitEnd(std::chrono::milliseconds bound)
+{
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    // The descriptor reads as ready once the program has ended.
+    pollfd ended{pidFd_, POLLIN, 0};
+    while (!reaped_) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || poll(&ended, 1, static_cast<int>(left.count())) >= 0 || errno != EINTR)
+            break;
+    }
+    return Kill();
 }
 
 CHILD_END CChildProcess::Reap()

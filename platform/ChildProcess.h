@@ -2,6 +2,7 @@
 
 #include "platform/ProcessChannel.h"
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -34,6 +35,9 @@ public:
 
     // Kills the program unless it has ended already; how it ended.
     CHILD_END Kill();
+    // For a program that is leaving (it closed its channel): waits at most the bound for it to end by itself, so
+    // that its own end is told, and only then kills it.
+    CHILD_END AwaitEnd(std::chrono::milliseconds bound);
 
 private:
     CChildProcess(int pid, int pidFd, CProcessChannel channel);

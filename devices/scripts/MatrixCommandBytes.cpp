@@ -3,10 +3,13 @@
 #include "devices/ports/CommBase.h"
 #include "devices/host/ControllerHost.h"
 #include "devices/host/ControllerOffline.h"
+#include "devices/scripts/MatrixScriptLimits.h"
+#include "platform/DebugOutput.h"
 #include "platform/Clock.h"
 
 #include <algorithm>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -79,19 +82,32 @@ std::optional<size_t> FindBytes(const uint8_t* buffer, size_t length, const uint
     return static_cast<size_t>(found - buffer);
 }
 
-void SendCommandBytes(CCommBase& port, std::string_view code, std::string_view separator, bool release,
+bool SendCommandBytes(CCommBase& port, std::string_view code, std::string_view separator, bool release,
                       int32_t repeat, int32_t delay)
 {
     if (code.empty())
-        return;
-    CommandWriter writer(port, release);
+        return true;
+    std::vector<std::string_view> repeated;
+    std::string_view last;
     while (!code.empty()) {
         const auto found = FindBytes(Bytes(code), code.size(), Bytes(separator), separator.size());
         if (!found) {
-            writer.Write(code);
-            return;
+            last = code;
+            break;
         }
-        WriteRepeated(writer, code.substr(0, *found), repeat, delay);
+        repeated.push_back(code.substr(0, *found));
         code.remove_prefix(*found + separator.size());
     }
+    // The caller's thread waits them all: past the bound, none of the switch goes rather than a part of it.
+    const int64_t waitMs = repeat > 0 && delay > 0 ? int64_t{repeat} * delay : 0;
+    if (waitMs > 0 && repeated.size() > static_cast<uint64_t>(CMatrixScriptLimits::kMaxRunWaitsMs / waitMs)) {
+        OutputDebugString(CMatrixScriptLimits::DescribeRunWaits(waitMs, repeated.size()));
+        return false;
+    }
+    CommandWriter writer(port, release);
+    for (const std::string_view command : repeated)
+        WriteRepeated(writer, command, repeat, delay);
+    if (!last.empty())
+        writer.Write(last);
+    return true;
 }

@@ -14,6 +14,8 @@ std::optional<size_t> FindBytes(const uint8_t* buffer, size_t length, const uint
 // separator is written repeat times (once when repeat is below 2), each write followed by a wait of delay ms when
 // delay is positive, except when repeat is below 1; the piece after the last separator is written once, without a
 // wait. An empty separator makes the whole code one command written once. While offline-debug is on nothing is
-// written. When the controllers' debug log is on, each write is logged with its bytes.
-void SendCommandBytes(CCommBase& port, std::string_view code, std::string_view separator, bool release,
+// written. When the controllers' debug log is on, each write is logged with its bytes. When the waits between the
+// commands would pass CMatrixScriptLimits::kMaxRunWaitsMs, nothing is written, the debugger output says why, and the
+// answer is false.
+bool SendCommandBytes(CCommBase& port, std::string_view code, std::string_view separator, bool release,
                       int32_t repeat, int32_t delay);

@@ -42,7 +42,11 @@ void CMatrixScriptEngine::ArrayRelease::operator()(AngelScript::CScriptArray* ar
 CMatrixScriptEngine::CMatrixScriptEngine(std::function<void()> hostCheck)
     : watch_(std::move(hostCheck)), engine_(AngelScript::asCreateScriptEngine())
 {
-    if (!engine_ || !RegisterMatrixScriptFunctions(engine_.get()) || !CMatrixScriptWatch::SetEngineLimits(*engine_)) {
+    // asMETHOD names the library's method-pointer maker unqualified.
+    using namespace AngelScript;
+    if (!engine_ || !RegisterMatrixScriptFunctions(engine_.get(), print_)
+        || !CMatrixScriptWatch::SetEngineLimits(*engine_)
+        || engine_->SetMessageCallback(asMETHOD(CMatrixScriptEngine, OnMessage), this, asCALL_THISCALL) < 0) {
         engine_.reset();
         return;
     }
@@ -57,12 +61,17 @@ MATRIX_COMPILE_REPLY CMatrixScriptEngine::Compile(std::string_view script)
     inputsType_ = nullptr;
     outputsType_ = nullptr;
     MATRIX_COMPILE_REPLY reply;
+    messages_.clear();
     AngelScript::asIScriptModule* module = engine_->GetModule(nullptr, AngelScript::asGM_ALWAYS_CREATE);
     if (!module || module->AddScriptSection("script", script.data(), script.size()) < 0) {
         reply.lines = "\nAddScriptSection() failed.\n";
         return reply;
     }
-    if (module->Build() < 0 || !InitGlobals(*module, reply.lines)) {
+    if (module->Build() < 0) {
+        reply.lines = "\nBuild() failed.\n" + messages_;
+        return reply;
+    }
+    if (!InitGlobals(*module, reply.lines)) {
         reply.lines += "\nBuild() failed.\n";
         return reply;
     }
@@ -84,9 +93,22 @@ MATRIX_COMPILE_REPLY CMatrixScriptEngine::Compile(std::string_view script)
     return reply;
 }
 
+void CMatrixScriptEngine::OnMessage(const AngelScript::asSMessageInfo* message)
+{
+    // What a reply can carry of them is enough.
+    if (messages_.size() >= kMaxReplyLineBytes)
+        return;
+    const char* kind = message->type == AngelScript::asMSGTYPE_ERROR ? "ERR "
+        : message->type == AngelScript::asMSGTYPE_WARNING            ? "WARN"
+                                                                     : "INFO";
+    messages_ += std::string(message->section ? message->section : "") + " (" + std::to_string(message->row) + ", "
+        + std::to_string(message->col) + ") : " + kind + " : " + message->message + "\n";
+}
+
 bool CMatrixScriptEngine::InitGlobals(AngelScript::asIScriptModule& module, std::string& lines)
 {
     watch_.Watch(*context_, nullptr);
+    print_.NewRun();
     const CScriptRunning running;
     const int result = module.ResetGlobalVars(context_.get());
     lines += CMatrixScriptLimits::Describe(watch_.Exceeded(result, *context_));
@@ -147,6 +169,7 @@ MATRIX_RUN_REPLY CMatrixScriptEngine::MakeCode(const SWITCH_PLAN& plan)
     context_->SetArgAddress(1, outputs_.get());
     context_->SetArgAddress(2, &produced);
     watch_.Watch(*context_, &produced);
+    print_.NewRun();
     int result = 0;
     {
         const CScriptRunning running;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devices/scripts/MatrixScriptPrint.h"
 #include "devices/scripts/MatrixScriptWatch.h"
 #include "devices/scripts/MatrixSwitchPlan.h"
 #include "devices/scripts/MatrixWorkerProtocol.h"
@@ -16,6 +17,7 @@ class asIScriptFunction;
 class asIScriptModule;
 class asITypeInfo;
 class CScriptArray;
+struct asSMessageInfo;
 } // namespace AngelScript
 
 // The script engine of the matrix-script worker: compiles one script at a time and runs its make_code for switch
@@ -32,8 +34,8 @@ public:
     bool Ready() const { return engine_ && context_; }
 
     // Replaces the script, runs its global initialisers watched and reads its globals. It does not compile when
-    // it does not build, an initialiser fails or passes a limit, or it has no make_code; nothing runs then until
-    // the next script compiles.
+    // it does not build (the lines then hold the engine's messages: place, kind and text), an initialiser fails or
+    // passes a limit, or it has no make_code; nothing runs then until the next script compiles.
     MATRIX_COMPILE_REPLY Compile(std::string_view script);
     // Runs make_code with the plan's inputs and output lists; unfinished when the script did not finish or went
     // past one of its limits.
@@ -53,11 +55,15 @@ private:
 
     // Runs the global initialisers watched; false when one fails or passes a limit, with the limit's line.
     bool InitGlobals(AngelScript::asIScriptModule& module, std::string& lines);
+    void OnMessage(const AngelScript::asSMessageInfo* message);
     void ReadGlobals(AngelScript::asIScriptModule& module, MATRIX_COMPILE_REPLY& reply) const;
     bool BuildScriptArgs(const SWITCH_PLAN& plan);
     std::string DescribeUnfinished(int result) const;
 
     CMatrixScriptWatch watch_;
+    CMatrixScriptPrint print_{stdout};
+    // What the engine said while the current script was added and built.
+    std::string messages_;
     // Declared so that the arrays go first, then the context, then the engine.
     std::unique_ptr<AngelScript::asIScriptEngine, EngineRelease> engine_;
     std::unique_ptr<AngelScript::asIScriptContext, ContextRelease> context_;

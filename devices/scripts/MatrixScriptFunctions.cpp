@@ -1,5 +1,6 @@
 #include "devices/scripts/MatrixScriptFunctions.h"
 
+#include "devices/scripts/MatrixScriptPrint.h"
 #include "platform/Clock.h"
 
 #include <angelscript.h>
@@ -7,7 +8,6 @@
 #include <scriptstdstring.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -92,15 +92,9 @@ uint32_t GetSystemTime()
     return static_cast<uint32_t>(TickCountMs());
 }
 
-void Print(const std::string& text)
-{
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fflush(stdout);
-}
-
 } // namespace
 
-bool RegisterMatrixScriptFunctions(AngelScript::asIScriptEngine* engine)
+bool RegisterMatrixScriptFunctions(AngelScript::asIScriptEngine* engine, CMatrixScriptPrint& print)
 {
     // asFUNCTION names the library's function-pointer maker unqualified.
     using namespace AngelScript;
@@ -109,7 +103,8 @@ bool RegisterMatrixScriptFunctions(AngelScript::asIScriptEngine* engine)
     const int results[] = {
         engine->RegisterGlobalFunction("string fmt(int64 val, const string &in options, uint width = 0)",
             asFUNCTION(Fmt), asCALL_CDECL),
-        engine->RegisterGlobalFunction("void Print(string &in)", asFUNCTION(Print), asCALL_CDECL),
+        engine->RegisterGlobalFunction(
+            "void Print(string &in)", asMETHOD(CMatrixScriptPrint, Print), asCALL_THISCALL_ASGLOBAL, &print),
         engine->RegisterGlobalFunction("uint GetSystemTime()", asFUNCTION(GetSystemTime), asCALL_CDECL),
         engine->RegisterGlobalFunction("string mem(uint64 val)", asFUNCTION(Mem), asCALL_CDECL),
         engine->RegisterGlobalFunction("string memr(uint64 val)", asFUNCTION(Memr), asCALL_CDECL),

@@ -1,5 +1,17 @@
 #include "devices/scripts/MatrixScriptLimits.h"
 
+namespace {
+
+std::string GlobalPastBound(const char* name, int32_t value, int32_t bound, const char* unit)
+{
+    if (value <= bound)
+        return {};
+    return std::string("The script's ") + name + " is " + std::to_string(value) + unit + ", past its bound of "
+        + std::to_string(bound) + unit + ".\n";
+}
+
+} // namespace
+
 std::string CMatrixScriptLimits::Describe(LIMIT limit)
 {
     switch (limit) {
@@ -16,4 +28,17 @@ std::string CMatrixScriptLimits::Describe(LIMIT limit)
         break;
     }
     return {};
+}
+
+std::string CMatrixScriptLimits::GlobalsPastBounds(int32_t nRepeat, int32_t nCmdDelay, int32_t nSwitchDelay)
+{
+    return GlobalPastBound("nRepeat", nRepeat, kMaxRepeat, "")
+        + GlobalPastBound("nCmdDelay", nCmdDelay, kMaxCmdDelayMs, " ms")
+        + GlobalPastBound("nSwitchDelay", nSwitchDelay, kMaxSwitchDelayMs, " ms");
+}
+
+std::string CMatrixScriptLimits::DescribeRunWaits(int64_t waitMs, size_t commands)
+{
+    return "The switch would wait " + std::to_string(waitMs) + " ms after each of its " + std::to_string(commands)
+        + " commands, past the bound of " + std::to_string(kMaxRunWaitsMs) + " ms for one run: nothing was sent.\n";
 }

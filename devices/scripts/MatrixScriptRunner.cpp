@@ -1,6 +1,7 @@
 #include "devices/scripts/MatrixScriptRunner.h"
 
 #include "devices/scripts/MatrixCommandBytes.h"
+#include "devices/scripts/MatrixScriptLimits.h"
 #include "devices/scripts/MatrixScriptWorker.h"
 #include "devices/scripts/MatrixWorkerPath.h"
 #include "platform/DebugOutput.h"
@@ -14,6 +15,14 @@ CMatrixScriptRunner::~CMatrixScriptRunner() = default;
 void CMatrixScriptRunner::Forget()
 {
     script_.reset();
+}
+
+void CMatrixScriptRunner::Report(const std::string& lines)
+{
+    if (lines.empty())
+        return;
+    OutputDebugString(lines);
+    failure_ += lines;
 }
 
 std::optional<MATRIX_COMPILE_REPLY> CMatrixScriptRunner::CompileInWorker(std::string_view script,
@@ -32,13 +41,14 @@ std::optional<MATRIX_COMPILE_REPLY> CMatrixScriptRunner::CompileInWorker(std::st
 bool CMatrixScriptRunner::Compile(std::string_view script)
 {
     Forget();
+    failure_.clear();
     MATRIX_WORKER_FAILURE failure;
     const std::optional<MATRIX_COMPILE_REPLY> reply = CompileInWorker(script, failure);
     if (!reply) {
         if (failure.started) {
-            OutputDebugString(failure.line + "\nBuild() failed.\n");
+            Report(failure.line + "\nBuild() failed.\n");
         } else {
-            OutputDebugString(failure.line);
+            Report(failure.line);
             script_ = std::string(script);
         }
         return false;
@@ -48,10 +58,16 @@ bool CMatrixScriptRunner::Compile(std::string_view script)
 
 bool CMatrixScriptRunner::Take(const MATRIX_COMPILE_REPLY& reply, std::string_view script)
 {
-    if (!reply.lines.empty())
-        OutputDebugString(reply.lines);
+    Report(reply.lines);
     if (!reply.compiled)
         return false;
+    // The thread that switches waits what the globals ask.
+    if (const std::string past
+        = CMatrixScriptLimits::GlobalsPastBounds(reply.nRepeat, reply.nCmdDelay, reply.nSwitchDelay);
+        !past.empty()) {
+        Report(past);
+        return false;
+    }
     sp_ = reply.sp;
     nCmdDelay_ = reply.nCmdDelay;
     nSwitchDelay_ = reply.nSwitchDelay;
@@ -73,17 +89,17 @@ bool CMatrixScriptRunner::EnsureCompiled()
 
 bool CMatrixScriptRunner::MakeCode(const SWITCH_PLAN& plan, std::string& code)
 {
+    failure_.clear();
     if (!EnsureCompiled())
         return false;
     MATRIX_WORKER_FAILURE failure;
     std::optional<MATRIX_RUN_REPLY> reply = worker_->Run(plan, failure);
     if (!reply) {
         worker_.reset();
-        OutputDebugString(failure.line);
+        Report(failure.line);
         return false;
     }
-    if (!reply->lines.empty())
-        OutputDebugString(reply->lines);
+    Report(reply->lines);
     if (!reply->finished)
         return false;
     code = std::move(reply->code);
@@ -95,7 +111,8 @@ void CMatrixScriptRunner::Run(CCommBase& port, const SWITCH_PLAN& plan, int32_t*
     std::string code;
     if (!MakeCode(plan, code))
         return;
-    SendCommandBytes(port, code, sp_, release, nRepeat_, nCmdDelay_);
+    if (!SendCommandBytes(port, code, sp_, release, nRepeat_, nCmdDelay_))
+        return;
     if (switchDelay)
         *switchDelay = nSwitchDelay_;
 }

@@ -28,8 +28,9 @@ public:
     CMatrixScriptRunner& operator=(const CMatrixScriptRunner&) = delete;
 
     // Replaces the script and reads its globals after its global initialisers ran; false when it does not build,
-    // an initialiser fails or passes a limit, or it has no make_code, with the reason on the debugger output. After
-    // a failure nothing runs until the next successful compile; only when no worker could be started is the script
+    // an initialiser fails or passes a limit, it has no make_code, or one of its globals nRepeat, nCmdDelay and
+    // nSwitchDelay is past its bound (MatrixScriptLimits.h), with the reason on the debugger output. After a
+    // failure nothing runs until the next successful compile; only when no worker could be started is the script
     // kept, for the next run to try again.
     bool Compile(std::string_view script);
 
@@ -42,8 +43,12 @@ public:
     bool MakeCode(const SWITCH_PLAN& plan, std::string& code);
 
     // One request: make_code, then its command bytes to the port (SendCommandBytes), then the script's switch
-    // delay into switchDelay when given. A script that does not finish sends nothing and reports no delay.
+    // delay into switchDelay when given. A script that does not finish, or whose commands would wait past the bound
+    // of a run, sends nothing and reports no delay.
     void Run(CCommBase& port, const SWITCH_PLAN& plan, int32_t* switchDelay, bool release);
+
+    // What the last Compile or MakeCode that failed wrote to the debugger output; empty after one that succeeded.
+    const std::string& Failure() const { return failure_; }
 
     // The script's globals "sp", "nCmdDelay", "nSwitchDelay" and "nRepeat", or their defaults.
     const std::string& Separator() const { return sp_; }
@@ -59,12 +64,15 @@ private:
     bool Take(const MATRIX_COMPILE_REPLY& reply, std::string_view script);
     // The kept script compiled in a worker; false with the reason on the debugger output.
     bool EnsureCompiled();
+    // The lines to the debugger output, and to the failure of this call.
+    void Report(const std::string& lines);
 
     std::string workerPath_;
     std::unique_ptr<CMatrixScriptWorker> worker_;
     // The script that runs, kept to compile it again in a new worker.
     std::optional<std::string> script_;
 
+    std::string failure_;
     std::string sp_;
     int32_t nCmdDelay_ = 0;
     int32_t nSwitchDelay_ = 0;

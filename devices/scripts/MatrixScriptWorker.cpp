@@ -11,6 +11,8 @@ using Clock = std::chrono::steady_clock;
 // A process start under the sanitisers on a busy machine takes a second or more; a worker that is not ready by
 // then will not be.
 constexpr auto kReadyBound = std::chrono::seconds(10);
+// A worker that closed its channel is on its way out; past this it is killed.
+constexpr auto kLeavingBound = std::chrono::seconds(1);
 
 std::string NotStarted(const std::string& path, const std::string& reason)
 {
@@ -45,22 +47,22 @@ std::unique_ptr<CMatrixScriptWorker> CMatrixScriptWorker::Start(const std::strin
     const FRAME_READ read = ReadFrame(process->Channel(), kMaxReplyBytes, Clock::now() + kReadyBound, body);
     if (read == FRAME_READ::Done && DecodeReady(body))
         return std::unique_ptr<CMatrixScriptWorker>(new CMatrixScriptWorker(std::move(process)));
-    failure.end = process->Kill();
+    failure.end = read == FRAME_READ::Closed ? process->AwaitEnd(kLeavingBound) : process->Kill();
     failure.line = NotStarted(path, read == FRAME_READ::TimedOut ? "it was not ready in time"
         : read == FRAME_READ::Closed ? "it ended with " + failure.end.Describe() + " before it was ready"
                                      : "it does not speak the worker's protocol");
     return nullptr;
 }
 
-MATRIX_WORKER_FAILURE CMatrixScriptWorker::Ended(bool deadline, std::string line)
+MATRIX_WORKER_FAILURE CMatrixScriptWorker::Ended(WORKER_END how, std::string line)
 {
     MATRIX_WORKER_FAILURE failure;
-    failure.end = process_->Kill();
-    if (deadline)
+    failure.end = how == WORKER_END::Left ? process_->AwaitEnd(kLeavingBound) : process_->Kill();
+    if (how == WORKER_END::Deadline)
         failure.line = CMatrixScriptLimits::Describe(CMatrixScriptLimits::LIMIT::Deadline)
             + CMatrixScriptLimits::kAbortedLine;
     else
-        failure.line = !line.empty() ? std::move(line) : EndLine(failure.end);
+        failure.line = how == WORKER_END::Left ? EndLine(failure.end) : std::move(line);
     return failure;
 }
 
@@ -68,7 +70,7 @@ std::optional<std::string> CMatrixScriptWorker::Exchange(const std::string& requ
 {
     const Clock::time_point deadline = Clock::now() + CMatrixScriptLimits::kDeadline;
     if (const auto sent = WriteFrame(process_->Channel(), request, deadline); sent != CProcessChannel::IO::Done) {
-        failure = Ended(sent == CProcessChannel::IO::TimedOut);
+        failure = Ended(sent == CProcessChannel::IO::TimedOut ? WORKER_END::Deadline : WORKER_END::Left);
         return std::nullopt;
     }
     std::string body;
@@ -76,14 +78,14 @@ std::optional<std::string> CMatrixScriptWorker::Exchange(const std::string& requ
     case FRAME_READ::Done:
         return body;
     case FRAME_READ::TimedOut:
-        failure = Ended(true);
+        failure = Ended(WORKER_END::Deadline);
         break;
     case FRAME_READ::Closed:
-        failure = Ended(false);
+        failure = Ended(WORKER_END::Left);
         break;
     case FRAME_READ::TooLong:
-        failure = Ended(false, "The script's worker sent a reply longer than " + std::to_string(kMaxReplyBytes)
-            + " bytes.\n");
+        failure = Ended(WORKER_END::Refused, "The script's worker sent a reply longer than "
+            + std::to_string(kMaxReplyBytes) + " bytes.\n");
         break;
     }
     return std::nullopt;
@@ -98,18 +100,24 @@ std::optional<REPLY> CMatrixScriptWorker::Ask(const std::string& request,
     if (!body)
         return std::nullopt;
     std::optional<REPLY> reply = decode(*body);
-    if (!reply)
-        failure = Ended(false, "The script's worker sent a reply that does not read.\n");
+    if (!reply) {
+        failure = Ended(WORKER_END::Refused, "The script's worker sent a reply that does not read.\n");
+    } else if (reply->request != requests_) {
+        // A reply of its own accord, or to an earlier request, might be taken for the answer to this one.
+        failure = Ended(WORKER_END::Refused, "The script's worker sent a reply to request "
+            + std::to_string(reply->request) + " while request " + std::to_string(requests_) + " waited.\n");
+        reply.reset();
+    }
     return reply;
 }
 
 std::optional<MATRIX_COMPILE_REPLY> CMatrixScriptWorker::Compile(std::string_view script,
                                                                  MATRIX_WORKER_FAILURE& failure)
 {
-    return Ask(EncodeCompileRequest(script), DecodeCompileReply, failure);
+    return Ask(EncodeCompileRequest(++requests_, script), DecodeCompileReply, failure);
 }
 
 std::optional<MATRIX_RUN_REPLY> CMatrixScriptWorker::Run(const SWITCH_PLAN& plan, MATRIX_WORKER_FAILURE& failure)
 {
-    return Ask(EncodeRunRequest(plan), DecodeRunReply, failure);
+    return Ask(EncodeRunRequest(++requests_, plan), DecodeRunReply, failure);
 }

@@ -4,6 +4,7 @@
 #include "devices/scripts/MatrixWorkerProtocol.h"
 #include "platform/ChildProcess.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,7 +18,8 @@ struct MATRIX_WORKER_FAILURE {
 };
 
 // A running matrix-script worker, as the program sees it. Each request waits at most the scripts' deadline for its
-// answer; a worker that does not answer in time, ends, or answers what does not read, is ended and reaped.
+// answer; a worker that does not answer in time, ends, answers what does not read, or sends a reply that does not
+// answer the request waiting, is ended and reaped. A worker that ends by itself is told by its own end.
 class CMatrixScriptWorker {
 public:
     // Starts the worker program and waits until it is ready; null with the failure when it is not.
@@ -32,17 +34,23 @@ public:
     std::optional<MATRIX_RUN_REPLY> Run(const SWITCH_PLAN& plan, MATRIX_WORKER_FAILURE& failure);
 
 private:
+    // How a worker came to end: past the deadline, by itself (its channel closed), or ended for what it sent.
+    enum class WORKER_END { Deadline, Left, Refused };
+
     explicit CMatrixScriptWorker(std::unique_ptr<CChildProcess> process) : process_(std::move(process)) {}
 
     // The reply's body, or none with the failure.
     std::optional<std::string> Exchange(const std::string& request, MATRIX_WORKER_FAILURE& failure);
-    // The reply as the decoder reads it; a reply that does not read ends the worker.
+    // The reply as the decoder reads it; a reply that does not read, or that answers another request, ends the
+    // worker.
     template <class REPLY>
     std::optional<REPLY> Ask(const std::string& request, std::optional<REPLY> (*decode)(std::string_view),
                              MATRIX_WORKER_FAILURE& failure);
-    // Ends the worker and describes the failure: the deadline's line, the one given, or that of the worker's own
-    // end.
-    MATRIX_WORKER_FAILURE Ended(bool deadline, std::string line = {});
+    // Ends the worker and describes the failure: the deadline's line, that of the worker's own end, or the one
+    // given.
+    MATRIX_WORKER_FAILURE Ended(WORKER_END how, std::string line = {});
 
     std::unique_ptr<CChildProcess> process_;
+    // The number of the last request sent.
+    uint32_t requests_ = 0;
 };

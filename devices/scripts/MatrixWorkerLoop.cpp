@@ -29,9 +29,16 @@ int ServeMatrixScripts(CProcessChannel& channel)
         const std::optional<MATRIX_REQUEST> request = DecodeRequest(body);
         if (!request)
             return kWorkerExitBadRequest;
-        const std::string reply = request->kind == MATRIX_MESSAGE::Compile
-            ? EncodeCompileReply(engine.Compile(request->script))
-            : EncodeRunReply(engine.MakeCode(request->plan));
+        std::string reply;
+        if (request->kind == MATRIX_MESSAGE::Compile) {
+            MATRIX_COMPILE_REPLY compiled = engine.Compile(request->script);
+            compiled.request = request->number;
+            reply = EncodeCompileReply(compiled);
+        } else {
+            MATRIX_RUN_REPLY ran = engine.MakeCode(request->plan);
+            ran.request = request->number;
+            reply = EncodeRunReply(ran);
+        }
         if (WriteFrame(channel, reply, std::nullopt) != CProcessChannel::IO::Done)
             return 0;
     }

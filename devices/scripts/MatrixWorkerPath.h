@@ -2,6 +2,6 @@
 
 #include <string>
 
-// The matrix-script worker program: beside the running program, or, where nothing of that name is beside it (a
-// test program in the build tree), where the build made it.
+// The matrix-script worker program: the one beside the running program, and no other, so that a program runs
+// only the worker it was installed with. Where none is there, nothing is switched, and the runner names this path.
 std::string MatrixWorkerPath();

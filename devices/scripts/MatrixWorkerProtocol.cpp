@@ -103,15 +103,15 @@ std::string EncodeReady()
     return BodyWriter(MATRIX_MESSAGE::Ready).Number(kMatrixWorkerVersion).Take();
 }
 
-std::string EncodeCompileRequest(std::string_view script)
+std::string EncodeCompileRequest(uint32_t number, std::string_view script)
 {
-    return BodyWriter(MATRIX_MESSAGE::Compile).Text(script).Take();
+    return BodyWriter(MATRIX_MESSAGE::Compile).Number(number).Text(script).Take();
 }
 
-std::string EncodeRunRequest(const SWITCH_PLAN& plan)
+std::string EncodeRunRequest(uint32_t number, const SWITCH_PLAN& plan)
 {
     BodyWriter writer(MATRIX_MESSAGE::Run);
-    writer.Number(static_cast<uint32_t>(plan.size()));
+    writer.Number(number).Number(static_cast<uint32_t>(plan.size()));
     for (const auto& [input, outputs] : plan) {
         writer.Number(input).Number(static_cast<uint32_t>(outputs.size()));
         for (const uint32_t output : outputs)
@@ -123,6 +123,7 @@ std::string EncodeRunRequest(const SWITCH_PLAN& plan)
 std::string EncodeCompileReply(const MATRIX_COMPILE_REPLY& reply)
 {
     return BodyWriter(MATRIX_MESSAGE::Compiled)
+        .Number(reply.request)
         .Flag(reply.compiled)
         .Text(CutLines(reply.lines))
         .Text(reply.sp)
@@ -134,7 +135,12 @@ std::string EncodeCompileReply(const MATRIX_COMPILE_REPLY& reply)
 
 std::string EncodeRunReply(const MATRIX_RUN_REPLY& reply)
 {
-    return BodyWriter(MATRIX_MESSAGE::Ran).Flag(reply.finished).Text(CutLines(reply.lines)).Text(reply.code).Take();
+    return BodyWriter(MATRIX_MESSAGE::Ran)
+        .Number(reply.request)
+        .Flag(reply.finished)
+        .Text(CutLines(reply.lines))
+        .Text(reply.code)
+        .Take();
 }
 
 bool DecodeReady(std::string_view body)
@@ -149,6 +155,7 @@ std::optional<MATRIX_REQUEST> DecodeRequest(std::string_view body)
     if (!body.empty())
         request.kind = static_cast<MATRIX_MESSAGE>(body.front());
     BodyReader reader(body, request.kind);
+    request.number = reader.Number();
     if (request.kind == MATRIX_MESSAGE::Compile) {
         request.script = reader.Text(kMaxRequestBytes);
     } else if (request.kind == MATRIX_MESSAGE::Run) {
@@ -169,6 +176,7 @@ std::optional<MATRIX_COMPILE_REPLY> DecodeCompileReply(std::string_view body)
 {
     BodyReader reader(body, MATRIX_MESSAGE::Compiled);
     MATRIX_COMPILE_REPLY reply;
+    reply.request = reader.Number();
     reply.compiled = reader.Flag();
     reply.lines = reader.Text(kMaxReplyLineBytes);
     reply.sp = reader.Text(CMatrixScriptLimits::kMaxTextBytes);
@@ -182,6 +190,7 @@ std::optional<MATRIX_RUN_REPLY> DecodeRunReply(std::string_view body)
 {
     BodyReader reader(body, MATRIX_MESSAGE::Ran);
     MATRIX_RUN_REPLY reply;
+    reply.request = reader.Number();
     reply.finished = reader.Flag();
     reply.lines = reader.Text(kMaxReplyLineBytes);
     reply.code = reader.Text(CMatrixScriptLimits::kMaxTextBytes);

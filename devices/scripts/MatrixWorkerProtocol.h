@@ -11,10 +11,11 @@
 
 // The messages between the program and its matrix-script worker, as frame bodies (MatrixWorkerFrames.h). Each body
 // starts with its kind. The worker first says it is Ready; then the program sends Compile or Run and the worker
-// answers Compiled or Ran, one request at a time. Numbers are little-endian, texts their 32-bit length and bytes.
+// answers Compiled or Ran, one request at a time. Each request carries its number, and its reply the number of the
+// request it answers. Numbers are little-endian, texts their 32-bit length and bytes.
 enum class MATRIX_MESSAGE : uint8_t { Ready = 1, Compile, Run, Compiled, Ran };
 
-inline constexpr uint32_t kMatrixWorkerVersion = 1;
+inline constexpr uint32_t kMatrixWorkerVersion = 2;
 // The program refuses a longer reply: the command text at its limit, and room for the lines and the numbers.
 inline constexpr size_t kMaxReplyBytes = CMatrixScriptLimits::kMaxTextBytes + 4096;
 // What the worker's debugger lines may take of a reply; the rest is cut.
@@ -33,6 +34,7 @@ struct MATRIX_REQUEST {
     MATRIX_MESSAGE kind = MATRIX_MESSAGE::Compile;
     std::string script; // Compile
     SWITCH_PLAN plan;   // Run
+    uint32_t number = 0;
 };
 
 struct MATRIX_COMPILE_REPLY {
@@ -42,17 +44,19 @@ struct MATRIX_COMPILE_REPLY {
     int32_t nCmdDelay = 0;
     int32_t nSwitchDelay = 0;
     int32_t nRepeat = 1;
+    uint32_t request = 0; // the number of the request it answers
 };
 
 struct MATRIX_RUN_REPLY {
     bool finished = false;
     std::string lines; // for the debugger output
     std::string code;
+    uint32_t request = 0; // the number of the request it answers
 };
 
 std::string EncodeReady();
-std::string EncodeCompileRequest(std::string_view script);
-std::string EncodeRunRequest(const SWITCH_PLAN& plan);
+std::string EncodeCompileRequest(uint32_t number, std::string_view script);
+std::string EncodeRunRequest(uint32_t number, const SWITCH_PLAN& plan);
 // The replies cut their lines to kMaxReplyLineBytes.
 std::string EncodeCompileReply(const MATRIX_COMPILE_REPLY& reply);
 std::string EncodeRunReply(const MATRIX_RUN_REPLY& reply);

@@ -1,5 +1,6 @@
 #include "OwnWorkFolder.h"
 
+#include "devices/scripts/MatrixWorkerPath.h"
 #include "platform/WorkPath.h"
 
 #include "support/TempDir.h"
@@ -91,6 +92,9 @@ void RunInOwnWorkFolder(int runs, const std::function<void(int run)>& scenario, 
     TempDir folder;
     const std::filesystem::path program = folder.Path() / std::filesystem::path(ExecutablePath()).filename();
     PlaceProgram(program);
+    // The program runs only the matrix-script worker beside it: the one the build made.
+    std::filesystem::create_symlink(
+        std::filesystem::canonical(MatrixWorkerPath()), folder.Path() / "korvanel_matrix_worker");
     std::filesystem::copy_file(KORVANEL_BUILT_CONFIG_INI, folder.Path() / "Config.INI");
     for (int run = 1; run <= runs && RunCopy(program, folder.Path(), run, environment); ++run) {
     }

@@ -70,6 +70,30 @@ TEST(ChildProcess, HowAChildEndedIsNamed)
     EXPECT_EQ(waiting->Kill().Describe(), "signal 9 (SIGKILL)");
 }
 
+// A child that closed its channel is on its way out: waited for, it is told by its own end, however it is slowed on
+// the way (a worker's exit handlers, a sanitiser's leak check); one that stays past the bound is killed.
+TEST(ChildProcess, AChildThatClosedItsChannelIsToldByItsOwnEndWithinTheBound)
+{
+    const struct {
+        const char* command;
+        std::chrono::milliseconds bound;
+        const char* end;
+    } cases[] = {
+        {"exec 3>&-; sleep 0.2; exit 7", 5s, "exit status 7"},
+        {"exec 3>&-; exec sleep 30", 100ms, "signal 9 (SIGKILL)"},
+    };
+    for (const auto& leaving : cases) {
+        SCOPED_TRACE(leaving.command);
+        const std::unique_ptr<CChildProcess> child = Shell(leaving.command);
+        ASSERT_TRUE(child);
+        char byte = 0;
+        ASSERT_EQ(child->Channel().Receive(&byte, 1, Soon()), CProcessChannel::IO::Closed);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(child->AwaitEnd(leaving.bound).Describe(), leaving.end);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    }
+}
+
 // A program started from a thread that blocks or ignores a signal still ends by it.
 TEST(ChildProcess, TheChildTakesNoBlockedOrIgnoredSignalFromThisProcess)
 {

@@ -82,6 +82,9 @@ void CKOLMMatrixScriptDlg::BuildControls()
     moreOutputs_ = Field(this, 1044, "2,3,4", false);
     resultText_ = TextBox(this, 1008, true);
     resultHex_ = TextBox(this, 1009, true);
+    reason_ = WithControlId(new QLabel(this), kReasonId);
+    reason_->setWordWrap(true);
+    reason_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QPushButton* unused = DialogButton(this, 1039, {});
     unused->hide();
     unused->setEnabled(false);
@@ -105,6 +108,7 @@ void CKOLMMatrixScriptDlg::BuildControls()
     resultRows->addWidget(resultText_, 0, 1);
     resultRows->addWidget(new QLabel("Hexadecimal", results), 1, 0);
     resultRows->addWidget(resultHex_, 1, 1);
+    resultRows->addWidget(reason_, 2, 0, 1, 2);
     grid->addWidget(results, 5, 2, 2, 4);
     grid->addWidget(DialogButton(this, 1, "Save"), 7, 4);
     grid->addWidget(DialogButton(this, 2, "Close"), 7, 5);
@@ -143,8 +147,7 @@ bool CKOLMMatrixScriptDlg::eventFilter(QObject* watched, QEvent* event)
 
 void CKOLMMatrixScriptDlg::OnListClicked(const QPoint& position)
 {
-    resultText_->clear();
-    resultHex_->clear();
+    ShowResult({});
     if (const QTreeWidgetItem* row = models_->itemAt(position)) {
         model_->setText(row->text(0));
         LoadScript(row->text(0).toStdString());

@@ -1,18 +1,21 @@
 #pragma once
 
 #include "devices/scripts/MatrixScriptTemplate.h"
+#include "gui/dialogs/devices/MatrixScriptTrial.h"
 
 #include <QDialog>
 
 #include <optional>
 #include <string>
 
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTreeWidget;
 
 // Dialog 277: the switch script of a matrix model, composed from two delays and two code blocks, tried on sample
-// numbers and stored per model through the resource manager.
+// numbers and stored per model through the resource manager. A trial or a save that fails says why beside the
+// result boxes, which stay empty.
 class CKOLMMatrixScriptDlg : public QDialog {
     Q_OBJECT
 
@@ -24,6 +27,8 @@ protected:
 
 private:
     static constexpr const char* kScriptStore = "SCRIPT_MATRIX";
+    // The reason beside the result boxes; no control of the template has the id.
+    static constexpr int kReasonId = 1047;
 
     void BuildControls();
     void FillModels();
@@ -32,7 +37,7 @@ private:
     MATRIX_SCRIPT_PARTS Parts() const;
     void OnTestOneToOne();
     void OnTestOneToMore();
-    void ShowResult(const std::optional<std::string>& bytes);
+    void ShowResult(const MATRIX_TRIAL& trial);
     void OnSave();
     void OnDelete();
     void AddModelRow(const QString& model);
@@ -49,4 +54,5 @@ private:
     QLineEdit* moreOutputs_ = nullptr;
     QPlainTextEdit* resultText_ = nullptr;
     QPlainTextEdit* resultHex_ = nullptr;
+    QLabel* reason_ = nullptr;
 };

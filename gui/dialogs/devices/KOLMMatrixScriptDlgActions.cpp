@@ -7,6 +7,7 @@
 #include "platform/Text.h"
 #include "store/manager/ZOLTResourceMgr.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
@@ -43,10 +44,12 @@ void CKOLMMatrixScriptDlg::OnTestOneToMore()
     ShowResult(TestRunMatrixScript(script, *input, OutputsFromText(moreOutputs_->text().toStdString())));
 }
 
-void CKOLMMatrixScriptDlg::ShowResult(const std::optional<std::string>& bytes)
+void CKOLMMatrixScriptDlg::ShowResult(const MATRIX_TRIAL& trial)
 {
+    const std::optional<std::string>& bytes = trial.bytes;
     resultText_->setPlainText(bytes ? QString::fromLatin1(bytes->data(), static_cast<qsizetype>(bytes->size())) : "");
     resultHex_->setPlainText(bytes ? HexBytes(*bytes) : "");
+    reason_->setText(QString::fromLatin1(trial.reason.data(), static_cast<qsizetype>(trial.reason.size())).trimmed());
 }
 
 void CKOLMMatrixScriptDlg::OnSave()
@@ -57,7 +60,8 @@ void CKOLMMatrixScriptDlg::OnSave()
         return;
     }
     const std::string script = ComposeMatrixScript(Parts(), MATRIX_SCRIPT_MODE::Save);
-    if (!TestCompileMatrixScript(script)) {
+    if (std::string reason; !TestCompileMatrixScript(script, reason)) {
+        ShowResult({std::nullopt, reason});
         UserPrompts().ShowMessage(this, "The matrix protocol script is not correct!");
         return;
     }

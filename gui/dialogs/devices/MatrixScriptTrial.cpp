@@ -7,22 +7,24 @@
 #include <algorithm>
 #include <cstdlib>
 
-bool TestCompileMatrixScript(std::string_view script)
+bool TestCompileMatrixScript(std::string_view script, std::string& reason)
 {
     CMatrixScriptRunner runner;
-    return runner.Compile(script);
+    const bool compiled = runner.Compile(script);
+    reason = runner.Failure();
+    return compiled;
 }
 
-std::optional<std::string> TestRunMatrixScript(std::string_view script, uint32_t input, const std::vector<uint32_t>& outputs)
+MATRIX_TRIAL TestRunMatrixScript(std::string_view script, uint32_t input, const std::vector<uint32_t>& outputs)
 {
     CMatrixScriptRunner runner;
     std::string code;
     if (!runner.Compile(script) || !runner.MakeCode({{input, outputs}}, code))
-        return std::nullopt;
+        return {std::nullopt, runner.Failure()};
     const std::string& separator = runner.Separator();
     if (!separator.empty())
         code.resize(std::min(code.find(separator), code.size()));
-    return code;
+    return {code, {}};
 }
 
 std::vector<uint32_t> OutputsFromText(std::string_view text)

@@ -9,16 +9,23 @@
 #include <vector>
 
 // Trying a composed matrix script in the editor, each time on a runner of its own and so in a script worker of its
-// own: nothing of an earlier try stays, and nothing of a script runs in the window's process. Diagnostics go to the
-// debugger output only.
+// own: nothing of an earlier try stays, and nothing of a script runs in the window's process. What goes wrong goes to
+// the debugger output and comes back as the reason, for the editor to show.
 
-// True when the script builds and declares make_code.
-bool TestCompileMatrixScript(std::string_view script);
+// True when the script builds, declares make_code and keeps its globals within their bounds; otherwise the reason.
+bool TestCompileMatrixScript(std::string_view script, std::string& reason);
 
-// The bytes that make_code produces for the one input switched to the outputs, up to the first occurrence of the
-// script's "sp" (all of them without one); none when the script does not build, does not run to its end or goes
-// past its limits, so an endless loop ends with nothing.
-std::optional<std::string> TestRunMatrixScript(std::string_view script, uint32_t input, const std::vector<uint32_t>& outputs);
+struct MATRIX_TRIAL {
+    // The bytes that make_code produced for the one input switched to the outputs, up to the first occurrence of the
+    // script's "sp" (all of them without one); none when the script does not compile, does not run to its end or
+    // goes past its limits.
+    std::optional<std::string> bytes;
+    // Why there are none: the debugger lines, as the compile error with the engine's place and message, the time-out
+    // or the memory ceiling.
+    std::string reason;
+};
+
+MATRIX_TRIAL TestRunMatrixScript(std::string_view script, uint32_t input, const std::vector<uint32_t>& outputs);
 
 // The outputs of a comma-separated text: the leading decimal number of every piece that is not empty.
 std::vector<uint32_t> OutputsFromText(std::string_view text);

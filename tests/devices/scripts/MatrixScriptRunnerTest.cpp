@@ -90,8 +90,13 @@ TEST(MatrixScriptRunner, AScriptThatDoesNotBuildIsReportedAndStopsTheFormerScrip
     CMatrixScriptRunner runner;
     ASSERT_TRUE(runner.Compile(ScriptProducing("'ok'")));
     CapturedDebugOutput output;
-    EXPECT_FALSE(runner.Compile(kMakeCodeHead + " { code = undefined_name; }"));
-    EXPECT_EQ(output.Text(), "\nBuild() failed.\n");
+    EXPECT_FALSE(runner.Compile(kMakeCodeHead + " {\n  code = undefined_name;\n}"));
+    // The engine's messages follow, each with its place.
+    EXPECT_EQ(output.Text(),
+        "\nBuild() failed.\n"
+        "script (1, 1) : INFO : Compiling void make_code(const uint[]&in, const uint[][]&in, string&out)\n"
+        "script (2, 10) : ERR  : No matching symbol 'undefined_name'\n");
+    EXPECT_EQ(runner.Failure(), output.Text());
     std::string code = "untouched";
     EXPECT_FALSE(runner.MakeCode({{1, {2}}}, code));
     EXPECT_EQ(code, "untouched");

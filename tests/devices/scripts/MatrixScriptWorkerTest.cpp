@@ -160,6 +160,44 @@ TEST(MatrixScriptWorkerLife, AWorkerThatAppearsLaterRunsTheKeptScript)
     EXPECT_EQ(runner.Separator(), "|");
 }
 
+struct MISBEHAVING_WORKER {
+    const char* mode; // what the fake worker does (tests/devices/support/FakeMatrixWorker.cpp)
+    std::string line; // how the debugger output tells it
+};
+
+void PrintTo(const MISBEHAVING_WORKER& worker, std::ostream* out)
+{
+    *out << worker.mode;
+}
+
+class MisbehavingWorker : public testing::TestWithParam<MISBEHAVING_WORKER> {};
+
+// A reply that answers no request ends the worker before anything of it is taken; a worker that exits by itself is
+// told by its exit status, not by the kill that reaps it. Either way nothing is sent and no worker is left.
+TEST_P(MisbehavingWorker, IsEndedAndTheSwitchSendsNothing)
+{
+    ASSERT_EQ(setenv("KORVANEL_FAKE_WORKER", GetParam().mode, 1), 0);
+    CMatrixScriptRunner runner(FAKE_MATRIX_WORKER);
+    ASSERT_TRUE(runner.Compile(ScriptProducing("'any'")));
+    ASSERT_EQ(MatrixWorkersOf().size(), 1u);
+    CapturedDebugOutput output;
+    RecordingPort port;
+    int32_t delay = 77;
+
+    runner.Run(port, {{1, {2}}}, &delay, false);
+
+    EXPECT_EQ(output.Text(), GetParam().line);
+    EXPECT_EQ(port.writes, std::vector<std::string>{});
+    EXPECT_EQ(delay, 77);
+    EXPECT_TRUE(MatrixWorkersOf().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Worker, MisbehavingWorker,
+    testing::Values(
+        MISBEHAVING_WORKER{"unasked", "The script's worker sent a reply to request 1 while request 2 waited.\n"},
+        MISBEHAVING_WORKER{"exits", "The script's worker ended with exit status 7.\n"}),
+    [](const testing::TestParamInfo<MISBEHAVING_WORKER>& info) { return std::string(info.param.mode); });
+
 // The operating system's limit of the worker's data where it applies (sanitisers reserve shadow memory that no such
 // limit admits: there the worker counts what it allocates); either way, what a worker ended at its ceiling held.
 TEST(MatrixScriptWorker, AWorkerEndedAtItsCeilingHeldLittleMoreThanIt)

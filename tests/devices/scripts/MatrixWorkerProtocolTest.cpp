@@ -14,28 +14,31 @@ namespace {
 TEST(MatrixWorkerProtocol, EachMessageReadsBackAsItWasWritten)
 {
     const SWITCH_PLAN plan{{1, {2, 3}}, {7, {}}, {0xFFFFFFFF, {0}}};
-    const std::optional<MATRIX_REQUEST> run = DecodeRequest(EncodeRunRequest(plan));
+    const std::optional<MATRIX_REQUEST> run = DecodeRequest(EncodeRunRequest(7, plan));
     ASSERT_TRUE(run);
     EXPECT_EQ(run->kind, MATRIX_MESSAGE::Run);
     EXPECT_EQ(run->plan, plan);
+    EXPECT_EQ(run->number, 7u);
 
-    const std::optional<MATRIX_REQUEST> compile = DecodeRequest(EncodeCompileRequest("code\0\xFF"s));
+    const std::optional<MATRIX_REQUEST> compile = DecodeRequest(EncodeCompileRequest(0xFFFFFFFF, "code\0\xFF"s));
     ASSERT_TRUE(compile);
     EXPECT_EQ(compile->kind, MATRIX_MESSAGE::Compile);
     EXPECT_EQ(compile->script, "code\0\xFF"s);
+    EXPECT_EQ(compile->number, 0xFFFFFFFFu);
 
     const std::optional<MATRIX_COMPILE_REPLY> compiled
-        = DecodeCompileReply(EncodeCompileReply({true, "line\n", "^-^", 50, -1, 3}));
+        = DecodeCompileReply(EncodeCompileReply({true, "line\n", "^-^", 50, -1, 3, 8}));
     ASSERT_TRUE(compiled);
     EXPECT_EQ(std::tie(compiled->compiled, compiled->lines, compiled->sp, compiled->nCmdDelay, compiled->nSwitchDelay,
-                  compiled->nRepeat),
-        std::make_tuple(true, "line\n"s, "^-^"s, 50, -1, 3));
+                  compiled->nRepeat, compiled->request),
+        std::make_tuple(true, "line\n"s, "^-^"s, 50, -1, 3, 8u));
 
     const std::string code(CMatrixScriptLimits::kMaxTextBytes, '\x80');
-    const std::optional<MATRIX_RUN_REPLY> ran = DecodeRunReply(EncodeRunReply({true, "", code}));
+    const std::optional<MATRIX_RUN_REPLY> ran = DecodeRunReply(EncodeRunReply({true, "", code, 9}));
     ASSERT_TRUE(ran);
     EXPECT_TRUE(ran->finished);
     EXPECT_EQ(ran->code, code);
+    EXPECT_EQ(ran->request, 9u);
     EXPECT_TRUE(DecodeReady(EncodeReady()));
 }
 
@@ -47,33 +50,40 @@ TEST(MatrixWorkerProtocol, LongLinesAreCutToTheirShareOfTheReply)
     EXPECT_EQ(ran->lines, std::string(kMaxReplyLineBytes, 'x'));
 }
 
+// A number as a body holds it.
+std::string Number(uint32_t value)
+{
+    std::string bytes;
+    AppendChannelNumber(bytes, value);
+    return bytes;
+}
+
 // A text as a body holds it: its length, then its bytes.
 std::string Text(const std::string& bytes)
 {
-    const auto length = static_cast<uint32_t>(bytes.size());
-    return std::string{static_cast<char>(length & 0xFF), static_cast<char>((length >> 8) & 0xFF),
-               static_cast<char>((length >> 16) & 0xFF), static_cast<char>(length >> 24)}
-        + bytes;
+    return Number(static_cast<uint32_t>(bytes.size())) + bytes;
 }
 
 TEST(MatrixWorkerProtocol, BodiesThatDoNotReadWholeAreRefused)
 {
-    const std::string ran = EncodeRunReply({true, "", "AB"});
-    const std::string runRequest = EncodeRunRequest({{1, {2}}});
+    const std::string ran = EncodeRunReply({true, "", "AB", 1});
+    const std::string runRequest = EncodeRunRequest(1, {{1, {2}}});
     EXPECT_FALSE(DecodeRunReply(ran.substr(0, ran.size() - 1)));
     EXPECT_FALSE(DecodeRunReply(ran + "x"));
     EXPECT_FALSE(DecodeCompileReply(ran));
-    EXPECT_FALSE(DecodeRunReply("\x05\x02" + Text("") + Text("AB")));
+    EXPECT_FALSE(DecodeRunReply("\x05" + Number(1) + "\x02" + Text("") + Text("AB")));
     const std::string pastTheLimit(CMatrixScriptLimits::kMaxTextBytes + 1, '^');
-    EXPECT_FALSE(DecodeRunReply("\x05\x01" + Text("") + Text(pastTheLimit)));
-    EXPECT_FALSE(DecodeCompileReply("\x04\x01" + Text("") + Text(pastTheLimit) + std::string(12, '\0')));
-    EXPECT_FALSE(DecodeRunReply("\x05\x00" + Text(std::string(kMaxReplyLineBytes + 1, 'x')) + Text("")));
+    EXPECT_FALSE(DecodeRunReply("\x05" + Number(1) + "\x01" + Text("") + Text(pastTheLimit)));
+    EXPECT_FALSE(
+        DecodeCompileReply("\x04" + Number(1) + "\x01" + Text("") + Text(pastTheLimit) + std::string(12, '\0')));
+    EXPECT_FALSE(DecodeRunReply("\x05" + Number(1) + "\x00" + Text(std::string(kMaxReplyLineBytes + 1, 'x')) + Text("")));
     // One input whose list claims four billion outputs.
-    EXPECT_FALSE(DecodeRequest("\x03\x01\x00\x00\x00\x01\x00\x00\x00\xFF\xFF\xFF\xFF"s));
+    EXPECT_FALSE(DecodeRequest("\x03" + Number(1) + Number(1) + Number(1) + Number(0xFFFFFFFF)));
     EXPECT_FALSE(DecodeRequest(runRequest.substr(0, runRequest.size() - 2)));
     EXPECT_FALSE(DecodeRequest("\x09"s));
     EXPECT_FALSE(DecodeRequest(""));
-    EXPECT_FALSE(DecodeReady("\x01\x02\x00\x00\x00"s));
+    // A worker of the protocol before request numbers.
+    EXPECT_FALSE(DecodeReady("\x01" + Number(1)));
 }
 
 // Frames over a real channel: a frame past the bound is refused before any of its body is read, and a frame cut

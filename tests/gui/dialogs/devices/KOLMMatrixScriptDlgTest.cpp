@@ -13,6 +13,7 @@
 #include "support/gui/ResourceViewFixture.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -37,6 +38,8 @@ protected:
     {
         return {Box(dialog, 1008).toPlainText(), Box(dialog, 1009).toPlainText()};
     }
+    // Why the last trial or save failed, beside the result boxes.
+    static std::string Reason(const QWidget& dialog) { return FindControl<QLabel>(dialog, 1047)->text().toStdString(); }
 
     // Clicks the row of the model, or below the last row for an empty name.
     static void ClickModel(const QWidget& dialog, const QString& model, Qt::KeyboardModifiers keys = {})
@@ -203,10 +206,49 @@ TEST_F(MatrixScriptDlgTest, AnEndlessBlockTestsToNothingAndTheEditorAnswersAgain
     SetBlock(dialog, 1032, "while (true) {}");
     Click(dialog, 1035);
     EXPECT_EQ(Results(dialog), std::make_pair(QString(), QString()));
+    EXPECT_EQ(Reason(dialog),
+        "The script was stopped: it ran longer than 2000 ms.\n"
+        "The script was aborted before it could finish. Probably it timed out.");
 
     SetBlock(dialog, 1032, "code += 'again';");
     Click(dialog, 1035);
     EXPECT_EQ(Results(dialog).first, "again");
+    EXPECT_EQ(Reason(dialog), "");
+}
+
+// The reason of a trial that produced nothing shows beside the empty boxes: a script that made no bytes shows none.
+TEST_F(MatrixScriptDlgTest, ATrialThatFailsShowsWhyBesideTheEmptyResultBoxes)
+{
+    const struct {
+        const char* name;
+        QString cmdDelay;
+        QString block;
+        std::string reason;
+    } cases[] = {
+        {"SyntaxError", "50", "code += 'a';\ncode += ;",
+            "Build() failed.\n"
+            "script (6, 1) : INFO : Compiling void make_code(const uint[]&in, const uint[][]&in, string&out)\n"
+            "script (10, 9) : ERR  : Expected expression value\n"
+            "script (10, 9) : ERR  : Instead found ';'"},
+        {"MemoryPastTheCeiling", "50", "array<uint> a; a.resize(1000000000);",
+            "The script was stopped: its worker's memory would grow past 16777216 bytes."},
+        {"DelayPastItsBound", "2147483647", "code += 'a';",
+            "The script's nCmdDelay is 2147483647 ms, past its bound of 1000 ms."},
+        {"NoBytes", "50", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CKOLMMatrixScriptDlg dialog;
+        dialog.show();
+        Box(dialog, 1008).setPlainText("before");
+        Type(dialog, 1036, c.cmdDelay);
+        SetBlock(dialog, 1032, c.block);
+
+        Click(dialog, 1035);
+
+        EXPECT_EQ(Results(dialog), std::make_pair(QString(), QString()));
+        EXPECT_EQ(Reason(dialog), c.reason);
+    }
 }
 
 TEST_F(MatrixScriptDlgTest, SavingStoresTheComposedScriptAfterTheQuestionAndListsTheModelFirst)
@@ -270,17 +312,26 @@ TEST_F(MatrixScriptDlgTest, AnExistingModelOfAnyCaseIsReplacedWithoutANewRow)
 
 TEST_F(MatrixScriptDlgTest, ARefusedOrCancelledSaveStoresNothing)
 {
+    const QString notCorrect = "The matrix protocol script is not correct!";
     const struct {
         const char* name;
         QString model;
+        QString cmdDelay;
         QString block;
         bool answerOk;
         std::vector<QString> messages;
         size_t questions;
+        std::string reason; // beside the result boxes, as a trial of the script shows it
     } cases[] = {
-        {"BlankModel", "   ", "code += 'a';", true, {"Please input matrix model!"}, 0},
-        {"BlockThatDoesNotBuild", "M1", "code += ;", true, {"The matrix protocol script is not correct!"}, 0},
-        {"Cancelled", "M1", "code += 'a';", false, {}, 1},
+        {"BlankModel", "   ", "50", "code += 'a';", true, {"Please input matrix model!"}, 0, ""},
+        {"BlockThatDoesNotBuild", "M1", "50", "code += ;", true, {notCorrect}, 0,
+            "Build() failed.\n"
+            "script (6, 1) : INFO : Compiling void make_code(const uint[]&in, const uint[][]&in, string&out)\n"
+            "script (9, 9) : ERR  : Expected expression value\n"
+            "script (9, 9) : ERR  : Instead found ';'"},
+        {"DelayPastItsBound", "M1", "2147483647", "code += 'a';", true, {notCorrect}, 0,
+            "The script's nCmdDelay is 2147483647 ms, past its bound of 1000 ms."},
+        {"Cancelled", "M1", "50", "code += 'a';", false, {}, 1, ""},
     };
     const RAW_ROWS before = StoredScripts();
     for (const auto& c : cases) {
@@ -292,11 +343,13 @@ TEST_F(MatrixScriptDlgTest, ARefusedOrCancelledSaveStoresNothing)
         dialog.show();
         const QStringList rows = Rows(dialog);
         Type(dialog, 1040, c.model);
+        Type(dialog, 1036, c.cmdDelay);
         SetBlock(dialog, 1032, c.block);
 
         Click(dialog, 1);
 
         EXPECT_EQ(seams.prompts->messages, c.messages);
+        EXPECT_EQ(Reason(dialog), c.reason);
         EXPECT_EQ(seams.prompts->questions.size(), c.questions);
         EXPECT_EQ(StoredScripts(), before);
         EXPECT_EQ(Rows(dialog), rows);
@@ -367,7 +420,9 @@ TEST_F(MatrixScriptDlgTest, TheEditorsTrialsRunInTheWorkerNeverInTheWindowsProce
     Box(dialog, 1042).setPlainText("code += 'more' + len_output;");
     Click(dialog, 1045);
     EXPECT_EQ(Box(dialog, 1008).toPlainText(), "more3");
-    EXPECT_TRUE(TestCompileMatrixScript(ComposeMatrixScript({"50", "0", "code += 'x';", ""}, MATRIX_SCRIPT_MODE::Save)));
+    std::string reason;
+    EXPECT_TRUE(
+        TestCompileMatrixScript(ComposeMatrixScript({"50", "0", "code += 'x';", ""}, MATRIX_SCRIPT_MODE::Save), reason));
 
     EXPECT_EQ(inProcess.Allocations(), 0);
 }

@@ -1,0 +1,112 @@
+// The waits a script asks of the switching thread are bounded: a script whose globals pass a bound does not compile,
+// and a run whose waits would pass the bound sends nothing; the seeded scripts keep within them.
+#include "devices/FakeControllerHost.h"
+#include "devices/SeededMatrixScripts.h"
+#include "devices/TestMatrixScripts.h"
+#include "devices/scripts/MatrixScriptLimits.h"
+#include "devices/scripts/MatrixScriptRunner.h"
+#include "devices/scripts/RecordingPort.h"
+#include "support/CapturedDebugOutput.h"
+#include "support/FakeClock.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <string>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+using LIMITS = CMatrixScriptLimits;
+
+struct GLOBALS_CASE {
+    const char* name;
+    std::string script;
+    uint32_t outputs;    // input 1 switched to the outputs 1 to this
+    bool compiles;
+    std::string refusal; // what the debugger output says when nothing is sent; empty when the switch goes
+};
+
+void PrintTo(const GLOBALS_CASE& globals, std::ostream* out)
+{
+    *out << globals.name;
+}
+
+// One command per output, each followed by the separator.
+std::string CommandPerOutput(const std::string& globals)
+{
+    return "const string sp = '^-^';\n" + globals + "\n" + kMakeCodeHead
+        + " { for (uint o = 0; o < outputs_array[0].length(); ++o) code += chr(outputs_array[0][o]) + sp; }";
+}
+
+void ExpectBoundedOrRefused(const GLOBALS_CASE& globals)
+{
+    FakeControllerHost host;
+    host.HookUp();
+    FakeClock clock;
+    RecordingPort port;
+    CMatrixScriptRunner runner;
+    CapturedDebugOutput output;
+    std::vector<uint32_t> outputs(globals.outputs);
+    std::iota(outputs.begin(), outputs.end(), 1u);
+    int32_t switchDelay = 77;
+
+    EXPECT_EQ(runner.Compile(globals.script), globals.compiles);
+    runner.Run(port, {{1, outputs}}, &switchDelay, false);
+
+    EXPECT_EQ(output.Text(), globals.refusal);
+    if (!globals.refusal.empty()) {
+        EXPECT_EQ(port.writes, std::vector<std::string>{});
+        EXPECT_EQ(clock.Sleeps(), std::vector<std::chrono::milliseconds>{});
+        EXPECT_EQ(switchDelay, 77);
+        return;
+    }
+    EXPECT_GE(port.writes.size(), 1u);
+    const std::vector<std::chrono::milliseconds> sleeps = clock.Sleeps();
+    EXPECT_LE(std::accumulate(sleeps.begin(), sleeps.end(), 0ms).count(), LIMITS::kMaxRunWaitsMs);
+    EXPECT_LE(switchDelay, LIMITS::kMaxSwitchDelayMs);
+}
+
+class ScriptGlobals : public testing::TestWithParam<GLOBALS_CASE> {};
+
+TEST_P(ScriptGlobals, AreRefusedAtCompileOrWaitWithinTheBound)
+{
+    ExpectBoundedOrRefused(GetParam());
+}
+
+const std::string kEveryGlobalAtItsBound
+    = CommandPerOutput("const uint nRepeat = 10; const uint nCmdDelay = 1000; const uint nSwitchDelay = 1000;");
+
+INSTANTIATE_TEST_SUITE_P(Bounds, ScriptGlobals,
+    testing::Values(
+        GLOBALS_CASE{"RepeatAtItsLargest", CommandPerOutput("const int nRepeat = 2147483647;"), 1, false,
+            "The script's nRepeat is 2147483647, past its bound of 10.\n"},
+        GLOBALS_CASE{"CmdDelayAtItsLargest", CommandPerOutput("const uint nCmdDelay = 2147483647;"), 1, false,
+            "The script's nCmdDelay is 2147483647 ms, past its bound of 1000 ms.\n"},
+        GLOBALS_CASE{"ThousandRepeatsOfASecond",
+            CommandPerOutput("const uint nRepeat = 1000; const uint nCmdDelay = 1000;"), 1, false,
+            "The script's nRepeat is 1000, past its bound of 10.\n"},
+        GLOBALS_CASE{"EachGlobalPastItsBound",
+            CommandPerOutput("const uint nRepeat = 11; const uint nCmdDelay = 1001; const uint nSwitchDelay = 1001;"), 1,
+            false,
+            "The script's nRepeat is 11, past its bound of 10.\n"
+            "The script's nCmdDelay is 1001 ms, past its bound of 1000 ms.\n"
+            "The script's nSwitchDelay is 1001 ms, past its bound of 1000 ms.\n"},
+        GLOBALS_CASE{"EveryGlobalAtItsBound", kEveryGlobalAtItsBound, 1, true, ""},
+        GLOBALS_CASE{"TwoCommandsWaitingPastTheRunsBound", kEveryGlobalAtItsBound, 2, true,
+            "The switch would wait 10000 ms after each of its 2 commands, past the bound of 10000 ms for one run: "
+            "nothing was sent.\n"}),
+    [](const testing::TestParamInfo<GLOBALS_CASE>& info) { return std::string(info.param.name); });
+
+// A 16-output switch of each seeded model, one command per output where its script makes one.
+TEST(ScriptGlobals, EverySeededScriptSwitchesSixteenOutputsWithinTheBounds)
+{
+    for (const auto& [model, script] : SeededScripts()) {
+        SCOPED_TRACE(model);
+        ExpectBoundedOrRefused({model.c_str(), script, 16, true, ""});
+    }
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+#include "DialogControls.h"
+#include "ModalDriver.h"
+#include "ProgramRun.h"
+#include "XGestures.h"
+#include "XServer.h"
+
+#include "devices/scripts/MatrixWorkerPath.h"
+#include "gui/shell/frame/MainFrame.h"
+#include "gui/shell/seams/ControlIds.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+// The reason beside the editor's result boxes.
+constexpr int kReason = 1047;
+// A trial starts a worker of its own, and an endless script runs for its 2 s.
+constexpr int kTrialBoundMs = 20000;
+
+struct TRIAL {
+    const char* name;
+    QString block;
+    QString bytes;  // the text result box; empty for a trial that fails
+    QString reason; // what the reason beside the boxes holds; empty when it is to be empty
+    bool withoutWorker = false;
+};
+
+// The block tried with a click on the one-to-one "Test" through the X server; the program's answer is the text
+// result, or the reason beside the empty boxes.
+void Try(QDialog& editor, const TRIAL& trial)
+{
+    SCOPED_TRACE(trial.name);
+    auto& text = *FindControl<QPlainTextEdit>(editor, 1008);
+    auto& hex = *FindControl<QPlainTextEdit>(editor, 1009);
+    auto& reason = *FindControl<QLabel>(editor, kReason);
+    FindControl<QPlainTextEdit>(editor, 1032)->setPlainText(trial.block);
+    if (trial.withoutWorker)
+        std::filesystem::remove(MatrixWorkerPath());
+    QPushButton& test = *FindControl<QPushButton>(editor, 1035);
+    XClick(test, test.rect().center());
+    const bool answered = WaitUntil(
+        [&] {
+            return trial.reason.isEmpty() ? text.toPlainText() == trial.bytes : reason.text().contains(trial.reason);
+        },
+        kTrialBoundMs);
+    EXPECT_TRUE(answered) << "text: " << text.toPlainText().toStdString() << "\nreason: "
+                          << reason.text().toStdString();
+    EXPECT_EQ(text.toPlainText(), trial.bytes);
+    if (trial.reason.isEmpty()) {
+        EXPECT_EQ(reason.text(), "");
+    } else {
+        EXPECT_EQ(hex.toPlainText(), "");
+    }
+}
+
+} // namespace
+
+// An installation's editor tries blocks: one that builds shows its bytes; one with a syntax error shows the
+// engine's line, column and message; an endless loop shows the time-out; and once the worker beside the program is
+// gone, no other worker runs the trial and the reason names the one missing.
+TEST(MatrixScriptEditor, ATrialThatFailsShowsWhyBesideItsEmptyResultBoxes)
+{
+    RunOnOwnXServer([] {
+        CProgramRun program({});
+        program.Run([&](CMainFrame& frame) {
+            CModalDriver driver;
+            driver.ExpectDialog("277", [](QDialog& editor) {
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+                const TRIAL trials[] = {
+                    {"Builds", "code += 'ok';", "ok", ""},
+                    {"SyntaxError", "code += ;", "", "script (9, 9) : ERR  : Expected expression value"},
+                    {"EndlessLoop", "while (true) {}", "", "The script was stopped: it ran longer than 2000 ms."},
+                    {"WorkerGone", "code += 'ok';", "",
+                        QString::fromStdString("The matrix script worker " + MatrixWorkerPath()
+                            + " could not be started: No such file or directory."),
+                        true},
+                };
+                for (const TRIAL& trial : trials)
+                    Try(editor, trial);
+                ClickButton(editor, 2);
+            });
+            TriggerCommand(frame, 32991);
+            WaitForAnswers(driver);
+            EXPECT_THAT(driver.TakeUnexpected(), testing::IsEmpty());
+        });
+    });
+}
