@@ -3,6 +3,7 @@
 #include "platform/ReplaceFile.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -31,6 +32,9 @@ CFileLock::~CFileLock()
 
 CFileWriterLock::CFileWriterLock(const std::string& path) : target_(ResolveFileLinks(path))
 {
-    if (!target_.empty())
+    std::error_code error;
+    targetIsFolder_ = !target_.empty() && std::filesystem::is_directory(target_, error);
+    // A folder is never replaced by a file: no writer gets a turn, and no lock file is left beside it.
+    if (!target_.empty() && !targetIsFolder_)
         lock_ = std::make_unique<CFileLock>(target_ + ".lock");
 }

@@ -28,12 +28,15 @@ class CFileWriterLock {
 public:
     explicit CFileWriterLock(const std::string& path);
 
-    // False when the links cannot be followed or the lock file cannot be made.
+    // False when the links cannot be followed, when they lead to a folder or when the lock file cannot be made.
     bool Locked() const { return lock_ && lock_->Locked(); }
+    // The path leads to a folder, which gets no lock.
+    bool TargetIsFolder() const { return targetIsFolder_; }
     // The file to read and replace.
     const std::string& Target() const { return target_; }
 
 private:
     std::string target_;
+    bool targetIsFolder_ = false;
     std::unique_ptr<CFileLock> lock_;
 };

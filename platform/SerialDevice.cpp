@@ -20,7 +20,6 @@ namespace {
 using SteadyTime = std::chrono::steady_clock::time_point;
 
 std::atomic<uint64_t> appliedSettings{0};
-std::atomic<SerialDrain> installedDrain{nullptr};
 
 constexpr std::array<std::pair<uint32_t, speed_t>, 30> kStandardRates{{
     {50, B50}, {75, B75}, {110, B110}, {134, B134}, {150, B150}, {200, B200}, {300, B300}, {600, B600},
@@ -140,21 +139,14 @@ uint64_t SerialSettingsApplied()
     return appliedSettings.load();
 }
 
-bool DrainSerialDevice(int descriptor)
+bool SerialDeviceHungUp(int descriptor)
 {
-    if (const SerialDrain drain = installedDrain.load())
-        return drain(descriptor);
-    for (;;) {
-        if (tcdrain(descriptor) == 0)
-            return true;
-        if (errno != EINTR)
-            return false;
-    }
-}
-
-SerialDrain SetSerialDrain(SerialDrain drain)
-{
-    return installedDrain.exchange(drain);
+    pollfd watched{descriptor, 0, 0};
+    int ready = 0;
+    do {
+        ready = poll(&watched, 1, 0);
+    } while (ready < 0 && errno == EINTR);
+    return ready > 0 && (watched.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 bool DiscardSerialInput(int descriptor)

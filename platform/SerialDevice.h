@@ -24,14 +24,8 @@ bool SetSerialSettings(int descriptor, const SERIAL_SETTINGS& settings);
 // How many line settings reached a device in this process, so tests see that unchanged settings are not applied.
 uint64_t SerialSettingsApplied();
 
-// Waits until the output already queued has left the line; on this raw line without flow control that takes
-// as long as the queued bytes need at the line's rate.
-bool DrainSerialDevice(int descriptor);
-// The drain that DrainSerialDevice runs instead of the terminal's own, for tests: a pseudo-terminal's drain
-// returns at once, where a real line at 9600 baud takes its time. Null restores the terminal's; the previous one
-// is returned.
-using SerialDrain = bool (*)(int descriptor);
-SerialDrain SetSerialDrain(SerialDrain drain);
+// Whether the line hung up or failed: its device went away, as an unplugged adapter's does.
+bool SerialDeviceHungUp(int descriptor);
 // Discards unread input.
 bool DiscardSerialInput(int descriptor);
 // Writes every byte within the time-out; false when the line fails or does not take them in time.

@@ -14,7 +14,11 @@ CSerialHandleTable& CSerialHandleTable::GetInstance()
 CSerialLineUse CSerialHandleTable::Acquire(
     uint16_t portNumber, const std::function<void(CSerialLineAccess&)>& prepareNew)
 {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    lineClosed_.wait(lock, [&] {
+        const auto closing = lines_.find(portNumber);
+        return closing == lines_.end() || !closing->second->closing_;
+    });
     const auto found = lines_.find(portNumber);
     if (found != lines_.end()) {
         CSerialLine& line = *found->second;
@@ -38,13 +42,19 @@ CSerialLineUse CSerialHandleTable::Acquire(
 
 bool CSerialHandleTable::Release(CSerialLine& line)
 {
-    std::lock_guard lock(mutex_);
-    if (--line.uses_ > 0)
-        return false;
-    const int descriptor = line.Descriptor();
-    lines_.erase(line.PortNumber());
-    // A failed close still frees the descriptor on Linux, so the line leaves the table either way.
-    CloseSerialDevice(descriptor);
+    {
+        std::lock_guard lock(mutex_);
+        if (--line.uses_ > 0)
+            return false;
+        line.closing_ = true;
+    }
+    // A drain or a close can take its time on a real line; only the next user of this port waits for it.
+    CSerialLineAccess(line).Close();
+    {
+        std::lock_guard lock(mutex_);
+        lines_.erase(line.PortNumber());
+    }
+    lineClosed_.notify_all();
     return true;
 }
 

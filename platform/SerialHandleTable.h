@@ -2,6 +2,7 @@
 
 #include "platform/SerialLineUse.h"
 
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -10,8 +11,9 @@
 #include <optional>
 
 // The open serial lines of the process, shared by every user of a port number (the cube SDK's ports and the
-// device ports): port number -> line with its use count. Its lock guards the table only; a line's users take
-// turns on the line itself, so a slow line never holds up another.
+// device ports): port number -> line with its use count. Its lock guards the table only: a line's users take
+// turns on the line itself, and the last use closes the device outside the lock, so a slow line never holds up
+// another.
 class CSerialHandleTable {
 public:
     // Never destroyed: uses live in other process-wide objects, which may end after it.
@@ -22,7 +24,7 @@ public:
 
     // One more use of the port's line. The first use opens the device and has prepareNew ready it before any other
     // user can take a turn. No use when the device cannot be opened: nothing is entered then, so the next acquire
-    // tries again.
+    // tries again. While the last use of the port's line closes its device, the acquire waits for that to end.
     CSerialLineUse Acquire(uint16_t portNumber, const std::function<void(CSerialLineAccess&)>& prepareNew = {});
 
     std::optional<int> Descriptor(uint16_t portNumber) const;
@@ -37,5 +39,7 @@ private:
     bool Release(CSerialLine& line);
 
     mutable std::mutex mutex_;
+    // Told when a line closed by its last use has left the table.
+    std::condition_variable lineClosed_;
     std::map<uint16_t, std::unique_ptr<CSerialLine>> lines_;
 };

@@ -1,30 +1,101 @@
 #include "platform/SerialLine.h"
 
 #include "platform/SerialDevice.h"
+#include "platform/SerialOutput.h"
+#include "platform/SerialPortResolver.h"
 
-void CSerialLineAccess::PrepareWrite()
+namespace {
+
+// How long the last user's bytes may make no progress before the line closes without them.
+constexpr std::chrono::milliseconds kCloseStallBound{2000};
+
+} // namespace
+
+CSerialLine::CSerialLine(uint16_t portNumber, int descriptor)
+    : portNumber_(portNumber), descriptor_(descriptor), settings_(GetSerialSettings(descriptor))
 {
-    DrainSerialDevice(line_.descriptor_);
+}
+
+bool CSerialLineAccess::PrepareWrite(std::chrono::milliseconds stallBound)
+{
+    const int descriptor = Device();
+    if (descriptor < 0)
+        return false;
+    if (!DrainSerialDevice(descriptor, stallBound)) {
+        Break();
+        return false;
+    }
     if (line_.uses_.load() == 1)
-        DiscardSerialInput(line_.descriptor_);
+        DiscardSerialInput(descriptor);
+    return true;
 }
 
 bool CSerialLineAccess::Write(std::span<const uint8_t> bytes, uint32_t timeoutMs)
 {
-    return WriteSerialDevice(line_.descriptor_, bytes, timeoutMs);
+    const int descriptor = Device();
+    if (descriptor >= 0 && WriteSerialDevice(descriptor, bytes, timeoutMs))
+        return true;
+    Break();
+    return false;
 }
 
 long CSerialLineAccess::Read(std::span<uint8_t> buffer, uint32_t timeoutMs)
 {
-    return ReadSerialDevice(line_.descriptor_, buffer, timeoutMs);
+    const int descriptor = Device();
+    return descriptor < 0 ? -1 : ReadSerialDevice(descriptor, buffer, timeoutMs);
 }
 
-std::optional<SERIAL_SETTINGS> CSerialLineAccess::Settings() const
+std::optional<SERIAL_SETTINGS> CSerialLineAccess::Settings()
 {
-    return GetSerialSettings(line_.descriptor_);
+    const int descriptor = Device();
+    return descriptor < 0 ? std::nullopt : GetSerialSettings(descriptor);
 }
 
 bool CSerialLineAccess::Apply(const SERIAL_SETTINGS& settings)
 {
-    return SetSerialSettings(line_.descriptor_, settings);
+    const int descriptor = Device();
+    if (descriptor < 0 || !SetSerialSettings(descriptor, settings))
+        return false;
+    line_.settings_ = settings;
+    return true;
+}
+
+int CSerialLineAccess::Device()
+{
+    const int current = line_.descriptor_.load();
+    if (current >= 0 && !SerialDeviceHungUp(current))
+        return current;
+    // Closed first: an adapter that comes back takes its old name only once nobody holds the old device.
+    Break();
+    const int reopened = OpenSerialDevice(SerialPortPath(line_.portNumber_));
+    if (reopened < 0)
+        return -1;
+    if (line_.settings_ && !SetSerialSettings(reopened, *line_.settings_)) {
+        CloseSerialDevice(reopened);
+        return -1;
+    }
+    line_.descriptor_ = reopened;
+    return reopened;
+}
+
+void CSerialLineAccess::Break()
+{
+    const int descriptor = line_.descriptor_.exchange(-1);
+    if (descriptor < 0)
+        return;
+    // A close waits for queued output, up to half a minute on a real port.
+    DiscardSerialOutput(descriptor);
+    CloseSerialDevice(descriptor);
+}
+
+void CSerialLineAccess::Close()
+{
+    const int descriptor = line_.descriptor_.load();
+    // Once drained nothing is discarded: on a pseudo-terminal that would take what the far end has not read yet.
+    if (descriptor >= 0 && !SerialDeviceHungUp(descriptor) && DrainSerialDevice(descriptor, kCloseStallBound)) {
+        line_.descriptor_ = -1;
+        CloseSerialDevice(descriptor);
+        return;
+    }
+    Break();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/SerialHandleTable.h"
 
+#include <chrono>
 #include <cstdint>
 #include <span>
 
@@ -70,16 +71,16 @@ uint32_t CSerialPort::Write(const std::vector<uint8_t>& frame)
     if (uses_.empty())
         return SERIAL_NOT_OPEN;
     const uint32_t timeoutMs = TotalTimeout(timeouts_.writeTotalMultiplier, timeouts_.writeTotalConstant, frame.size());
-    bool written = true;
+    bool written = false;
     {
         CSerialLineAccess line = uses_.back().Access();
-        line.PrepareWrite();
-        if (!frame.empty())
-            written = line.Write(frame, timeoutMs);
+        written = line.PrepareWrite(std::chrono::milliseconds(timeoutMs))
+                  && (frame.empty() || line.Write(frame, timeoutMs));
     }
     if (written)
         return SERIAL_DONE;
-    // Let go of the line, so that the next send opens the device again.
+    // The line is broken for every user of it; this port lets go of it as well, and its next send takes the line
+    // again, whose next turn opens the device again.
     uses_.clear();
     return SERIAL_FAILED;
 }
@@ -120,6 +121,12 @@ bool CSerialPort::Close()
     CSerialLineUse use = std::move(uses_.back());
     uses_.pop_back();
     return use.Release();
+}
+
+bool CSerialPort::IsOpen() const
+{
+    const auto lock = Lock();
+    return !uses_.empty();
 }
 
 int CSerialPort::Handle() const

@@ -43,8 +43,9 @@ public:
     bool Configure(std::string_view settings);
     // Sets the read interval, the read total and the write total to the time-out.
     bool SetTimeouts(uint32_t timeoutMs);
-    // Readies the shared line (CSerialLineAccess::PrepareWrite), then writes: SERIAL_DONE, SERIAL_FAILED (the port
-    // gives back its uses, so the next send opens the device again) or SERIAL_NOT_OPEN.
+    // Readies the shared line (CSerialLineAccess::PrepareWrite, whose drain may stall for the write time-out), then
+    // writes: SERIAL_DONE, SERIAL_FAILED (the line is broken for every user and the port gives back its uses, so
+    // that the next send opens the device again) or SERIAL_NOT_OPEN.
     uint32_t Write(const std::vector<uint8_t>& frame);
     // An empty buffer takes up to 1024 bytes in one read; a sized one is filled. SERIAL_DONE, SERIAL_FAILED or
     // SERIAL_TIMED_OUT (what a sized read got so far stays in the buffer).
@@ -53,7 +54,9 @@ public:
     bool Close();
 
     uint16_t PortNumber() const { return portNumber_; }
-    // The descriptor of the line while the port holds a use of it, else -1.
+    // Whether the port holds a use of its line (whose device the next turn opens again when the line broke).
+    bool IsOpen() const;
+    // The descriptor of the line while the port holds a use of a whole line, else -1.
     int Handle() const;
     SERIAL_TIMEOUTS Timeouts() const;
     SERIAL_SETTINGS LineSettings() const;

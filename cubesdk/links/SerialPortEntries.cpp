@@ -9,7 +9,7 @@ namespace {
 // The port, opened and configured. The caller holds the port's lock, so no other thread closes it in between.
 bool PreparePort(CSerialPort& port, std::string_view settings)
 {
-    if (port.Handle() < 0 && !port.Open())
+    if (!port.IsOpen() && !port.Open())
         return false;
     return port.Configure(settings);
 }

@@ -3,6 +3,7 @@
 #include "platform/SerialHandleTable.h"
 
 #include <algorithm>
+#include <chrono>
 #include <span>
 
 namespace {
@@ -33,7 +34,8 @@ CSerialLineUse AcquireSerialHandle(uint16_t portNumber, std::string_view setting
 bool WriteSerialHandle(const CSerialLineUse& line, const uint8_t* bytes, size_t length)
 {
     CSerialLineAccess turn = line.Access();
-    turn.PrepareWrite();
+    if (!turn.PrepareWrite(std::chrono::milliseconds(kStallMs)))
+        return false;
     for (std::span<const uint8_t> rest(bytes, length); !rest.empty();) {
         const std::span<const uint8_t> piece = rest.first(std::min(rest.size(), kSerialPieceSize));
         if (!turn.Write(piece, kStallMs))

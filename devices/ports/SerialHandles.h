@@ -14,5 +14,6 @@
 // when the line cannot be opened: nothing is kept, so the next acquire tries again.
 CSerialLineUse AcquireSerialHandle(uint16_t portNumber, std::string_view settings);
 // Readies the shared line without losing what another user queued (CSerialLineAccess::PrepareWrite), then
-// writes every byte in the same turn. False when the line fails or takes nothing for 2 s.
+// writes every byte in the same turn. False when the line fails or takes nothing for 2 s: the line is then broken
+// for every user of it, and the next write of any of them opens the device again.
 bool WriteSerialHandle(const CSerialLineUse& line, const uint8_t* bytes, size_t length);

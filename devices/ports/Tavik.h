@@ -15,7 +15,8 @@ public:
     // Lets go of the line held so far and takes the line of the URL's port number; false when it cannot be
     // opened (the next Open or Send tries again).
     bool Open(std::string_view url) override;
-    // Discards what waits on the line, then writes every byte; opens the line first when it is not held.
+    // Readies the shared line, then writes every byte; takes the line first when it is not held. A failed send
+    // keeps the line, which it broke for every user: the next send of any of them opens the device again.
     bool Send(const uint8_t* bytes, size_t length) override;
     std::string Address() const override { return {}; }
 

@@ -40,6 +40,17 @@ bool HoldsDatabase(const std::string& databasePath)
     return !error && size != 0;
 }
 
+// Why a creator got no turn; errno still tells the lock file's failure.
+std::string LockRefusal(const CFileWriterLock& lock)
+{
+    const std::string lockFileError = std::strerror(errno);
+    if (lock.Target().empty())
+        return "its symbolic links cannot be followed";
+    if (lock.TargetIsFolder())
+        return "its name is taken by a folder";
+    return "its lock file cannot be made: " + lockFileError;
+}
+
 // An existing file is only read: a second start must leave it as it is.
 void CheckResourceDatabase(const std::string& databasePath)
 {
@@ -61,10 +72,7 @@ bool CreateResourceDatabase(const std::string& databasePath, const std::string& 
     // and through its target take turns alike.
     const CFileWriterLock lock(databasePath);
     if (!lock.Locked()) {
-        const std::string reason = lock.Target().empty()
-                                       ? std::string("its symbolic links cannot be followed")
-                                       : "its lock file cannot be made: " + std::string(std::strerror(errno));
-        OutputDebugString(databasePath + " was not created: " + reason + "\n");
+        OutputDebugString(databasePath + " was not created: " + LockRefusal(lock) + "\n");
         return false;
     }
     const std::string& target = lock.Target();

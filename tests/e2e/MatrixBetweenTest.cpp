@@ -86,3 +86,25 @@ TEST(MatrixBetween, OnThePanelsLineTheMatrixCommandComesWholeBeforeTheWindowRequ
         });
     });
 }
+
+// The USB adapter of the panels' line, which the matrix shares, is pulled out and plugged in again at the same path:
+// the next drop switches the matrix and opens the window on the new device.
+TEST(MatrixBetween, AfterTheSharedLinesAdapterIsPluggedInAgainTheNextDropReachesTheNewDevice)
+{
+    RunInOwnWorkFolder([] {
+        CProgramRun program({1});
+        program.Run([&](CMainFrame& frame) {
+            CMatrixInstallation installation(frame, program, 1);
+            std::map<uint16_t, std::string> received = DropThroughTheMatrix(installation, {1});
+            ASSERT_EQ(received[1], installation.SwitchBytes(kRow, kColumn) + PanelWindowRequest());
+
+            program.Adapter(1).PullOut();
+            program.Adapter(1).PlugIn();
+            const CLineWatch newDevice(program.Line(1));
+            const int id = installation.DropOnCube("HDMI", 0, 1);
+            ASSERT_GE(id, 0);
+            installation.ExpectOnTheWall(id, 0, 1);
+            EXPECT_EQ(newDevice.Bytes(), installation.SwitchBytes(0, 1) + AsBytes(LcdWindowFrame({0, 1, 1, 1}, 2, 2)));
+        });
+    });
+}

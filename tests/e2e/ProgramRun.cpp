@@ -36,9 +36,9 @@ CProgramRun::CProgramRun(std::initializer_list<uint16_t> comPorts, std::initiali
     // A later run on the folder replaces the mapping of the run before.
     const std::string ini = folder_ + "Config.INI";
     for (const uint16_t port : comPorts) {
-        auto line = std::make_unique<PtySerialLine>();
-        EXPECT_TRUE(WritePrivateProfileString("SERIAL", "COM" + std::to_string(port), line->SlavePath(), ini));
-        lines_[port] = std::move(line);
+        auto adapter = std::make_unique<PluggableSerialPort>();
+        EXPECT_TRUE(WritePrivateProfileString("SERIAL", "COM" + std::to_string(port), adapter->Path(), ini));
+        adapters_[port] = std::move(adapter);
     }
     for (const uint16_t port : missingPorts) {
         const std::string nowhere = folder_ + "no-serial-device-COM" + std::to_string(port);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/PtySerialLine.h"
+#include "support/PluggableSerialPort.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,8 +13,8 @@ class CMainFrame;
 // The program in its own work folder (the executable's, see OwnWorkFolder.h), started as gui/main.cpp starts it:
 // the work path, Config.INI and a Resource.db that the program makes (or finds from a run before), the
 // administration dialogs, then the run step with the server's own init chain and the main window. Each COM port
-// given is mapped in Config.INI ([SERIAL] COM<n>=) to a pseudo-terminal whose far end records every byte; each
-// missing port to a device path where there is none, so that opening it fails.
+// given is mapped in Config.INI ([SERIAL] COM<n>=) to the link of a pluggable adapter, a pseudo-terminal whose far
+// end records every byte; each missing port to a device path where there is none, so that opening it fails.
 class CProgramRun {
 public:
     explicit CProgramRun(std::initializer_list<uint16_t> comPorts, std::initializer_list<uint16_t> missingPorts = {});
@@ -28,11 +28,13 @@ public:
     int Run(const std::function<void(CMainFrame& frame)>& operatorSteps);
 
     std::string DatabasePath() const { return folder_ + "Resource.db"; }
-    PtySerialLine& Line(uint16_t comPort) const { return *lines_.at(comPort); }
+    // The device plugged in now on the port.
+    PtySerialLine& Line(uint16_t comPort) const { return Adapter(comPort).Device(); }
+    PluggableSerialPort& Adapter(uint16_t comPort) const { return *adapters_.at(comPort); }
 
 private:
     std::string folder_;
-    std::map<uint16_t, std::unique_ptr<PtySerialLine>> lines_;
+    std::map<uint16_t, std::unique_ptr<PluggableSerialPort>> adapters_;
 };
 
 // Saves a picture of the main window, as the screen shows it, to the path named by KORVANEL_E2E_SCREENSHOT when

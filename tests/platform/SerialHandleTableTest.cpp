@@ -11,6 +11,8 @@
 
 namespace {
 
+using namespace std::chrono_literals;
+
 // COM23 on a pseudo-terminal.
 class SerialHandleTableTest : public testing::Test {
 protected:
@@ -68,7 +70,7 @@ TEST_F(SerialHandleTableTest, AWriteOfOneUserKeepsWhatTheOtherQueuedAndInputGoes
     ASSERT_TRUE(first.Access().Write(queued, 2000));
     {
         CSerialLineAccess line = second.Access();
-        line.PrepareWrite();
+        ASSERT_TRUE(line.PrepareWrite(2000ms));
         ASSERT_TRUE(line.Write(next, 2000));
     }
     peer_.ResumeReading();
@@ -79,10 +81,10 @@ TEST_F(SerialHandleTableTest, AWriteOfOneUserKeepsWhatTheOtherQueuedAndInputGoes
 
     peer_.Write({0xAB, 0x89});
     ASSERT_TRUE(peer_.WaitUntilDeviceHasInput());
-    second.Access().PrepareWrite();
+    ASSERT_TRUE(second.Access().PrepareWrite(2000ms));
     EXPECT_TRUE(peer_.WaitUntilDeviceHasInput(std::chrono::milliseconds(0))) << "another user may wait for it";
     EXPECT_FALSE(first.Release());
-    second.Access().PrepareWrite();
+    ASSERT_TRUE(second.Access().PrepareWrite(2000ms));
     EXPECT_FALSE(peer_.WaitUntilDeviceHasInput(std::chrono::milliseconds(0)));
 }
 
@@ -97,7 +99,7 @@ TEST_F(SerialHandleTableTest, TwoThreadsOpeningWritingAndReleasingOneLineLoseNoF
             const CSerialLineUse line = table_.Acquire(23);
             ASSERT_TRUE(line);
             CSerialLineAccess turn = line.Access();
-            turn.PrepareWrite();
+            ASSERT_TRUE(turn.PrepareWrite(2000ms));
             ASSERT_TRUE(turn.Write(frame, 2000));
         }
     };

@@ -1,22 +1,12 @@
-#include "cubesdk/SdkStartScope.h"
-#include "cubesdk/adapter/CubeSDKDll.h"
+#include "SharedSerialLine.h"
+
 #include "cubesdk/links/CubeSDKTavikClient.h"
 #include "cubesdk/links/PortMap.h"
 #include "cubesdk/links/SerialPortEntries.h"
-#include "devices/controllers/DefaultController.h"
-#include "devices/FakeControllerHost.h"
-#include "devices/SeededMatrixScripts.h"
 #include "devices/ports/Tavik.h"
-#include "model/records/CubeRecords.h"
-#include "model/vocabulary/ResourceTypes.h"
 #include "platform/Event.h"
-#include "platform/SerialDevice.h"
 #include "platform/SerialHandleTable.h"
-#include "support/FakeClock.h"
-#include "support/PtySerialPeer.h"
-#include "support/TempDir.h"
-
-#include <gtest/gtest.h>
+#include "platform/SerialOutput.h"
 
 #include <atomic>
 #include <chrono>
@@ -24,7 +14,6 @@
 #include <functional>
 #include <ostream>
 #include <string>
-#include <termios.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -32,92 +21,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-const std::string kLineWall = "KOLM_VWALL.1";
-const std::string kPanelAddress = "Tavik://127.0.0.1/COM=5&SETTING=9600,N,8,1";
-const std::string kMatrixAddress = "Tavik://0.0.0.0/COM=5&setting=9600,N,8,1";
-constexpr int32_t kInnerKey = 3;
-constexpr int32_t kInputKey = 0x81;
-constexpr int kLineHandle = 0x5001;
-
-std::shared_ptr<CUBE_RESOURCE> Panel(int column)
-{
-    auto panel = std::make_shared<CUBE_RESOURCE>();
-    panel->oid = "KOLM.COM5_00x0" + std::to_string(column);
-    panel->type = RT_UNIT;
-    panel->model = "QK7140";
-    panel->ctrlstring = kPanelAddress;
-    panel->index = GRID_INDEX{column, 0};
-    return panel;
-}
-
-void Append(std::vector<uint8_t>& bytes, const std::vector<uint8_t>& more)
-{
-    bytes.insert(bytes.end(), more.begin(), more.end());
-}
-
-// A matrix and a wall of two "QK7140" panels on one serial line, COM5, a pseudo-terminal: the real default
-// controller running the seeded "EXTRON" script, and the real cube SDK behind its host adapter, whose panels show
-// their input 1. The clock does not sleep.
-class SharedSerialLineTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        host_.scripts = SeededScripts();
-        host_.HookUp();
-        ASSERT_FALSE(Sdk().Init().Failed());
-        SaveWall();
-        matrix_ = CreateDefaultController(DeviceRecord(RT_MATRIX, "KOLM_MATRIX.1", "EXTRON", kMatrixAddress));
-        ASSERT_TRUE(matrix_);
-    }
-
-    static CCubeSDKDll& Sdk() { return CCubeSDKDll::GetInstance(); }
-
-    // As Wall Setting's save does: the wall is built anew, its panels showing their input 1.
-    static void SaveWall()
-    {
-        ASSERT_FALSE(Sdk().CreateWall(kLineWall, 1, 2, GRID_INDEX{255, 255}, {Panel(0), Panel(1)}).Failed());
-        for (uint8_t column = 0; column < 2; ++column) {
-            DEVICE_CMD_RESULT result;
-            ASSERT_FALSE(Sdk().Table().SwitchInner(kLineWall, {0, column}, kLineHandle, kInnerKey, 1, result).Failed());
-            ASSERT_FALSE(Sdk().Table().SwitchLoop(kLineWall, {0, column}, kInputKey, kInnerKey, result).Failed());
-        }
-    }
-
-    // The matrix switches the input to its outputs 1 to count: the bytes the script makes for that.
-    std::vector<uint8_t> SwitchMatrix(uint32_t input, uint32_t count)
-    {
-        SWITCH_PLAN plan{{input, {}}};
-        std::string command;
-        for (uint32_t output = 1; output <= count; ++output) {
-            plan.begin()->second.push_back(output);
-            command += std::to_string(input) + "*" + std::to_string(output) + "&\r";
-        }
-        EXPECT_EQ(matrix_->Switch(plan, 0, nullptr), CDefaultController::kOk);
-        return {command.begin(), command.end()};
-    }
-
-    // A window on the panel: its position frame goes out.
-    void PlacePanelWindow(int column)
-    {
-        int handle = kLineHandle;
-        WND_RECT rect{1920 * column, 0, 1920, 1080};
-        DEVICE_CMD_RESULT result;
-        EXPECT_FALSE(
-            Sdk().SetWndPosition(kLineWall, handle, rect, {{column, 0, kInputKey, 0}}, 33, 0, result).Failed());
-    }
-
-    PtySerialPeer peer_{5};
-    TempDir folder_;
-    SdkStartScope sdkScope_{folder_.Folder()};
-    FakeClock clock_;
-    FakeControllerHost host_;
-    std::shared_ptr<CDeviceController> matrix_;
-};
-
-// Each position frame names its panel, the panel's input 1 (code 8) and one panel's width.
-const std::vector<uint8_t> kLeftFrame{0xE0, 0x10, 0x07, 0x02, 0x11, 0, 0, 0, 0, 1, 2, 8, 1, 0, 0, 0};
-const std::vector<uint8_t> kRightFrame{0xE0, 0x10, 0x07, 0x02, 0x11, 0, 1, 0, 1, 1, 2, 8, 1, 0, 0, 0};
 
 // While the far end does not read, more backs up than it takes in: nothing that one sender queued is lost to the
 // other's writes, and each sender's bytes arrive in the order it sent them.
@@ -225,21 +128,21 @@ TEST_P(SharedSerialLineResaved, PanelFramesStillGoToThePanelsLineAfterTheMatrixL
 INSTANTIATE_TEST_SUITE_P(OpenedNext, SharedSerialLineResaved, testing::ValuesIn(kOpenedNext),
     [](const testing::TestParamInfo<OPENED_NEXT>& info) { return std::string(info.param.name); });
 
-// The drain of the slow line lasts until the test lets it end, as a line at a low rate with bytes queued does; a
-// pseudo-terminal's own drain returns at once.
+// The output queue of the slow line empties only when the test lets it, as a line at a low rate with bytes queued
+// does; a pseudo-terminal's queue always looks empty.
 std::atomic<int> slowLine{-1};
 std::atomic<bool> slowDrainEnded{false};
 CEvent slowDrainEntered{true, false};
 CEvent slowDrainMayEnd{true, false};
 
-bool SlowDrain(int descriptor)
+long SlowQueue(int descriptor)
 {
     if (descriptor == slowLine.load()) {
         slowDrainEntered.Set();
         slowDrainMayEnd.Wait(5000);
         slowDrainEnded = true;
     }
-    return tcdrain(descriptor) == 0;
+    return 0;
 }
 
 TEST(TwoSerialLines, AMatrixLineThatDrainsSlowlyHoldsUpNoPanelFrameOnAnotherLine)
@@ -249,7 +152,7 @@ TEST(TwoSerialLines, AMatrixLineThatDrainsSlowlyHoldsUpNoPanelFrameOnAnotherLine
     CTavik matrix;
     ASSERT_TRUE(matrix.Open("Tavik://0.0.0.0/COM=7&SETTING=9600,N,8,1"));
     slowLine = CSerialHandleTable::GetInstance().Descriptor(7).value_or(-1);
-    const SerialDrain realDrain = SetSerialDrain(&SlowDrain);
+    const SerialOutputQueue realQueue = SetSerialOutputQueue(&SlowQueue);
     const std::vector<uint8_t> command{'1', '*', '1', '&', '\r'};
     std::thread switching([&] { EXPECT_TRUE(matrix.Send(command.data(), command.size())); });
     ASSERT_TRUE(slowDrainEntered.Wait(5000));
@@ -260,7 +163,7 @@ TEST(TwoSerialLines, AMatrixLineThatDrainsSlowlyHoldsUpNoPanelFrameOnAnotherLine
 
     slowDrainMayEnd.Set();
     switching.join();
-    SetSerialDrain(realDrain);
+    SetSerialOutputQueue(realQueue);
     EXPECT_TRUE(matrixLine.WaitForBytes(command.size()));
     EXPECT_TRUE(qov2::CPortMap::GetInstance().GetPort(8).Close());
 }

@@ -18,7 +18,7 @@ protected:
     void TearDown() override
     {
         qov2::CSerialPort& port = Port();
-        for (int use = 0; use < 100 && port.Handle() >= 0; ++use)
+        for (int use = 0; use < 100 && port.IsOpen(); ++use)
             port.Close();
     }
 

@@ -245,6 +245,30 @@ INSTANTIATE_TEST_SUITE_P(Links, LinkedResourceDatabase,
             "its lock file cannot be made: No such file or directory"}),
     [](const testing::TestParamInfo<LINKED_DATABASE>& info) { return std::string(info.param.name); });
 
+// Resource.db is a folder, or a link to one: no database can take its name. The start says so and leaves no file
+// beside the folder, neither where the work path is nor where the link points.
+TEST(ResourceDatabaseInPlaceOfAFolder, IsRefusedWithItsReasonAndLeavesNoLockFile)
+{
+    for (const bool throughALink : {false, true}) {
+        SCOPED_TRACE(throughALink ? "a link to a folder" : "a folder");
+        TempDir work;
+        TempDir elsewhere;
+        const std::string database = work.File("Resource.db");
+        const std::string folder = throughALink ? elsewhere.File("kept.db") : database;
+        std::filesystem::create_directory(folder);
+        if (throughALink)
+            std::filesystem::create_symlink(folder, database);
+        CapturedDebugOutput output;
+
+        InitAppEnvironment(work.File("korvanel"), &PrepareResourceDatabase);
+
+        EXPECT_THAT(output.Text(), HasSubstr(database + " was not created: its name is taken by a folder\n"));
+        EXPECT_EQ(FilesIn(work), std::vector<std::string>{"Resource.db"});
+        EXPECT_EQ(FilesIn(elsewhere), throughALink ? std::vector<std::string>{"kept.db"} : std::vector<std::string>{});
+        EXPECT_TRUE(std::filesystem::is_empty(folder));
+    }
+}
+
 // What a process finds as soon as its own start-up preparation returns: 0 for the whole database and no
 // debugger output, otherwise the first thing missing.
 int PrepareAndLook(const std::string& folder)
