@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <string>
 
@@ -170,10 +169,11 @@ TEST_P(RunawayMatrixScript, EndsWithItsLineAndNoBytesAndTheNextRunIsAnsweredAtOn
             << "run " << run;
     }
 
-    const auto start = std::chrono::steady_clock::now();
+    // A next run that met the deadline again would fail with the deadline's line; this one finishes silently.
+    CapturedDebugOutput output;
     std::string code;
     EXPECT_TRUE(runner.MakeCode({{2, {3}}}, code));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(output.Text(), "");
     EXPECT_EQ(code, "ok");
 }
 
