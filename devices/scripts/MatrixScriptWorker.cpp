@@ -2,6 +2,7 @@
 
 #include "devices/scripts/MatrixWorkerFrames.h"
 
+#include <atomic>
 #include <chrono>
 
 namespace {
@@ -11,6 +12,8 @@ using Clock = std::chrono::steady_clock;
 // A process start under the sanitisers on a busy machine takes a second or more; a worker that is not ready by
 // then will not be.
 constexpr auto kReadyBound = std::chrono::seconds(10);
+
+std::atomic<std::chrono::milliseconds::rep> deadlineMs{CMatrixScriptLimits::kDeadline.count()};
 
 std::string NotStarted(const std::string& path, const std::string& reason)
 {
@@ -66,7 +69,7 @@ MATRIX_WORKER_FAILURE CMatrixScriptWorker::Ended(bool deadline, std::string line
 
 std::optional<std::string> CMatrixScriptWorker::Exchange(const std::string& request, MATRIX_WORKER_FAILURE& failure)
 {
-    const Clock::time_point deadline = Clock::now() + CMatrixScriptLimits::kDeadline;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(deadlineMs.load());
     if (const auto sent = WriteFrame(process_->Channel(), request, deadline); sent != CProcessChannel::IO::Done) {
         failure = Ended(sent == CProcessChannel::IO::TimedOut);
         return std::nullopt;
@@ -112,4 +115,9 @@ std::optional<MATRIX_COMPILE_REPLY> CMatrixScriptWorker::Compile(std::string_vie
 std::optional<MATRIX_RUN_REPLY> CMatrixScriptWorker::Run(const SWITCH_PLAN& plan, MATRIX_WORKER_FAILURE& failure)
 {
     return Ask(EncodeRunRequest(plan), DecodeRunReply, failure);
+}
+
+std::chrono::milliseconds SetMatrixScriptDeadline(std::chrono::milliseconds deadline)
+{
+    return std::chrono::milliseconds(deadlineMs.exchange(deadline.count()));
 }
