@@ -188,8 +188,11 @@ function(korvanel_test_program name)
   if(ARG_RESOURCE_LOCK)
     set(lock RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
   endif()
+  # CTest lists the tests before its run; a sanitised program on a busy machine may take far longer than the
+  # default 5 s to list them, and a listing cut short fails the whole run.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     # One value per property: a list value would be split into property names on its way to CTest.
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"

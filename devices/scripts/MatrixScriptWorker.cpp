@@ -2,6 +2,7 @@
 
 #include "devices/scripts/MatrixWorkerFrames.h"
 
+#include <atomic>
 #include <chrono>
 
 namespace {
@@ -13,6 +14,8 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kReadyBound = std::chrono::seconds(10);
 // A worker that closed its channel is on its way out; past this it is killed.
 constexpr auto kLeavingBound = std::chrono::seconds(1);
+
+std::atomic<std::chrono::milliseconds::rep> deadlineMs{CMatrixScriptLimits::kDeadline.count()};
 
 std::string NotStarted(const std::string& path, const std::string& reason)
 {
@@ -68,7 +71,7 @@ MATRIX_WORKER_FAILURE CMatrixScriptWorker::Ended(WORKER_END how, std::string lin
 
 std::optional<std::string> CMatrixScriptWorker::Exchange(const std::string& request, MATRIX_WORKER_FAILURE& failure)
 {
-    const Clock::time_point deadline = Clock::now() + CMatrixScriptLimits::kDeadline;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(deadlineMs.load());
     if (const auto sent = WriteFrame(process_->Channel(), request, deadline); sent != CProcessChannel::IO::Done) {
         failure = Ended(sent == CProcessChannel::IO::TimedOut ? WORKER_END::Deadline : WORKER_END::Left);
         return std::nullopt;
@@ -120,4 +123,9 @@ std::optional<MATRIX_COMPILE_REPLY> CMatrixScriptWorker::Compile(std::string_vie
 std::optional<MATRIX_RUN_REPLY> CMatrixScriptWorker::Run(const SWITCH_PLAN& plan, MATRIX_WORKER_FAILURE& failure)
 {
     return Ask(EncodeRunRequest(++requests_, plan), DecodeRunReply, failure);
+}
+
+std::chrono::milliseconds SetMatrixScriptDeadline(std::chrono::milliseconds deadline)
+{
+    return std::chrono::milliseconds(deadlineMs.exchange(deadline.count()));
 }

@@ -4,6 +4,7 @@
 #include "devices/scripts/MatrixWorkerProtocol.h"
 #include "platform/ChildProcess.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,6 +17,11 @@ struct MATRIX_WORKER_FAILURE {
     bool started = true; // false: no worker could be started
     CHILD_END end;       // how a started worker ended
 };
+
+// How long each request to a worker may take, CMatrixScriptLimits::kDeadline unless changed; returns the previous
+// value. A test whose script must meet another limit first lengthens it, since on a busy machine any script that
+// works for a while can meet the deadline first.
+std::chrono::milliseconds SetMatrixScriptDeadline(std::chrono::milliseconds deadline);
 
 // A running matrix-script worker, as the program sees it. Each request waits at most the scripts' deadline for its
 // answer; a worker that does not answer in time, ends, answers what does not read, or sends a reply that does not

@@ -108,9 +108,12 @@ private:
 TEST(MyThreadTest, StopBeforeStartReturnsAtOnceAndALaterStartRuns)
 {
     CCountingThread thread;
+    CapturedDebugOutput output;
     const auto before = std::chrono::steady_clock::now();
     thread.Stop();
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
+    // A stop that waited for a worker would wait out the 60 s time-out and then log that it detached it.
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(CMyThread::kStopTimeoutMs / 2));
+    EXPECT_EQ(output.Text(), "");
 
     thread.Start();
     thread.SignalWork();

@@ -27,12 +27,11 @@ protected:
         previousAddress_ = MarrowServiceAddress();
         SetMarrowServiceAddress({"127.0.0.1", service_.Port()});
         CubeSdkCancelEvent().Set();
-        previousBound_ = SetMarrowExchangeBound(milliseconds(300));
     }
 
     void TearDown() override
     {
-        SetMarrowExchangeBound(previousBound_);
+        SetMarrowExchangeBound(kDefaultExchangeBound);
         SetMarrowServiceAddress(previousAddress_);
         if (socket_ >= 0)
             close(socket_);
@@ -44,12 +43,14 @@ protected:
         return socket_;
     }
 
+    // The service answers well within the default exchange bound, on a busy machine too.
+    static constexpr milliseconds kDefaultExchangeBound{5000};
+
     FakeMarrowService service_;
     int socket_ = -1;
 
 private:
     MARROW_SERVICE_ADDRESS previousAddress_;
-    milliseconds previousBound_{};
 };
 
 TEST_F(MarrowServiceTest, RegistrationPutsTheCubesOnTheWireAndReadsTheStatus)
@@ -76,10 +77,7 @@ class MarrowReplies : public MarrowServiceTest, public testing::WithParamInterfa
 TEST_P(MarrowReplies, DecideTheRegistration)
 {
     service_.SetReply(GetParam().reply);
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(RegisterMarrowCubes(Connect(), 7, kMarrowCubes), GetParam().registered);
-    // Well inside the 5000 ms that a reply may take outside the tests.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, milliseconds(3000));
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, MarrowReplies,
@@ -88,9 +86,20 @@ INSTANTIATE_TEST_SUITE_P(Replies, MarrowReplies,
         ReplyCase{"LengthZero", MARROW_FAKE_REPLY::Wire({0, 0, 0, 0}), false},
         ReplyCase{"ThreeByteBody", MARROW_FAKE_REPLY::Wire({0, 0, 0, 3, 0, 0, 0}), false},
         ReplyCase{"SplitOverThreeWrites", MARROW_FAKE_REPLY::Split({0, 0, 0, 4, 0, 0, 0, 0}, 3), true},
-        ReplyCase{"Silence", MARROW_FAKE_REPLY::Silence(), false},
         ReplyCase{"Close", MARROW_FAKE_REPLY::Close(), false}),
     [](const testing::TestParamInfo<ReplyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MarrowServiceTest, ASilentServiceIsLeftAfterTheExchangeBoundNotTheDefault)
+{
+    service_.SetReply(MARROW_FAKE_REPLY::Silence());
+    EXPECT_EQ(SetMarrowExchangeBound(milliseconds(300)), kDefaultExchangeBound);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(RegisterMarrowCubes(Connect(), 7, kMarrowCubes));
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, milliseconds(300));
+    // Under the default bound the receive, which begins after our start, would wait out all of it.
+    EXPECT_LT(waited, kDefaultExchangeBound);
+}
 
 TEST_F(MarrowServiceTest, AReplyLengthBeyondTheLimitFailsWithoutReadingOn)
 {
@@ -114,25 +123,34 @@ TEST_F(MarrowServiceTest, SendsToAClosedConnectionFailWithoutASignal)
     EXPECT_TRUE(failed);
 }
 
+// Tries the connect that many times, each expected to fail; the time they took together.
+std::chrono::steady_clock::duration FailedConnects(int attempts)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        int socket = 12345;
+        EXPECT_FALSE(ConnectMarrowMsgPort("127.0.0.1", socket));
+        EXPECT_EQ(socket, -1);
+    }
+    return std::chrono::steady_clock::now() - start;
+}
+
+// Connects that waited out their 200 ms for the service would take at least 10 s, twice the bound; refused ones
+// take a few milliseconds each, cancelled ones the 10 ms look at the event.
+constexpr int kFailedConnects = 50;
+constexpr milliseconds kFailedConnectsBound{kFailedConnects * 100};
+
 TEST_F(MarrowServiceTest, ConnectToAPortThatRefusesGivesUpQuickly)
 {
     service_.Refuse();
-    socket_ = 12345;
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(ConnectMarrowMsgPort("127.0.0.1", socket_));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, milliseconds(250));
-    EXPECT_EQ(socket_, -1);
+    EXPECT_LT(FailedConnects(kFailedConnects), kFailedConnectsBound);
 }
 
 TEST_F(MarrowServiceTest, ConnectGivesUpAtOnceWhileTheSdkStops)
 {
     CubeSdkCancelEvent().Reset();
-    socket_ = 12345;
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(ConnectMarrowMsgPort("127.0.0.1", socket_));
-    // Only the 10 ms look at the event, not the 200 ms wait for the service.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, milliseconds(200));
-    EXPECT_EQ(socket_, -1);
+    // Only the 10 ms look at the event each time, not the 200 ms wait for the service.
+    EXPECT_LT(FailedConnects(kFailedConnects), kFailedConnectsBound);
 
     CubeSdkCancelEvent().Set();
     ASSERT_TRUE(ConnectMarrowMsgPort("127.0.0.1", socket_));

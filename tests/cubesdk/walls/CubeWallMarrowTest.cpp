@@ -1,7 +1,7 @@
 #include "CubeWallTest.h"
 
 #include "cubesdk/entries/MarrowSystems.h"
-#include "cubesdk/links/MarrowService.h"
+#include "cubesdk/links/CubeLinkState.h"
 #include "support/FakeMarrowService.h"
 
 #include <chrono>
@@ -17,7 +17,7 @@ const std::string kSystem7 = "Marrow://127.0.0.1:5800/SysId=7";
 const std::vector<uint8_t> kRegistrationWire{0x00, 0x00, 0x00, 0x1A, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
     0x00, 0x00, 0x08, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x01, 0x00, 0x64, 0x00, 0x65};
 
-// The service listens at the SDK's Marrow host and message port.
+// The service listens at the SDK's Marrow host and message port; it answers within the default exchange bound.
 class CubeWallMarrow : public CubeWallTest {
 protected:
     void SetUp() override
@@ -25,13 +25,11 @@ protected:
         CubeWallTest::SetUp();
         previousAddress_ = MarrowServiceAddress();
         SetMarrowServiceAddress({"127.0.0.1", service_.Port()});
-        previousBound_ = SetMarrowExchangeBound(milliseconds(1000));
     }
 
     void TearDown() override
     {
         CubeWallTest::TearDown();
-        SetMarrowExchangeBound(previousBound_);
         SetMarrowServiceAddress(previousAddress_);
     }
 
@@ -39,7 +37,6 @@ protected:
 
 private:
     MARROW_SERVICE_ADDRESS previousAddress_;
-    milliseconds previousBound_{};
 };
 
 TEST_F(CubeWallMarrow, AWallRegistersItsCubesAndKeepsTheAcceptedSocketUntilItGoes)
@@ -79,9 +76,13 @@ TEST_F(CubeWallMarrow, ARefusedRegistrationKeepsNoSocketAndTheWallWorks)
 TEST_F(CubeWallMarrow, WithoutTheServiceTheWallIsBuiltAtOnce)
 {
     service_.Refuse();
+    // Builds that waited out the 200 ms connect time-out would take at least 5 s, twice the bound; without it the
+    // refused connect ends each build's look for the service at once.
+    constexpr int kBuilds = 25;
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(CreateCubeWall("W1", 2, 2, Grid(2, 2, "QOV-X", kSystem7), {255, 255}), kWallDone);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, milliseconds(250));
+    for (int build = 0; build < kBuilds; ++build)
+        EXPECT_EQ(CreateCubeWall("W1", 2, 2, Grid(2, 2, "QOV-X", kSystem7), {255, 255}), kWallDone);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, milliseconds(kBuilds * 100));
     EXPECT_FALSE(FindMarrowSystem(7)->connected);
     EXPECT_EQ(FindCubeWall("W1")->SystemId(), 7);
 }

@@ -138,10 +138,15 @@ TEST(TCP, APortWithoutListenerAnswersFalseAtOnce)
 {
     CTCP port;
     const std::string url = "TCP://127.0.0.1:" + std::to_string(UnusedLoopbackPort());
+    // Opens or sends that waited out the 2 s connect bound would take at least 10 s, twice the bound; the refusal
+    // ends each of them at once.
+    constexpr int kRounds = 5;
     const auto started = std::chrono::steady_clock::now();
-    EXPECT_FALSE(port.Open(url));
-    EXPECT_FALSE(SendAll(port, Counting(4)));
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
+    for (int round = 0; round < kRounds; ++round) {
+        EXPECT_FALSE(port.Open(url));
+        EXPECT_FALSE(SendAll(port, Counting(4)));
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, kRounds * 1s);
     EXPECT_FALSE(port.Connected());
 }
 

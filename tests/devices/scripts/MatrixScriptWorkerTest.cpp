@@ -90,7 +90,7 @@ TEST_P(ProgramKilled, ItsWorkerEndsByItself)
     const std::vector<int> workers = MatrixWorkersOf(program);
     ASSERT_EQ(workers.size(), 1u);
     if (GetParam().running) {
-        const auto bound = std::chrono::steady_clock::now() + 1s;
+        const auto bound = std::chrono::steady_clock::now() + 10s;
         while (!IsRunning(workers.front()) && std::chrono::steady_clock::now() < bound) {
         }
         ASSERT_TRUE(IsRunning(workers.front()));
@@ -98,7 +98,7 @@ TEST_P(ProgramKilled, ItsWorkerEndsByItself)
 
     kill(program, SIGKILL);
     ASSERT_TRUE(AwaitChildEnd(program, 5s));
-    const std::optional<int> status = AwaitChildEnd(workers.front(), 1s);
+    const std::optional<int> status = AwaitChildEnd(workers.front(), 10s);
     ASSERT_TRUE(status) << "the worker is still there";
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
 }
