@@ -33,11 +33,10 @@ public:
     CTakenPointer(const CTakenPointer&) = delete;
     CTakenPointer& operator=(const CTakenPointer&) = delete;
 
+    // The program took that many presses.
+    bool Pressed(int presses) const { return presses_ >= presses; }
     // The program took that many presses and has every button up again.
-    bool Released(int presses) const
-    {
-        return presses_ >= presses && QGuiApplication::mouseButtons() == Qt::NoButton;
-    }
+    bool Released(int presses) const { return Pressed(presses) && QGuiApplication::mouseButtons() == Qt::NoButton; }
     // The program took the pointer's arrival at the screen point.
     bool Reached(const QPoint& screenPoint) const { return reached_ == screenPoint; }
 
@@ -58,10 +57,14 @@ private:
     std::optional<QPoint> reached_;
 };
 
+QStringList MoveArguments(const QPoint& screenPoint)
+{
+    return {"mousemove", QString::number(screenPoint.x()), QString::number(screenPoint.y())};
+}
+
 QStringList MoveArguments(const QWidget& widget, const QPoint& point)
 {
-    const QPoint screen = widget.mapToGlobal(point);
-    return {"mousemove", QString::number(screen.x()), QString::number(screen.y())};
+    return MoveArguments(widget.mapToGlobal(point));
 }
 
 QString Seconds(int milliseconds)
@@ -95,8 +98,7 @@ void RunGesture(const QStringList& arguments, const std::function<bool(const CTa
 void XMoveTo(const QWidget& widget, const QPoint& point)
 {
     const QPoint screen = widget.mapToGlobal(point);
-    RunGesture(
-        MoveArguments(widget, point), [screen](const CTakenPointer& pointer) { return pointer.Reached(screen); });
+    RunGesture(MoveArguments(screen), [screen](const CTakenPointer& pointer) { return pointer.Reached(screen); });
 }
 
 void XClick(const QWidget& widget, const QPoint& point, int button)
@@ -115,14 +117,21 @@ void XDoubleClick(const QWidget& widget, const QPoint& point)
 
 void XDrag(const QWidget& from, const QPoint& fromPoint, const QWidget& to, const QPoint& toPoint)
 {
-    QStringList arguments = MoveArguments(from, fromPoint) + QStringList{"sleep", "0.05", "mousedown", "1"};
     const QPoint start = from.mapToGlobal(fromPoint), end = to.mapToGlobal(toPoint);
-    for (int step = 1; step <= kDragSteps; ++step) {
-        const QPoint at = start + (end - start) * step / kDragSteps;
-        arguments << "sleep" << "0.03" << "mousemove" << QString::number(at.x()) << QString::number(at.y());
-    }
-    RunGesture(arguments << "sleep" << "0.05" << "mouseup" << "1",
-        [](const CTakenPointer& pointer) { return pointer.Released(1); });
+    const auto stepPoint = [&](int step) { return start + (end - start) * step / kDragSteps; };
+    // An item view starts its drag only at the second motion that it takes after the press: a program lagging
+    // behind the X server would take all the steps as one motion and never start it. So the press and the first
+    // step are each taken before the drag goes on; the rest may come as one.
+    RunGesture(MoveArguments(start) + QStringList{"sleep", "0.05", "mousedown", "1"},
+        [](const CTakenPointer& pointer) { return pointer.Pressed(1); });
+    const QPoint first = stepPoint(1);
+    RunGesture(QStringList{"sleep", "0.03"} + MoveArguments(first),
+        [first](const CTakenPointer& pointer) { return pointer.Reached(first); });
+    QStringList rest;
+    for (int step = 2; step <= kDragSteps; ++step)
+        rest << "sleep" << "0.03" << MoveArguments(stepPoint(step));
+    RunGesture(rest << "sleep" << "0.05" << "mouseup" << "1",
+        [](const CTakenPointer& pointer) { return pointer.Released(0); });
 }
 
 void ExpectMenuClickThroughX(CModalDriver& driver, int command)

@@ -17,7 +17,8 @@ void XMoveTo(const QWidget& widget, const QPoint& point);
 void XClick(const QWidget& widget, const QPoint& point, int button = 1);
 // Two clicks 80 ms apart, well within the platform's double-click time.
 void XDoubleClick(const QWidget& widget, const QPoint& point);
-// Presses the left button at the first point, moves the pointer in steps to the second and lets it go there.
+// Presses the left button at the first point, moves the pointer in eight steps to the second and lets it go there;
+// the points lie at least eight pixels apart.
 void XDrag(const QWidget& from, const QPoint& fromPoint, const QWidget& to, const QPoint& toPoint);
 
 // The next popup menu that the program opens: once it is on the screen, the command's item is clicked in it
