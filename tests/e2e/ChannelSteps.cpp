@@ -77,8 +77,10 @@ void SelectChannelDevice(QDialog& channels, const QString& device)
     const int row = RowWithText(devices, 0, device);
     ASSERT_GE(row, 0) << "the device list shows no " << device.toStdString();
     ClickInView(devices, CellCentre(devices, row, 0));
-    EXPECT_TRUE(WaitUntil([&] { return view->InputList().rowCount() > 0; }))
-        << device.toStdString() << " shows no input";
+    // The view shows the inputs of the device that the click selects as it handles the click; the device shown
+    // before has inputs too.
+    EXPECT_EQ(devices.currentRow(), row) << device.toStdString() << " is not selected";
+    EXPECT_GT(view->InputList().rowCount(), 0) << device.toStdString() << " shows no input";
 }
 
 void FeedInput(QDialog& channels, CModalDriver& driver, const INPUT_FEED& feed)

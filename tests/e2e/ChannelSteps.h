@@ -7,7 +7,7 @@ class QDialog;
 
 // What an administrator does in the device channel dialog, on the wall's cubes or on a matrix.
 
-// The device's row clicked in the device list; returns once the input table shows the device's inputs.
+// The device's row clicked in the device list: it is selected and the input table shows its inputs.
 void SelectChannelDevice(QDialog& channels, const QString& device);
 
 // What feeds an input: the type of the feeding resource as "Connected type" names it ("Signal", "Matrix",

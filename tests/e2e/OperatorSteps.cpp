@@ -51,13 +51,18 @@ void FillWallSetting(const QDialog& wall, const WALL_SETTING& setting)
     ChooseItem(wall, 1003, setting.settings);
 }
 
-// Wall Setting answered as given; returns once the canvas shows a wall.
-void RunWallSetting(CMainFrame& frame, CModalDriver& driver, std::function<void(QDialog&)> answer)
+// Wall Setting answered as given; returns once the canvas shows the wall of the setting's name (any wall for an
+// empty name), which a wall shown before of another name is not.
+void RunWallSetting(
+    CMainFrame& frame, CModalDriver& driver, const WALL_SETTING& setting, std::function<void(QDialog&)> answer)
 {
     driver.ExpectDialog("238", std::move(answer));
     TriggerCommand(frame, kWallSetting);
     WaitForAnswers(driver);
-    EXPECT_TRUE(WaitUntil([&] { return frame.Canvas().Wall() != nullptr; })) << "the canvas shows no wall";
+    EXPECT_TRUE(WaitUntil([&] {
+        const std::shared_ptr<WALL_RESOURCE>& wall = frame.Canvas().Wall();
+        return wall && (setting.name.isEmpty() || QString::fromStdString(wall->name) == setting.name);
+    })) << "the canvas shows no wall " << setting.name.toStdString();
 }
 
 // The channel dialog comes up: the edits are made, then "Save and Close".
@@ -203,7 +208,7 @@ void AddSignal(CMainFrame& frame, CModalDriver& driver, const QString& group, co
 
 void ConfigureWall(CMainFrame& frame, CModalDriver& driver, const WALL_SETTING& setting)
 {
-    RunWallSetting(frame, driver, [&](QDialog& wall) {
+    RunWallSetting(frame, driver, setting, [&](QDialog& wall) {
         FillWallSetting(wall, setting);
         ClickButton(wall, kSave);
     });
@@ -213,7 +218,7 @@ void ConfigureWallByHand(CMainFrame& frame, CModalDriver& driver, const WALL_SET
     const std::function<void(QDialog& channels)>& edits)
 {
     CHeldKey control(frame, Qt::Key_Control);
-    RunWallSetting(frame, driver, [&](QDialog& wall) {
+    RunWallSetting(frame, driver, setting, [&](QDialog& wall) {
         control.Release();
         FillWallSetting(wall, setting);
         ExpectChannelDialog(driver, edits);

@@ -52,11 +52,11 @@ struct WALL_SETTING {
     QString port;
     QString settings;
 };
-// Wall Setting filled in, Save and Close; returns once the canvas shows a wall.
+// Wall Setting filled in, Save and Close; returns once the canvas shows the wall.
 void ConfigureWall(CMainFrame& frame, CModalDriver& driver, const WALL_SETTING& setting);
 // Wall Setting opened with Ctrl held down, so that it offers "Manual Configure"; filled in, "Manual Configure":
 // the channel dialog of the wall's cubes comes up, the edits are made in it, then "Save and Close"; returns once
-// the canvas shows a wall.
+// the canvas shows the wall.
 void ConfigureWallByHand(CMainFrame& frame, CModalDriver& driver, const WALL_SETTING& setting,
     const std::function<void(QDialog& channels)>& edits);
 

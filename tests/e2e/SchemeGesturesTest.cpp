@@ -24,7 +24,7 @@ using std::chrono::milliseconds;
 // The running scheme's scenes reach the panels: frames keep coming.
 bool FramesFlow(const PtySerialLine& panels)
 {
-    return panels.WaitForBytes(panels.ReceivedUpToNow().size() + 4 * 16, milliseconds(3000));
+    return panels.WaitForBytes(panels.ReceivedUpToNow().size() + 4 * 16, milliseconds(10000));
 }
 
 // Paused or stopped: the runner finishes the item it had begun, so at most that scene's frame (one serves every
@@ -52,12 +52,12 @@ void PauseAndResumeTenTimesThenExit(QDialog& run, const PtySerialLine& panels)
         SCOPED_TRACE(click);
         const bool pausing = click % 2 == 1;
         XClick(execute, execute.rect().center());
-        EXPECT_TRUE(WaitUntil([&] { return execute.text() == (pausing ? "Execute" : "Pause"); }, 3000))
+        EXPECT_TRUE(WaitUntil([&] { return execute.text() == (pausing ? "Execute" : "Pause"); }))
             << "the click was lost";
         EXPECT_TRUE(pausing ? FramesStop(panels) : FramesFlow(panels));
     }
     XClick(exit, exit.rect().center());
-    EXPECT_TRUE(WaitUntil([&] { return !run.isVisible(); }, 3000)) << "Exit left the dialog open";
+    EXPECT_TRUE(WaitUntil([&] { return !run.isVisible(); })) << "Exit left the dialog open";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "LineWatch.h"
 #include "OperatorSteps.h"
 #include "ProgramRun.h"
+#include "StatusWatch.h"
 #include "WallSession.h"
 #include "XGestures.h"
 #include "XServer.h"
@@ -14,23 +15,25 @@
 #include "gui/shell/views/KOLMSignalView.h"
 
 #include <QScreen>
-#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 
 #include <functional>
 #include <optional>
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
 
 using FRAMES = std::vector<std::vector<uint8_t>>;
-using testing::IsEmpty;
 
 constexpr int kRows = 2;
 constexpr int kColumns = 4;
+
+FRAMES WindowFrame(int row, int column, int rows = 1, int columns = 1)
+{
+    return {LcdWindowFrame({row, column, rows, columns}, kRows, kColumns)};
+}
 
 // An administrator at a 2 x 4 wall of "QK7140" panels on COM1 with the signal "HDMI", working the canvas with the
 // pointer of the X server.
@@ -56,7 +59,25 @@ public:
         QTabWidget& tabs = Frame().LowerTabs();
         const int index = tabs.indexOf(&Frame().SignalView());
         XClick(*tabs.tabBar(), tabs.tabBar()->tabRect(index).center());
-        ASSERT_TRUE(WaitUntil([&] { return tabs.currentIndex() == index; })) << "the signal tab did not show";
+        ASSERT_EQ(tabs.currentIndex(), index) << "the signal tab did not show";
+    }
+
+    // Marks what the program has answered so far: the lines told to its status bar and the panels' bytes.
+    void Watch()
+    {
+        status_.emplace(Frame());
+        line_.emplace(Line(1));
+    }
+
+    // The program's answer to the gesture since the mark: the status bar is told the line (waited for) and the
+    // panels got the frames.
+    void ExpectAnswer(const QString& statusLine, const FRAMES& frames)
+    {
+        EXPECT_TRUE(status_->WaitFor(statusLine)) << "the status bar was not told \"" << statusLine.toStdString()
+                                                  << "\" but \"" << status_->Lines().join("\", \"").toStdString()
+                                                  << "\"";
+        EXPECT_EQ(line_->Frames(), frames);
+        ExpectNothingUnexpected();
     }
 
     // The signal dragged from the signal list onto the cube: its window opens there.
@@ -68,14 +89,18 @@ public:
         if (!item)
             return -1;
         const size_t before = Canvas().Windows().size();
+        Watch();
         XDrag(*list.viewport(), list.visualItemRect(item).center(), Canvas(), CubeCentre(Canvas(), row, column));
         EXPECT_TRUE(WaitUntil([&] { return Canvas().Windows().size() == before + 1; })) << "the drop opened nothing";
-        return Canvas().Windows().size() == before + 1 && Canvas().Windows().back()->Record()
-            ? Canvas().Windows().back()->Record()->id
-            : -1;
+        if (Canvas().Windows().size() != before + 1 || !Canvas().Windows().back()->Record())
+            return -1;
+        const int id = Canvas().Windows().back()->Record()->id;
+        ExpectAnswer(QString("Window %1 opened: HDMI").arg(id), WindowFrame(row, column));
+        ExpectWindowAt(id, row, column);
+        return id;
     }
 
-    // Waits until the canvas shows the window over the cubes, which the wall holds there.
+    // The wall holds the window over the cubes and the canvas shows it there (each waited for).
     void ExpectWindowAt(int id, int row, int column, int rows = 1, int columns = 1)
     {
         ExpectOnTheWall(id, row, column, rows, columns);
@@ -96,16 +121,14 @@ public:
             .arg(columns * kPanelWidth)
             .arg(rows * kPanelHeight);
     }
-    void ClearStatus() { Frame().statusBar()->clearMessage(); }
+
+private:
+    std::optional<CStatusWatch> status_;
+    std::optional<CLineWatch> line_;
 };
 
-FRAMES WindowFrame(int row, int column, int rows = 1, int columns = 1)
-{
-    return {LcdWindowFrame({row, column, rows, columns}, kRows, kColumns)};
-}
-
 // Runs the steps in the program on an X server of its own, once the session is set up.
-void RunGestureSession(const std::function<void(CGestureSession&, CProgramRun&)>& steps)
+void RunGestureSession(const std::function<void(CGestureSession&)>& steps)
 {
     RunOnOwnXServer([&steps] {
         CProgramRun program({1});
@@ -113,7 +136,7 @@ void RunGestureSession(const std::function<void(CGestureSession&, CProgramRun&)>
             CGestureSession session(frame, program);
             session.SetUp();
             if (!testing::Test::HasFailure())
-                steps(session, program);
+                steps(session);
         });
     });
 }
@@ -122,83 +145,70 @@ void RunGestureSession(const std::function<void(CGestureSession&, CProgramRun&)>
 
 TEST(WallGestures, ThePointerDropsResizesDragsClosesAndSpansWindowsOnThePanels)
 {
-    RunGestureSession([](CGestureSession& session, CProgramRun& program) {
+    RunGestureSession([](CGestureSession& session) {
         CKOLMView& canvas = session.Canvas();
 
         // A drop on a cube opens a window of one cube.
-        std::optional<CLineWatch> line(program.Line(1));
         const int id = session.DropOnCube(0, 0);
         ASSERT_GE(id, 0);
-        session.ExpectWindowAt(id, 0, 0);
-        EXPECT_EQ(session.StatusText(), QString("Window %1 opened: HDMI").arg(id));
-        EXPECT_EQ(line->Frames(), WindowFrame(0, 0));
 
         // Clicked, it is current and shows its handles: its bottom-right handle dragged one cube right and one
         // down makes it a window of 2 x 2 panels.
         CKOLMWnd& window = session.Window(id);
         XClick(window, session.Body(id));
-        ASSERT_TRUE(WaitUntil([&] { return canvas.CurrentWindow() == &window; })) << "it is not current";
-        XMoveTo(window, session.Body(id));
-        // The motion reaches the window after xdotool has ended.
-        EXPECT_TRUE(WaitUntil([&] { return window.cursor().shape() == Qt::SizeAllCursor; }))
+        ASSERT_EQ(canvas.CurrentWindow(), &window) << "it is not current";
+        EXPECT_EQ(window.cursor().shape(), Qt::SizeAllCursor)
             << "over its body the cursor is " << window.cursor().shape();
         const QPoint handle = window.rect().bottomRight() - QPoint(1, 1);
         XMoveTo(window, handle);
-        EXPECT_TRUE(WaitUntil([&] { return window.cursor().shape() == Qt::SizeFDiagCursor; }))
+        EXPECT_EQ(window.cursor().shape(), Qt::SizeFDiagCursor)
             << "over its bottom-right handle the cursor is " << window.cursor().shape();
-        line.emplace(program.Line(1));
+        session.Watch();
         XDrag(window, handle, window, handle + session.Cell());
+        session.ExpectAnswer(session.MoveLine(id, 0, 0, 2, 2, "resized to"), WindowFrame(0, 0, 2, 2));
         session.ExpectWindowAt(id, 0, 0, 2, 2);
-        EXPECT_EQ(session.StatusText(), session.MoveLine(id, 0, 0, 2, 2, "resized to"));
-        EXPECT_EQ(line->Frames(), WindowFrame(0, 0, 2, 2));
 
         // Its body dragged onto the next cube, then past the wall's right edge: it lands on the last cube corner
         // at which it fits.
-        line.emplace(program.Line(1));
+        session.Watch();
         const QPoint grip = window.mapTo(&canvas, session.Body(id));
         XDrag(window, session.Body(id), canvas, grip + QPoint(session.Cell().x(), 0));
+        session.ExpectAnswer(session.MoveLine(id, 0, 1, 2, 2), WindowFrame(0, 1, 2, 2));
         session.ExpectWindowAt(id, 0, 1, 2, 2);
-        EXPECT_EQ(session.StatusText(), session.MoveLine(id, 0, 1, 2, 2));
-        EXPECT_EQ(line->Frames(), WindowFrame(0, 1, 2, 2));
-        line.emplace(program.Line(1));
+        session.Watch();
         const QPoint pastTheEdge = CubeCentre(canvas, 0, kColumns - 1) + QPoint(session.Cell().x() / 2, 0);
         XDrag(window, session.Body(id), canvas, pastTheEdge);
+        session.ExpectAnswer(session.MoveLine(id, 0, 2, 2, 2), WindowFrame(0, 2, 2, 2));
         session.ExpectWindowAt(id, 0, 2, 2, 2);
-        EXPECT_EQ(session.StatusText(), session.MoveLine(id, 0, 2, 2, 2));
-        EXPECT_EQ(line->Frames(), WindowFrame(0, 2, 2, 2));
 
         // "Close current window" from its context menu.
-        line.emplace(program.Line(1));
+        session.Watch();
         ExpectMenuClickThroughX(session.Driver(), ID_CLOSE_CURRENT_WINDOW);
         XClick(window, session.Body(id), 3);
-        EXPECT_TRUE(WaitUntil([&] { return canvas.Windows().empty(); })) << "the window stayed";
+        session.ExpectAnswer(QString("Window %1 closed").arg(id), {});
         EXPECT_EQ(WallWindowCount(session.WallId()), 0u);
-        EXPECT_EQ(session.StatusText(), QString("Window %1 closed").arg(id));
-        EXPECT_THAT(line->Frames(), IsEmpty());
-        session.ExpectNothingUnexpected();
+        EXPECT_TRUE(WaitUntil([&] { return canvas.Windows().empty(); })) << "the window stayed";
 
         // A rubber band over parts of the four cubes at the wall's right end opens the signal selected in the
         // list on the four whole panels.
-        line.emplace(program.Line(1));
+        session.Watch();
         const QPoint quarter = session.Cell() / 4;
         XDrag(canvas, CubeCentre(canvas, 0, 2) - quarter, canvas, CubeCentre(canvas, 1, 3) + quarter);
         ASSERT_TRUE(WaitUntil([&] { return canvas.Windows().size() == 1; })) << "the rubber band opened nothing";
         const int banded = canvas.Windows().front()->Record()->id;
+        session.ExpectAnswer(QString("Window %1 opened: HDMI").arg(banded), WindowFrame(0, 2, 2, 2));
         session.ExpectWindowAt(banded, 0, 2, 2, 2);
-        EXPECT_EQ(line->Frames(), WindowFrame(0, 2, 2, 2));
 
         // The cubes it touches are its own: each of two double clicks goes through the wall's move request and
-        // the window stays on its panels, the first spanning it, the second giving it its own size back.
+        // the window stays on its panels, the first spanning it, the second giving it its own size back. Both
+        // tell the status bar the same line.
         for (int click = 1; click <= 2; ++click) {
             SCOPED_TRACE(click);
-            session.ClearStatus();
-            line.emplace(program.Line(1));
+            session.Watch();
             XDoubleClick(session.Window(banded), session.Body(banded));
-            EXPECT_TRUE(WaitUntil([&] { return session.StatusText() == session.MoveLine(banded, 0, 2, 2, 2); }))
-                << session.StatusText().toStdString();
+            session.ExpectAnswer(session.MoveLine(banded, 0, 2, 2, 2), WindowFrame(0, 2, 2, 2));
             EXPECT_EQ(session.Window(banded).savedRect.isEmpty(), click == 2);
             session.ExpectWindowAt(banded, 0, 2, 2, 2);
-            EXPECT_EQ(line->Frames(), WindowFrame(0, 2, 2, 2));
         }
     });
 }
@@ -207,7 +217,7 @@ TEST(WallGestures, ThePointerDropsResizesDragsClosesAndSpansWindowsOnThePanels)
 // status bar names the window in its way, never the window itself.
 TEST(WallGestures, AWindowDraggedOrResizedOntoAnotherWindowsPanelStaysAndTheStatusBarNamesThatWindow)
 {
-    RunGestureSession([](CGestureSession& session, CProgramRun& program) {
+    RunGestureSession([](CGestureSession& session) {
         CKOLMView& canvas = session.Canvas();
         const int first = session.DropOnCube(0, 0);
         const int second = session.DropOnCube(0, 2);
@@ -215,26 +225,26 @@ TEST(WallGestures, AWindowDraggedOrResizedOntoAnotherWindowsPanelStaysAndTheStat
         ASSERT_GE(second, 0);
 
         // The second window's body dragged onto the first window's panel.
-        CLineWatch line(program.Line(1));
+        session.Watch();
         session.Driver().ExpectMessage("No Channel");
         const QPoint grip = session.Window(second).mapTo(&canvas, session.Body(second));
         XDrag(session.Window(second), session.Body(second), canvas, grip - QPoint(2 * session.Cell().x(), 0));
         WaitForAnswers(session.Driver());
-        EXPECT_EQ(session.StatusText(), QString("No Channel: cube 01-01 is taken by window %1").arg(first));
+        session.ExpectAnswer(QString("No Channel: cube 01-01 is taken by window %1").arg(first), {});
         session.ExpectWindowAt(second, 0, 2);
         session.ExpectWindowAt(first, 0, 0);
 
         // The first window's bottom-right handle dragged two panels right, over a free panel onto the second's.
         CKOLMWnd& window = session.Window(first);
         XClick(window, session.Body(first));
-        ASSERT_TRUE(WaitUntil([&] { return canvas.CurrentWindow() == &window; })) << "it is not current";
+        ASSERT_EQ(canvas.CurrentWindow(), &window) << "it is not current";
         const QPoint handle = window.rect().bottomRight() - QPoint(1, 1);
+        session.Watch();
         session.Driver().ExpectMessage("No Channel");
         XDrag(window, handle, window, handle + QPoint(2 * session.Cell().x(), 0));
         WaitForAnswers(session.Driver());
-        EXPECT_EQ(session.StatusText(), QString("No Channel: cube 01-03 is taken by window %1").arg(second));
+        session.ExpectAnswer(QString("No Channel: cube 01-03 is taken by window %1").arg(second), {});
         session.ExpectWindowAt(first, 0, 0);
         session.ExpectWindowAt(second, 0, 2);
-        EXPECT_THAT(line.Frames(), IsEmpty());
     });
 }

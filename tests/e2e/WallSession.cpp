@@ -107,19 +107,24 @@ void CWallSession::DropRefused(const QString& signal, int row, int column)
 
 std::list<SPATH_ROAD> CWallSession::ExpectOnTheWall(int id, int row, int column, int rows, int columns)
 {
+    // The wall's record is the program's answer; the canvas follows it as the wall's message arrives. A window
+    // being dragged is drawn wherever the pointer takes it, so the canvas alone may show it there too early.
+    std::shared_ptr<ZOLT_WINDOW> window;
+    const bool held = WaitUntil([&] {
+        window = WallWindow(WallId(), id);
+        return window && SameRect(window->wndrect, column * kPanelWidth, row * kPanelHeight, columns * kPanelWidth,
+                             rows * kPanelHeight);
+    });
+    EXPECT_TRUE(window) << "the wall holds no window " << id;
+    if (!window)
+        return {};
+    EXPECT_TRUE(held) << "the wall holds window " << id << " at " << window->wndrect.left << ","
+                      << window->wndrect.top << " " << window->wndrect.width << "x" << window->wndrect.height;
     const QRect cells = CubeCells(Canvas(), row, column, rows, columns);
     EXPECT_TRUE(WaitUntil([&] {
         const CKOLMWnd* shown = CanvasWindow(Canvas(), id);
         return shown && shown->geometry() == cells;
     })) << "the canvas does not show window " << id << " on the cubes from " << row << ", " << column;
-    const std::shared_ptr<ZOLT_WINDOW> window = WallWindow(WallId(), id);
-    EXPECT_TRUE(window) << "the wall holds no window " << id;
-    if (!window)
-        return {};
-    EXPECT_TRUE(SameRect(window->wndrect, column * kPanelWidth, row * kPanelHeight, columns * kPanelWidth,
-        rows * kPanelHeight))
-        << window->wndrect.left << "," << window->wndrect.top << " " << window->wndrect.width << "x"
-        << window->wndrect.height;
     const std::vector<int> counts = UseCountsAlong(window->spathroad);
     EXPECT_THAT(counts, testing::Not(IsEmpty())) << "the window has no road through a device";
     EXPECT_THAT(counts, testing::Each(testing::Ge(1)));

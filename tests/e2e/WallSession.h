@@ -44,8 +44,8 @@ public:
     int DropOnCube(const QString& signal, int row, int column);
     // Drops the signal on the cube: the program answers "No Channel" and no window opens.
     void DropRefused(const QString& signal, int row, int column);
-    // The canvas shows the window over the cubes (waited for: the canvas may still be acting on a gesture), and the
-    // wall engine holds it there with roads whose every output is taken; answers the roads.
+    // The wall engine holds the window over the cubes with roads whose every output is taken, and the canvas shows
+    // it there (each waited for: the program may still be acting on a gesture); answers the roads.
     std::list<SPATH_ROAD> ExpectOnTheWall(int id, int row, int column, int rows = 1, int columns = 1);
     // "Close all windows" from the canvas's context menu: the canvas and the wall hold no window, and the roads
     // are free again.
