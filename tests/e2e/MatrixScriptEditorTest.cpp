@@ -9,7 +9,6 @@
 #include "gui/shell/seams/ControlIds.h"
 
 #include <QDialog>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -41,7 +40,7 @@ void Try(QDialog& editor, const TRIAL& trial)
     SCOPED_TRACE(trial.name);
     auto& text = *FindControl<QPlainTextEdit>(editor, 1008);
     auto& hex = *FindControl<QPlainTextEdit>(editor, 1009);
-    auto& reason = *FindControl<QLabel>(editor, kReason);
+    auto& reason = *FindControl<QPlainTextEdit>(editor, kReason);
     FindControl<QPlainTextEdit>(editor, 1032)->setPlainText(trial.block);
     if (trial.withoutWorker)
         std::filesystem::remove(MatrixWorkerPath());
@@ -49,14 +48,14 @@ void Try(QDialog& editor, const TRIAL& trial)
     XClick(test, test.rect().center());
     const bool answered = WaitUntil(
         [&] {
-            return trial.reason.isEmpty() ? text.toPlainText() == trial.bytes : reason.text().contains(trial.reason);
+            return trial.reason.isEmpty() ? text.toPlainText() == trial.bytes : reason.toPlainText().contains(trial.reason);
         },
         kTrialBoundMs);
     EXPECT_TRUE(answered) << "text: " << text.toPlainText().toStdString() << "\nreason: "
-                          << reason.text().toStdString();
+                          << reason.toPlainText().toStdString();
     EXPECT_EQ(text.toPlainText(), trial.bytes);
     if (trial.reason.isEmpty()) {
-        EXPECT_EQ(reason.text(), "");
+        EXPECT_EQ(reason.toPlainText(), "");
     } else {
         EXPECT_EQ(hex.toPlainText(), "");
     }

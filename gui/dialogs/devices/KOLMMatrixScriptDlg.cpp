@@ -36,6 +36,18 @@ QPlainTextEdit* TextBox(QWidget* parent, int id, bool readOnly)
     return box;
 }
 
+// Why a trial made no bytes, under the empty result boxes: as plain as a label, but a long compile report scrolls
+// instead of being cut off.
+QPlainTextEdit* ReasonBox(QWidget* parent, int id)
+{
+    QPlainTextEdit* box = TextBox(parent, id, true);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setFrameShape(QFrame::NoFrame);
+    box->viewport()->setAutoFillBackground(false);
+    box->setFixedHeight(box->fontMetrics().lineSpacing() * 5 + 2 * box->document()->documentMargin());
+    return box;
+}
+
 // A block with its test row: input, output(s) and the test button.
 QGroupBox* BlockGroup(QWidget* parent, const QString& title, QPlainTextEdit* block, QLineEdit* input,
     const QString& outputCaption, QLineEdit* output, QPushButton* test)
@@ -82,9 +94,7 @@ void CKOLMMatrixScriptDlg::BuildControls()
     moreOutputs_ = Field(this, 1044, "2,3,4", false);
     resultText_ = TextBox(this, 1008, true);
     resultHex_ = TextBox(this, 1009, true);
-    reason_ = WithControlId(new QLabel(this), kReasonId);
-    reason_->setWordWrap(true);
-    reason_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    reason_ = ReasonBox(this, kReasonId);
     QPushButton* unused = DialogButton(this, 1039, {});
     unused->hide();
     unused->setEnabled(false);

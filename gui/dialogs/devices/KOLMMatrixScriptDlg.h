@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTreeWidget;
@@ -54,5 +53,5 @@ private:
     QLineEdit* moreOutputs_ = nullptr;
     QPlainTextEdit* resultText_ = nullptr;
     QPlainTextEdit* resultHex_ = nullptr;
-    QLabel* reason_ = nullptr;
+    QPlainTextEdit* reason_ = nullptr;
 };

@@ -49,7 +49,8 @@ void CKOLMMatrixScriptDlg::ShowResult(const MATRIX_TRIAL& trial)
     const std::optional<std::string>& bytes = trial.bytes;
     resultText_->setPlainText(bytes ? QString::fromLatin1(bytes->data(), static_cast<qsizetype>(bytes->size())) : "");
     resultHex_->setPlainText(bytes ? HexBytes(*bytes) : "");
-    reason_->setText(QString::fromLatin1(trial.reason.data(), static_cast<qsizetype>(trial.reason.size())).trimmed());
+    // Our lines and the engine's, which quote the script as typed: UTF-8.
+    reason_->setPlainText(QString::fromStdString(trial.reason).trimmed());
 }
 
 void CKOLMMatrixScriptDlg::OnSave()

@@ -39,7 +39,10 @@ protected:
         return {Box(dialog, 1008).toPlainText(), Box(dialog, 1009).toPlainText()};
     }
     // Why the last trial or save failed, beside the result boxes.
-    static std::string Reason(const QWidget& dialog) { return FindControl<QLabel>(dialog, 1047)->text().toStdString(); }
+    static std::string Reason(const QWidget& dialog)
+    {
+        return FindControl<QPlainTextEdit>(dialog, 1047)->toPlainText().toStdString();
+    }
 
     // Clicks the row of the model, or below the last row for an empty name.
     static void ClickModel(const QWidget& dialog, const QString& model, Qt::KeyboardModifiers keys = {})
