@@ -7,7 +7,6 @@
 #include "platform/Text.h"
 #include "store/manager/ZOLTResourceMgr.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
