@@ -4,7 +4,6 @@
 #include "devices/host/ControllerHost.h"
 #include "devices/host/ControllerOffline.h"
 #include "devices/scripts/MatrixScriptLimits.h"
-#include "platform/DebugOutput.h"
 #include "platform/Clock.h"
 
 #include <algorithm>
@@ -38,6 +37,9 @@ public:
     void Write(std::string_view command)
     {
         const bool written = offline_ || port_.Send(Bytes(command), command.size());
+        ++writes_;
+        if (!written)
+            ++failed_;
         if (!stream_)
             return;
         if (release_)
@@ -47,10 +49,21 @@ public:
         *stream_ << command;
     }
 
+    // The line of the writes that the port did not take; empty when it took every one.
+    std::string Failure() const
+    {
+        if (failed_ == 0)
+            return {};
+        return "The port did not take " + std::to_string(failed_) + " of the " + std::to_string(writes_)
+            + " writes of the command bytes.\n";
+    }
+
 private:
     CCommBase& port_;
     bool release_;
     bool offline_ = false;
+    size_t writes_ = 0;
+    size_t failed_ = 0;
     std::shared_ptr<CDebugLog> log_;
     std::unique_ptr<std::ostringstream> stream_;
 };
@@ -82,11 +95,11 @@ std::optional<size_t> FindBytes(const uint8_t* buffer, size_t length, const uint
     return static_cast<size_t>(found - buffer);
 }
 
-bool SendCommandBytes(CCommBase& port, std::string_view code, std::string_view separator, bool release,
-                      int32_t repeat, int32_t delay)
+std::string SendCommandBytes(CCommBase& port, std::string_view code, std::string_view separator, bool release,
+                             int32_t repeat, int32_t delay)
 {
     if (code.empty())
-        return true;
+        return {};
     std::vector<std::string_view> repeated;
     std::string_view last;
     while (!code.empty()) {
@@ -100,14 +113,12 @@ bool SendCommandBytes(CCommBase& port, std::string_view code, std::string_view s
     }
     // The caller's thread waits them all: past the bound, none of the switch goes rather than a part of it.
     const int64_t waitMs = repeat > 0 && delay > 0 ? int64_t{repeat} * delay : 0;
-    if (waitMs > 0 && repeated.size() > static_cast<uint64_t>(CMatrixScriptLimits::kMaxRunWaitsMs / waitMs)) {
-        OutputDebugString(CMatrixScriptLimits::DescribeRunWaits(waitMs, repeated.size()));
-        return false;
-    }
+    if (waitMs > 0 && repeated.size() > static_cast<uint64_t>(CMatrixScriptLimits::kMaxRunWaitsMs / waitMs))
+        return CMatrixScriptLimits::DescribeRunWaits(waitMs, repeated.size());
     CommandWriter writer(port, release);
     for (const std::string_view command : repeated)
         WriteRepeated(writer, command, repeat, delay);
     if (!last.empty())
         writer.Write(last);
-    return true;
+    return writer.Failure();
 }

@@ -15,7 +15,8 @@ std::optional<size_t> FindBytes(const uint8_t* buffer, size_t length, const uint
 // delay is positive, except when repeat is below 1; the piece after the last separator is written once, without a
 // wait. An empty separator makes the whole code one command written once. While offline-debug is on nothing is
 // written. When the controllers' debug log is on, each write is logged with its bytes. When the waits between the
-// commands would pass CMatrixScriptLimits::kMaxRunWaitsMs, nothing is written, the debugger output says why, and the
-// answer is false.
-bool SendCommandBytes(CCommBase& port, std::string_view code, std::string_view separator, bool release,
-                      int32_t repeat, int32_t delay);
+// commands would pass CMatrixScriptLimits::kMaxRunWaitsMs, nothing is written. A write that the port does not take
+// leaves the rest of the walk going. Answers the lines that say what was not sent, empty when everything was (or
+// there was nothing to send).
+std::string SendCommandBytes(CCommBase& port, std::string_view code, std::string_view separator, bool release,
+                             int32_t repeat, int32_t delay);

@@ -106,13 +106,17 @@ bool CMatrixScriptRunner::MakeCode(const SWITCH_PLAN& plan, std::string& code)
     return true;
 }
 
-void CMatrixScriptRunner::Run(CCommBase& port, const SWITCH_PLAN& plan, int32_t* switchDelay, bool release)
+bool CMatrixScriptRunner::Run(CCommBase& port, const SWITCH_PLAN& plan, int32_t* switchDelay, bool release)
 {
     std::string code;
     if (!MakeCode(plan, code))
-        return;
-    if (!SendCommandBytes(port, code, sp_, release, nRepeat_, nCmdDelay_))
-        return;
+        return false;
+    if (const std::string unsent = SendCommandBytes(port, code, sp_, release, nRepeat_, nCmdDelay_);
+        !unsent.empty()) {
+        Report(unsent);
+        return false;
+    }
     if (switchDelay)
         *switchDelay = nSwitchDelay_;
+    return true;
 }

@@ -44,10 +44,12 @@ public:
 
     // One request: make_code, then its command bytes to the port (SendCommandBytes), then the script's switch
     // delay into switchDelay when given. A script that does not finish, or whose commands would wait past the bound
-    // of a run, sends nothing and reports no delay.
-    void Run(CCommBase& port, const SWITCH_PLAN& plan, int32_t* switchDelay, bool release);
+    // of a run, sends nothing and reports no delay. False when not every command reached the port, with the reason
+    // on the debugger output and in Failure().
+    bool Run(CCommBase& port, const SWITCH_PLAN& plan, int32_t* switchDelay, bool release);
 
-    // What the last Compile or MakeCode that failed wrote to the debugger output; empty after one that succeeded.
+    // What the last Compile, MakeCode or Run that failed wrote to the debugger output; empty after one that
+    // succeeded.
     const std::string& Failure() const { return failure_; }
 
     // The script's globals "sp", "nCmdDelay", "nSwitchDelay" and "nRepeat", or their defaults.

@@ -99,11 +99,30 @@ TEST_F(MatrixScriptRun, AScriptThatLoopsForeverIsAbortedAndWritesNothing)
     int32_t delay = 77;
     CapturedDebugOutput output;
     ASSERT_TRUE(runner.Compile("const uint nSwitchDelay = 200;" + kMakeCodeHead + " { code = 'A'; while (true) {} }"));
-    runner.Run(port, {{1, {2}}}, &delay, false);
+    EXPECT_FALSE(runner.Run(port, {{1, {2}}}, &delay, false));
     EXPECT_THAT(output.Text(),
         testing::EndsWith("The script was aborted before it could finish. Probably it timed out.\n"));
+    EXPECT_EQ(runner.Failure(), output.Text());
     EXPECT_TRUE(port.writes.empty());
     EXPECT_EQ(delay, 77);
+}
+
+// The caller learns what did not reach the device: a port that takes no write, a script that does not finish.
+TEST_F(MatrixScriptRun, AnswersFalseWithTheReasonWhenNotEveryCommandReachedThePort)
+{
+    ASSERT_TRUE(runner.Compile(ScriptProducing("'AB^-^CD'", "const string sp = '^-^'; const uint nSwitchDelay = 200;")));
+    int32_t delay = 77;
+    EXPECT_TRUE(runner.Run(port, {{1, {2}}}, &delay, false));
+    EXPECT_EQ(runner.Failure(), "");
+    EXPECT_EQ(delay, 200);
+
+    delay = 77;
+    port.failing = true;
+    CapturedDebugOutput output;
+    EXPECT_FALSE(runner.Run(port, {{1, {2}}}, &delay, false));
+    EXPECT_EQ(runner.Failure(), "The port did not take 2 of the 2 writes of the command bytes.\n");
+    EXPECT_EQ(output.Text(), runner.Failure());
+    EXPECT_EQ(delay, 77) << "a switch that did not reach the matrix has no delay to wait";
 }
 
 TEST_F(MatrixScriptRun, TheLogNamesEachWriteAndItsOutcomeWhenLoggingIsOn)
