@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -74,6 +75,8 @@ TEST_P(ProgramKilled, ItsWorkerEndsByItself)
     const pid_t program = fork();
     ASSERT_GE(program, 0);
     if (program == 0) {
+        // The script runs until the program is killed, however late the test looks at it on a busy machine.
+        SetMatrixScriptDeadline(std::chrono::minutes(10));
         CMatrixScriptRunner runner;
         const bool ok = runner.Compile(kMakeCodeHead + " { while (true) {} }");
         const char byte = ok ? 1 : 0;
@@ -84,6 +87,15 @@ TEST_P(ProgramKilled, ItsWorkerEndsByItself)
         pause();
         _exit(0);
     }
+    // A failed check must not leave the program waiting forever, holding the test's output open.
+    struct KILLED_AT_THE_END {
+        pid_t pid;
+        ~KILLED_AT_THE_END()
+        {
+            if (pid > 0 && kill(pid, SIGKILL) == 0)
+                waitpid(pid, nullptr, 0);
+        }
+    } killedAtTheEnd{program};
     char byte = 0;
     ASSERT_EQ(read(compiled[0], &byte, 1), 1);
     ASSERT_EQ(byte, 1);
@@ -98,6 +110,7 @@ TEST_P(ProgramKilled, ItsWorkerEndsByItself)
 
     kill(program, SIGKILL);
     ASSERT_TRUE(AwaitChildEnd(program, 5s));
+    killedAtTheEnd.pid = -1;
     const std::optional<int> status = AwaitChildEnd(workers.front(), 10s);
     ASSERT_TRUE(status) << "the worker is still there";
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
