@@ -273,15 +273,16 @@ void ActivateScene(CMainFrame& frame, const QString& scene)
     DoubleClickTreeItem(frame.SceneTree(), scene);
 }
 
-void AddSchemeWithZeroDelays(CMainFrame& frame, CModalDriver& driver, const QString& name, const QStringList& scenes)
+void AddScheme(CMainFrame& frame, CModalDriver& driver, const QString& name, const QStringList& scenes,
+    const QString& delay, const QString& unit, const std::function<void(QDialog& scheme)>& edits)
 {
     CKOLMResourceTreeView& tree = frame.SchemeTree();
     ShowTab(frame.UpperTabs(), tree);
     driver.ExpectMenuCommand(ID_RESOURCE_ADD);
     driver.ExpectDialog("240", [&](QDialog& scheme) {
         TypeInto(scheme, 32793, name);
-        TypeInto(scheme, 32782, "1");
-        ChooseItem(scheme, 32794, "Sec.");
+        TypeInto(scheme, 32782, delay);
+        ChooseItem(scheme, 32794, unit);
         driver.ExpectDialog("226", [&](QDialog& picker) {
             auto* list = picker.findChild<CKOLMResourceListView*>();
             ASSERT_TRUE(list) << "the picker shows no list";
@@ -293,6 +294,19 @@ void AddSchemeWithZeroDelays(CMainFrame& frame, CModalDriver& driver, const QStr
             ClickButton(picker, kSave);
         });
         ClickButton(scheme, 1000);
+        if (edits)
+            edits(scheme);
+        ClickButton(scheme, kSave);
+    });
+    OpenContextMenu(tree, QPoint(5, 5));
+    WaitForAnswers(driver);
+    EXPECT_TRUE(WaitUntil([&] { return TreeItem(tree, name) != nullptr; }))
+        << "the scheme tree shows no " << name.toStdString();
+}
+
+void AddSchemeWithZeroDelays(CMainFrame& frame, CModalDriver& driver, const QString& name, const QStringList& scenes)
+{
+    AddScheme(frame, driver, name, scenes, "1", "Sec.", [&driver](QDialog& scheme) {
         auto* rows = FindControl<QTreeWidget>(scheme, 32800);
         ASSERT_TRUE(rows);
         for (int at = 0; at < rows->topLevelItemCount(); ++at) {
@@ -306,12 +320,7 @@ void AddSchemeWithZeroDelays(CMainFrame& frame, CModalDriver& driver, const QStr
             DoubleClickInView(*rows, rows->visualItemRect(row).center());
             EXPECT_EQ(row->text(2), "0Sec. ");
         }
-        ClickButton(scheme, kSave);
     });
-    OpenContextMenu(tree, QPoint(5, 5));
-    WaitForAnswers(driver);
-    EXPECT_TRUE(WaitUntil([&] { return TreeItem(tree, name) != nullptr; }))
-        << "the scheme tree shows no " << name.toStdString();
 }
 
 QPoint CubeCentre(const CKOLMView& canvas, int row, int column)

@@ -79,9 +79,13 @@ void AddMatrix(CMainFrame& frame, CModalDriver& driver, const MATRIX_SETTING& se
 void AddScene(CMainFrame& frame, CModalDriver& driver, const QString& name, int number);
 // A double click on the scene in the scene tree.
 void ActivateScene(CMainFrame& frame, const QString& scene);
-// The scheme tree's "add" command: the name typed, the delay field set to 1 "Sec." and "Scene" clicked, the scenes
-// picked in the picker; then each delay row double-clicked and set to 0 in its delay dialog, and saved. Returns once
-// the tree shows the scheme.
+// The scheme tree's "add" command: the name typed, the delay field set to the value in the unit and "Scene" clicked,
+// the scenes picked in the picker; then the edits made in the scheme dialog, and saved. Returns once the tree shows
+// the scheme.
+void AddScheme(CMainFrame& frame, CModalDriver& driver, const QString& name, const QStringList& scenes,
+    const QString& delay, const QString& unit, const std::function<void(QDialog& scheme)>& edits = {});
+// A scheme added with a delay of 1 "Sec." after each scene, then each delay row double-clicked and set to 0 in its
+// delay dialog.
 void AddSchemeWithZeroDelays(CMainFrame& frame, CModalDriver& driver, const QString& name, const QStringList& scenes);
 
 // The canvas pixel at the centre of the cube (row and column from 0).

@@ -8,10 +8,14 @@
 #include "gui/shell/frame/MainFrame.h"
 #include "gui/shell/seams/ControlIds.h"
 #include "gui/shell/views/KOLMResourceTreeView.h"
+#include "gui/shell/views/ResourceCommands.h"
 
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +64,32 @@ void PauseAndResumeTenTimesThenExit(QDialog& run, const PtySerialLine& panels)
     EXPECT_TRUE(WaitUntil([&] { return !run.isVisible(); })) << "Exit left the dialog open";
 }
 
+// In the scheme's edit dialog: the delay row double-clicked, its delay dialog confirmed with OK as it shows, then
+// Save; the dialog closes once the scheme is stored.
+void ConfirmTheDelayAsShownThenSave(QDialog& scheme, CModalDriver& driver)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scheme));
+    auto* rows = FindControl<QTreeWidget>(scheme, 32800);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->topLevelItemCount(), 2);
+    QTreeWidgetItem* delayRow = rows->topLevelItem(1);
+    ASSERT_EQ(delayRow->text(2).toStdString(), "1Hour 30Min. ");
+    driver.ExpectDialog("241", [](QDialog& delay) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&delay));
+        EXPECT_EQ(FindControl<QLineEdit>(delay, 32782)->text().toStdString(), "90");
+        EXPECT_EQ(FindControl<QComboBox>(delay, 32794)->currentText().toStdString(), "Min.");
+        QPushButton& ok = *FindControl<QPushButton>(delay, 1);
+        XClick(ok, ok.rect().center());
+    });
+    XDoubleClick(*rows->viewport(), rows->visualItemRect(delayRow).center());
+    WaitForAnswers(driver);
+    EXPECT_EQ(delayRow->text(2).toStdString(), "1Hour 30Min. ");
+    QPushButton& save = *FindControl<QPushButton>(scheme, 1);
+    XClick(save, save.rect().center());
+    EXPECT_TRUE(WaitUntil([&] { return scheme.result() == QDialog::Accepted && !scheme.isVisible(); }))
+        << "Save did not store the scheme";
+}
+
 } // namespace
 
 // Two scenes of a 2 x 2 wall of "QK7140" panels, each followed by a delay of 0 s, run in a loop: the panels get a
@@ -88,6 +118,37 @@ TEST(SchemeGestures, PauseAndExitTakeEveryClickOfAPersonWhileAZeroDelaySchemeRun
             WaitForAnswers(session.Driver());
             EXPECT_TRUE(FramesStop(panels)) << "the scheme still sends";
             session.ExpectNothingUnexpected();
+        });
+    });
+}
+
+// A scheme of a scene and a delay of 90 "Min.", edited from the scheme tree's context menu: the delay row opened with
+// a double click, its delay dialog confirmed with OK and the scheme saved, each through the X server. The stored
+// delay is still 90 minutes.
+TEST(SchemeGestures, ADelayOfNinetyMinutesOpenedAndConfirmedStaysNinetyMinutes)
+{
+    RunOnOwnXServer([] {
+        CProgramRun program({1});
+        program.Run([&](CMainFrame& frame) {
+            CWallSession session(frame, program);
+            session.LogInAndAddSignals({});
+            ConfigureWall(frame, session.Driver(), {"Hall", "QK7140", "2", "2", "COM1", ""});
+            AddScene(frame, session.Driver(), "Hall", 1);
+            AddScheme(frame, session.Driver(), "Tour", {"Hall-1"}, "90", "Min.");
+            session.ExpectNothingUnexpected();
+            const std::string storedDelays = "SELECT MILLISECONDS FROM SCHEME_EVENT WHERE TYPE = 'Delay'";
+            ASSERT_EQ(session.Column(storedDelays), std::vector<std::string>{"5400000"});
+
+            CKOLMResourceTreeView& schemes = frame.SchemeTree();
+            QTreeWidgetItem* tour = TreeItem(schemes, "Tour");
+            ASSERT_TRUE(tour);
+            ExpectMenuClickThroughX(session.Driver(), ID_RESOURCE_MODIFY);
+            session.Driver().ExpectDialog(
+                "240", [&](QDialog& scheme) { ConfirmTheDelayAsShownThenSave(scheme, session.Driver()); });
+            XClick(*schemes.viewport(), schemes.visualItemRect(tour).center(), 3);
+            WaitForAnswers(session.Driver());
+            session.ExpectNothingUnexpected();
+            EXPECT_EQ(session.Column(storedDelays), std::vector<std::string>{"5400000"});
         });
     });
 }

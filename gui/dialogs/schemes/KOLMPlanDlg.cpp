@@ -21,7 +21,8 @@
 
 CKOLMPlanDlg::CKOLMPlanDlg(
     const ZOLT_RESOURCE_PTR& scheme, const ZOLT_RESOURCE_PTR& group, bool runMode, QWidget* parent)
-    : QDialog(parent), group_(group ? group : std::make_shared<ZOLT_RESOURCE>()), runMode_(runMode)
+    : QDialog(parent), CKOLMSetDelay(kFirstDelay), group_(group ? group : std::make_shared<ZOLT_RESOURCE>()),
+      runMode_(runMode)
 {
     setObjectName("240");
     setWindowTitle("Edit Scheme");

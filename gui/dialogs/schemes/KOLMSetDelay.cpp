@@ -23,7 +23,17 @@ constexpr std::array<DELAY_UNIT, 4> kUnits{{
     {"Day", 86400000},
 }};
 
-constexpr uint32_t kDefaultDelay = 180000;
+// The largest unit that holds the delay's whole seconds exactly, seconds when none larger does (0 among them).
+int ExactUnit(uint32_t milliseconds)
+{
+    const uint32_t wholeSeconds = milliseconds - milliseconds % kUnits[0].milliseconds;
+    int exact = 0;
+    for (int index = 1; index < static_cast<int>(kUnits.size()); ++index) {
+        if (wholeSeconds >= kUnits[index].milliseconds && wholeSeconds % kUnits[index].milliseconds == 0)
+            exact = index;
+    }
+    return exact;
+}
 
 } // namespace
 
@@ -56,19 +66,18 @@ void CKOLMSetDelay::InitDelayControls()
     unitCombo_->clear();
     for (const DELAY_UNIT& unit : kUnits)
         unitCombo_->addItem(unit.text);
-    const uint32_t delay = delay_ == 0 ? kDefaultDelay : delay_;
-    int shown = 0;
-    for (int index = 0; index < static_cast<int>(kUnits.size()); ++index) {
-        if (delay >= kUnits[index].milliseconds)
-            shown = index;
-    }
-    unitCombo_->setCurrentIndex(shown);
-    delayEdit_->setText(QString::number(delay / kUnits[shown].milliseconds));
+    shownUnit_ = ExactUnit(delay_);
+    shownValue_ = QString::number(delay_ / kUnits[shownUnit_].milliseconds);
+    unitCombo_->setCurrentIndex(shownUnit_);
+    delayEdit_->setText(shownValue_);
 }
 
 std::optional<uint32_t> CKOLMSetDelay::GetDelay() const
 {
     const int index = unitCombo_->currentIndex();
+    // Left as shown, the controls stand for the delay as it was, also for the part of a second they cannot show.
+    if (index == shownUnit_ && delayEdit_->text() == shownValue_)
+        return delay_;
     const uint64_t unit = index < 0 ? kUnits[0].milliseconds : kUnits[index].milliseconds;
     const QString text = delayEdit_->text();
     bool valid = true;

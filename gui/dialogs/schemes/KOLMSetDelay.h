@@ -18,18 +18,22 @@ class CKOLMSetDelay {
 public:
     // The largest delay a scheme item holds, in milliseconds (just under 50 days).
     static constexpr uint64_t kMaxDelay = 0xFFFFFFFFu;
+    // What the scheme dialog's own controls offer at first for the delays after new scenes: 3 "Min.".
+    static constexpr uint32_t kFirstDelay = 180000;
 
     uint32_t Delay() const { return delay_; }
 
 protected:
-    explicit CKOLMSetDelay(uint32_t delay = 0) : delay_(delay) {}
+    explicit CKOLMSetDelay(uint32_t delay) : delay_(delay) {}
 
     // Makes the two controls as children of the parent; the caller places them.
     void CreateDelayControls(QWidget* parent);
-    // Fills the unit combo and shows the stored delay (3 "Min." when it is 0) in its largest whole unit.
+    // Fills the unit combo and shows the stored delay in the largest unit that holds it exactly (90 minutes as 90
+    // "Min.", 0 as 0 "Sec."); a part of a second, which no unit holds, is left out of what is shown.
     void InitDelayControls();
-    // The value times the unit (seconds when none is selected). A delay past kMaxDelay beeps, puts the focus on
-    // the value and answers nothing.
+    // The stored delay while the controls still show it as InitDelayControls did; otherwise the value times the
+    // unit (seconds when none is selected). A delay past kMaxDelay beeps, puts the focus on the value and answers
+    // nothing.
     std::optional<uint32_t> GetDelay() const;
 
     QLineEdit* DelayEdit() const { return delayEdit_; }
@@ -40,4 +44,6 @@ protected:
 private:
     QLineEdit* delayEdit_ = nullptr;
     QComboBox* unitCombo_ = nullptr;
+    QString shownValue_;
+    int shownUnit_ = -1;
 };

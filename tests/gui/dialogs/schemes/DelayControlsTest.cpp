@@ -43,7 +43,9 @@ TEST(FormatDelay, NamesEachWholeUnitOnceAndLeavesOutTheEmptyOnesButShowsNoWholeS
         EXPECT_EQ(FormatDelay(item.milliseconds).toStdString(), item.text) << item.milliseconds;
 }
 
-TEST_F(DelayDialog, ShowsTheDelayInItsLargestWholeUnitAndThreeMinutesForNone)
+// Opened and confirmed with OK as it shows, a delay stays as it was, also one with a part of a second that no unit
+// shows.
+TEST_F(DelayDialog, ShowsTheDelayInTheLargestUnitThatHoldsItExactlyAndOkAsShownKeepsIt)
 {
     struct SHOWN_CASE {
         uint32_t delay;
@@ -51,19 +53,51 @@ TEST_F(DelayDialog, ShowsTheDelayInItsLargestWholeUnitAndThreeMinutesForNone)
         const char* unit;
     };
     const SHOWN_CASE cases[] = {
-        {0, "3", "Min."}, {5400000, "1", "Hour"}, {172800000, "2", "Day"}, {45000, "45", "Sec."}, {999, "0", "Sec."}};
+        {5400000, "90", "Min."},
+        {7200000, "2", "Hour"},
+        {4294967000u, "4294967", "Sec."},
+        {47000, "47", "Sec."},
+        {0, "0", "Sec."},
+        {172800000, "2", "Day"},
+        {90000000, "25", "Hour"},
+        {0xFFFFFFFFu, "4294967", "Sec."},
+        {60500, "1", "Min."},
+        {999, "0", "Sec."},
+    };
     for (const SHOWN_CASE& item : cases) {
         CKOLMSetDelayDlg dialog(item.delay);
+        dialog.show();
         EXPECT_EQ(dialog.objectName(), "241");
         EXPECT_EQ(Value(dialog)->text(), item.value) << item.delay;
         EXPECT_EQ(Unit(dialog)->currentText(), item.unit) << item.delay;
         EXPECT_EQ(Unit(dialog)->count(), 4);
+        QTest::mouseClick(FindControl<QPushButton>(dialog, 1), Qt::LeftButton);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted) << item.delay;
+        EXPECT_EQ(dialog.Delay(), item.delay);
+    }
+}
+
+TEST_F(DelayDialog, AChangedValueOrUnitReplacesThePartOfASecondThatWasNotShown)
+{
+    struct CHANGE_CASE {
+        const char* value;
+        const char* unit;
+        uint32_t delay;
+    };
+    const CHANGE_CASE cases[] = {{"2", "Sec.", 2000}, {"1", "Min.", 60000}, {"01", "Sec.", 1000}};
+    for (const CHANGE_CASE& item : cases) {
+        CKOLMSetDelayDlg dialog(1500);
+        dialog.show();
+        Value(dialog)->setText(item.value);
+        Unit(dialog)->setCurrentText(item.unit);
+        QTest::mouseClick(FindControl<QPushButton>(dialog, 1), Qt::LeftButton);
+        EXPECT_EQ(dialog.Delay(), item.delay) << item.value << " " << item.unit;
     }
 }
 
 TEST_F(DelayDialog, OkStoresTheValueTimesTheUnitAndCancelKeepsTheDelay)
 {
-    CKOLMSetDelayDlg dialog(0);
+    CKOLMSetDelayDlg dialog(CKOLMSetDelay::kFirstDelay);
     dialog.show();
     Value(dialog)->setText("90");
     Unit(dialog)->setCurrentText("Min.");
@@ -72,8 +106,8 @@ TEST_F(DelayDialog, OkStoresTheValueTimesTheUnitAndCancelKeepsTheDelay)
     EXPECT_EQ(dialog.Delay(), 5400000u);
 
     CKOLMSetDelayDlg reopened(dialog.Delay());
-    EXPECT_EQ(Value(reopened)->text(), "1");
-    EXPECT_EQ(Unit(reopened)->currentText(), "Hour");
+    EXPECT_EQ(Value(reopened)->text(), "90");
+    EXPECT_EQ(Unit(reopened)->currentText(), "Min.");
 
     reopened.show();
     Value(reopened)->setText("7");

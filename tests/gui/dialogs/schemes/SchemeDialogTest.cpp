@@ -148,9 +148,36 @@ TEST_F(SchemeDialog, DoubleClicksChangeADelayOrTheSceneOfARow)
     EXPECT_EQ(dialog.Scheme()->sequence, (std::list<PLAN_STEP>{SceneStep("KOLM_SCENE.b"), DelayStep(5400000),
                                              SceneStep("KOLM_SCENE.gone")}));
 
-    answer.Set([](QDialog& delay) { EXPECT_EQ(FindControl<QLineEdit>(delay, 32782)->text(), "1"); });
+    answer.Set([](QDialog& delay) { EXPECT_EQ(FindControl<QLineEdit>(delay, 32782)->text(), "90"); });
     DoubleClick(dialog, 1);
     EXPECT_EQ(*std::next(dialog.Scheme()->sequence.begin()), DelayStep(5400000));
+}
+
+// Each delay row opened and its dialog confirmed as it shows, then Save: the stored scheme and the rows are as
+// before, for 90 minutes, 2 hours, 49 days 17 hours 2 minutes 47 seconds, 47 seconds, 0 and the largest delay.
+TEST_F(SchemeDialog, EveryDelayOpenedAndConfirmedAsShownIsSavedUnchanged)
+{
+    const std::vector<int> delays{5400000, 7200000, static_cast<int>(4294967000u), 47000, 0, -1};
+    std::vector<PLAN_STEP> steps;
+    for (const int delay : delays)
+        steps.push_back(DelayStep(delay));
+    CKOLMPlanDlg dialog(AddScheme("KOLM_SCHEME.t", steps), nullptr, false);
+    dialog.show();
+    const std::vector<std::string> rows{"1|Delay|1Hour 30Min. ", "2|Delay|2Hour ", "3|Delay|49Day 17Hour 2Min. 47Sec. ",
+        "4|Delay|47Sec. ", "5|Delay|0Sec. ", "6|Delay|49Day 17Hour 2Min. 47Sec. "};
+    ASSERT_EQ(Rows(dialog), rows);
+
+    answer.Set([](QDialog& delay) { Click(delay, 1); });
+    for (int row = 0; row < static_cast<int>(delays.size()); ++row)
+        DoubleClick(dialog, row);
+    EXPECT_EQ(answer.opened, std::vector<std::string>(delays.size(), "241"));
+    Click(dialog, 1);
+
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(Rows(dialog), rows);
+    const std::shared_ptr<PLAN_RESOURCE> stored = Stored("KOLM_SCHEME.t");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->sequence, std::list<PLAN_STEP>(steps.begin(), steps.end()));
 }
 
 TEST_F(SchemeDialog, SaveStoresTheStepsInOrderAndAChangedSchemeInPlace)
