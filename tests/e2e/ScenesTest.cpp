@@ -5,6 +5,9 @@
 #include "OperatorSteps.h"
 #include "OwnWorkFolder.h"
 #include "ProgramRun.h"
+#include "StatusWatch.h"
+#include "XGestures.h"
+#include "XServer.h"
 
 #include "gui/shell/canvas/KOLMView.h"
 #include "gui/shell/frame/MainFrame.h"
@@ -123,6 +126,26 @@ private:
     std::list<SPATH_ROAD> roads_;
 };
 
+// A double click on the scene in the scene tree, through the X server.
+void RecallThroughX(CMainFrame& frame, const QString& scene)
+{
+    CKOLMResourceTreeView& tree = frame.SceneTree();
+    QTreeWidgetItem* item = TreeItem(tree, scene);
+    ASSERT_TRUE(item) << "the scene tree shows no " << scene.toStdString();
+    tree.scrollToItem(item);
+    XDoubleClick(*tree.viewport(), tree.visualItemRect(item).center());
+}
+
+// The signal dragged from the signal list onto the cube, through the X server.
+void DropThroughX(CMainFrame& frame, const QString& signal, int row, int column)
+{
+    CKOLMResourceListView& list = frame.SignalView().List();
+    QListWidgetItem* item = ListItem(list, signal);
+    ASSERT_TRUE(item) << "the signal list shows no " << signal.toStdString();
+    XDrag(*list.viewport(), list.visualItemRect(item).center(), frame.Canvas(),
+        CubeCentre(frame.Canvas(), row, column));
+}
+
 } // namespace
 
 TEST(Scenes, ASceneOfTheOpenWindowIsRecalledOnThePanelsAndTheNextRunHasTheWholeInstallation)
@@ -144,6 +167,48 @@ TEST(Scenes, ASceneOfTheOpenWindowIsRecalledOnThePanelsAndTheNextRunHasTheWholeI
             installation.RecallTheScene();
             // The stored feeds still go through M1.
             installation.OpenTheWindow();
+        });
+    });
+}
+
+// The panels' adapter is pulled out while the program runs. A recall of the scene then reaches no panel, and the
+// status bar says that it was not applied and why: the first command finds the line gone as it writes, the next
+// cannot open the port. A signal dropped on a panel opens no window, and the status bar names the port. Once an
+// adapter is plugged in again, the next recall reaches the panels on it.
+TEST(Scenes, WithThePanelsAdapterPulledOutARecallIsNotAppliedAndTheStatusBarNamesThePort)
+{
+    RunOnOwnXServer([] {
+        CProgramRun program({1});
+        program.Run([&](CMainFrame& frame) {
+            CWallSession session(frame, program);
+            session.LogInAndAddSignals({{"HDMI", "HDMI"}});
+            ConfigureWall(frame, session.Driver(), {"Hall", "QK7140", "2", "2", "COM1", ""});
+            AddScene(frame, session.Driver(), "Hall", 1);
+            session.ExpectNothingUnexpected();
+            if (testing::Test::HasFailure())
+                return;
+
+            program.Adapter(1).PullOut();
+            CStatusWatch status(frame);
+            for (const char* line : {"Scene Hall-1 not applied: the command did not go out on COM1",
+                     "Scene Hall-1 not applied: COM1 cannot be opened or configured"}) {
+                RecallThroughX(frame, "Hall-1");
+                EXPECT_TRUE(status.WaitFor(line)) << "the status bar was told \""
+                                                  << status.Lines().join("\", \"").toStdString() << "\"";
+            }
+            DropThroughX(frame, "HDMI", 0, 1);
+            EXPECT_TRUE(status.WaitFor("Window could not be opened: HDMI (COM1 cannot be opened or configured)"))
+                << "the status bar was told \"" << status.Lines().join("\", \"").toStdString() << "\"";
+            EXPECT_EQ(WallWindowCount(session.WallId()), 0u);
+            EXPECT_THAT(session.Canvas().Windows(), IsEmpty());
+            session.ExpectNothingUnexpected();
+
+            program.Adapter(1).PlugIn();
+            const CLineWatch panels(program.Line(1));
+            RecallThroughX(frame, "Hall-1");
+            EXPECT_TRUE(status.WaitFor("Scene Hall-1 applied: 0 windows"));
+            EXPECT_EQ(panels.Frames(), FRAMES{LcdLoadSceneFrame(1)});
+            session.ExpectNothingUnexpected();
         });
     });
 }

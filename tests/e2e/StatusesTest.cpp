@@ -104,7 +104,7 @@ TEST(Statuses, ASignalWithoutARoadShowsNoChannelAndLeavesEveryOutputFree)
 // The panels' port cannot be opened, so the window's position frame is not sent: the cube SDK answers the
 // position with 0x30001:1, which becomes the window's status, and the window fails; it is not opened. The canvas
 // takes a first result code of 1 as no failure, so it shows no message box, and the wall holds no window, so the
-// status bar says that none opened.
+// status bar says that none opened, and names the port.
 TEST(Statuses, PanelsOnAPortThatCannotBeOpenedGetNoWindowAndTheOpenReportsTheUnsentPosition)
 {
     RunInOwnWorkFolder([] {
@@ -116,7 +116,7 @@ TEST(Statuses, PanelsOnAPortThatCannotBeOpenedGetNoWindowAndTheOpenReportsTheUns
                 return;
             DropSignal(frame, "HDMI", CubeCentre(session.Canvas(), 0, 0));
             session.ExpectNothingUnexpected();
-            EXPECT_EQ(session.StatusText(), "Window could not be opened: HDMI");
+            EXPECT_EQ(session.StatusText(), "Window could not be opened: HDMI (COM1 cannot be opened or configured)");
             EXPECT_EQ(WallWindowCount(session.WallId()), 0u);
             EXPECT_THAT(session.Canvas().Windows(), IsEmpty());
             EXPECT_THAT(OccupiedOutputs(), IsEmpty());

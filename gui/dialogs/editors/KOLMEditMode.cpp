@@ -4,6 +4,7 @@
 #include "gui/dialogs/editors/SceneCommands.h"
 #include "gui/dialogs/parts/ModalDialog.h"
 #include "gui/shell/seams/GuiSeams.h"
+#include "gui/shell/seams/WallCubeFailures.h"
 #include "model/vocabulary/ResourceTypes.h"
 
 #include <QApplication>
@@ -26,8 +27,14 @@ void CKOLMEditMode::ActivateResource(const ZOLT_RESOURCE_PTR& resource)
         return;
     const QString name = QString::fromStdString(scene->name);
     // A recall changes nothing on the canvas, so the status bar says what it did.
-    if (!LoadSceneOnWall(*scene)) {
+    const std::optional<CUBE_COMMAND_ANSWER> answer = LoadSceneOnWall(*scene);
+    if (!answer) {
         UserPrompts().ShowStatus(nullptr, QString("Scene %1 not applied: its wall is not configured").arg(name));
+        return;
+    }
+    if (answer->status.Failed()) {
+        UserPrompts().ShowStatus(
+            nullptr, QString("Scene %1 not applied: %2").arg(name, CubeCommandFailure(scene->wallid, *answer)));
         return;
     }
     const size_t windows = scene->window.size();

@@ -1,6 +1,5 @@
 #include "gui/dialogs/editors/SceneCommands.h"
 
-#include "gui/shell/seams/CubeCommandPath.h"
 #include "gui/shell/seams/GuiSeams.h"
 #include "model/vocabulary/ResourceTypes.h"
 #include "store/manager/ZOLTResourceMgr.h"
@@ -16,8 +15,12 @@ std::shared_ptr<MODE_RESOURCE> ReadScene(const std::string& oid)
     return std::dynamic_pointer_cast<MODE_RESOURCE>(ResourceMgr().GetResource(RT_SCENE, oid, true));
 }
 
-bool LoadSceneOnWall(const MODE_RESOURCE& scene)
+std::optional<CUBE_COMMAND_ANSWER> LoadSceneOnWall(const MODE_RESOURCE& scene)
 {
-    return WallOperations().RunUnderWallLock(
-        scene.wallid, [&scene] { SendCubeCommandOnWall(scene.wallid, "LoadMode", SceneNumberText(scene.name)); });
+    CUBE_COMMAND_ANSWER answer;
+    const bool known = WallOperations().RunUnderWallLock(scene.wallid,
+        [&] { answer = RunCubeCommandOnWall(scene.wallid, "LoadMode", SceneNumberText(scene.name)); });
+    if (!known)
+        return std::nullopt;
+    return answer;
 }

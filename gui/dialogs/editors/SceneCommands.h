@@ -1,8 +1,10 @@
 #pragma once
 
+#include "gui/shell/seams/CubeCommandPath.h"
 #include "model/records/SceneRecords.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 // The scene number that the cubes store a scene under: the text after the last "-" of its name, or the whole
@@ -13,5 +15,6 @@ std::string SceneNumberText(const std::string& name);
 std::shared_ptr<MODE_RESOURCE> ReadScene(const std::string& oid);
 
 // Tells the cubes of the scene's wall to load it ("LoadMode"), holding the wall's lock in shared mode; the cube
-// target stays. Nothing is sent for a wall that the wall operations do not hold: then false.
-bool LoadSceneOnWall(const MODE_RESOURCE& scene);
+// target stays. Answers what the cube SDK did; nothing is sent for a wall that the wall operations do not hold:
+// then none.
+std::optional<CUBE_COMMAND_ANSWER> LoadSceneOnWall(const MODE_RESOURCE& scene);

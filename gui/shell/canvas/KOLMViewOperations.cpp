@@ -1,6 +1,7 @@
 #include "core/host/BuiltinOperator.h"
 #include "gui/shell/canvas/KOLMView.h"
 #include "gui/shell/seams/GuiSeams.h"
+#include "gui/shell/seams/WallCubeFailures.h"
 #include "model/vocabulary/WindowTypes.h"
 #include "platform/DebugOutput.h"
 
@@ -56,7 +57,8 @@ void CKOLMView::OpenWindow(const WND_RECT& rect, const ZOLT_RESOURCE& resource)
     if (HeldWindows().contains(*windowId))
         ShowDone(*windowId, "opened: " + ResourceText(resource));
     else
-        UserPrompts().ShowStatus(this, "Window could not be opened: " + ResourceText(resource));
+        UserPrompts().ShowStatus(
+            this, "Window could not be opened: " + ResourceText(resource) + WindowCubeFailureNote(WallId(), results));
 }
 
 QString CKOLMView::ResourceText(const ZOLT_RESOURCE& resource)

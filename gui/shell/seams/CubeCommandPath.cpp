@@ -28,12 +28,19 @@ CUBE_COMMAND_ADDRESS UpdateAddress(
     return currentAddress;
 }
 
+CUBE_COMMAND_ANSWER Run(const CUBE_COMMAND_ADDRESS& address, const std::string& key, const std::string& value)
+{
+    CUBE_COMMAND_ANSWER answer{RESULT_STATUS(MODULE_SERVER, 0), {}};
+    if (!OfflineDebugIsOn())
+        answer.status =
+            CubeOperations().RunCubeOperation(address.wallId, address.cubeId, {{key, value}}, answer.results);
+    return answer;
+}
+
+// The senders whose callers are told nothing of the answer.
 void Send(const CUBE_COMMAND_ADDRESS& address, const std::string& key, const std::string& value)
 {
-    if (OfflineDebugIsOn())
-        return;
-    DEVICE_CMD_RESULT_LIST results;
-    CubeOperations().RunCubeOperation(address.wallId, address.cubeId, {{key, value}}, results);
+    Run(address, key, value);
 }
 
 } // namespace
@@ -71,6 +78,11 @@ void SendCubeOsdKey(const std::string& keyCode)
 void SendCubeCommandOnWall(const std::string& wallId, const std::string& key, const std::string& value)
 {
     Send(UpdateAddress(wallId, std::nullopt), key, value);
+}
+
+CUBE_COMMAND_ANSWER RunCubeCommandOnWall(const std::string& wallId, const std::string& key, const std::string& value)
+{
+    return Run(UpdateAddress(wallId, std::nullopt), key, value);
 }
 
 void SendCubeCommandToAllCubes(const std::string& wallId, const std::string& key, const std::string& value)

@@ -1,0 +1,40 @@
+#include "gui/shell/seams/WallCubeFailures.h"
+
+#include "cubesdk/entries/CubeFailureReason.h"
+#include "gui/shell/seams/GuiSeams.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "store/manager/ZOLTResourceMgr.h"
+
+namespace {
+
+// The wall's cubes as the wall engine hands them to the cube SDK.
+std::vector<CUBE_UNIT_PARAM> WallCubes(const std::string& wallId)
+{
+    std::vector<CUBE_UNIT_PARAM> cubes;
+    const std::shared_ptr<WALL_RESOURCE> wall = WallOperations().GetWallResource(wallId);
+    if (!wall)
+        return cubes;
+    for (const WALL_UNIT_INDEX& entry : wall->lsp) {
+        const auto cube = std::dynamic_pointer_cast<CUBE_RESOURCE>(ResourceMgr().GetResource(RT_UNIT, entry.oid, true));
+        if (cube)
+            cubes.push_back(MakeCubeUnitParam(*cube));
+    }
+    return cubes;
+}
+
+} // namespace
+
+QString WindowCubeFailureNote(const std::string& wallId, const WND_STATUSTREE_LIST& results)
+{
+    if (results.empty() || !results.front())
+        return {};
+    const std::string reason = CubeResultsFailure(results.front()->statustree, WallCubes(wallId));
+    return reason.empty() ? QString() : " (" + QString::fromStdString(reason) + ")";
+}
+
+QString CubeCommandFailure(const std::string& wallId, const CUBE_COMMAND_ANSWER& answer)
+{
+    if (answer.status.Succeeded())
+        return {};
+    return QString::fromStdString(CubeOperationFailure(answer.status, answer.results, WallCubes(wallId)));
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "gui/shell/seams/CubeCommandPath.h"
+#include "model/records/WndOpResult.h"
+
+#include <QString>
+
+#include <string>
+
+// Why the cube SDK did not do what was asked of a wall's cubes, in the words of CubeFailureReason.h, naming the
+// serial port and the cubes as the wall's cube resources hold them.
+
+// " (why)" when cube steps of the first window result failed, else empty: what the line about the window appends.
+QString WindowCubeFailureNote(const std::string& wallId, const WND_STATUSTREE_LIST& results);
+// Why the command to the wall's cubes did not succeed; empty when it did.
+QString CubeCommandFailure(const std::string& wallId, const CUBE_COMMAND_ANSWER& answer);
