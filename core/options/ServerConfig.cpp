@@ -3,6 +3,7 @@
 #include "core/options/ServerConfigFileBytes.h"
 #include "core/options/ServerConfigPath.h"
 #include "core/options/ServerConfigRead.h"
+#include "core/options/ServerConfigRereadChange.h"
 #include "model/helpers/DecimalInt.h"
 #include "platform/DebugOutput.h"
 #include "platform/FileLock.h"
@@ -34,6 +35,11 @@ pugi::xpath_node SelectItem(const pugi::xml_document& document, const std::strin
     return document.select_node(pugi::xpath_query(kItemQuery, &variables));
 }
 
+void ReportNotWritten(const std::string& path, const std::string& reason)
+{
+    OutputDebugString("SERVERCONFIG.xml not written: " + path + " " + reason + "\n");
+}
+
 bool LoadServerConfig(pugi::xml_document& document)
 {
     return static_cast<bool>(ReadServerConfigFile(ServerConfigPath(), document).result);
@@ -56,7 +62,7 @@ std::optional<SERVERCONFIG_ENCODING> LoadForRewrite(const std::string& path, pug
     else
         refusal = read.unwritable;
     if (!refusal.empty()) {
-        OutputDebugString("SERVERCONFIG.xml not written: " + path + " " + refusal + "\n");
+        ReportNotWritten(path, refusal);
         return std::nullopt;
     }
     return read.encoding;
@@ -90,7 +96,7 @@ RESULT_STATUS SetServerConfigValue(const std::string& name, const std::string& v
     // threads take turns and keep each other's items.
     const CFileWriterLock lock(ServerConfigPath());
     if (!lock.Locked()) {
-        OutputDebugString("SERVERCONFIG.xml not written: " + ServerConfigPath() + " cannot be locked\n");
+        ReportNotWritten(ServerConfigPath(), "cannot be locked");
         return failed;
     }
     pugi::xml_document document;
@@ -107,7 +113,13 @@ RESULT_STATUS SetServerConfigValue(const std::string& name, const std::string& v
         item.append_attribute("value").set_value(value.c_str());
     }
 
-    if (!ReplaceFile(lock.Target(), ServerConfigFileBytes(document, *read))) {
+    const std::string bytes = ServerConfigFileBytes(document, *read);
+    // A value the encoding cannot carry would come back otherwise, and might keep every later save out.
+    if (const std::string change = RereadChange(document, bytes); !change.empty()) {
+        ReportNotWritten(lock.Target(), "cannot be saved without changing " + change);
+        return failed;
+    }
+    if (!ReplaceFile(lock.Target(), bytes)) {
         OutputDebugString("SERVERCONFIG.xml not written: " + ServerConfigPath() + "\n");
         return failed;
     }

@@ -27,7 +27,9 @@ int32_t GetServerConfigInt(const std::string& name, int32_t defaultValue);
 // one, the declaration names it: UTF-8 (or US-ASCII), ISO-8859-1 or windows-1252. A Latin-1 or windows-1252 file given
 // a character it cannot carry becomes UTF-8. An existing file that does not parse as the readers parse it, whose root
 // is not "serverconfig", that is declared in another encoding, or that holds a lone UTF-16 surrogate is never
-// overwritten: the write fails with its reason on the debugger output. Writers take turns through the lock file
+// overwritten, nor is a file whose new bytes would not read back as the document they were written for (a
+// character reference to a lone surrogate in UTF-16, a UTF-32 unit past U+10FFFF): the write fails with its reason,
+// naming the text that would change, on the debugger output. Writers take turns through the lock file
 // "SERVERCONFIG.xml.lock", in this process and across processes, and each reads the file under the lock; the file is
 // replaced in one step.
 RESULT_STATUS SetServerConfigValue(const std::string& name, const std::string& value);

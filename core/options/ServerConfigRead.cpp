@@ -42,7 +42,9 @@ bool ReplaceLoneSurrogates(std::string& bytes, bool bigEndian)
     return found;
 }
 
-SERVERCONFIG_READ ParseServerConfig(std::string bytes, pugi::xml_document& document)
+} // namespace
+
+SERVERCONFIG_READ ReadServerConfigBytes(std::string bytes, pugi::xml_document& document)
 {
     SERVERCONFIG_READ read;
     read.result = Parse(bytes, document, pugi::encoding_auto);
@@ -75,8 +77,6 @@ SERVERCONFIG_READ ParseServerConfig(std::string bytes, pugi::xml_document& docum
     return read;
 }
 
-} // namespace
-
 SERVERCONFIG_READ ReadServerConfigFile(const std::string& path, pugi::xml_document& document)
 {
     std::optional<std::string> bytes = ReadWholeFile(path);
@@ -85,5 +85,5 @@ SERVERCONFIG_READ ReadServerConfigFile(const std::string& path, pugi::xml_docume
         read.result.status = pugi::status_io_error;
         return read;
     }
-    return ParseServerConfig(std::move(*bytes), document);
+    return ReadServerConfigBytes(std::move(*bytes), document);
 }

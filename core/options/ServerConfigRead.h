@@ -19,3 +19,5 @@ struct SERVERCONFIG_READ {
 // as U+FFFD; neither file may be rewritten, which would change its values. A file that is there but cannot be read
 // reads like one that is no XML.
 SERVERCONFIG_READ ReadServerConfigFile(const std::string& path, pugi::xml_document& document);
+// Parses bytes meant for SERVERCONFIG.xml as the file holding them would be read.
+SERVERCONFIG_READ ReadServerConfigBytes(std::string bytes, pugi::xml_document& document);

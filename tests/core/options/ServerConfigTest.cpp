@@ -4,6 +4,7 @@
 #include "core/LoopbackClient.h"
 #include "core/ServerConfigScope.h"
 #include "platform/Text.h"
+#include "platform/Utf8Char.h"
 #include "support/CapturedDebugOutput.h"
 
 #include <gtest/gtest.h>
@@ -299,6 +300,19 @@ std::string InUtf16WithLoneSurrogates(const std::string& text)
     return bytes;
 }
 
+// UTF-32LE with the unit 0x200000, past U+10FFFF, where the text has U+FFFD.
+std::string InUtf32WithUnitsPast10FFFF(const std::string& text)
+{
+    std::string bytes;
+    for (size_t at = 0; at < text.size();) {
+        const char32_t character = DecodeUtf8Char(text, at);
+        const char32_t unit = character == kReplacementChar ? 0x200000 : character;
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes += static_cast<char>(unit >> shift & 0xFF);
+    }
+    return bytes;
+}
+
 struct ENCODED_FILE {
     const char* name;
     const char* declared;
@@ -319,6 +333,8 @@ void PrintTo(const ENCODED_FILE& file, std::ostream* out)
 {
     *out << file.name;
 }
+
+constexpr const char* kSiteValueNotKept = " cannot be saved without changing \"value\" of item \"Site\"";
 
 class EncodedServerConfig : public ServerConfigTest, public testing::WithParamInterface<ENCODED_FILE> {};
 
@@ -383,8 +399,37 @@ INSTANTIATE_TEST_SUITE_P(Encodings, EncodedServerConfig,
             " declares the encoding \"GB2312\", which cannot be read", "\xB1\xB1\xBE\xA9"},
         ENCODED_FILE{"Utf16LoneSurrogate", "UTF-16", InUtf16WithLoneSurrogates, "\xFF\xFE",
             {"half \uFFFD pair", "\u6771\u4eac", "caf\u00e9"}, "UTF-16", InUtf16WithLoneSurrogates,
-            " holds a lone UTF-16 surrogate"}),
+            " holds a lone UTF-16 surrogate"},
+        // Character references that pugixml reads into text that UTF-16 cannot carry, and a UTF-32 unit that it drops
+        // when it writes: a save would change them, and the first two would keep every later save out.
+        ENCODED_FILE{"Utf16ReferenceToALoneSurrogate", "UTF-16", Utf16Le, "\xFF\xFE",
+            {"&#xD800;X", "\u6771\u4eac", "caf\u00e9"}, "UTF-16", Utf16Le, kSiteValueNotKept, "\xED\xA0\x80X"},
+        ENCODED_FILE{"Utf16ReferencePast10FFFF", "UTF-16", Utf16Le, "\xFF\xFE", {"&#x110000;", "caf\u00e9", "5 \u20ac"},
+            "UTF-16", Utf16Le, kSiteValueNotKept, "\xF4\x90\x80\x80"},
+        ENCODED_FILE{"Utf16ReferencesToBothHalvesOfAPair", "UTF-16", Utf16Le, "\xFF\xFE",
+            {"&#xD834;&#xDD1E;", "\U0001D11E clef", "caf\u00e9"}, "UTF-16", Utf16Le, kSiteValueNotKept,
+            "\xED\xA0\xB4\xED\xB4\x9E"},
+        ENCODED_FILE{"Utf32UnitPast10FFFF", "UTF-32", InUtf32WithUnitsPast10FFFF, std::string("\xFF\xFE\0\0", 4),
+            {"a\uFFFDb", "\u6771\u4eac", "\U0001D11E clef"}, "UTF-32", InUtf32WithUnitsPast10FFFF, kSiteValueNotKept,
+            "a\xF8\x80\x80\x80" "b"}),
     [](const testing::TestParamInfo<ENCODED_FILE>& info) { return std::string(info.param.name); });
+
+// A carriage return written as a reference in element text would be written as it is and read back as a line feed.
+TEST_F(ServerConfigTest, WhenElementTextHoldsACarriageReturn_ThenASaveIsRefusedAndTheFileStays)
+{
+    const std::string original = "<serverconfig><config><item oid=\"SERVERIP\"><serverip><item>0.0.0.0:8989&#13;</item>"
+                                 "</serverip></item></config></serverconfig>";
+    WriteFileBytes(scope.File(), original);
+    CapturedDebugOutput output;
+
+    EXPECT_EQ(SetServerConfigValue("A", "1"), kWriteFailed);
+
+    EXPECT_EQ(ReadFileBytes(scope.File()), original);
+    EXPECT_EQ(output.LinesWith("SERVERCONFIG.xml not written: " + scope.File() +
+                               " cannot be saved without changing the content of element \"item\""),
+        1u)
+        << output.Text();
+}
 
 // pugixml takes a Latin-1 declaration only at the very first byte; one after a line break is Latin-1 all the same.
 TEST_F(ServerConfigTest, WhenALatin1DeclarationDoesNotStandFirst_ThenTheFileIsStillReadAndWrittenAsLatin1)
