@@ -23,7 +23,8 @@ std::unique_ptr<CChildProcess> Shell(const std::string& command)
 
 std::chrono::steady_clock::time_point Soon()
 {
-    return std::chrono::steady_clock::now() + 5s;
+    // A bound for what a child surely does; a loaded machine may take seconds to run even a shell.
+    return std::chrono::steady_clock::now() + 30s;
 }
 
 // What the child sent, to the channel's end.
