@@ -68,10 +68,11 @@ bool CMatrixScriptRunner::Take(const MATRIX_COMPILE_REPLY& reply, std::string_vi
         Report(past);
         return false;
     }
+    // Each fits 32 bits now: at most its bound, and at least the least an int global holds.
     sp_ = reply.sp;
-    nCmdDelay_ = reply.nCmdDelay;
-    nSwitchDelay_ = reply.nSwitchDelay;
-    nRepeat_ = reply.nRepeat;
+    nCmdDelay_ = static_cast<int32_t>(reply.nCmdDelay);
+    nSwitchDelay_ = static_cast<int32_t>(reply.nSwitchDelay);
+    nRepeat_ = static_cast<int32_t>(reply.nRepeat);
     script_ = std::string(script);
     return true;
 }
