@@ -162,8 +162,10 @@ bool CMatrixScriptEngine::BuildScriptArgs(const SWITCH_PLAN& plan)
 MATRIX_RUN_REPLY CMatrixScriptEngine::MakeCode(const SWITCH_PLAN& plan)
 {
     MATRIX_RUN_REPLY reply;
-    if (!BuildScriptArgs(plan))
+    if (!BuildScriptArgs(plan)) {
+        reply.lines = "The script's arguments could not be made.\n";
         return reply;
+    }
     if (context_->Prepare(entry_) < 0) {
         reply.lines = "\nFailed to prepare the context.\n";
         return reply;
@@ -179,8 +181,10 @@ MATRIX_RUN_REPLY CMatrixScriptEngine::MakeCode(const SWITCH_PLAN& plan)
         const CScriptRunning running;
         result = context_->Execute();
     }
-    reply.lines = CMatrixScriptLimits::Describe(watch_.Exceeded(result, *context_));
-    if (result != AngelScript::asEXECUTION_FINISHED)
+    const CMatrixScriptLimits::LIMIT limit = watch_.Exceeded(result, *context_);
+    reply.lines = CMatrixScriptLimits::Describe(limit);
+    // The text limit's line says why the run was stopped; a guess at a time-out would contradict it.
+    if (result != AngelScript::asEXECUTION_FINISHED && limit != CMatrixScriptLimits::LIMIT::TextSize)
         reply.lines += DescribeUnfinished(result);
     reply.finished = reply.lines.empty();
     if (reply.finished)

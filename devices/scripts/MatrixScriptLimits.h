@@ -35,7 +35,8 @@ public:
 
     // The debugger line that names the limit.
     static std::string Describe(LIMIT limit);
-    // How a run that was stopped ended; it follows the line of the deadline and of the text size.
+    // How a run that was stopped ended; it follows the line of the deadline, never that of the text size, which
+    // says why itself.
     static constexpr const char* kAbortedLine
         = "The script was aborted before it could finish. Probably it timed out.\n";
 

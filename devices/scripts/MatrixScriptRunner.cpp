@@ -79,8 +79,11 @@ bool CMatrixScriptRunner::Take(const MATRIX_COMPILE_REPLY& reply, std::string_vi
 
 bool CMatrixScriptRunner::EnsureCompiled()
 {
-    if (!script_)
+    if (!script_) {
+        // The compile that failed said why when it ran; the caller of a run reads only the run's failure.
+        Report("There is no compiled matrix script to run.\n");
         return false;
+    }
     // A live worker holds the kept script: a failure either drops the script or ends the worker.
     if (worker_)
         return true;
