@@ -110,10 +110,23 @@ bool CMatrixScriptRunner::MakeCode(const SWITCH_PLAN& plan, std::string& code)
     return true;
 }
 
+bool CMatrixScriptRunner::MakeSwitchCode(const SWITCH_PLAN& plan, std::string& code)
+{
+    std::string made;
+    if (!MakeCode(plan, made))
+        return false;
+    if (const std::string past = RunWaitsPastBound(made, sp_, nRepeat_, nCmdDelay_); !past.empty()) {
+        Report(past);
+        return false;
+    }
+    code = std::move(made);
+    return true;
+}
+
 bool CMatrixScriptRunner::Run(CCommBase& port, const SWITCH_PLAN& plan, int32_t* switchDelay, bool release)
 {
     std::string code;
-    if (!MakeCode(plan, code))
+    if (!MakeSwitchCode(plan, code))
         return false;
     if (const std::string unsent = SendCommandBytes(port, code, sp_, release, nRepeat_, nCmdDelay_);
         !unsent.empty()) {
