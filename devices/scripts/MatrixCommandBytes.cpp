@@ -68,6 +68,28 @@ private:
     std::unique_ptr<std::ostringstream> stream_;
 };
 
+// The commands of a code: those followed by the separator, which are repeated and waited after, and the piece after
+// the last separator.
+struct COMMANDS {
+    std::vector<std::string_view> repeated;
+    std::string_view last;
+};
+
+COMMANDS SplitCommands(std::string_view code, std::string_view separator)
+{
+    COMMANDS commands;
+    while (!code.empty()) {
+        const auto found = FindBytes(Bytes(code), code.size(), Bytes(separator), separator.size());
+        if (!found) {
+            commands.last = code;
+            break;
+        }
+        commands.repeated.push_back(code.substr(0, *found));
+        code.remove_prefix(*found + separator.size());
+    }
+    return commands;
+}
+
 void WriteRepeated(CommandWriter& writer, std::string_view command, int32_t repeat, int32_t delay)
 {
     int32_t left = repeat;
@@ -100,25 +122,23 @@ std::string SendCommandBytes(CCommBase& port, std::string_view code, std::string
 {
     if (code.empty())
         return {};
-    std::vector<std::string_view> repeated;
-    std::string_view last;
-    while (!code.empty()) {
-        const auto found = FindBytes(Bytes(code), code.size(), Bytes(separator), separator.size());
-        if (!found) {
-            last = code;
-            break;
-        }
-        repeated.push_back(code.substr(0, *found));
-        code.remove_prefix(*found + separator.size());
-    }
+    const COMMANDS commands = SplitCommands(code, separator);
+    CommandWriter writer(port, release);
+    for (const std::string_view command : commands.repeated)
+        WriteRepeated(writer, command, repeat, delay);
+    if (!commands.last.empty())
+        writer.Write(commands.last);
+    return writer.Failure();
+}
+
+std::string RunWaitsPastBound(std::string_view code, std::string_view separator, int32_t repeat, int32_t delay)
+{
     // The caller's thread waits them all: past the bound, none of the switch goes rather than a part of it.
     const int64_t waitMs = repeat > 0 && delay > 0 ? int64_t{repeat} * delay : 0;
-    if (waitMs > 0 && repeated.size() > static_cast<uint64_t>(CMatrixScriptLimits::kMaxRunWaitsMs / waitMs))
-        return CMatrixScriptLimits::DescribeRunWaits(waitMs, repeated.size());
-    CommandWriter writer(port, release);
-    for (const std::string_view command : repeated)
-        WriteRepeated(writer, command, repeat, delay);
-    if (!last.empty())
-        writer.Write(last);
-    return writer.Failure();
+    if (waitMs == 0)
+        return {};
+    const size_t commands = SplitCommands(code, separator).repeated.size();
+    if (commands <= static_cast<uint64_t>(CMatrixScriptLimits::kMaxRunWaitsMs / waitMs))
+        return {};
+    return CMatrixScriptLimits::DescribeRunWaits(waitMs, commands);
 }

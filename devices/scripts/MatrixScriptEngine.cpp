@@ -11,15 +11,19 @@ namespace {
 constexpr const char* kEntryDeclaration
     = "void make_code( const array<uint> &in, const array<array<uint>> &in, string &out code)";
 
-// The 32-bit globals may be declared signed or unsigned; anything else keeps the default.
-void ReadNumber(AngelScript::asIScriptModule& module, const char* name, int32_t& value)
+// The 32-bit globals may be declared signed or unsigned, each read as it is declared (a uint past 2^31 stays
+// positive); anything else keeps the default.
+void ReadNumber(AngelScript::asIScriptModule& module, const char* name, int64_t& value)
 {
     const int index = module.GetGlobalVarIndexByName(name);
     int typeId = 0;
     if (index < 0 || module.GetGlobalVar(index, nullptr, nullptr, &typeId) < 0)
         return;
-    if (typeId == AngelScript::asTYPEID_INT32 || typeId == AngelScript::asTYPEID_UINT32)
-        value = *static_cast<const int32_t*>(module.GetAddressOfGlobalVar(index));
+    const void* address = module.GetAddressOfGlobalVar(index);
+    if (typeId == AngelScript::asTYPEID_INT32)
+        value = *static_cast<const int32_t*>(address);
+    else if (typeId == AngelScript::asTYPEID_UINT32)
+        value = *static_cast<const uint32_t*>(address);
 }
 
 } // namespace
@@ -158,8 +162,10 @@ bool CMatrixScriptEngine::BuildScriptArgs(const SWITCH_PLAN& plan)
 MATRIX_RUN_REPLY CMatrixScriptEngine::MakeCode(const SWITCH_PLAN& plan)
 {
     MATRIX_RUN_REPLY reply;
-    if (!BuildScriptArgs(plan))
+    if (!BuildScriptArgs(plan)) {
+        reply.lines = "The script's arguments could not be made.\n";
         return reply;
+    }
     if (context_->Prepare(entry_) < 0) {
         reply.lines = "\nFailed to prepare the context.\n";
         return reply;
@@ -175,8 +181,10 @@ MATRIX_RUN_REPLY CMatrixScriptEngine::MakeCode(const SWITCH_PLAN& plan)
         const CScriptRunning running;
         result = context_->Execute();
     }
-    reply.lines = CMatrixScriptLimits::Describe(watch_.Exceeded(result, *context_));
-    if (result != AngelScript::asEXECUTION_FINISHED)
+    const CMatrixScriptLimits::LIMIT limit = watch_.Exceeded(result, *context_);
+    reply.lines = CMatrixScriptLimits::Describe(limit);
+    // The text limit's line says why the run was stopped; a guess at a time-out would contradict it.
+    if (result != AngelScript::asEXECUTION_FINISHED && limit != CMatrixScriptLimits::LIMIT::TextSize)
         reply.lines += DescribeUnfinished(result);
     reply.finished = reply.lines.empty();
     if (reply.finished)

@@ -2,7 +2,7 @@
 
 namespace {
 
-std::string GlobalPastBound(const char* name, int32_t value, int32_t bound, const char* unit)
+std::string GlobalPastBound(const char* name, int64_t value, int32_t bound, const char* unit)
 {
     if (value <= bound)
         return {};
@@ -30,7 +30,7 @@ std::string CMatrixScriptLimits::Describe(LIMIT limit)
     return {};
 }
 
-std::string CMatrixScriptLimits::GlobalsPastBounds(int32_t nRepeat, int32_t nCmdDelay, int32_t nSwitchDelay)
+std::string CMatrixScriptLimits::GlobalsPastBounds(int64_t nRepeat, int64_t nCmdDelay, int64_t nSwitchDelay)
 {
     return GlobalPastBound("nRepeat", nRepeat, kMaxRepeat, "")
         + GlobalPastBound("nCmdDelay", nCmdDelay, kMaxCmdDelayMs, " ms")

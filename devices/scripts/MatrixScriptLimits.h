@@ -35,12 +35,14 @@ public:
 
     // The debugger line that names the limit.
     static std::string Describe(LIMIT limit);
-    // How a run that was stopped ended; it follows the line of the deadline and of the text size.
+    // How a run that was stopped ended; it follows the line of the deadline, never that of the text size, which
+    // says why itself.
     static constexpr const char* kAbortedLine
         = "The script was aborted before it could finish. Probably it timed out.\n";
 
-    // A line for each of the globals past its bound; empty when none is.
-    static std::string GlobalsPastBounds(int32_t nRepeat, int32_t nCmdDelay, int32_t nSwitchDelay);
+    // A line for each of the globals past its bound, with its value as the script declares it (signed or unsigned
+    // 32-bit); empty when none is.
+    static std::string GlobalsPastBounds(int64_t nRepeat, int64_t nCmdDelay, int64_t nSwitchDelay);
     // The line of a run whose commands would wait past the bound: waitMs after each of the commands.
     static std::string DescribeRunWaits(int64_t waitMs, size_t commands);
 };

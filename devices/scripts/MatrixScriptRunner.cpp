@@ -68,18 +68,22 @@ bool CMatrixScriptRunner::Take(const MATRIX_COMPILE_REPLY& reply, std::string_vi
         Report(past);
         return false;
     }
+    // Each fits 32 bits now: at most its bound, and at least the least an int global holds.
     sp_ = reply.sp;
-    nCmdDelay_ = reply.nCmdDelay;
-    nSwitchDelay_ = reply.nSwitchDelay;
-    nRepeat_ = reply.nRepeat;
+    nCmdDelay_ = static_cast<int32_t>(reply.nCmdDelay);
+    nSwitchDelay_ = static_cast<int32_t>(reply.nSwitchDelay);
+    nRepeat_ = static_cast<int32_t>(reply.nRepeat);
     script_ = std::string(script);
     return true;
 }
 
 bool CMatrixScriptRunner::EnsureCompiled()
 {
-    if (!script_)
+    if (!script_) {
+        // The compile that failed said why when it ran; the caller of a run reads only the run's failure.
+        Report("There is no compiled matrix script to run.\n");
         return false;
+    }
     // A live worker holds the kept script: a failure either drops the script or ends the worker.
     if (worker_)
         return true;
@@ -106,10 +110,23 @@ bool CMatrixScriptRunner::MakeCode(const SWITCH_PLAN& plan, std::string& code)
     return true;
 }
 
+bool CMatrixScriptRunner::MakeSwitchCode(const SWITCH_PLAN& plan, std::string& code)
+{
+    std::string made;
+    if (!MakeCode(plan, made))
+        return false;
+    if (const std::string past = RunWaitsPastBound(made, sp_, nRepeat_, nCmdDelay_); !past.empty()) {
+        Report(past);
+        return false;
+    }
+    code = std::move(made);
+    return true;
+}
+
 bool CMatrixScriptRunner::Run(CCommBase& port, const SWITCH_PLAN& plan, int32_t* switchDelay, bool release)
 {
     std::string code;
-    if (!MakeCode(plan, code))
+    if (!MakeSwitchCode(plan, code))
         return false;
     if (const std::string unsent = SendCommandBytes(port, code, sp_, release, nRepeat_, nCmdDelay_);
         !unsent.empty()) {

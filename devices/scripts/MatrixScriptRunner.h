@@ -42,14 +42,18 @@ public:
     // then untouched.
     bool MakeCode(const SWITCH_PLAN& plan, std::string& code);
 
+    // make_code as a request runs it, short of the port: false also when its commands would wait past the bound of
+    // a run (RunWaitsPastBound), with that line.
+    bool MakeSwitchCode(const SWITCH_PLAN& plan, std::string& code);
+
     // One request: make_code, then its command bytes to the port (SendCommandBytes), then the script's switch
     // delay into switchDelay when given. A script that does not finish, or whose commands would wait past the bound
     // of a run, sends nothing and reports no delay. False when not every command reached the port, with the reason
     // on the debugger output and in Failure().
     bool Run(CCommBase& port, const SWITCH_PLAN& plan, int32_t* switchDelay, bool release);
 
-    // What the last Compile, MakeCode or Run that failed wrote to the debugger output; empty after one that
-    // succeeded.
+    // What the last Compile, MakeCode, MakeSwitchCode or Run that failed wrote to the debugger output, never empty
+    // after a failure; empty after one that succeeded.
     const std::string& Failure() const { return failure_; }
 
     // The script's globals "sp", "nCmdDelay", "nSwitchDelay" and "nRepeat", or their defaults.

@@ -57,14 +57,17 @@ std::string GetScriptBlock(std::string_view script, std::string_view begin, std:
 
 } // namespace
 
+bool RunsOneToMore(const MATRIX_SCRIPT_PARTS& parts, MATRIX_SCRIPT_MODE mode)
+{
+    return mode == MATRIX_SCRIPT_MODE::OneToMoreTest
+        || (mode == MATRIX_SCRIPT_MODE::Save && !Trim(parts.oneToMore).empty());
+}
+
 std::string ComposeMatrixScript(const MATRIX_SCRIPT_PARTS& parts, MATRIX_SCRIPT_MODE mode)
 {
     const std::string_view oneToMore = Trim(parts.oneToMore);
-    const bool more = mode == MATRIX_SCRIPT_MODE::OneToMoreTest
-        || (mode == MATRIX_SCRIPT_MODE::Save && !oneToMore.empty());
-
     std::string script = "const string sp = '^-^';\r\n";
-    script += more ? "const bool bMore = true;\r\n" : "const bool bMore = false;\r\n";
+    script += RunsOneToMore(parts, mode) ? "const bool bMore = true;\r\n" : "const bool bMore = false;\r\n";
     script += DelayConstant("nCmdDelay", parts.cmdDelay);
     script += DelayConstant("nSwitchDelay", parts.switchDelay);
     script += kFunctionHead;

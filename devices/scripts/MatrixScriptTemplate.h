@@ -17,6 +17,10 @@ enum class MATRIX_SCRIPT_MODE {
     OneToMoreTest, // bMore true
 };
 
+// Whether make_code of the script composed in the mode runs the one-to-more block (bMore) rather than the one-to-one
+// block.
+bool RunsOneToMore(const MATRIX_SCRIPT_PARTS& parts, MATRIX_SCRIPT_MODE mode);
+
 // The whole script: the constants sp, bMore, nCmdDelay and nSwitchDelay, then make_code with both blocks
 // between their marker lines.
 std::string ComposeMatrixScript(const MATRIX_SCRIPT_PARTS& parts, MATRIX_SCRIPT_MODE mode);

@@ -29,7 +29,7 @@ std::string EndLine(const CHILD_END& end)
     if (!end.signalled && end.value == kWorkerExitMemory)
         return CMatrixScriptLimits::Describe(LIMIT::Memory);
     if (!end.signalled && end.value == kWorkerExitTextSize)
-        return CMatrixScriptLimits::Describe(LIMIT::TextSize) + CMatrixScriptLimits::kAbortedLine;
+        return CMatrixScriptLimits::Describe(LIMIT::TextSize);
     return "The script's worker ended with " + end.Describe() + ".\n";
 }
 

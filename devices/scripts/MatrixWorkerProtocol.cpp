@@ -13,6 +13,12 @@ public:
         AppendChannelNumber(body_, value);
         return *this;
     }
+    // Low half first.
+    BodyWriter& Wide(int64_t value)
+    {
+        const auto bits = static_cast<uint64_t>(value);
+        return Number(static_cast<uint32_t>(bits)).Number(static_cast<uint32_t>(bits >> 32));
+    }
     BodyWriter& Flag(bool value)
     {
         body_ += static_cast<char>(value ? 1 : 0);
@@ -47,6 +53,12 @@ public:
         const uint32_t value = ReadChannelNumber(rest_);
         rest_.remove_prefix(4);
         return value;
+    }
+    int64_t Wide()
+    {
+        const uint64_t low = Number();
+        const uint64_t high = Number();
+        return static_cast<int64_t>(high << 32 | low);
     }
     bool Flag()
     {
@@ -127,9 +139,9 @@ std::string EncodeCompileReply(const MATRIX_COMPILE_REPLY& reply)
         .Flag(reply.compiled)
         .Text(CutLines(reply.lines))
         .Text(reply.sp)
-        .Number(static_cast<uint32_t>(reply.nCmdDelay))
-        .Number(static_cast<uint32_t>(reply.nSwitchDelay))
-        .Number(static_cast<uint32_t>(reply.nRepeat))
+        .Wide(reply.nCmdDelay)
+        .Wide(reply.nSwitchDelay)
+        .Wide(reply.nRepeat)
         .Take();
 }
 
@@ -180,9 +192,9 @@ std::optional<MATRIX_COMPILE_REPLY> DecodeCompileReply(std::string_view body)
     reply.compiled = reader.Flag();
     reply.lines = reader.Text(kMaxReplyLineBytes);
     reply.sp = reader.Text(CMatrixScriptLimits::kMaxTextBytes);
-    reply.nCmdDelay = static_cast<int32_t>(reader.Number());
-    reply.nSwitchDelay = static_cast<int32_t>(reader.Number());
-    reply.nRepeat = static_cast<int32_t>(reader.Number());
+    reply.nCmdDelay = reader.Wide();
+    reply.nSwitchDelay = reader.Wide();
+    reply.nRepeat = reader.Wide();
     return IfWhole(reader, std::move(reply));
 }
 

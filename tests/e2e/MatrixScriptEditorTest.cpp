@@ -5,10 +5,12 @@
 #include "XServer.h"
 
 #include "devices/scripts/MatrixWorkerPath.h"
+#include "support/RawSqlite.h"
 #include "gui/shell/frame/MainFrame.h"
 #include "gui/shell/seams/ControlIds.h"
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -85,6 +87,40 @@ TEST(MatrixScriptEditor, ATrialThatFailsShowsWhyBesideItsEmptyResultBoxes)
                 };
                 for (const TRIAL& trial : trials)
                     Try(editor, trial);
+                ClickButton(editor, 2);
+            });
+            TriggerCommand(frame, 32991);
+            WaitForAnswers(driver);
+            EXPECT_THAT(driver.TakeUnexpected(), testing::IsEmpty());
+        });
+    });
+}
+
+// Save tries the script as a switch first: an endless block is refused with the time-out beside the boxes and the
+// administrator's message, and the store keeps what it held.
+TEST(MatrixScriptEditor, SaveOfAnEndlessLoopIsRefusedWithItsReasonAndStoresNothing)
+{
+    RunOnOwnXServer([] {
+        CProgramRun program({});
+        program.Run([&](CMainFrame& frame) {
+            const std::string stored = "SELECT MODEL, SCRIPT FROM MATRIX_SCRIPT ORDER BY MODEL";
+            const RAW_ROWS before = RawQuery(program.DatabasePath(), stored);
+            ASSERT_FALSE(before.empty());
+            CModalDriver driver;
+            driver.ExpectDialog("277", [&](QDialog& editor) {
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+                auto& reason = *FindControl<QPlainTextEdit>(editor, kReason);
+                // The model the editor opens on, whose stored script a save would replace.
+                ASSERT_FALSE(FindControl<QLineEdit>(editor, 1040)->text().isEmpty());
+                FindControl<QPlainTextEdit>(editor, 1032)->setPlainText("while (true) {}");
+                driver.ExpectMessage("The matrix protocol script is not correct!");
+                QPushButton& save = *FindControl<QPushButton>(editor, 1);
+                XClick(save, save.rect().center());
+                const QString timeOut = "The script was stopped: it ran longer than 2000 ms.";
+                EXPECT_TRUE(WaitUntil([&] { return reason.toPlainText().contains(timeOut); }, kTrialBoundMs))
+                    << "reason: " << reason.toPlainText().toStdString();
+                EXPECT_TRUE(WaitUntil([&] { return driver.AllAnswered(); }, kTrialBoundMs));
+                EXPECT_EQ(RawQuery(program.DatabasePath(), stored), before);
                 ClickButton(editor, 2);
             });
             TriggerCommand(frame, 32991);

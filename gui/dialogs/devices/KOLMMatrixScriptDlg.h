@@ -13,8 +13,9 @@ class QPlainTextEdit;
 class QTreeWidget;
 
 // Dialog 277: the switch script of a matrix model, composed from two delays and two code blocks, tried on sample
-// numbers and stored per model through the resource manager. A trial or a save that fails says why beside the
-// result boxes, which stay empty.
+// numbers and stored per model through the resource manager. A save first tries the script as a switch of its
+// sample and stores only what a switch would run. A trial or a save that fails says why beside the result boxes,
+// which stay empty.
 class CKOLMMatrixScriptDlg : public QDialog {
     Q_OBJECT
 
@@ -34,6 +35,11 @@ private:
     void OnListClicked(const QPoint& position);
     void LoadScript(const std::string& model);
     MATRIX_SCRIPT_PARTS Parts() const;
+    // False when a delay field holds more than a script's 32-bit delay can, refused with the value as typed.
+    bool DelaysFit();
+    // The script composed in the mode, tried as a switch of the sample of the block that it runs (the input and
+    // outputs of that block's test fields); none when a field refused its text.
+    std::optional<MATRIX_TRIAL> Trial(MATRIX_SCRIPT_MODE mode);
     void OnTestOneToOne();
     void OnTestOneToMore();
     void ShowResult(const MATRIX_TRIAL& trial);

@@ -9,9 +9,12 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTreeWidget>
 
+#include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -20,27 +23,66 @@ std::optional<unsigned> ReadNumber(QLineEdit& field)
     return ReadUnsignedField(field, 0, std::numeric_limits<unsigned>::max());
 }
 
+// Digits past what a 32-bit global holds: the composed script would hold another number than the one typed.
+bool PastThirtyTwoBits(const QString& text)
+{
+    static const QRegularExpression digits("^[0-9]+$");
+    if (!digits.match(text).hasMatch())
+        return false;
+    bool fits = false;
+    const qulonglong value = text.toULongLong(&fits);
+    return !fits || value > std::numeric_limits<uint32_t>::max();
+}
+
 } // namespace
+
+bool CKOLMMatrixScriptDlg::DelaysFit()
+{
+    const std::pair<QLineEdit*, QString> delays[] = {{cmdDelay_, "Command delay"}, {switchDelay_, "Switch delay"}};
+    for (const auto& [field, name] : delays) {
+        if (PastThirtyTwoBits(field->text())) {
+            Refuse(this,
+                QString("%1 %2 is too large: a script's delay holds at most %3 ms.")
+                    .arg(name, field->text())
+                    .arg(std::numeric_limits<uint32_t>::max()),
+                field);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<MATRIX_TRIAL> CKOLMMatrixScriptDlg::Trial(MATRIX_SCRIPT_MODE mode)
+{
+    if (!DelaysFit())
+        return std::nullopt;
+    const MATRIX_SCRIPT_PARTS parts = Parts();
+    const std::string script = ComposeMatrixScript(parts, mode);
+    if (RunsOneToMore(parts, mode)) {
+        const std::optional<unsigned> input = ReadNumber(*moreInput_);
+        if (!input)
+            return std::nullopt;
+        return TestRunMatrixScript(script, *input, OutputsFromText(moreOutputs_->text().toStdString()));
+    }
+    const std::optional<unsigned> input = ReadNumber(*oneInput_);
+    if (!input)
+        return std::nullopt;
+    const std::optional<unsigned> output = ReadNumber(*oneOutput_);
+    if (!output)
+        return std::nullopt;
+    return TestRunMatrixScript(script, *input, {*output});
+}
 
 void CKOLMMatrixScriptDlg::OnTestOneToOne()
 {
-    const std::string script = ComposeMatrixScript(Parts(), MATRIX_SCRIPT_MODE::OneToOneTest);
-    const std::optional<unsigned> input = ReadNumber(*oneInput_);
-    if (!input)
-        return;
-    const std::optional<unsigned> output = ReadNumber(*oneOutput_);
-    if (!output)
-        return;
-    ShowResult(TestRunMatrixScript(script, *input, {*output}));
+    if (const std::optional<MATRIX_TRIAL> trial = Trial(MATRIX_SCRIPT_MODE::OneToOneTest))
+        ShowResult(*trial);
 }
 
 void CKOLMMatrixScriptDlg::OnTestOneToMore()
 {
-    const std::string script = ComposeMatrixScript(Parts(), MATRIX_SCRIPT_MODE::OneToMoreTest);
-    const std::optional<unsigned> input = ReadNumber(*moreInput_);
-    if (!input)
-        return;
-    ShowResult(TestRunMatrixScript(script, *input, OutputsFromText(moreOutputs_->text().toStdString())));
+    if (const std::optional<MATRIX_TRIAL> trial = Trial(MATRIX_SCRIPT_MODE::OneToMoreTest))
+        ShowResult(*trial);
 }
 
 void CKOLMMatrixScriptDlg::ShowResult(const MATRIX_TRIAL& trial)
@@ -54,17 +96,23 @@ void CKOLMMatrixScriptDlg::ShowResult(const MATRIX_TRIAL& trial)
 
 void CKOLMMatrixScriptDlg::OnSave()
 {
+    // A reason left from an earlier trial is not this save's.
+    reason_->clear();
     const QString model = model_->text().trimmed();
     if (model.isEmpty()) {
         Refuse(this, "Please input matrix model!", model_);
         return;
     }
-    const std::string script = ComposeMatrixScript(Parts(), MATRIX_SCRIPT_MODE::Save);
-    if (std::string reason; !TestCompileMatrixScript(script, reason)) {
-        ShowResult({std::nullopt, reason});
+    // What a switch through the model would refuse is not stored: the trial switch meets the same limits.
+    const std::optional<MATRIX_TRIAL> trial = Trial(MATRIX_SCRIPT_MODE::Save);
+    if (!trial)
+        return;
+    if (!trial->bytes) {
+        ShowResult(*trial);
         UserPrompts().ShowMessage(this, "The matrix protocol script is not correct!");
         return;
     }
+    const std::string script = ComposeMatrixScript(Parts(), MATRIX_SCRIPT_MODE::Save);
     if (!UserPrompts().AskOkCancel(this, "Confirm save matrix[" + model + "protocol script?"))
         return;
     if (ResourceMgr().SetXmlData(kScriptStore, {{model.toStdString(), script}}).Failed()) {

@@ -7,19 +7,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-bool TestCompileMatrixScript(std::string_view script, std::string& reason)
-{
-    CMatrixScriptRunner runner;
-    const bool compiled = runner.Compile(script);
-    reason = runner.Failure();
-    return compiled;
-}
-
 MATRIX_TRIAL TestRunMatrixScript(std::string_view script, uint32_t input, const std::vector<uint32_t>& outputs)
 {
     CMatrixScriptRunner runner;
     std::string code;
-    if (!runner.Compile(script) || !runner.MakeCode({{input, outputs}}, code))
+    if (!runner.Compile(script) || !runner.MakeSwitchCode({{input, outputs}}, code))
         return {std::nullopt, runner.Failure()};
     const std::string& separator = runner.Separator();
     if (!separator.empty())

@@ -12,19 +12,18 @@
 // own: nothing of an earlier try stays, and nothing of a script runs in the window's process. What goes wrong goes to
 // the debugger output and comes back as the reason, for the editor to show.
 
-// True when the script builds, declares make_code and keeps its globals within their bounds; otherwise the reason.
-bool TestCompileMatrixScript(std::string_view script, std::string& reason);
-
 struct MATRIX_TRIAL {
     // The bytes that make_code produced for the one input switched to the outputs, up to the first occurrence of the
-    // script's "sp" (all of them without one); none when the script does not compile, does not run to its end or
-    // goes past its limits.
+    // script's "sp" (all of them without one); none when a switch would refuse the script: it does not compile, does
+    // not run to its end, goes past its limits, or its commands (all of them, not only the first) would wait past
+    // the bound of a run.
     std::optional<std::string> bytes;
-    // Why there are none: the debugger lines, as the compile error with the engine's place and message, the time-out
-    // or the memory ceiling.
+    // Why there are none: the debugger lines, as the compile error with the engine's place and message, the time-out,
+    // the memory ceiling or the bound on the waits.
     std::string reason;
 };
 
+// A switch of the one input to the outputs, as a matrix controller runs it, short of the port.
 MATRIX_TRIAL TestRunMatrixScript(std::string_view script, uint32_t input, const std::vector<uint32_t>& outputs);
 
 // The outputs of a comma-separated text: the leading decimal number of every piece that is not empty.

@@ -22,7 +22,7 @@ namespace {
 using LIMITS = CMatrixScriptLimits;
 
 struct GLOBALS_CASE {
-    const char* name;
+    std::string name;
     std::string script;
     uint32_t outputs;    // input 1 switched to the outputs 1 to this
     bool compiles;
@@ -53,10 +53,13 @@ void ExpectBoundedOrRefused(const GLOBALS_CASE& globals)
     std::iota(outputs.begin(), outputs.end(), 1u);
     int32_t switchDelay = 77;
 
-    EXPECT_EQ(runner.Compile(globals.script), globals.compiles);
-    runner.Run(port, {{1, outputs}}, &switchDelay, false);
+    const bool compiled = runner.Compile(globals.script);
+    EXPECT_EQ(compiled, globals.compiles);
+    const std::string compileFailure = runner.Failure();
+    EXPECT_EQ(runner.Run(port, {{1, outputs}}, &switchDelay, false), globals.refusal.empty());
 
-    EXPECT_EQ(output.Text(), globals.refusal);
+    // The reason where the caller of the compile, or of the switch, reads it.
+    EXPECT_EQ(compiled ? runner.Failure() : compileFailure, globals.refusal);
     if (!globals.refusal.empty()) {
         EXPECT_EQ(port.writes, std::vector<std::string>{});
         EXPECT_EQ(clock.Sleeps(), std::vector<std::chrono::milliseconds>{});
@@ -79,6 +82,31 @@ TEST_P(ScriptGlobals, AreRefusedAtCompileOrWaitWithinTheBound)
 const std::string kEveryGlobalAtItsBound
     = CommandPerOutput("const uint nRepeat = 10; const uint nCmdDelay = 1000; const uint nSwitchDelay = 1000;");
 
+// A uint from 2^31 up is refused as the number written, never read as a negative one that waits nothing.
+std::vector<GLOBALS_CASE> UintsPastTwoToTheThirtyOne()
+{
+    struct GLOBAL {
+        const char* name;
+        const char* bound;
+        const char* unit;
+    };
+    std::vector<GLOBALS_CASE> cases;
+    for (const GLOBAL global :
+        {GLOBAL{"nRepeat", "10", ""}, GLOBAL{"nCmdDelay", "1000", " ms"}, GLOBAL{"nSwitchDelay", "1000", " ms"}}) {
+        const std::string name = global.name;
+        for (const std::string value : {"2147483648", "3000000000", "4294967295"}) {
+            cases.push_back({name + "Uint" + value, CommandPerOutput("const uint " + name + " = " + value + ";"), 1,
+                false,
+                "The script's " + name + " is " + value + global.unit + ", past its bound of " + global.bound
+                    + global.unit + ".\n"});
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(UintsPastTheSignedRange, ScriptGlobals, testing::ValuesIn(UintsPastTwoToTheThirtyOne()),
+    [](const testing::TestParamInfo<GLOBALS_CASE>& info) { return info.param.name; });
+
 INSTANTIATE_TEST_SUITE_P(Bounds, ScriptGlobals,
     testing::Values(
         GLOBALS_CASE{"RepeatAtItsLargest", CommandPerOutput("const int nRepeat = 2147483647;"), 1, false,
@@ -98,14 +126,14 @@ INSTANTIATE_TEST_SUITE_P(Bounds, ScriptGlobals,
         GLOBALS_CASE{"TwoCommandsWaitingPastTheRunsBound", kEveryGlobalAtItsBound, 2, true,
             "The switch would wait 10000 ms after each of its 2 commands, past the bound of 10000 ms for one run: "
             "nothing was sent.\n"}),
-    [](const testing::TestParamInfo<GLOBALS_CASE>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<GLOBALS_CASE>& info) { return info.param.name; });
 
 // A 16-output switch of each seeded model, one command per output where its script makes one.
 TEST(ScriptGlobals, EverySeededScriptSwitchesSixteenOutputsWithinTheBounds)
 {
     for (const auto& [model, script] : SeededScripts()) {
         SCOPED_TRACE(model);
-        ExpectBoundedOrRefused({model.c_str(), script, 16, true, ""});
+        ExpectBoundedOrRefused({model, script, 16, true, ""});
     }
 }
 

@@ -125,6 +125,26 @@ TEST_F(MatrixScriptRun, AnswersFalseWithTheReasonWhenNotEveryCommandReachedThePo
     EXPECT_EQ(delay, 77) << "a switch that did not reach the matrix has no delay to wait";
 }
 
+// A runner left without a script (none yet, a compile that failed, a model without one) tells its caller so at
+// every switch, as the compile's reason went to the caller of the compile.
+TEST_F(MatrixScriptRun, ARunWithoutACompiledScriptAnswersFalseAndSaysSo)
+{
+    const std::string none = "There is no compiled matrix script to run.\n";
+    CapturedDebugOutput output;
+    EXPECT_FALSE(runner.Run(port, {{1, {2}}}, nullptr, false));
+    EXPECT_EQ(runner.Failure(), none);
+
+    EXPECT_FALSE(runner.Compile(kMakeCodeHead + " { code += ; }"));
+    EXPECT_FALSE(runner.Run(port, {{1, {2}}}, nullptr, false));
+    EXPECT_EQ(runner.Failure(), none);
+
+    ASSERT_TRUE(runner.Compile(ScriptProducing("'A'", "")));
+    runner.Forget();
+    EXPECT_FALSE(runner.Run(port, {{1, {2}}}, nullptr, false));
+    EXPECT_EQ(runner.Failure(), none);
+    EXPECT_EQ(port.writes, std::vector<std::string>{});
+}
+
 TEST_F(MatrixScriptRun, TheLogNamesEachWriteAndItsOutcomeWhenLoggingIsOn)
 {
     const std::string globals = "const string sp = '^-^'; const uint nRepeat = 2;";

@@ -189,6 +189,9 @@ TEST_P(RunawayMatrixScript, EndsWithItsLineAndNoBytesAndTheNextRunIsAnsweredAtOn
             runner.Run(port, {{1, {2}}}, &delay, false);
         }
         EXPECT_THAT(output.Text(), testing::StartsWith(GetParam().line)) << "run " << run;
+        // Only a run that met the deadline may have timed out; a line that guesses so beside another limit's would
+        // contradict it.
+        EXPECT_EQ(output.Text().find(kAborted) != std::string::npos, endless) << "run " << run;
         EXPECT_TRUE(port.writes.empty()) << "run " << run;
         EXPECT_EQ(delay, 77);
         EXPECT_LT(std::max(ResidentBytes(), residentBefore) - std::min(ResidentBytes(), residentBefore), 20u << 20)
@@ -224,22 +227,22 @@ INSTANTIATE_TEST_SUITE_P(Limits, RunawayMatrixScript,
             LimitLine(LIMIT::CallDepth) + "The script ended with an exception.\nfunc: void deeper(uint)\n"},
         RUNAWAY_CASE{"GrowingCommandText",
             "while (true) code += '0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef';",
-            LimitLine(LIMIT::TextSize) + kAborted},
+            LimitLine(LIMIT::TextSize)},
         RUNAWAY_CASE{"DoublingLocalText", "string s = 'x'; while (true) s += s;",
-            LimitLine(LIMIT::TextSize) + kAborted},
-        RUNAWAY_CASE{"DoublingGlobalText", "while (true) grown += grown;", LimitLine(LIMIT::TextSize) + kAborted},
+            LimitLine(LIMIT::TextSize)},
+        RUNAWAY_CASE{"DoublingGlobalText", "while (true) grown += grown;", LimitLine(LIMIT::TextSize)},
         RUNAWAY_CASE{"HugeTextInOneStatement", "string s = 'x'; for (int i = 0; i < 17; ++i) s += s; code = s + s;",
-            LimitLine(LIMIT::TextSize) + kAborted},
+            LimitLine(LIMIT::TextSize)},
         RUNAWAY_CASE{"TextJustPastTheLimitInOneHostCall", "code = fmt(1, '0', 65537);",
             LimitLine(LIMIT::TextSize)},
-        RUNAWAY_CASE{"HugeTextFromFmt", "string s = fmt(1, 'l', 200000000);", LimitLine(LIMIT::TextSize) + kAborted},
+        RUNAWAY_CASE{"HugeTextFromFmt", "string s = fmt(1, 'l', 200000000);", LimitLine(LIMIT::TextSize)},
         RUNAWAY_CASE{"HugeTextFromFormatInt", "string s = formatInt(1, 'l', 200000000);",
-            LimitLine(LIMIT::TextSize) + kAborted},
+            LimitLine(LIMIT::TextSize)},
         RUNAWAY_CASE{"HugeTextFromFormatUInt", "code = formatUInt(1, 'l', 200000000);",
-            LimitLine(LIMIT::TextSize) + kAborted},
+            LimitLine(LIMIT::TextSize)},
         RUNAWAY_CASE{"HugeTextFromFormatFloat", "formatFloat(1.5, 'l', 200000000, 2).length();",
-            LimitLine(LIMIT::TextSize) + kAborted},
-        RUNAWAY_CASE{"HugeTextFromResize", "string s; s.resize(200000000);", LimitLine(LIMIT::TextSize) + kAborted},
+            LimitLine(LIMIT::TextSize)},
+        RUNAWAY_CASE{"HugeTextFromResize", "string s; s.resize(200000000);", LimitLine(LIMIT::TextSize)},
         RUNAWAY_CASE{"WorkerKilledFromOutside", "code = 'never';",
             "The script's worker ended with signal 9 (SIGKILL).\n", 1, true}),
     [](const testing::TestParamInfo<RUNAWAY_CASE>& info) { return std::string(info.param.name); });

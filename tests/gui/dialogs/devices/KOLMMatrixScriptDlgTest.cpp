@@ -237,6 +237,8 @@ TEST_F(MatrixScriptDlgTest, ATrialThatFailsShowsWhyBesideTheEmptyResultBoxes)
             "The script was stopped: its worker's memory would grow past 16777216 bytes."},
         {"DelayPastItsBound", "2147483647", "code += 'a';",
             "The script's nCmdDelay is 2147483647 ms, past its bound of 1000 ms."},
+        {"DelayPastTheSignedRange", "3000000000", "code += 'a';",
+            "The script's nCmdDelay is 3000000000 ms, past its bound of 1000 ms."},
         {"NoBytes", "50", "", ""},
     };
     for (const auto& c : cases) {
@@ -334,6 +336,15 @@ TEST_F(MatrixScriptDlgTest, ARefusedOrCancelledSaveStoresNothing)
             "script (9, 9) : ERR  : Instead found ';'"},
         {"DelayPastItsBound", "M1", "2147483647", "code += 'a';", true, {notCorrect}, 0,
             "The script's nCmdDelay is 2147483647 ms, past its bound of 1000 ms."},
+        {"DelayAtTheTopOf32Bits", "M1", "4294967295", "code += 'a';", true, {notCorrect}, 0,
+            "The script's nCmdDelay is 4294967295 ms, past its bound of 1000 ms."},
+        {"FailsOnTheSample", "M1", "50", "if (output == 2) code += chr(outputs[5]);", true, {notCorrect}, 0,
+            "The script ended with an exception.\n"
+            "func: void make_code(const uint[]&in, const uint[][]&in, string&out)\n"
+            "modl: \n"
+            "sect: script\n"
+            "line: 9\n"
+            "desc: Index out of bounds"},
         {"Cancelled", "M1", "50", "code += 'a';", false, {}, 1, ""},
     };
     const RAW_ROWS before = StoredScripts();
@@ -359,6 +370,85 @@ TEST_F(MatrixScriptDlgTest, ARefusedOrCancelledSaveStoresNothing)
         if (c.model.trimmed().isEmpty()) {
             EXPECT_EQ(dialog.focusWidget(), FindControl<QLineEdit>(dialog, 1040));
         }
+    }
+}
+
+// The trial counts every command of the switch against the bound on a run's waits, as the switch does, though it
+// shows only the first; Save tries the same switch, and a later Save that passes leaves no reason of the one before.
+TEST_F(MatrixScriptDlgTest, TheWaitsOfAOneToFifteenSwitchPastTheBoundAreRefusedByTheTrialAndBySave)
+{
+    const std::string bound = "The switch would wait 700 ms after each of its 15 commands, past the bound of 10000 ms "
+                              "for one run: nothing was sent.";
+    const QString fourteen = "1,2,3,4,5,6,7,8,9,10,11,12,13,14";
+    CKOLMMatrixScriptDlg dialog;
+    dialog.show();
+    Type(dialog, 1036, "700");
+    SetBlock(dialog, 1042, "for (uint o = 0; o < len_output; ++o) { if (o > 0) code += sp; code += chr(outputs[o]); }");
+    Type(dialog, 1040, "Slow");
+    const RAW_ROWS before = StoredScripts();
+
+    Type(dialog, 1044, fourteen);
+    Click(dialog, 1045);
+    EXPECT_EQ(Results(dialog).second, "01");
+    EXPECT_EQ(Reason(dialog), "");
+
+    Type(dialog, 1044, fourteen + ",15");
+    Click(dialog, 1045);
+    EXPECT_EQ(Results(dialog), std::make_pair(QString(), QString()));
+    EXPECT_EQ(Reason(dialog), bound);
+
+    Click(dialog, 1);
+    EXPECT_EQ(seams.prompts->messages, std::vector<QString>{"The matrix protocol script is not correct!"});
+    EXPECT_EQ(Reason(dialog), bound);
+    EXPECT_TRUE(seams.prompts->questions.empty());
+    EXPECT_EQ(StoredScripts(), before);
+
+    Type(dialog, 1044, fourteen);
+    Click(dialog, 1);
+    EXPECT_EQ(Reason(dialog), "");
+    EXPECT_EQ(seams.prompts->questions, std::vector<QString>{"Confirm save matrix[Slowprotocol script?"});
+    EXPECT_EQ(ScriptOf("Slow").size(), 1u);
+}
+
+// A delay that a script's 32-bit global cannot hold is refused as typed, before anything is composed, tried or
+// stored; the dialog stays open with the field to mend.
+TEST_F(MatrixScriptDlgTest, ADelayTooLongFor32BitsIsRefusedAsTyped)
+{
+    const struct {
+        int field;
+        QString value;
+        int button;
+        QString message;
+    } cases[] = {
+        {1036, "4294967297", 1, "Command delay 4294967297 is too large: a script's delay holds at most 4294967295 ms."},
+        {1036, "99999999999", 1035,
+            "Command delay 99999999999 is too large: a script's delay holds at most 4294967295 ms."},
+        {1037, "99999999999", 1, "Switch delay 99999999999 is too large: a script's delay holds at most 4294967295 ms."},
+        {1037, "000018446744073709551617", 1045,
+            "Switch delay 000018446744073709551617 is too large: a script's delay holds at most 4294967295 ms."},
+    };
+    const RAW_ROWS before = StoredScripts();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        seams.prompts->messages.clear();
+        seams.prompts->questions.clear();
+        CKOLMMatrixScriptDlg dialog;
+        dialog.show();
+        Type(dialog, 1040, "Long");
+        SetBlock(dialog, 1032, "code += 'a';");
+        SetBlock(dialog, 1042, "code += 'b';");
+        Box(dialog, 1008).setPlainText("before");
+        Type(dialog, c.field, c.value);
+
+        Click(dialog, c.button);
+
+        EXPECT_EQ(seams.prompts->messages, std::vector<QString>{c.message});
+        EXPECT_EQ(dialog.focusWidget(), FindControl<QLineEdit>(dialog, c.field));
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(Text(dialog, c.field), c.value);
+        EXPECT_EQ(Box(dialog, 1008).toPlainText(), "before");
+        EXPECT_TRUE(seams.prompts->questions.empty());
+        EXPECT_EQ(StoredScripts(), before);
     }
 }
 
@@ -423,9 +513,9 @@ TEST_F(MatrixScriptDlgTest, TheEditorsTrialsRunInTheWorkerNeverInTheWindowsProce
     Box(dialog, 1042).setPlainText("code += 'more' + len_output;");
     Click(dialog, 1045);
     EXPECT_EQ(Box(dialog, 1008).toPlainText(), "more3");
-    std::string reason;
-    EXPECT_TRUE(
-        TestCompileMatrixScript(ComposeMatrixScript({"50", "0", "code += 'x';", ""}, MATRIX_SCRIPT_MODE::Save), reason));
+    Type(dialog, 1040, "InWorker");
+    Click(dialog, 1);
+    EXPECT_EQ(ScriptOf("InWorker").size(), 1u);
 
     EXPECT_EQ(inProcess.Allocations(), 0);
 }
