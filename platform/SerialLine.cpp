@@ -63,10 +63,15 @@ bool CSerialLineAccess::Apply(const SERIAL_SETTINGS& settings)
 int CSerialLineAccess::Device()
 {
     const int current = line_.descriptor_.load();
-    if (current >= 0 && !SerialDeviceHungUp(current))
+    if (current >= 0 && !SerialDeviceHungUp(current)) {
+        reached_ = true;
         return current;
+    }
     // Closed first: an adapter that comes back takes its old name only once nobody holds the old device.
     Break();
+    // What this turn began on the old device must not continue on the one at the path now.
+    if (reached_)
+        return -1;
     const int reopened = OpenSerialDevice(SerialPortPath(line_.portNumber_));
     if (reopened < 0)
         return -1;
@@ -75,6 +80,7 @@ int CSerialLineAccess::Device()
         return -1;
     }
     line_.descriptor_ = reopened;
+    reached_ = true;
     return reopened;
 }
 

@@ -41,8 +41,11 @@ private:
     bool closing_ = false;
 };
 
-// One user's turn on a line: the line's lock is held while the object lives. Each operation first opens the
-// device again when the line broke or its device hung up; it fails when the device cannot be opened.
+// One user's turn on a line: the line's lock is held while the object lives. Until the turn has reached a device,
+// each operation first opens the device again when the line broke or its device hung up; it fails when the device
+// cannot be opened. From then on the turn keeps to the device it reached: once that device hung up or the line
+// broke, every further operation of the turn fails, even when another device is at the path already, so one
+// user's command or reply never spans two devices. The next turn opens the device found then.
 class CSerialLineAccess {
 public:
     explicit CSerialLineAccess(CSerialLine& line) : line_(line), turn_(line.turn_) {}
@@ -64,7 +67,8 @@ public:
 private:
     friend class CSerialHandleTable;
 
-    // The device of a whole line, opened again when the line broke or hung up; -1 when it cannot be opened.
+    // The device of a whole line, opened again when the line broke or hung up before the turn reached a device;
+    // -1 when it cannot be opened, or when the device the turn reached is gone.
     int Device();
     // Closes the device without waiting for what it cannot take any more.
     void Break();
@@ -73,4 +77,6 @@ private:
 
     CSerialLine& line_;
     std::lock_guard<std::mutex> turn_;
+    // Whether an operation of this turn reached a device.
+    bool reached_ = false;
 };

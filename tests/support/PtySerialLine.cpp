@@ -54,6 +54,12 @@ void PtySerialLine::StopReading()
     reader_.join();
 }
 
+bool PtySerialLine::WaitForUnreadBytes(std::chrono::milliseconds bound) const
+{
+    pollfd watched{master_, POLLIN, 0};
+    return poll(&watched, 1, static_cast<int>(bound.count())) == 1 && (watched.revents & POLLIN);
+}
+
 void PtySerialLine::ResumeReading()
 {
     if (reader_.joinable() || master_ < 0)

@@ -39,6 +39,8 @@ public:
     bool WaitUntilDeviceHasInput(std::chrono::milliseconds bound = kBound) const;
     // Nobody reads the line any more: the device's writes back up.
     void StopReading();
+    // True once bytes that the device wrote wait unread, as they back up while nobody reads.
+    bool WaitForUnreadBytes(std::chrono::milliseconds bound = kBound) const;
     // The peer reads again, taking first what backed up meanwhile.
     void ResumeReading();
     // The line that the device set on the slave.
