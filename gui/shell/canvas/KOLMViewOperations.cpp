@@ -1,4 +1,5 @@
 #include "core/host/BuiltinOperator.h"
+#include "gui/shell/canvas/DevicesNotDone.h"
 #include "gui/shell/canvas/KOLMView.h"
 #include "gui/shell/seams/GuiSeams.h"
 #include "model/vocabulary/WindowTypes.h"
@@ -25,16 +26,17 @@ void CKOLMView::CloseWindows(std::set<int> windowIds)
     const std::map<int, WND_RECT> held = HeldWindows();
     const auto closed = static_cast<size_t>(std::ranges::count_if(
         requested, [&](int id) { return !windowIds.contains(id) && !held.contains(id); }));
+    const bool allClosed = requested.empty() ? status.Succeeded() && held.empty() : closed == requested.size();
     QString text;
     if (requested.empty())
-        text = status.Succeeded() && held.empty() ? "All windows closed" : "Not every window was closed";
+        text = allClosed ? "All windows closed" : "Not every window was closed";
     else if (requested.size() == 1 && closed == 1)
         text = QString("Window %1 closed").arg(*requested.begin());
-    else if (closed == requested.size())
+    else if (allClosed)
         text = QString("%1 windows closed").arg(closed);
     else
         text = QString("%1 of %2 windows closed").arg(closed).arg(requested.size());
-    UserPrompts().ShowStatus(this, text);
+    UserPrompts().ShowStatus(this, allClosed ? text + DevicesNotDone(results) : text);
 }
 
 void CKOLMView::OpenWindow(const WND_RECT& rect, const ZOLT_RESOURCE& resource)
@@ -54,7 +56,7 @@ void CKOLMView::OpenWindow(const WND_RECT& rect, const ZOLT_RESOURCE& resource)
     if (!windowId)
         return;
     if (HeldWindows().contains(*windowId))
-        ShowDone(*windowId, "opened: " + ResourceText(resource));
+        ShowDone(*windowId, "opened: " + ResourceText(resource) + DevicesNotDone(results));
     else
         UserPrompts().ShowStatus(this, "Window could not be opened: " + ResourceText(resource));
 }
