@@ -270,6 +270,22 @@ void AddMatrix(CMainFrame& frame, CModalDriver& driver, const MATRIX_SETTING& se
         << "the matrix list shows no " << setting.name.toStdString();
 }
 
+void DeleteMatrix(CMainFrame& frame, CModalDriver& driver, const QString& name)
+{
+    CKOLMResourceListView& list = frame.MatrixList();
+    ShowTab(frame.LowerTabs(), list);
+    QListWidgetItem* item = ListItem(list, name);
+    ASSERT_TRUE(item) << "the matrix list shows no " << name.toStdString();
+    const QPoint point = list.visualItemRect(item).center();
+    ClickInView(list, point);
+    CHeldKey control(frame, Qt::Key_Control);
+    driver.ExpectMenuCommand(ID_RESOURCE_DELETE);
+    OpenContextMenu(list, point);
+    WaitForAnswers(driver);
+    EXPECT_TRUE(WaitUntil([&] { return ListItem(list, name) == nullptr; }))
+        << "the matrix list still shows " << name.toStdString();
+}
+
 void AddScene(CMainFrame& frame, CModalDriver& driver, const QString& name, int number)
 {
     CKOLMResourceTreeView& tree = frame.SceneTree();

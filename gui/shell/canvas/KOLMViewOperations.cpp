@@ -1,6 +1,7 @@
 #include "core/host/BuiltinOperator.h"
 #include "gui/shell/canvas/DevicesNotDone.h"
 #include "gui/shell/canvas/KOLMView.h"
+#include "gui/shell/canvas/WallAnswers.h"
 #include "gui/shell/seams/GuiSeams.h"
 #include "model/vocabulary/WindowTypes.h"
 #include "platform/DebugOutput.h"
@@ -79,10 +80,12 @@ std::optional<int> CKOLMView::Outcome(const WND_STATUSTREE_LIST& results, const 
         reason = "No Channel: the wall gave no result";
     } else if (reason.empty()) {
         const RESULT_STATUS& status = results.front()->status;
-        reason = QString("No Channel: the wall answered 0x%1:0x%2")
-                     .arg(status.module, 0, 16)
-                     .arg(status.code, 0, 16)
-                     .toStdString();
+        const std::string named = WallAnswerText(status);
+        reason = !named.empty() ? "No Channel: " + named
+                                : QString("No Channel: the wall answered 0x%1:0x%2")
+                                      .arg(status.module, 0, 16)
+                                      .arg(status.code, 0, 16)
+                                      .toStdString();
     }
     OutputDebugString(reason + "\n");
     UserPrompts().ShowStatus(this, QString::fromStdString(reason));

@@ -255,7 +255,9 @@ TEST_F(WallCanvasTest, WhatAnOpenMoveOrCloseDidIsSaidInTheStatusBarAndAFailedOne
     const CapturedDebugOutput debug;
     const QString noSource = "No Channel: input 1 (HDMI) of cube 01-03 has no source. Manual Configure: hold Shift "
                               "or Ctrl while opening Wall Setting";
-    seams.walls->resultCodes = {0x3001};
+    seams.walls->resultCodes = {0x3012};
+    Drop({600, 100});
+    seams.walls->resultCodes = {0x3010};
     Drop({600, 100});
     seams.walls->noRoadReason = noSource.toStdString();
     Drop({600, 100});
@@ -263,9 +265,9 @@ TEST_F(WallCanvasTest, WhatAnOpenMoveOrCloseDidIsSaidInTheStatusBarAndAFailedOne
     EXPECT_EQ(seams.prompts->statuses,
         (std::vector<QString>{"Window 7 opened: Studio", "Window 9 now shows Studio",
             "Window 9 moved to 0, 0, 100 x 100", "Window 9 closed", "All windows closed",
-            "No Channel: the wall answered 0x10001:0x3001", noSource}));
-    EXPECT_EQ(seams.prompts->messages, (std::vector<QString>{"No Channel", "No Channel"}));
-    EXPECT_EQ(debug.LinesWith("No Channel: the wall answered 0x10001:0x3001"), 1u);
+            "No Channel: the wall answered 0x10001:0x3012", "No Channel: the wall refuses the position", noSource}));
+    EXPECT_EQ(seams.prompts->messages, (std::vector<QString>{"No Channel", "No Channel", "No Channel"}));
+    EXPECT_EQ(debug.LinesWith("No Channel: the wall answered 0x10001:0x3012"), 1u);
     EXPECT_EQ(debug.LinesWith(noSource.toStdString()), 1u);
 }
 
