@@ -4,17 +4,19 @@
 
 #include <cstdint>
 
-RESULT_STATUS CControllerNeighbour::Release(const SPATH_SWITCH_MAP& releases, const INNER_ZOLT_WINDOW& window)
+RESULT_STATUS CControllerNeighbour::Release(const SPATH_SWITCH_MAP& releases, const INNER_ZOLT_WINDOW& window,
+                                           DEVICE_FAILURES& failures)
 {
-    return CDeviceControllerMgr::GetInstance().Release(ToSwitchPlans(releases), static_cast<uint32_t>(window.id));
+    return CDeviceControllerMgr::GetInstance().Release(ToSwitchPlans(releases), static_cast<uint32_t>(window.id),
+                                                       &failures);
 }
 
 RESULT_STATUS CControllerNeighbour::Switch(const SPATH_SWITCH_MAP& switches, const INNER_ZOLT_WINDOW& window,
-                                          int32_t& delay)
+                                          int32_t& delay, DEVICE_FAILURES& failures)
 {
     delay = 0;
     return CDeviceControllerMgr::GetInstance().Switch(ToSwitchPlans(switches), static_cast<uint32_t>(window.id),
-                                                      &delay);
+                                                      &delay, &failures);
 }
 
 DEVICE_SWITCH_PLANS ToSwitchPlans(const SPATH_SWITCH_MAP& map)

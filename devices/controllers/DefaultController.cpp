@@ -1,5 +1,6 @@
 #include "devices/controllers/DefaultController.h"
 
+#include "devices/controllers/PortSends.h"
 #include "devices/host/ControllerHost.h"
 #include "devices/ports/PortChoice.h"
 #include "model/records/DeviceRecords.h"
@@ -21,6 +22,7 @@ RESULT_STATUS CDefaultController::Init(const ZOLT_RESOURCE_PTR& resource)
         return kFailed;
     std::unique_lock lock(lock_);
     LoadModelScript(device->model);
+    address_ = device->ctrlstring;
     SelectPort(mainPort_, device->ctrlstring);
     extraPorts_.clear();
     if (const auto url = BuildPortUrl(device->extra)) {
@@ -39,44 +41,74 @@ void CDefaultController::LoadModelScript(const std::string& deviceModel)
     GetDataFromResDBFunc* const lookup = ControllerScriptLookup();
     if (lookup && lookup("SCRIPT_MATRIX", deviceModel, script).Succeeded() && !script.empty()) {
         model_ = deviceModel;
-        runner_.Compile(script);
+        Compile(script);
         return;
     }
     if (deviceModel != model_) {
         runner_.Forget();
+        compileFailure_.clear();
         model_ = deviceModel;
     }
+}
+
+void CDefaultController::Compile(const std::string& script)
+{
+    compileFailure_.clear();
+    if (!runner_.Compile(script))
+        compileFailure_ = "The script of model " + model_ + " was refused.\n" + runner_.Failure();
 }
 
 RESULT_STATUS CDefaultController::SetScript(const std::string& script)
 {
     std::unique_lock lock(lock_);
-    runner_.Compile(script);
+    Compile(script);
     return kOk;
 }
 
-RESULT_STATUS CDefaultController::Switch(const SWITCH_PLAN& plan, uint32_t, int32_t* delay)
+RESULT_STATUS CDefaultController::Switch(const SWITCH_PLAN& plan, uint32_t, int32_t* delay, std::string* failure)
 {
-    RunForEachPort(plan, delay, false);
+    std::string reasons = RunForEachPort(plan, delay, false);
+    if (failure)
+        *failure = std::move(reasons);
     return kOk;
 }
 
-RESULT_STATUS CDefaultController::Release(const SWITCH_PLAN& plan, uint32_t)
+RESULT_STATUS CDefaultController::Release(const SWITCH_PLAN& plan, uint32_t, std::string* failure)
 {
-    RunForEachPort(plan, nullptr, true);
+    std::string reasons = RunForEachPort(plan, nullptr, true);
+    if (failure)
+        *failure = std::move(reasons);
     return kOk;
 }
 
 // Exclusive: the runner is not thread-safe.
-void CDefaultController::RunForEachPort(const SWITCH_PLAN& plan, int32_t* delay, bool release)
+std::string CDefaultController::RunForEachPort(const SWITCH_PLAN& plan, int32_t* delay, bool release)
 {
     std::unique_lock lock(lock_);
+    std::string reasons;
     if (mainPort_)
-        runner_.Run(*mainPort_, plan, delay, release);
+        reasons += RunForPort(*mainPort_, plan, delay, release);
     for (const std::unique_ptr<CCommBase>& port : extraPorts_) {
         if (port)
-            runner_.Run(*port, plan, delay, release);
+            reasons += RunForPort(*port, plan, delay, release);
     }
+    if (!mainPort_ && extraPorts_.empty())
+        reasons = "The address \"" + address_ + "\" names no port.\n";
+    return reasons;
+}
+
+std::string CDefaultController::RunForPort(CCommBase& port, const SWITCH_PLAN& plan, int32_t* delay, bool release)
+{
+    CPortSends sends(port);
+    if (runner_.Run(sends, plan, delay, release))
+        return {};
+    if (!sends.Failure().empty())
+        return sends.Failure() + "\n";
+    if (!runner_.Failure().empty())
+        return runner_.Failure();
+    if (!compileFailure_.empty())
+        return compileFailure_;
+    return model_.empty() ? "No script: the device has no model.\n" : "No script for model " + model_ + ".\n";
 }
 
 size_t CDefaultController::PortCount()

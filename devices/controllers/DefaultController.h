@@ -10,7 +10,7 @@
 
 // The controller of a matrix-type device: runs its model's matrix script and writes the command bytes to the
 // port of the device's address and to the extra port that its parameters name. Results are the plain values 0
-// and -1, without a module tag.
+// and -1, without a module tag; what a port did not get is told beside them.
 class CDefaultController : public CDeviceController {
 public:
     static constexpr RESULT_STATUS kOk{};
@@ -26,9 +26,11 @@ public:
     // Compiles the script in place of the current one; the model stays.
     RESULT_STATUS SetScript(const std::string& script) override;
     RESULT_STATUS Reserved3(intptr_t) override { return kOk; }
-    // Runs the script for the main port, then for the extra port, each writing its switch delay.
-    RESULT_STATUS Switch(const SWITCH_PLAN& plan, uint32_t value, int32_t* delay) override;
-    RESULT_STATUS Release(const SWITCH_PLAN& plan, uint32_t value) override;
+    // Runs the script for the main port, then for the extra port, each writing its switch delay. 0 also when a
+    // port did not get every command: the failure then says why, a line or more per such port (the port's own
+    // reason, the script's, or that the model has no script).
+    RESULT_STATUS Switch(const SWITCH_PLAN& plan, uint32_t value, int32_t* delay, std::string* failure) override;
+    RESULT_STATUS Release(const SWITCH_PLAN& plan, uint32_t value, std::string* failure) override;
     RESULT_STATUS Reserved6(intptr_t) override { return kOk; }
     RESULT_STATUS Reserved7(intptr_t) override { return kOk; }
     RESULT_STATUS Reserved8(intptr_t, intptr_t, intptr_t, intptr_t) override { return kFailed; }
@@ -40,10 +42,16 @@ public:
 
 private:
     void LoadModelScript(const std::string& deviceModel);
-    void RunForEachPort(const SWITCH_PLAN& plan, int32_t* delay, bool release);
+    void Compile(const std::string& script);
+    // Why each port did not get every command; empty when all did.
+    std::string RunForEachPort(const SWITCH_PLAN& plan, int32_t* delay, bool release);
+    std::string RunForPort(CCommBase& port, const SWITCH_PLAN& plan, int32_t* delay, bool release);
 
     std::shared_mutex lock_;
     std::string model_;
+    std::string address_;
+    // The lines of the last compile of the model's script that failed; empty while it compiled or there is none.
+    std::string compileFailure_;
     // Declared so that the runner goes first, then the extra ports, then the main port.
     std::unique_ptr<CCommBase> mainPort_;
     std::vector<std::unique_ptr<CCommBase>> extraPorts_;

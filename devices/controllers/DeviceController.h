@@ -18,9 +18,11 @@ public:
     virtual RESULT_STATUS Init(const ZOLT_RESOURCE_PTR& resource) = 0;
     virtual RESULT_STATUS SetScript(const std::string& script) = 0;
     virtual RESULT_STATUS Reserved3(intptr_t argument) = 0;
-    // value is the caller's (the window's); a controller that knows its switch delay writes it to delay.
-    virtual RESULT_STATUS Switch(const SWITCH_PLAN& plan, uint32_t value, int32_t* delay) = 0;
-    virtual RESULT_STATUS Release(const SWITCH_PLAN& plan, uint32_t value) = 0;
+    // value is the caller's (the window's); a controller that knows its switch delay writes it to delay. A
+    // controller whose device did not take all of the request writes why, in lines, to failure when it is given;
+    // what it answers stays its own.
+    virtual RESULT_STATUS Switch(const SWITCH_PLAN& plan, uint32_t value, int32_t* delay, std::string* failure) = 0;
+    virtual RESULT_STATUS Release(const SWITCH_PLAN& plan, uint32_t value, std::string* failure) = 0;
     virtual RESULT_STATUS Reserved6(intptr_t argument) = 0;
     virtual RESULT_STATUS Reserved7(intptr_t argument) = 0;
     virtual RESULT_STATUS Reserved8(intptr_t first, intptr_t second, intptr_t third, intptr_t fourth) = 0;

@@ -8,11 +8,20 @@
 #include "store/manager/ZOLTResourceMgr.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <mutex>
 
 namespace {
 
 constexpr RESULT_STATUS kDone{MODULE_SERVER, 0};
+
+// The reason of a controller that answered a failure without telling why.
+std::string AnsweredLine(RESULT_STATUS status)
+{
+    char line[64];
+    std::snprintf(line, sizeof line, "The controller answered 0x%X:0x%X.\n", status.module, status.code);
+    return line;
+}
 
 } // namespace
 
@@ -66,19 +75,44 @@ void CDeviceControllerMgr::OnResourceDeleted(const std::list<ZOLT_RESOURCE_PTR>&
         controllers_.erase(resource->oid);
 }
 
-std::shared_ptr<CDeviceController> CDeviceControllerMgr::GetController(const std::string& oid) const
+CDeviceControllerMgr::CONTROLLED_DEVICE CDeviceControllerMgr::Find(const std::string& oid) const
 {
     std::shared_lock lock(lock_);
     const auto found = controllers_.find(oid);
-    return found != controllers_.end() && found->second ? found->second : errorController_;
+    CONTROLLED_DEVICE device = found != controllers_.end() ? found->second : CONTROLLED_DEVICE{nullptr, oid, 0};
+    if (!device.controller)
+        device.controller = errorController_;
+    return device;
 }
 
-RESULT_STATUS CDeviceControllerMgr::Switch(const DEVICE_SWITCH_PLANS& plans, uint32_t value, int32_t* largestDelay)
+std::shared_ptr<CDeviceController> CDeviceControllerMgr::GetController(const std::string& oid) const
+{
+    return Find(oid).controller;
+}
+
+template <class Request>
+void CDeviceControllerMgr::Run(const std::string& oid, Request request, DEVICE_FAILURES* failures)
+{
+    const CONTROLLED_DEVICE device = Find(oid);
+    std::string reason;
+    const RESULT_STATUS status = request(*device.controller, reason);
+    if (!failures || (reason.empty() && status.code == 0))
+        return;
+    failures->push_back({oid, device.name, device.type, reason.empty() ? AnsweredLine(status) : std::move(reason)});
+}
+
+RESULT_STATUS CDeviceControllerMgr::Switch(const DEVICE_SWITCH_PLANS& plans, uint32_t value, int32_t* largestDelay,
+                                           DEVICE_FAILURES* failures)
 {
     int32_t largest = 0;
-    for (const auto& [oid, plan] : plans) {
+    for (const auto& device : plans) {
         int32_t delay = 0;
-        GetController(oid)->Switch(plan, value, &delay);
+        Run(
+            device.first,
+            [&](CDeviceController& controller, std::string& reason) {
+                return controller.Switch(device.second, value, &delay, &reason);
+            },
+            failures);
         largest = std::max(largest, delay);
     }
     if (largestDelay)
@@ -86,10 +120,16 @@ RESULT_STATUS CDeviceControllerMgr::Switch(const DEVICE_SWITCH_PLANS& plans, uin
     return kDone;
 }
 
-RESULT_STATUS CDeviceControllerMgr::Release(const DEVICE_SWITCH_PLANS& plans, uint32_t value)
+RESULT_STATUS CDeviceControllerMgr::Release(const DEVICE_SWITCH_PLANS& plans, uint32_t value, DEVICE_FAILURES* failures)
 {
-    for (const auto& [oid, plan] : plans)
-        GetController(oid)->Release(plan, value);
+    for (const auto& device : plans) {
+        Run(
+            device.first,
+            [&](CDeviceController& controller, std::string& reason) {
+                return controller.Release(device.second, value, &reason);
+            },
+            failures);
+    }
     return kDone;
 }
 
@@ -99,9 +139,9 @@ RESULT_STATUS CDeviceControllerMgr::UpdateScripts(const TEXT_PAIR_LIST& scripts)
         return kDone;
     std::shared_lock lock(lock_);
     for (const auto& [model, script] : scripts) {
-        for (const auto& [oid, controller] : controllers_) {
-            if (controller && EqualsNoCase(controller->GetModel(), model))
-                controller->SetScript(script);
+        for (const auto& [oid, device] : controllers_) {
+            if (device.controller && EqualsNoCase(device.controller->GetModel(), model))
+                device.controller->SetScript(script);
         }
     }
     return kDone;

@@ -41,9 +41,17 @@ void CDeviceControllerMgr::OnResourceChanged(const std::list<ZOLT_RESOURCE_PTR>&
     }
 }
 
+CDeviceControllerMgr::CONTROLLED_DEVICE& CDeviceControllerMgr::Entry(const ZOLT_RESOURCE_PTR& resource)
+{
+    CONTROLLED_DEVICE& device = controllers_[resource->oid];
+    device.name = resource->name;
+    device.type = resource->type;
+    return device;
+}
+
 void CDeviceControllerMgr::UseProcessorController(const ZOLT_RESOURCE_PTR& resource)
 {
-    std::shared_ptr<CDeviceController>& controller = controllers_[resource->oid];
+    std::shared_ptr<CDeviceController>& controller = Entry(resource).controller;
     if (!dynamic_cast<CKestaEPController*>(controller.get()))
         controller = std::make_shared<CKestaEPController>(neighbours_.processors);
     controller->Init(resource);
@@ -51,7 +59,7 @@ void CDeviceControllerMgr::UseProcessorController(const ZOLT_RESOURCE_PTR& resou
 
 void CDeviceControllerMgr::UsePluginController(const ZOLT_RESOURCE_PTR& resource)
 {
-    std::shared_ptr<CDeviceController>& controller = controllers_[resource->oid];
+    std::shared_ptr<CDeviceController>& controller = Entry(resource).controller;
     if (controller && !dynamic_cast<CKestaEPController*>(controller.get())) {
         controller->Init(resource);
         return;

@@ -14,7 +14,7 @@ RESULT_STATUS CKestaEPController::Init(const ZOLT_RESOURCE_PTR& resource)
     return kDone;
 }
 
-RESULT_STATUS CKestaEPController::Switch(const SWITCH_PLAN& plan, uint32_t, int32_t*)
+RESULT_STATUS CKestaEPController::Switch(const SWITCH_PLAN& plan, uint32_t, int32_t*, std::string*)
 {
     std::string processor;
     {

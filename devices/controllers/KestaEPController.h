@@ -19,8 +19,8 @@ public:
     RESULT_STATUS Reserved3(intptr_t) override { return kDone; }
     // One channel switch per input, in ascending input order; whatever the processor answers, success, and the
     // delay is left as it is.
-    RESULT_STATUS Switch(const SWITCH_PLAN& plan, uint32_t value, int32_t* delay) override;
-    RESULT_STATUS Release(const SWITCH_PLAN&, uint32_t) override { return kDone; }
+    RESULT_STATUS Switch(const SWITCH_PLAN& plan, uint32_t value, int32_t* delay, std::string* failure) override;
+    RESULT_STATUS Release(const SWITCH_PLAN&, uint32_t, std::string*) override { return kDone; }
     RESULT_STATUS Reserved6(intptr_t) override { return kDone; }
     RESULT_STATUS Reserved7(intptr_t) override { return kDone; }
 

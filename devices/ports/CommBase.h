@@ -12,6 +12,9 @@ public:
     virtual bool Open(std::string_view url) = 0;
     virtual bool Send(const uint8_t* bytes, size_t length) = 0;
     virtual std::string Address() const = 0;
+    // Why the last Open or Send failed, as a line for the operator that names the port; empty after one that
+    // succeeded, and from a port that cannot tell.
+    virtual std::string Failure() const { return {}; }
 
 protected:
     CCommBase() = default;

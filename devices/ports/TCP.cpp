@@ -33,8 +33,14 @@ bool CTCP::Open(std::string_view url)
 {
     const NET_PORT_URL read = ReadNetPortUrl(url);
     host_ = read.host;
+    url_ = url;
     const asio::ip::tcp::endpoint endpoint(read.address, read.port);
-    if (!read.Reachable() || (socket_.is_open() && endpoint == endpoint_))
+    if (!read.Reachable()) {
+        failure_ = url_ + " is not a usable address.";
+        return false;
+    }
+    failure_.clear();
+    if (socket_.is_open() && endpoint == endpoint_)
         return false;
     endpoint_ = endpoint;
     ShutDownSocket(socket_);
@@ -56,9 +62,11 @@ bool CTCP::Send(const uint8_t* bytes, size_t length)
             SleepMs(kBusyPauseMs);
         } else {
             ShutDownSocket(socket_);
+            failure_ = Peer() + " did not take the command.";
             return false;
         }
     }
+    failure_.clear();
     return true;
 }
 
@@ -70,7 +78,19 @@ size_t CTCP::WritePiece(std::span<const uint8_t> piece, asio::error_code& error)
 bool CTCP::Connect()
 {
     // Only a reachable URL sets the endpoint; before one came there is nowhere to connect.
-    if (endpoint_.port() == 0)
+    if (endpoint_.port() == 0) {
+        failure_ = url_ + " is not a usable address.";
         return false;
-    return ConnectWithTimeout(context_, socket_, endpoint_);
+    }
+    if (!ConnectWithTimeout(context_, socket_, endpoint_)) {
+        failure_ = Peer() + " cannot be connected.";
+        return false;
+    }
+    failure_.clear();
+    return true;
+}
+
+std::string CTCP::Peer() const
+{
+    return "TCP://" + endpoint_.address().to_string() + ":" + std::to_string(endpoint_.port());
 }

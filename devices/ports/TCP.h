@@ -22,6 +22,9 @@ public:
     // Connects first when there is no connection, then sends every byte in pieces of at most 4096.
     bool Send(const uint8_t* bytes, size_t length) override;
     std::string Address() const override { return host_; }
+    // "TCP://<address>:<port> cannot be connected." or "... did not take the command.", or the URL "is not a usable
+    // address."
+    std::string Failure() const override { return failure_; }
 
     bool Connected() const { return socket_.is_open(); }
 
@@ -30,10 +33,16 @@ protected:
     virtual size_t WritePiece(std::span<const uint8_t> piece, asio::error_code& error);
 
 private:
+    // Connects to the endpoint of the last reachable URL; false with the failure.
     bool Connect();
+    // The endpoint that the port connects to, as a URL.
+    std::string Peer() const;
 
     std::string host_;
+    // The last URL opened, as it was given.
+    std::string url_;
     asio::ip::tcp::endpoint endpoint_;
     asio::io_context context_;
     asio::ip::tcp::socket socket_;
+    std::string failure_;
 };

@@ -19,15 +19,19 @@ public:
     // keeps the line, which it broke for every user: the next send of any of them opens the device again.
     bool Send(const uint8_t* bytes, size_t length) override;
     std::string Address() const override { return {}; }
+    // "COM<n> cannot be opened." or "COM<n> did not take the command."
+    std::string Failure() const override { return failure_; }
 
     int32_t PortNumber() const { return portNumber_; }
     const std::string& Settings() const { return settings_; }
 
 private:
     bool Acquire();
+    std::string CannotBeOpened() const;
 
     int32_t portNumber_ = 0;
     std::string settings_;
     // The use of the shared line, which gives itself back when the port goes.
     CSerialLineUse line_;
+    std::string failure_;
 };

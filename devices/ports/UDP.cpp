@@ -20,16 +20,24 @@ bool CUDP::Open(std::string_view url)
         socket_.non_blocking(true, error);
     const NET_PORT_URL read = ReadNetPortUrl(url);
     host_ = read.host;
+    url_ = url;
     destination_ = asio::ip::udp::endpoint(read.address, read.port);
     reachable_ = read.Reachable();
+    failure_.clear();
     return true;
 }
 
 bool CUDP::Send(const uint8_t* bytes, size_t length)
 {
-    if (!socket_.is_open() || !reachable_)
+    if (!reachable_) {
+        failure_ = url_ + " is not a usable address.";
         return false;
+    }
     asio::error_code error;
-    const size_t sent = socket_.send_to(asio::buffer(bytes, length), destination_, 0, error);
-    return !error && sent == length;
+    if (socket_.is_open() && socket_.send_to(asio::buffer(bytes, length), destination_, 0, error) == length && !error) {
+        failure_.clear();
+        return true;
+    }
+    failure_ = url_ + " did not take the command.";
+    return false;
 }

@@ -19,11 +19,16 @@ public:
     // One datagram; true when all of it went out. False without a reachable destination.
     bool Send(const uint8_t* bytes, size_t length) override;
     std::string Address() const override { return host_; }
+    // The URL "is not a usable address." or "did not take the command."
+    std::string Failure() const override { return failure_; }
 
 private:
     std::string host_;
+    // The URL opened, as it was given.
+    std::string url_;
     asio::ip::udp::endpoint destination_;
     bool reachable_ = false;
     asio::io_context context_;
     asio::ip::udp::socket socket_;
+    std::string failure_;
 };

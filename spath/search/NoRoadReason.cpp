@@ -73,16 +73,30 @@ public:
             return "No Channel: " + feed.taken + ", on the way from " + signal_.name + " to cube " + name +
                    ", is taken" + feed.holder;
         for (const SPATH_INPUT_DYNAMIC& input : cube.inport) {
-            if (input.headwater.empty() && Carries(input)) {
-                return "No Channel: input " + std::to_string(input.logicno) + " (" +
-                       GetSignalTypeName(static_cast<uint32_t>(*input.support.begin())) + ") of cube " + name +
-                       " has no source. " + kManualConfigure;
-            }
+            if (Carries(input) && std::ranges::any_of(input.headwater, IsDeleted))
+                return "No Channel: " + InputName(input, name) + " is wired to a deleted device. " + kManualConfigure;
+        }
+        for (const SPATH_INPUT_DYNAMIC& input : cube.inport) {
+            if (input.headwater.empty() && Carries(input))
+                return "No Channel: " + InputName(input, name) + " has no source. " + kManualConfigure;
         }
         return "No Channel: no input of cube " + name + " leads to " + signal_.name + ". " + kManualConfigure;
     }
 
 private:
+    // A source that is no signal and whose record the store no longer holds: the channels still name a device that
+    // was deleted.
+    static bool IsDeleted(const SPATH_HEADWATER& source)
+    {
+        return source.type != RT_SIGNAL && !SPathResourceStore().GetResource(source.type, source.oid);
+    }
+
+    static std::string InputName(const SPATH_INPUT_DYNAMIC& input, const std::string& cube)
+    {
+        return "input " + std::to_string(input.logicno) + " (" +
+               GetSignalTypeName(static_cast<uint32_t>(*input.support.begin())) + ") of cube " + cube;
+    }
+
     static std::string CubeName(const BASE_CUBE_RESOURCE& cube)
     {
         char name[24];
@@ -133,6 +147,9 @@ private:
         if (path_.contains(source.oid))
             return {};
         const ZOLT_RESOURCE_PTR record = SPathResourceStore().GetResource(source.type, source.oid);
+        // A deleted device leads nowhere.
+        if (!record)
+            return {};
         const auto* device = dynamic_cast<const MDEVICE_RESOURCE*>(record.get());
         // Cubes' loops, processors and the like are not read here: such a road may well be free.
         if (!device)

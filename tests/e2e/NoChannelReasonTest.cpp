@@ -81,3 +81,30 @@ TEST(NoChannelReason, ADroppedSignalWhoseRoadIsTakenNamesTheDeviceOutputAndTheWi
         });
     });
 }
+
+// The matrix M1 that feeds the HDMI input of the first panel is deleted: the panel's input still names it, so a drop
+// there finds no road, and says why.
+TEST(NoChannelReason, ADroppedSignalWhosePanelInputIsWiredToADeletedMatrixSaysSo)
+{
+    RunInOwnWorkFolder([] {
+        CProgramRun program({1, 2});
+        program.Run([&](CMainFrame& frame) {
+            CWallSession session(frame, program);
+            session.LogInAndAddSignals({{"HDMI", "HDMI"}});
+            AddMatrix(frame, session.Driver(), {"M1", "HDMI", "AD", "COM2", "9600,N,8,1"}, [&](QDialog& channels) {
+                FeedInput(channels, session.Driver(), {1, "Signal", "Inputs", "HDMI", ""});
+            });
+            ConfigureWallByHand(frame, session.Driver(), {"Hall", "QK7140", "2", "2", "COM1", ""},
+                [&](QDialog& channels) {
+                    SelectChannelDevice(channels, "01 x 01");
+                    FeedInput(channels, session.Driver(), {1, "Matrix", "", "M1", "2"});
+                });
+            DeleteMatrix(frame, session.Driver(), "M1");
+            session.ExpectNothingUnexpected();
+            if (testing::Test::HasFailure())
+                return;
+            ExpectRefusedBecause(session, "HDMI", 0, 0,
+                "No Channel: input 1 (HDMI) of cube 01-01 is wired to a deleted device. " + kManualConfigureHint);
+        });
+    });
+}

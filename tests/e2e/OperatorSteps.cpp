@@ -2,6 +2,7 @@
 
 #include "DialogControls.h"
 #include "ModalDriver.h"
+#include "XGestures.h"
 
 #include "gui/shell/canvas/KOLMView.h"
 #include "gui/shell/canvas/KOLMWnd.h"
@@ -13,6 +14,7 @@
 #include "gui/shell/views/ResourceCommands.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QDialog>
 #include <QDrag>
 #include <QMimeData>
@@ -147,8 +149,22 @@ std::pair<QWidget*, QPoint> CanvasTarget(CKOLMView& canvas, const QPoint& canvas
 
 } // namespace
 
+namespace {
+
+// On the X server the program asks the server for the keyboard, which a key event sent to a widget does not reach.
+bool OnXServer()
+{
+    return QGuiApplication::platformName() == "xcb";
+}
+
+} // namespace
+
 CHeldKey::CHeldKey(QWidget& window, Qt::Key key) : window_(window), key_(key)
 {
+    if (OnXServer()) {
+        XHoldModifier(key_, true);
+        return;
+    }
     // The keyboard reports a modifier key pressed with its own modifier down.
     const Qt::KeyboardModifiers down = key_ == Qt::Key_Control ? Qt::ControlModifier
                                        : key_ == Qt::Key_Shift ? Qt::ShiftModifier
@@ -158,7 +174,11 @@ CHeldKey::CHeldKey(QWidget& window, Qt::Key key) : window_(window), key_(key)
 
 void CHeldKey::Release()
 {
-    if (std::exchange(held_, false))
+    if (!std::exchange(held_, false))
+        return;
+    if (OnXServer())
+        XHoldModifier(key_, false);
+    else
         QTest::keyRelease(&window_, key_);
 }
 
@@ -248,6 +268,22 @@ void AddMatrix(CMainFrame& frame, CModalDriver& driver, const MATRIX_SETTING& se
     WaitForAnswers(driver);
     EXPECT_TRUE(WaitUntil([&] { return ListItem(list, setting.name) != nullptr; }))
         << "the matrix list shows no " << setting.name.toStdString();
+}
+
+void DeleteMatrix(CMainFrame& frame, CModalDriver& driver, const QString& name)
+{
+    CKOLMResourceListView& list = frame.MatrixList();
+    ShowTab(frame.LowerTabs(), list);
+    QListWidgetItem* item = ListItem(list, name);
+    ASSERT_TRUE(item) << "the matrix list shows no " << name.toStdString();
+    const QPoint point = list.visualItemRect(item).center();
+    ClickInView(list, point);
+    CHeldKey control(frame, Qt::Key_Control);
+    driver.ExpectMenuCommand(ID_RESOURCE_DELETE);
+    OpenContextMenu(list, point);
+    WaitForAnswers(driver);
+    EXPECT_TRUE(WaitUntil([&] { return ListItem(list, name) == nullptr; }))
+        << "the matrix list still shows " << name.toStdString();
 }
 
 void AddScene(CMainFrame& frame, CModalDriver& driver, const QString& name, int number)

@@ -74,6 +74,10 @@ struct MATRIX_SETTING {
 void AddMatrix(CMainFrame& frame, CModalDriver& driver, const MATRIX_SETTING& setting,
     const std::function<void(QDialog& channels)>& edits);
 
+// The "Matrix" tab, the matrix clicked in the matrix list and the list's "delete" command (offered with Ctrl held
+// down); returns once the list no longer shows the matrix.
+void DeleteMatrix(CMainFrame& frame, CModalDriver& driver, const QString& name);
+
 // The scene tree's "add" command, the name typed and the number chosen, saved; returns once the tree shows the
 // scene as name-number.
 void AddScene(CMainFrame& frame, CModalDriver& driver, const QString& name, int number);

@@ -129,10 +129,11 @@ TEST(Statuses, PanelsOnAPortThatCannotBeOpenedGetNoWindowAndTheOpenReportsTheUns
     });
 }
 
-// The matrix's port cannot be opened: the device-controller manager reports success whatever the matrix's
-// controller answers, so the window opens on the panel and the panels' line gets its request. Its status is that
-// of every panel window, 0x10001:1: the panels answer the window-image commands with 0x30001:0x1012, and nothing
-// of the matrix is among the failed steps.
+// The matrix's port cannot be opened: the device-controller manager answers success whatever the matrix's
+// controller did, so the window opens on the panel and the panels' line gets its request, and the status bar says
+// that the matrix was not switched and why. Its status is that of every panel window, 0x10001:1: the panels answer
+// the window-image commands with 0x30001:0x1012; the matrix is among the failed steps with 0x10001:1, which fails no
+// window.
 TEST(Statuses, AMatrixOnAPortThatCannotBeOpenedStillLetsTheWindowOpen)
 {
     RunInOwnWorkFolder([] {
@@ -143,15 +144,16 @@ TEST(Statuses, AMatrixOnAPortThatCannotBeOpenedStillLetsTheWindowOpen)
             if (testing::Test::HasFailure())
                 return;
             const CLineWatch panels(program.Line(1));
-            const int id = installation.DropOnCube("HDMI", 0, 0);
+            const int id =
+                installation.DropOnCube("HDMI", 0, 0, ", but matrix M1 was not switched: COM2 cannot be opened");
             if (id >= 0)
                 installation.ExpectOnTheWall(id, 0, 0);
             EXPECT_EQ(panels.Frames(), FRAMES{LcdWindowFrame({0, 0, 1, 1}, 2, 2)});
 
             const OPEN_OUTCOME outcome = OpenOutcome(installation, installation.SignalId(), 0, 1);
             EXPECT_EQ(outcome.status, RESULT_STATUS(MODULE_SERVER, 1));
-            EXPECT_EQ(outcome.failedSteps,
-                (std::vector<std::string>{"WinImageSetTop 0x30001:0x1012", "WinImageShow 0x30001:0x1012"}));
+            EXPECT_EQ(outcome.failedSteps, (std::vector<std::string>{"ControllerSwitch 0x10001:0x1",
+                                               "WinImageSetTop 0x30001:0x1012", "WinImageShow 0x30001:0x1012"}));
         });
     });
 }

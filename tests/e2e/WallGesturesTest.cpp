@@ -11,12 +11,6 @@
 #include "gui/shell/canvas/KOLMView.h"
 #include "gui/shell/canvas/KOLMWnd.h"
 #include "gui/shell/frame/MainFrame.h"
-#include "gui/shell/views/KOLMResourceListView.h"
-#include "gui/shell/views/KOLMSignalView.h"
-
-#include <QScreen>
-#include <QTabBar>
-#include <QTabWidget>
 
 #include <functional>
 #include <optional>
@@ -43,23 +37,12 @@ public:
 
     void SetUp()
     {
-        // What a window manager does with the maximised main window.
-        Frame().setGeometry(Frame().screen()->availableGeometry());
-        ASSERT_TRUE(WaitUntil([this] { return Frame().geometry() == Frame().screen()->availableGeometry(); }));
+        FillTheScreen();
         LogInAndAddSignals({{"HDMI", "HDMI"}});
         ConfigureWall(
             Frame(), Driver(), {"Hall", "QK7140", QString::number(kRows), QString::number(kColumns), "COM1", ""});
         ExpectNothingUnexpected();
-        ShowSignals();
-    }
-
-    // The signal tab clicked.
-    void ShowSignals()
-    {
-        QTabWidget& tabs = Frame().LowerTabs();
-        const int index = tabs.indexOf(&Frame().SignalView());
-        XClick(*tabs.tabBar(), tabs.tabBar()->tabRect(index).center());
-        ASSERT_EQ(tabs.currentIndex(), index) << "the signal tab did not show";
+        ShowSignalsThroughX();
     }
 
     // Marks what the program has answered so far: the lines told to its status bar and the panels' bytes.
@@ -83,14 +66,9 @@ public:
     // The signal dragged from the signal list onto the cube: its window opens there.
     int DropOnCube(int row, int column)
     {
-        CKOLMResourceListView& list = Frame().SignalView().List();
-        QListWidgetItem* item = ListItem(list, "HDMI");
-        EXPECT_TRUE(item);
-        if (!item)
-            return -1;
         const size_t before = Canvas().Windows().size();
         Watch();
-        XDrag(*list.viewport(), list.visualItemRect(item).center(), Canvas(), CubeCentre(Canvas(), row, column));
+        XDropSignal("HDMI", CubeCentre(Canvas(), row, column));
         EXPECT_TRUE(WaitUntil([&] { return Canvas().Windows().size() == before + 1; })) << "the drop opened nothing";
         if (Canvas().Windows().size() != before + 1 || !Canvas().Windows().back()->Record())
             return -1;

@@ -3,17 +3,23 @@
 #include "DialogControls.h"
 #include "OperatorSteps.h"
 #include "ProgramRun.h"
+#include "XGestures.h"
 
 #include "gui/shell/canvas/KOLMView.h"
 #include "gui/shell/canvas/KOLMWnd.h"
 #include "gui/shell/frame/MainFrame.h"
 #include "gui/shell/seams/GuiSeams.h"
+#include "gui/shell/views/KOLMResourceListView.h"
+#include "gui/shell/views/KOLMSignalView.h"
 #include "spath/graph/SPathDevice.h"
 #include "spath/graph/SPathVistor.h"
 
 #include "support/RawSqlite.h"
 
+#include <QScreen>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -78,7 +84,7 @@ void CWallSession::LogInAndAddSignals(const std::vector<std::pair<QString, QStri
     ExpectNothingUnexpected();
 }
 
-int CWallSession::DropOnCube(const QString& signal, int row, int column)
+int CWallSession::DropOnCube(const QString& signal, int row, int column, const QString& notDone)
 {
     const size_t before = Canvas().Windows().size();
     DropSignal(frame_, signal, CubeCentre(Canvas(), row, column));
@@ -90,7 +96,7 @@ int CWallSession::DropOnCube(const QString& signal, int row, int column)
     const CKOLMWnd* window = Canvas().Windows().back();
     EXPECT_EQ(window->geometry(), CubeCells(Canvas(), row, column));
     const int id = window->Record() ? window->Record()->id : -1;
-    EXPECT_EQ(StatusText(), QString("Window %1 opened: %2").arg(id).arg(signal));
+    EXPECT_EQ(StatusText(), QString("Window %1 opened: %2").arg(id).arg(signal) + notDone);
     return id;
 }
 
@@ -138,6 +144,28 @@ void CWallSession::CloseAll(const std::list<SPATH_ROAD>& roads)
     EXPECT_EQ(WallWindowCount(WallId()), 0u);
     EXPECT_THAT(UseCountsAlong(roads), testing::Each(0));
     ExpectNothingUnexpected();
+}
+
+void CWallSession::FillTheScreen()
+{
+    frame_.setGeometry(frame_.screen()->availableGeometry());
+    ASSERT_TRUE(WaitUntil([this] { return frame_.geometry() == frame_.screen()->availableGeometry(); }));
+}
+
+void CWallSession::ShowSignalsThroughX()
+{
+    QTabWidget& tabs = frame_.LowerTabs();
+    const int index = tabs.indexOf(&frame_.SignalView());
+    XClick(*tabs.tabBar(), tabs.tabBar()->tabRect(index).center());
+    ASSERT_EQ(tabs.currentIndex(), index) << "the signal tab did not show";
+}
+
+void CWallSession::XDropSignal(const QString& signal, const QPoint& canvasPoint)
+{
+    CKOLMResourceListView& list = frame_.SignalView().List();
+    QListWidgetItem* item = ListItem(list, signal);
+    ASSERT_TRUE(item) << "the signal list shows no " << signal.toStdString();
+    XDrag(*list.viewport(), list.visualItemRect(item).center(), Canvas(), canvasPoint);
 }
 
 void CWallSession::ExpectNothingUnexpected()

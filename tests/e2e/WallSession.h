@@ -39,9 +39,10 @@ public:
     // Logs in and adds the group "Inputs" with the signals given (name and signal type).
     void LogInAndAddSignals(const std::vector<std::pair<QString, QString>>& inputs);
 
-    // Drops the signal on the cube: the window opens one cube in size on the canvas with no message; answers the
-    // window's id, -1 when none opened.
-    int DropOnCube(const QString& signal, int row, int column);
+    // Drops the signal on the cube: the window opens one cube in size on the canvas with no message, and the status
+    // bar says "Window <id> opened: <signal>" followed by what the devices did not do (nothing when they did all);
+    // answers the window's id, -1 when none opened.
+    int DropOnCube(const QString& signal, int row, int column, const QString& notDone = {});
     // Drops the signal on the cube: the program answers "No Channel" and no window opens.
     void DropRefused(const QString& signal, int row, int column);
     // The wall engine holds the window over the cubes with roads whose every output is taken, and the canvas shows
@@ -50,6 +51,13 @@ public:
     // "Close all windows" from the canvas's context menu: the canvas and the wall hold no window, and the roads
     // are free again.
     void CloseAll(const std::list<SPATH_ROAD>& roads);
+
+    // Through the X server. What a window manager does with the maximised main window (waited for).
+    void FillTheScreen();
+    // The signal tab clicked.
+    void ShowSignalsThroughX();
+    // The signal dragged from the signal list and let go over the canvas at the point (on a cube, or on a window).
+    void XDropSignal(const QString& signal, const QPoint& canvasPoint);
     void ExpectNothingUnexpected();
 
     CMainFrame& Frame() const { return frame_; }

@@ -134,6 +134,15 @@ void XDrag(const QWidget& from, const QPoint& fromPoint, const QWidget& to, cons
         [](const CTakenPointer& pointer) { return pointer.Released(0); });
 }
 
+void XHoldModifier(Qt::Key key, bool down)
+{
+    const bool control = key == Qt::Key_Control;
+    const Qt::KeyboardModifier modifier = control ? Qt::ControlModifier : Qt::ShiftModifier;
+    RunGesture({down ? "keydown" : "keyup", control ? "ctrl" : "shift"}, [modifier, down](const CTakenPointer&) {
+        return QGuiApplication::queryKeyboardModifiers().testFlag(modifier) == down;
+    });
+}
+
 void ExpectMenuClickThroughX(CModalDriver& driver, int command)
 {
     driver.ExpectModal("menu command " + QString::number(command) + " clicked", [command](QWidget& modal) {

@@ -77,7 +77,7 @@ protected:
             plan.begin()->second.push_back(output);
             command += std::to_string(input) + "*" + std::to_string(output) + "&\r";
         }
-        EXPECT_EQ(matrix_->Switch(plan, 0, nullptr), CDefaultController::kOk);
+        EXPECT_EQ(matrix_->Switch(plan, 0, nullptr, nullptr), CDefaultController::kOk);
         return {command.begin(), command.end()};
     }
 

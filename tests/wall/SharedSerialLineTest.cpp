@@ -87,7 +87,7 @@ const OPENED_NEXT kOpenedNext[] = {
             auto line = std::make_shared<PtySerialPeer>(6);
             std::shared_ptr<CDeviceController> other = CreateDefaultController(
                 DeviceRecord(RT_MATRIX, "KOLM_MATRIX.2", "EXTRON", "Tavik://0.0.0.0/COM=6&setting=9600,N,8,1"));
-            EXPECT_EQ(other->Switch(SWITCH_PLAN{{1, {1}}}, 0, nullptr), CDefaultController::kOk);
+            EXPECT_EQ(other->Switch(SWITCH_PLAN{{1, {1}}}, 0, nullptr, nullptr), CDefaultController::kOk);
             return [line, other] { return line->ReceivedUpToNow(); };
         },
         {'1', '*', '1', '&', '\r'}},

@@ -30,7 +30,7 @@ void CMDeviceWall::CloseEntries(WORKING_SET_LIST& entries)
         for (const auto& entry : entries) {
             ReleaseWindowRoutes(*neighbours.finder, *entry);
             ReleaseWindowPaths(multiWall_, *entry, wallKey_, true);
-            neighbours.controllers->Release(entry->secondControllerReleases, *entry->window);
+            ReleaseControllers(*neighbours.controllers, entry->secondControllerReleases, *entry);
             QueueCloseWindowMsg(*entry, wallKey_, messages);
         }
     }

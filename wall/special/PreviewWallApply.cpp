@@ -11,8 +11,6 @@
 #include "wall/windows/WindowMessages.h"
 #include "wall/windows/WorkingSetLists.h"
 
-#include <cstdint>
-
 RESULT_STATUS CPreviewWall::ApplyWindows(const INNER_ONLINE_USER_RESOURCE& client, PREVIEW_OPEN& open,
                                          WND_STATUSTREE_LIST& results)
 {
@@ -22,10 +20,8 @@ RESULT_STATUS CPreviewWall::ApplyWindows(const INNER_ONLINE_USER_RESOURCE& clien
     const std::string wallKey(kPreviewWallId);
     const std::set<std::string> noExclusion;
     // A preview does not wait for the matrices to settle.
-    for (const auto& workingSet : open.created) {
-        int32_t delay = 0;
-        neighbours.controllers->Switch(workingSet->controllerSwitches, *workingSet->window, delay);
-    }
+    for (const auto& workingSet : open.created)
+        SwitchWindowController(*neighbours.controllers, *workingSet);
     {
         CProcessorBatch batch(*neighbours.processors);
         for (const auto& workingSet : open.replaced) {

@@ -17,7 +17,7 @@ void ReleaseWindowControllers(CMultiWall& multiWall, INNER_ZOLT_WINDOW_SCOPED& w
 {
     if (workingSet.releasedControllers)
         return;
-    multiWall.Neighbours().controllers->Release(workingSet.controllerReleases, *workingSet.window);
+    ReleaseControllers(*multiWall.Neighbours().controllers, workingSet.controllerReleases, workingSet);
     workingSet.releasedControllers = true;
 }
 
@@ -27,15 +27,29 @@ void ReleaseWindowControllers(CMultiWall& multiWall, WORKING_SET_LIST& workingSe
         ReleaseWindowControllers(multiWall, *workingSet);
 }
 
+void ReleaseControllers(IWallControllers& controllers, const SPATH_SWITCH_MAP& releases,
+                        INNER_ZOLT_WINDOW_SCOPED& workingSet)
+{
+    DEVICE_FAILURES failures;
+    controllers.Release(releases, *workingSet.window, failures);
+    AppendControllerFailures(workingSet.statusTree->statustree, kControllerReleaseCommand, failures);
+}
+
+int32_t SwitchWindowController(IWallControllers& controllers, INNER_ZOLT_WINDOW_SCOPED& workingSet)
+{
+    int32_t delay = 0;
+    DEVICE_FAILURES failures;
+    controllers.Switch(workingSet.controllerSwitches, *workingSet.window, delay, failures);
+    AppendControllerFailures(workingSet.statusTree->statustree, kControllerSwitchCommand, failures);
+    return delay;
+}
+
 void SwitchWindowControllers(IWallControllers& controllers, std::initializer_list<const WORKING_SET_LIST*> lists)
 {
     int32_t largest = 0;
     for (const WORKING_SET_LIST* list : lists) {
-        for (const auto& workingSet : *list) {
-            int32_t delay = 0;
-            controllers.Switch(workingSet->controllerSwitches, *workingSet->window, delay);
-            largest = std::max(largest, delay);
-        }
+        for (const auto& workingSet : *list)
+            largest = std::max(largest, SwitchWindowController(controllers, *workingSet));
     }
     if (largest > 0)
         GetClock().Sleep(std::chrono::milliseconds(largest));

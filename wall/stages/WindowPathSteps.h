@@ -11,6 +11,13 @@ class IWallControllers;
 // The window's matrix controllers release what the release map holds, once in the working set's life.
 void ReleaseWindowControllers(CMultiWall& multiWall, INNER_ZOLT_WINDOW_SCOPED& workingSet);
 void ReleaseWindowControllers(CMultiWall& multiWall, WORKING_SET_LIST& workingSets);
+// The controllers release the map's devices for the window; the devices that did not are noted in the window's
+// result, which they do not fail.
+void ReleaseControllers(IWallControllers& controllers, const SPATH_SWITCH_MAP& releases,
+                        INNER_ZOLT_WINDOW_SCOPED& workingSet);
+// The window switches its matrix controllers; the devices that did not switch are noted in its result, which they
+// do not fail. Answers the switch delay.
+int32_t SwitchWindowController(IWallControllers& controllers, INNER_ZOLT_WINDOW_SCOPED& workingSet);
 // Every window of the lists switches its matrix controllers, then one wait on the platform clock for the slowest
 // switch (a negative delay counts as none).
 void SwitchWindowControllers(IWallControllers& controllers, std::initializer_list<const WORKING_SET_LIST*> lists);

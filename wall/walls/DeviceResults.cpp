@@ -31,3 +31,13 @@ DEVICE_CMD_RESULT& AppendDeviceResult(std::list<DEVICE_CMD_RESULT>& results, con
     result.type = targetType;
     return result;
 }
+
+void AppendControllerFailures(std::list<DEVICE_CMD_RESULT>& results, const std::string& command,
+                              const DEVICE_FAILURES& failures)
+{
+    for (const DEVICE_FAILURE& failure : failures) {
+        DEVICE_CMD_RESULT& result = AppendDeviceResult(results, command, failure.name, failure.type);
+        result.status = kDeviceStepFailed;
+        result.oid = failure.reason;
+    }
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devices/controllers/DeviceFailure.h"
 #include "model/records/WndOpResult.h"
 #include "platform/ResultStatus.h"
 
@@ -12,6 +13,16 @@ inline constexpr int kProcessorResultType = 0x1001;
 // A fresh result at the end of the list, naming the command and its target.
 DEVICE_CMD_RESULT& AppendDeviceResult(std::list<DEVICE_CMD_RESULT>& results, const std::string& command,
                                       const std::string& target, int targetType);
+
+// The commands of the results that tell what a window's matrix controllers did not do.
+inline constexpr const char* kControllerSwitchCommand = "ControllerSwitch";
+inline constexpr const char* kControllerReleaseCommand = "ControllerRelease";
+// The status of a device step that failed without failing its window.
+inline constexpr RESULT_STATUS kDeviceStepFailed{MODULE_SERVER, 1};
+// A result per device that failed: the command, the device's name as target and its resource type, the reason as
+// detail, and kDeviceStepFailed, since the window stands without the device.
+void AppendControllerFailures(std::list<DEVICE_CMD_RESULT>& results, const std::string& command,
+                              const DEVICE_FAILURES& failures);
 
 // True while "@Develop-Offline-Debug" is registered and on: device calls then report success without I/O.
 bool IsOfflineDebug();

@@ -244,11 +244,11 @@ public:
 
 class CUnboundControllers : public IWallControllers {
 public:
-    RESULT_STATUS Release(const SPATH_SWITCH_MAP&, const INNER_ZOLT_WINDOW&) override
+    RESULT_STATUS Release(const SPATH_SWITCH_MAP&, const INNER_ZOLT_WINDOW&, DEVICE_FAILURES&) override
     {
         return RESULT_STATUS(MODULE_SERVER, 0);
     }
-    RESULT_STATUS Switch(const SPATH_SWITCH_MAP&, const INNER_ZOLT_WINDOW&, int32_t& delay) override
+    RESULT_STATUS Switch(const SPATH_SWITCH_MAP&, const INNER_ZOLT_WINDOW&, int32_t& delay, DEVICE_FAILURES&) override
     {
         delay = 0;
         return RESULT_STATUS(MODULE_SERVER, 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/messages/BroadcastMessage.h"
+#include "devices/controllers/DeviceFailure.h"
 #include "devices/processors/ProcessorEventHandlers.h"
 #include "devices/processors/ProcessorEventWalls.h"
 #include "cubesdk/walls/CubePosition.h"
@@ -184,16 +185,18 @@ public:
     virtual RESULT_STATUS CallDriversEnd(int32_t value, bool flag) = 0;
 };
 
-// The device-controller manager, which switches and releases the matrices of a window's roads.
+// The device-controller manager, which switches and releases the matrices of a window's roads. Both answer
+// 0x10001:0 whatever the devices did; each device that did not take its part is appended to failures, with why.
 class IWallControllers {
 public:
     virtual ~IWallControllers() = default;
     // Every device of the map releases its channels for the window.
-    virtual RESULT_STATUS Release(const SPATH_SWITCH_MAP& releases, const INNER_ZOLT_WINDOW& window) = 0;
+    virtual RESULT_STATUS Release(const SPATH_SWITCH_MAP& releases, const INNER_ZOLT_WINDOW& window,
+                                  DEVICE_FAILURES& failures) = 0;
     // Every device of the map switches its channels for the window; the largest switch delay in milliseconds (0
     // for none) goes to delay.
-    virtual RESULT_STATUS Switch(const SPATH_SWITCH_MAP& switches, const INNER_ZOLT_WINDOW& window,
-                                 int32_t& delay) = 0;
+    virtual RESULT_STATUS Switch(const SPATH_SWITCH_MAP& switches, const INNER_ZOLT_WINDOW& window, int32_t& delay,
+                                 DEVICE_FAILURES& failures) = 0;
 };
 
 // The occupation of a window's routes. The caller holds the finder's lock (std::lock_guard works on it).

@@ -135,8 +135,9 @@ private:
     void FillWall(bool openCubeWindows);
     static QString ResourceText(const ZOLT_RESOURCE& resource);
     // The window id of the wall's first result for an open, move or replace that did not fail; else why the
-    // signal finds no road to the rectangle (wall units) for ownWindow (-1: a new window) in the status bar and the
-    // debug output, "No Channel" in a box, and nothing.
+    // signal finds no road to the rectangle (wall units) for ownWindow (-1: a new window), or else the wall's answer
+    // in words (its code where it has none), in the status bar and the debug output, "No Channel" in a box, and
+    // nothing.
     std::optional<int> Outcome(const WND_STATUSTREE_LIST& results, const ZOLT_RESOURCE* signal, const WND_RECT& rect,
         int ownWindow = -1, bool needWindow = false);
     // "Window <id> " and what was done, in the status bar.

@@ -1,3 +1,4 @@
+#include "gui/shell/canvas/DevicesNotDone.h"
 #include "gui/shell/canvas/KOLMView.h"
 #include "gui/shell/canvas/KOLMWnd.h"
 #include "gui/shell/seams/GuiSeams.h"
@@ -131,5 +132,5 @@ void CKOLMView::ReplaceSources(const CKOLMWnd& window, const ZOLT_RESOURCE& reso
     WallOperations().OpenWallWindowsLocal(WallId(), requests, results);
     const WND_RECT rect = window.Record() ? window.Record()->wndrect : WND_RECT{};
     if (const std::optional<int> windowId = Outcome(results, &resource, rect, request.wndid))
-        ShowDone(*windowId, "now shows " + ResourceText(resource));
+        ShowDone(*windowId, "now shows " + ResourceText(resource) + DevicesNotDone(results));
 }

@@ -1,3 +1,4 @@
+#include "gui/shell/canvas/DevicesNotDone.h"
 #include "gui/shell/canvas/KOLMView.h"
 #include "gui/shell/canvas/KOLMWnd.h"
 #include "gui/shell/canvas/RectTracker.h"
@@ -98,7 +99,8 @@ void CKOLMView::MoveWindow(const CKOLMWnd& window, const WND_RECT& rect, const Q
     const std::optional<WND_RECT> after = heldRect();
     if (after && (after != before || *after == rect))
         ShowDone(*movedId,
-            done + QString(" %1, %2, %3 x %4").arg(rect.left).arg(rect.top).arg(rect.width).arg(rect.height));
+            done + QString(" %1, %2, %3 x %4").arg(rect.left).arg(rect.top).arg(rect.width).arg(rect.height) +
+                DevicesNotDone(results));
     else
         UserPrompts().ShowStatus(this, QString("Window %1 could not be moved").arg(windowId));
 }

@@ -1,5 +1,7 @@
 #include "core/host/BuiltinOperator.h"
+#include "gui/shell/canvas/DevicesNotDone.h"
 #include "gui/shell/canvas/KOLMView.h"
+#include "gui/shell/canvas/WallAnswers.h"
 #include "gui/shell/seams/GuiSeams.h"
 #include "gui/shell/seams/WallCubeFailures.h"
 #include "model/vocabulary/WindowTypes.h"
@@ -26,16 +28,17 @@ void CKOLMView::CloseWindows(std::set<int> windowIds)
     const std::map<int, WND_RECT> held = HeldWindows();
     const auto closed = static_cast<size_t>(std::ranges::count_if(
         requested, [&](int id) { return !windowIds.contains(id) && !held.contains(id); }));
+    const bool allClosed = requested.empty() ? status.Succeeded() && held.empty() : closed == requested.size();
     QString text;
     if (requested.empty())
-        text = status.Succeeded() && held.empty() ? "All windows closed" : "Not every window was closed";
+        text = allClosed ? "All windows closed" : "Not every window was closed";
     else if (requested.size() == 1 && closed == 1)
         text = QString("Window %1 closed").arg(*requested.begin());
-    else if (closed == requested.size())
+    else if (allClosed)
         text = QString("%1 windows closed").arg(closed);
     else
         text = QString("%1 of %2 windows closed").arg(closed).arg(requested.size());
-    UserPrompts().ShowStatus(this, text);
+    UserPrompts().ShowStatus(this, allClosed ? text + DevicesNotDone(results) : text);
 }
 
 void CKOLMView::OpenWindow(const WND_RECT& rect, const ZOLT_RESOURCE& resource)
@@ -55,7 +58,7 @@ void CKOLMView::OpenWindow(const WND_RECT& rect, const ZOLT_RESOURCE& resource)
     if (!windowId)
         return;
     if (HeldWindows().contains(*windowId))
-        ShowDone(*windowId, "opened: " + ResourceText(resource));
+        ShowDone(*windowId, "opened: " + ResourceText(resource) + DevicesNotDone(results));
     else
         UserPrompts().ShowStatus(
             this, "Window could not be opened: " + ResourceText(resource) + WindowCubeFailureNote(WallId(), results));
@@ -79,10 +82,12 @@ std::optional<int> CKOLMView::Outcome(const WND_STATUSTREE_LIST& results, const 
         reason = "No Channel: the wall gave no result";
     } else if (reason.empty()) {
         const RESULT_STATUS& status = results.front()->status;
-        reason = QString("No Channel: the wall answered 0x%1:0x%2")
-                     .arg(status.module, 0, 16)
-                     .arg(status.code, 0, 16)
-                     .toStdString();
+        const std::string named = WallAnswerText(status);
+        reason = !named.empty() ? "No Channel: " + named
+                                : QString("No Channel: the wall answered 0x%1:0x%2")
+                                      .arg(status.module, 0, 16)
+                                      .arg(status.code, 0, 16)
+                                      .toStdString();
     }
     OutputDebugString(reason + "\n");
     UserPrompts().ShowStatus(this, QString::fromStdString(reason));

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int kButtonSize = 80;
-constexpr int kIconSize = 48;
 
 struct TOOLBAR_BUTTON {
     int command;
@@ -47,7 +46,8 @@ QSize ButtonSize(const QWidget& toolBar, const QStyle& style)
     QSize size(kButtonSize, kButtonSize);
     for (const TOOLBAR_BUTTON& button : kToolBar) {
         const QSize caption = toolBar.fontMetrics().size(Qt::TextShowMnemonic, button.caption);
-        size = size.expandedTo(QSize(caption.width(), kIconSize + caption.height()) + QSize(2 * frame, 2 * frame));
+        size = size.expandedTo(
+            QSize(caption.width(), kToolbarIconSize + caption.height()) + QSize(2 * frame, 2 * frame));
     }
     return size;
 }
@@ -96,7 +96,7 @@ void CMainFrame::BuildToolBar()
     toolBar_ = addToolBar("Toolbar");
     toolBar_->setObjectName("261");
     toolBar_->setMovable(false);
-    toolBar_->setIconSize(QSize(kIconSize, kIconSize));
+    toolBar_->setIconSize(QSize(kToolbarIconSize, kToolbarIconSize));
     toolBar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     // Made after the toolbar, so that its buttons go before their style does.
     auto* captionStyle = new CToolbarCaptionStyle;

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kIconSize = 48;
-
 enum class ToolbarGlyph {
     Admin,
     WallSetting,
@@ -208,7 +206,7 @@ QPixmap ToolbarIcon(int iconId)
     for (const ICON_ROW& row : kIcons) {
         if (row.id != iconId)
             continue;
-        QImage image(kIconSize, kIconSize, QImage::Format_ARGB32_Premultiplied);
+        QImage image(kToolbarIconSize, kToolbarIconSize, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         {
             QPainter painter(&image);

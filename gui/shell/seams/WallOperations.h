@@ -45,11 +45,10 @@ public:
         const std::string& wallId, const std::function<void(const WINDOW_REF_LIST& windows)>& visit) = 0;
     // Runs work while holding the wall's lock in shared mode; false, without running it, for an unknown wall.
     virtual bool RunUnderWallLock(const std::string& wallId, const std::function<void()>& work) = 0;
-    // Why a window of the signal found no road to the cubes under the rectangle (wall units), as the administrator
-    // can mend it: a cube input that has no source for it, a device output on the way that is taken, or a cube
-    // another window takes. The holds of ownWindow (the window moved or given the signal; -1 for a new one) are no
-    // reason.
-    // Empty when the stored channels show a free road, or for an unknown wall.
+    // Why a window of the signal found no road to the cubes under the rectangle (wall units), as the administrator can
+    // mend it: a cube input that has no source for it or is wired to a deleted device, a device output on the way that
+    // is taken, or a cube another window takes. The holds of ownWindow (the window moved or given the signal; -1 for a
+    // new one) are no reason. Empty when the stored channels show a free road, or for an unknown wall.
     virtual std::string ExplainNoRoad(
         const std::string& wallId, const ZOLT_RESOURCE& signal, const WND_RECT& rect, int ownWindow) = 0;
 };

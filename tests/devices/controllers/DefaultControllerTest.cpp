@@ -4,18 +4,25 @@
 #include "devices/LoopbackUdpPeer.h"
 #include "devices/SeededMatrixScripts.h"
 #include "devices/TestMatrixScripts.h"
+#include "devices/scripts/MatrixScriptLimits.h"
 #include "model/vocabulary/ResourceTypes.h"
 #include "support/CapturedDebugOutput.h"
 #include "support/FakeClock.h"
+#include "support/LoopbackAcceptor.h"
 #include "support/PtySerialPeer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::StartsWith;
 
 namespace {
 
@@ -65,13 +72,13 @@ TEST_P(SeededMatrix, SwitchAndReleaseWriteTheModelsCommandOnTheSerialLine)
     EXPECT_EQ(controller->GetModel(), seeded.model);
 
     int32_t delay = -1;
-    EXPECT_EQ(controller->Switch(seeded.plan, 0, &delay), CDefaultController::kOk);
+    EXPECT_EQ(controller->Switch(seeded.plan, 0, &delay, nullptr), CDefaultController::kOk);
     ASSERT_TRUE(peer.WaitForBytes(seeded.bytes.size()));
     EXPECT_EQ(peer.Received(), seeded.bytes);
     EXPECT_EQ(clock.Sleeps(), seeded.waits);
     EXPECT_EQ(delay, seeded.switchDelay);
 
-    EXPECT_EQ(controller->Release(seeded.plan, 0), CDefaultController::kOk);
+    EXPECT_EQ(controller->Release(seeded.plan, 0, nullptr), CDefaultController::kOk);
     ASSERT_TRUE(peer.WaitForBytes(2 * seeded.bytes.size()));
     const std::string command(seeded.bytes.begin(), seeded.bytes.end());
     EXPECT_EQ(host.Logged(), "\nswitch(ok): " + command + "\nrelease(ok): " + command);
@@ -82,6 +89,87 @@ INSTANTIATE_TEST_SUITE_P(Models, SeededMatrix,
                         {}, 0},
         SEEDED_CASE{"KARMER VP-82ETH", {{5, {8}}}, {0x01, 0x85, 0x88, 0x81}, {500ms}, 10}),
     [](const testing::TestParamInfo<SEEDED_CASE>& info) { return std::string(info.index == 0 ? "Extron" : "Karmer"); });
+
+// Why a switch did not reach the matrix, as the controller tells it beside its answer, which stays 0.
+struct REASON_CASE {
+    const char* name;
+    // The model's script: the expression of its code and its globals; none when the model has no script.
+    std::optional<std::pair<std::string, std::string>> script;
+    // The device's address; "UDP" stands for a peer that takes every datagram.
+    std::function<std::string()> address;
+    std::function<testing::Matcher<std::string>(const std::string& address)> reason;
+    bool runsAway = false;
+};
+
+void PrintTo(const REASON_CASE& reason, std::ostream* out)
+{
+    *out << reason.name;
+}
+
+class SwitchReason : public DefaultController, public testing::WithParamInterface<REASON_CASE> {};
+
+TEST_P(SwitchReason, TheFailureSaysWhyTheMatrixWasNotSwitched)
+{
+    const REASON_CASE& reason = GetParam();
+    if (reason.runsAway)
+        clock.AdvanceOnEachRead(50us);
+    if (reason.script)
+        host.scripts["M"] = ScriptProducing(reason.script->first, reason.script->second);
+    LoopbackUdpPeer peer;
+    const std::string address = reason.address() == "UDP" ? peer.Url() : reason.address();
+    const auto controller = CreateDefaultController(DeviceRecord(RT_MATRIX, "KOLM_MATRIX.1", "M", address));
+
+    std::string failure = "untouched";
+    int32_t delay = 77;
+    EXPECT_EQ(controller->Switch({{1, {2}}}, 0, &delay, &failure), CDefaultController::kOk);
+    EXPECT_THAT(failure, reason.reason(address));
+    failure = "untouched";
+    EXPECT_EQ(controller->Release({{1, {2}}}, 0, &failure), CDefaultController::kOk);
+    EXPECT_THAT(failure, reason.reason(address));
+}
+
+// Fifteen commands of 700 ms each: their waits pass the bound of one run.
+const std::string kFifteenCommands = "'a^-^a^-^a^-^a^-^a^-^a^-^a^-^a^-^a^-^a^-^a^-^a^-^a^-^a^-^a^-^'";
+
+INSTANTIATE_TEST_SUITE_P(Cases, SwitchReason,
+    testing::Values(
+        REASON_CASE{"Switched", std::pair{"'AB'", ""}, [] { return std::string("UDP"); },
+            [](const std::string&) { return testing::Eq(std::string()); }},
+        REASON_CASE{"SerialPortCannotBeOpened", std::pair{"'AB'", ""},
+            [] { return std::string("Tavik://0.0.0.0/COM=61&setting=9600,N,8,1"); },
+            [](const std::string&) { return testing::Eq(std::string("COM61 cannot be opened.\n")); }},
+        REASON_CASE{"TcpPeerCannotBeConnected", std::pair{"'AB'", ""},
+            [] { return "TCP://127.0.0.1:" + std::to_string(UnusedLoopbackPort()); },
+            [](const std::string& address) { return testing::Eq(address + " cannot be connected.\n"); }},
+        REASON_CASE{"NoScriptForTheModel", std::nullopt, [] { return std::string("UDP"); },
+            [](const std::string&) { return testing::Eq(std::string("No script for model M.\n")); }},
+        REASON_CASE{"TheScriptDoesNotBuild", std::pair{"not a script", ""}, [] { return std::string("UDP"); },
+            [](const std::string&) {
+                return testing::AllOf(StartsWith("The script of model M was refused.\n"), HasSubstr("Build() failed"));
+            }},
+        REASON_CASE{"TheScriptTimesOut", std::pair{"'A'; while (true) {}", ""}, [] { return std::string("UDP"); },
+            [](const std::string&) { return testing::HasSubstr(CMatrixScriptLimits::kAbortedLine); }, true},
+        REASON_CASE{"ItsWaitsPassTheBound",
+            std::pair{kFifteenCommands, "const string sp = '^-^'; const uint nCmdDelay = 700;"},
+            [] { return std::string("UDP"); },
+            [](const std::string&) { return testing::Eq(CMatrixScriptLimits::DescribeRunWaits(700, 15)); }}),
+    [](const testing::TestParamInfo<REASON_CASE>& info) { return std::string(info.param.name); });
+
+// The main port's adapter is gone while the extra port works: the matrix is switched on the extra port, and the
+// failure names the main one.
+TEST_F(DefaultController, APortThatFailsIsNamedWhileTheOtherPortStillGetsTheCommand)
+{
+    LoopbackUdpPeer peer;
+    host.scripts["M"] = ScriptProducing("'AB'");
+    const auto matrix = DeviceRecord(RT_MATRIX, "KOLM_MATRIX.1", "M", "Tavik://0.0.0.0/COM=61&setting=9600,N,8,1",
+        {{"S.UIPAddr", "127.0.0.1"}, {"S.UNetPort", peer.Url().substr(peer.Url().rfind(':') + 1)}});
+    const auto controller = CreateDefaultController(matrix);
+
+    std::string failure;
+    controller->Switch({{1, {2}}}, 0, nullptr, &failure);
+    EXPECT_EQ(failure, "COM61 cannot be opened.\n");
+    EXPECT_EQ(peer.Datagram(), BytesOf("AB"));
+}
 
 TEST_F(DefaultController, ATcpAddressAndSerialParametersGetEachCommand)
 {
@@ -95,7 +183,7 @@ TEST_F(DefaultController, ATcpAddressAndSerialParametersGetEachCommand)
     EXPECT_EQ(controller->PortCount(), 2u);
 
     for (size_t round = 1; round <= 2; ++round) {
-        controller->Switch({{1, {2}}}, 0, nullptr);
+        controller->Switch({{1, {2}}}, 0, nullptr, nullptr);
         ASSERT_TRUE(tcp.WaitForBytes(0, 2 * round));
         ASSERT_TRUE(serial.WaitForBytes(2 * round));
     }
@@ -119,15 +207,15 @@ TEST_F(DefaultController, TheScriptFollowsTheDevicesModel)
 {
     LoopbackUdpPeer peer;
     const auto controller = MatrixWithScript("A", "'a'", peer.Url());
-    controller->Switch({{1, {2}}}, 0, nullptr);
+    controller->Switch({{1, {2}}}, 0, nullptr, nullptr);
     EXPECT_EQ(peer.Datagram(), BytesOf("a"));
 
     controller->Init(DeviceRecord(RT_MATRIX, "KOLM_MATRIX.1", "B", peer.Url()));
     EXPECT_EQ(controller->GetModel(), "B");
-    controller->Switch({{1, {2}}}, 0, nullptr);
+    controller->Switch({{1, {2}}}, 0, nullptr, nullptr);
     controller->SetScript(ScriptProducing("'b'"));
     controller->Init(DeviceRecord(RT_MATRIX, "KOLM_MATRIX.1", "B", peer.Url()));
-    controller->Switch({{1, {2}}}, 0, nullptr);
+    controller->Switch({{1, {2}}}, 0, nullptr, nullptr);
     EXPECT_EQ(peer.Datagram(), BytesOf("b"));
     EXPECT_EQ(controller->GetModel(), "B");
 }
@@ -139,13 +227,13 @@ TEST_F(DefaultController, AScriptThatLoopsForeverIsAbortedAndTheControllerGoesOn
     const auto controller = MatrixWithScript("M", "'A'; while (true) {}", peer.Url(), "const uint nSwitchDelay = 9;");
     CapturedDebugOutput output;
     int32_t delay = 77;
-    controller->Switch({{1, {2}}}, 0, &delay);
+    controller->Switch({{1, {2}}}, 0, &delay, nullptr);
     EXPECT_THAT(output.Text(),
         testing::HasSubstr("The script was aborted before it could finish. Probably it timed out."));
     EXPECT_EQ(delay, 77);
 
     controller->SetScript(ScriptProducing("'ok'"));
-    controller->Switch({{1, {2}}}, 0, &delay);
+    controller->Switch({{1, {2}}}, 0, &delay, nullptr);
     EXPECT_EQ(peer.Datagram(), BytesOf("ok"));
     EXPECT_EQ(delay, 0);
 }
@@ -155,9 +243,9 @@ TEST_F(DefaultController, OfflineNothingReachesThePortAndTheLogSaysOk)
     LoopbackUdpPeer peer;
     const auto controller = MatrixWithScript("M", "'A' + inputs[0]", peer.Url(), "const string sp = '^-^';");
     host.offline = true;
-    controller->Switch({{1, {2}}}, 0, nullptr);
+    controller->Switch({{1, {2}}}, 0, nullptr, nullptr);
     host.offline = false;
-    controller->Switch({{2, {2}}}, 0, nullptr);
+    controller->Switch({{2, {2}}}, 0, nullptr, nullptr);
     EXPECT_EQ(peer.Datagram(), BytesOf("A2"));
     EXPECT_EQ(host.Logged(), "\nswitch(ok): A1\nswitch(ok): A2");
 }

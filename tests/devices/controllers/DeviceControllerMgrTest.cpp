@@ -128,7 +128,8 @@ TEST_F(DeviceControllerMgrTest, AProcessorControllerSwitchesEachInputOnTheProces
 {
     Tell("add", DeviceRecord(RT_PROCESSOR, "KOLM_PROCESSOR.1", "Velmora Bex5500EP", "param"));
     int32_t delay = 77;
-    EXPECT_EQ(Devices().GetController("KOLM_PROCESSOR.1")->Switch({{4, {5}}, {1, {2, 3}}}, 0, &delay), kControllerDone);
+    EXPECT_EQ(Devices().GetController("KOLM_PROCESSOR.1")->Switch({{4, {5}}, {1, {2, 3}}}, 0, &delay, nullptr),
+        kControllerDone);
     EXPECT_EQ(delay, 77);
     EXPECT_THAT(ArgumentsOf(Host().CallsOf(18)),
         ElementsAre(ElementsAre("KOLM_PROCESSOR.1", "1", "[2,3]"), ElementsAre("KOLM_PROCESSOR.1", "4", "[5]")));
@@ -148,7 +149,8 @@ TEST_F(DeviceControllerMgrTest, AModifiedMatrixKeepsItsControllerAndADeletedOneS
     int32_t delay = 77;
     EXPECT_EQ(Devices().Switch({{"KOLM_MATRIX.1", {{1, {2}}}}}, 0, &delay), kControllerDone);
     EXPECT_EQ(delay, 0);
-    EXPECT_EQ(Devices().GetController("KOLM_MATRIX.1")->Switch({{1, {2}}}, 0, &delay), CErrorController::kNotSupported);
+    EXPECT_EQ(Devices().GetController("KOLM_MATRIX.1")->Switch({{1, {2}}}, 0, &delay, nullptr),
+        CErrorController::kNotSupported);
 }
 
 TEST_F(DeviceControllerMgrTest, ASwitchOverSeveralMatricesWritesTheLargestDelay)
@@ -168,6 +170,34 @@ TEST_F(DeviceControllerMgrTest, ASwitchOverSeveralMatricesWritesTheLargestDelay)
     EXPECT_EQ(delay, 0);
     Devices().Release({{"KOLM_MATRIX.2", {{3, {4}}}}}, 7);
     EXPECT_EQ(second.Datagram(), ControllerBytesOf("a"));
+}
+
+// The manager's answer stays success; what the devices did not do comes beside it, named as the operator knows the
+// device: a matrix whose port is gone, and a device that has no controller.
+TEST_F(DeviceControllerMgrTest, DevicesThatDidNotSwitchAreToldBesideTheAnswerWithTheirNamesAndReasons)
+{
+    LoopbackUdpPeer peer;
+    host.scripts["M"] = ScriptProducing("'m'", "const uint nSwitchDelay = 300;");
+    AddMatrix("KOLM_MATRIX.1", "M", peer);
+    const ZOLT_RESOURCE_PTR pulled
+        = DeviceRecord(RT_MATRIX, "KOLM_MATRIX.2", "M", "Tavik://0.0.0.0/COM=62&setting=9600,N,8,1");
+    pulled->name = "M2";
+    Tell("add", pulled);
+    const DEVICE_SWITCH_PLANS plans{
+        {"KOLM_MATRIX.1", {{1, {2}}}}, {"KOLM_MATRIX.2", {{1, {2}}}}, {"KOLM_MATRIX.9", {{1, {2}}}}};
+
+    DEVICE_FAILURES failures;
+    int32_t delay = 0;
+    EXPECT_EQ(Devices().Switch(plans, 0, &delay, &failures), kControllerDone);
+    EXPECT_EQ(delay, 300);
+    EXPECT_EQ(peer.Datagram(), ControllerBytesOf("m"));
+    const DEVICE_FAILURES expected{{"KOLM_MATRIX.2", "M2", RT_MATRIX, "COM62 cannot be opened.\n"},
+        {"KOLM_MATRIX.9", "KOLM_MATRIX.9", 0, "The device has no controller.\n"}};
+    EXPECT_EQ(failures, expected);
+
+    failures.clear();
+    EXPECT_EQ(Devices().Release(plans, 0, &failures), kControllerDone);
+    EXPECT_EQ(failures, expected);
 }
 
 TEST_F(DeviceControllerMgrTest, AStoredScriptReachesTheMatricesOfItsModelOnly)

@@ -87,9 +87,11 @@ TEST(TCP, AFailedSendClosesTheConnectionAndTheNextSendConnectsAnew)
         failed = !SendAll(port, bytes);
     ASSERT_TRUE(failed);
     EXPECT_FALSE(port.Connected());
+    EXPECT_EQ(port.Failure(), peer.Url() + " did not take the command.");
 
     ASSERT_TRUE(SendAll(port, bytes));
     EXPECT_TRUE(port.Connected());
+    EXPECT_EQ(port.Failure(), "");
     ASSERT_TRUE(peer.WaitForBytes(1, bytes.size()));
     EXPECT_EQ(peer.Received(1), bytes);
     EXPECT_EQ(peer.Accepted(), 2u);
@@ -146,6 +148,7 @@ TEST(TCP, APortWithoutListenerAnswersFalseAtOnce)
         EXPECT_FALSE(port.Open(url));
         EXPECT_FALSE(SendAll(port, Counting(4)));
     }
+    EXPECT_EQ(port.Failure(), url + " cannot be connected.");
     EXPECT_LT(std::chrono::steady_clock::now() - started, kRounds * 1s);
     EXPECT_FALSE(port.Connected());
 }
@@ -173,6 +176,7 @@ TEST_P(UnreachableTCP, ConnectsNowhere)
     EXPECT_FALSE(port.Open(GetParam()));
     EXPECT_FALSE(SendAll(port, Counting(4)));
     EXPECT_FALSE(port.Connected());
+    EXPECT_EQ(port.Failure(), std::string(GetParam()) + " is not a usable address.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Urls, UnreachableTCP,

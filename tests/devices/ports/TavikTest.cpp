@@ -2,6 +2,7 @@
 
 #include "platform/SerialDevice.h"
 #include "platform/SerialHandleTable.h"
+#include "support/PluggableSerialPort.h"
 #include "support/PtySerialPeer.h"
 #include "support/TempDir.h"
 #include "support/TestSerialPorts.h"
@@ -63,15 +64,19 @@ TEST(Tavik, ALineThatCannotBeOpenedIsTriedAgainByTheNextOpenOrSend)
     CTavik reopened;
     CTavik resent;
     EXPECT_FALSE(reopened.Open("Tavik://0.0.0.0/COM=9&SETTING=9600,N,8,1"));
+    EXPECT_EQ(reopened.Failure(), "COM9 cannot be opened.");
     EXPECT_FALSE(resent.Open("Tavik://0.0.0.0/COM=9&SETTING=9600,N,8,1"));
     EXPECT_FALSE(SendAllThroughTavik(resent, kCommand));
+    EXPECT_EQ(resent.Failure(), "COM9 cannot be opened.");
     EXPECT_TRUE(CSerialHandleTable::GetInstance().Empty());
 
     std::filesystem::create_symlink(peer.SlavePath(), path);
     EXPECT_TRUE(reopened.Open("Tavik://0.0.0.0/COM=9&SETTING=9600,N,8,1"));
+    EXPECT_EQ(reopened.Failure(), "");
     EXPECT_TRUE(SendAllThroughTavik(reopened, kCommand));
     ASSERT_TRUE(peer.WaitForBytes(kCommand.size()));
     EXPECT_TRUE(SendAllThroughTavik(resent, kCommand));
+    EXPECT_EQ(resent.Failure(), "");
     ASSERT_TRUE(peer.WaitForBytes(2 * kCommand.size()));
     EXPECT_EQ(peer.Received(), JoinedBytes(kCommand, kCommand));
     EXPECT_EQ(peer.DeviceDescriptors(), 1);
@@ -170,6 +175,23 @@ TEST(Tavik, AWriteThatMakesNoProgressGivesUp)
     peer.StopReading();
     const std::vector<uint8_t> flood(1 << 20, 0x5A);
     EXPECT_FALSE(SendAllThroughTavik(port, flood));
+    EXPECT_EQ(port.Failure(), "COM7 did not take the command.");
+}
+
+// The adapter is pulled out while the port holds its line: the send fails, and what fails is opening it again.
+TEST(Tavik, ASendAfterTheAdapterWasPulledOutSaysThePortCannotBeOpened)
+{
+    PluggableSerialPort adapter;
+    ScopedSerialPortMapping mapping(8, adapter.Path());
+    CTavik port;
+    ASSERT_TRUE(port.Open("Tavik://0.0.0.0/COM=8&SETTING=9600,N,8,1"));
+    adapter.PullOut();
+    EXPECT_FALSE(SendAllThroughTavik(port, kCommand));
+    EXPECT_EQ(port.Failure(), "COM8 cannot be opened.");
+
+    adapter.PlugIn();
+    EXPECT_TRUE(SendAllThroughTavik(port, kCommand));
+    EXPECT_EQ(port.Failure(), "");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -27,6 +28,7 @@ TEST(UDP, SendsNothingWithoutAReachableDestination)
         CUDP port;
         EXPECT_TRUE(port.Open(url));
         EXPECT_FALSE(port.Send(&byte, 1)) << url;
+        EXPECT_EQ(port.Failure(), std::string(url) + " is not a usable address.");
     }
 }
 

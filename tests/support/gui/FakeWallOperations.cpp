@@ -23,6 +23,7 @@ void CFakeWallOperations::FillResults(WND_STATUSTREE_LIST& results) const
         result->status = RESULT_STATUS(MODULE_SERVER, code);
         result->handle = resultWindowId;
         result->window = std::make_shared<ZOLT_WINDOW>();
+        result->statustree = deviceResults;
         results.push_back(std::move(result));
     }
 }
@@ -79,14 +80,21 @@ RESULT_STATUS CFakeWallOperations::MoveWallWindows(
 }
 
 RESULT_STATUS CFakeWallOperations::CloseWallWindows(const std::set<std::string>&, const std::set<std::string>&,
-    const std::string& wallId, std::set<int>& windowIds, WND_STATUSTREE_LIST&)
+    const std::string& wallId, std::set<int>& windowIds, WND_STATUSTREE_LIST& results)
 {
     closedIds = windowIds;
     std::erase_if(windowIds, [this](int id) { return !missingIds.contains(id); });
     if (walls.contains(wallId)) {
-        std::erase_if(windows, [this](const std::unique_ptr<INNER_ZOLT_WINDOW>& window) {
+        std::erase_if(windows, [&](const std::unique_ptr<INNER_ZOLT_WINDOW>& window) {
             const bool found = closedIds.empty() || (closedIds.contains(window->id) && !missingIds.contains(window->id));
-            return found && !keptIds.contains(window->id);
+            const bool closed = found && !keptIds.contains(window->id);
+            if (closed) {
+                auto& result = results.emplace_back(std::make_unique<WND_OPRESULT_WINDOW_STATUSTREE>());
+                result->status = RESULT_STATUS(MODULE_SERVER, 0);
+                result->handle = window->id;
+                result->statustree = deviceResults;
+            }
+            return closed;
         });
     }
     return Record("CloseWallWindows", wallId);

@@ -53,6 +53,9 @@ public:
     // A result of code 1 stands for a window the engine failed, as it answers a window whose position its panels
     // were not sent or a move it put back: nothing is opened or moved for it.
     bool codeOneFailed = false;
+    // The device results that every result carries, as the engine notes a matrix that did not do its part; closing
+    // gives a result for each window it closes.
+    std::list<DEVICE_CMD_RESULT> deviceResults;
 
 private:
     RESULT_STATUS Record(const char* operation, const std::string& wallId);

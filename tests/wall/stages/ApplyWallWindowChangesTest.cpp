@@ -8,6 +8,7 @@
 #include "wall/support/OfflineDebugScope.h"
 #include "wall/support/StagedChangeBed.h"
 #include "wall/support/WindowBuilders.h"
+#include "wall/walls/DeviceResults.h"
 #include "wall/windows/WindowListSteps.h"
 #include "wall/windows/WindowResults.h"
 
@@ -104,6 +105,33 @@ TEST(ApplyWallWindowChangesTest, ACubeWindowWhoseImageCommandsAreRefusedIsStillC
     EXPECT_TRUE(std::any_of(results.begin(), results.end(), [&](const DEVICE_CMD_RESULT& result) {
         return result.action == "WinImageShow" && result.status == notSupported;
     }));
+}
+
+// The matrix on the window's road did not switch: the window still opens as the wall answers it, and its result
+// tells which matrix and why, as a failed step that does not fail the window.
+TEST(ApplyWallWindowChangesTest, AWindowWhoseMatrixDidNotSwitchOpensAndItsResultSaysWhy)
+{
+    Bed bed;
+    const DEVICE_FAILURE pulled{"KOLM_MATRIX.m", "M1", RT_MATRIX, "COM2 cannot be opened.\n"};
+    bed.bed.fakes.controllers->failingDevices[pulled.oid] = pulled;
+    auto workingSet = Bed::NewWindow(2, WT_LSP, {Bed::CubeRoad(5)});
+    bed.Occupy(*workingSet);
+    bed.newCubeWindows.push_back(std::move(workingSet));
+
+    EXPECT_EQ(bed.Apply(), kOk);
+
+    EXPECT_EQ(IdsOnWall(*bed.wall), "2");
+    EXPECT_THAT(bed.MessageCodes(), ElementsAre(MESSAGE_OPEN_WINDOW));
+    ASSERT_EQ(bed.openResults.size(), 1u);
+    EXPECT_EQ(bed.openResults.front()->status, RESULT_STATUS(MODULE_CUBESDK, 0));
+    std::vector<std::string> matrices;
+    for (const DEVICE_CMD_RESULT& result : bed.openResults.front()->statustree) {
+        if (result.action == kControllerSwitchCommand)
+            matrices.push_back(result.note + " " + std::to_string(result.type) + " " +
+                               std::to_string(result.status.Value()) + " " + result.oid);
+    }
+    EXPECT_THAT(matrices, ElementsAre("M1 " + std::to_string(RT_MATRIX) + " " + std::to_string(kFailed.Value()) +
+                                      " COM2 cannot be opened.\n"));
 }
 
 TEST(ApplyWallWindowChangesTest, InOfflineDebugModeNoCubeBatchIsOpenedAndEveryWindowSucceeds)

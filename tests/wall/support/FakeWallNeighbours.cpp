@@ -536,16 +536,27 @@ std::string ControllerLine(const char* operation, const INNER_ZOLT_WINDOW& windo
 
 } // namespace
 
-RESULT_STATUS CFakeControllers::Release(const SPATH_SWITCH_MAP& releases, const INNER_ZOLT_WINDOW& window)
+void CFakeControllers::AddFailures(const SPATH_SWITCH_MAP& map, DEVICE_FAILURES& failures) const
+{
+    for (const auto& [device, channels] : map) {
+        if (const auto failing = failingDevices.find(device); failing != failingDevices.end())
+            failures.push_back(failing->second);
+    }
+}
+
+RESULT_STATUS CFakeControllers::Release(const SPATH_SWITCH_MAP& releases, const INNER_ZOLT_WINDOW& window,
+                                        DEVICE_FAILURES& failures)
 {
     journal_.push_back(ControllerLine("ReleaseControllers", window, releases));
+    AddFailures(releases, failures);
     return RESULT_STATUS(MODULE_SERVER, 0);
 }
 
 RESULT_STATUS CFakeControllers::Switch(const SPATH_SWITCH_MAP& switches, const INNER_ZOLT_WINDOW& window,
-                                       int32_t& delay)
+                                       int32_t& delay, DEVICE_FAILURES& failures)
 {
     journal_.push_back(ControllerLine("SwitchControllers", window, switches));
+    AddFailures(switches, failures);
     delay = switchDelay;
     if (!switchDelays.empty()) {
         delay = switchDelays.front();

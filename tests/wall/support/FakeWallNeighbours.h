@@ -215,15 +215,22 @@ class CFakeControllers : public IWallControllers {
 public:
     explicit CFakeControllers(CALL_JOURNAL& journal) : journal_(journal) {}
 
-    RESULT_STATUS Release(const SPATH_SWITCH_MAP& releases, const INNER_ZOLT_WINDOW& window) override;
+    RESULT_STATUS Release(const SPATH_SWITCH_MAP& releases, const INNER_ZOLT_WINDOW& window,
+                          DEVICE_FAILURES& failures) override;
     // "SwitchControllers <window id> M1:2=1,3;"; the delay is the next of switchDelays, switchDelay when none is
     // left.
-    RESULT_STATUS Switch(const SPATH_SWITCH_MAP& switches, const INNER_ZOLT_WINDOW& window, int32_t& delay) override;
+    RESULT_STATUS Switch(const SPATH_SWITCH_MAP& switches, const INNER_ZOLT_WINDOW& window, int32_t& delay,
+                         DEVICE_FAILURES& failures) override;
 
     std::list<int32_t> switchDelays;
     int32_t switchDelay = 0;
+    // The devices that take no request, by identifier, with the failure that the manager tells for each; both
+    // requests still answer 0x10001:0.
+    std::map<std::string, DEVICE_FAILURE> failingDevices;
 
 private:
+    void AddFailures(const SPATH_SWITCH_MAP& map, DEVICE_FAILURES& failures) const;
+
     CALL_JOURNAL& journal_;
 };
 

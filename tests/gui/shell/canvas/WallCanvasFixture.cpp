@@ -95,6 +95,17 @@ void WallCanvasTest::Drop(const QPoint& point)
     PostResourceDrop(canvas, signal, point);
 }
 
+void WallCanvasTest::OpenResourceAndMove()
+{
+    seams.walls->resultCodes = {0};
+    seams.walls->resultWindowId = 7;
+    Drop({2 * 250 + 10, 300 + 10});
+    ASSERT_TRUE(Open(9, 2, {0, 0, 100, 100}));
+    seams.walls->resultWindowId = 9;
+    Drop({20, 40});
+    Click(Qt::LeftButton, {20, 40}, true);
+}
+
 void WallCanvasTest::Click(Qt::MouseButton button, const QPoint& point, bool twice)
 {
     QWidget* target = canvas.childAt(point) ? canvas.childAt(point) : &canvas;

@@ -38,6 +38,9 @@ protected:
     // Posts a drop of the signal at the canvas point.
     void Drop(const QPoint& point);
     void Click(Qt::MouseButton button, const QPoint& point, bool twice = false);
+    // An open, a re-source and a move, each answered with code 0: a drop on cube 02-03 opens window 7; window 9,
+    // opened on the first cube, is given the signal by a drop and double-clicked onto the cube it touches.
+    void OpenResourceAndMove();
     // Presses the left button on the window at the grip (its pixels), moves half the way and then all of it (canvas
     // pixels) and lets go.
     void DragBy(CKOLMWnd& window, const QPoint& grip, const QPoint& by);

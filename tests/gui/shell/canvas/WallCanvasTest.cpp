@@ -6,6 +6,7 @@
 #include "model/vocabulary/ResourceTypes.h"
 #include "support/CapturedDebugOutput.h"
 #include "support/gui/OfflineDebugSetting.h"
+#include "wall/walls/DeviceResults.h"
 #include "wall/windows/ClearWindowMessage.h"
 #include "wall/windows/WindowMessages.h"
 
@@ -242,13 +243,9 @@ TEST_F(WallCanvasTest, DraggingAHandleOfTheCurrentWindowResizesItOntoCubeBorders
 
 TEST_F(WallCanvasTest, WhatAnOpenMoveOrCloseDidIsSaidInTheStatusBarAndAFailedOneInTheNoChannelBox)
 {
-    seams.walls->resultCodes = {0};
-    seams.walls->resultWindowId = 7;
-    Drop({2 * 250 + 10, 300 + 10});
-    ASSERT_TRUE(Open(9, 2, {0, 0, 100, 100}));
-    seams.walls->resultWindowId = 9;
-    Drop({20, 40});
-    Click(Qt::LeftButton, {20, 40}, true);
+    OpenResourceAndMove();
+    if (testing::Test::HasFatalFailure())
+        return;
     canvas.OnCommand(ID_CLOSE_CURRENT_WINDOW);
     // The current window is the only one: there is no other window to close.
     canvas.OnCommand(ID_CLOSE_OTHER_WINDOWS);
@@ -258,7 +255,9 @@ TEST_F(WallCanvasTest, WhatAnOpenMoveOrCloseDidIsSaidInTheStatusBarAndAFailedOne
     const CapturedDebugOutput debug;
     const QString noSource = "No Channel: input 1 (HDMI) of cube 01-03 has no source. Manual Configure: hold Shift "
                               "or Ctrl while opening Wall Setting";
-    seams.walls->resultCodes = {0x3001};
+    seams.walls->resultCodes = {0x3012};
+    Drop({600, 100});
+    seams.walls->resultCodes = {0x3010};
     Drop({600, 100});
     seams.walls->noRoadReason = noSource.toStdString();
     Drop({600, 100});
@@ -266,10 +265,37 @@ TEST_F(WallCanvasTest, WhatAnOpenMoveOrCloseDidIsSaidInTheStatusBarAndAFailedOne
     EXPECT_EQ(seams.prompts->statuses,
         (std::vector<QString>{"Window 7 opened: Studio", "Window 9 now shows Studio",
             "Window 9 moved to 0, 0, 100 x 100", "Window 9 closed", "All windows closed",
-            "No Channel: the wall answered 0x10001:0x3001", noSource}));
-    EXPECT_EQ(seams.prompts->messages, (std::vector<QString>{"No Channel", "No Channel"}));
-    EXPECT_EQ(debug.LinesWith("No Channel: the wall answered 0x10001:0x3001"), 1u);
+            "No Channel: the wall answered 0x10001:0x3012", "No Channel: the wall refuses the position", noSource}));
+    EXPECT_EQ(seams.prompts->messages, (std::vector<QString>{"No Channel", "No Channel", "No Channel"}));
+    EXPECT_EQ(debug.LinesWith("No Channel: the wall answered 0x10001:0x3012"), 1u);
     EXPECT_EQ(debug.LinesWith(noSource.toStdString()), 1u);
+}
+
+// The matrices on the way did not do their part: each operation is still carried out as the wall answers it, and
+// the status bar says after it which matrix and why, by the first line of each reason.
+TEST_F(WallCanvasTest, WhatTheMatricesDidNotDoFollowsWhatTheOperationDid)
+{
+    std::list<DEVICE_CMD_RESULT> switches;
+    AppendControllerFailures(switches, kControllerSwitchCommand,
+        {{"KOLM_MATRIX.1", "M1", RT_MATRIX, "COM2 cannot be opened.\n"},
+            {"KOLM_NDECOLLATOR.1", "D1", RT_NDECOLLATOR, "\nThe script was stopped.\nIt was aborted.\n"}});
+    std::list<DEVICE_CMD_RESULT> releases;
+    AppendControllerFailures(releases, kControllerReleaseCommand,
+        {{"KOLM_MATRIX.1", "M1", RT_MATRIX, "COM2 cannot be opened.\n"}});
+    const QString notSwitched =
+        ", but matrix M1 was not switched: COM2 cannot be opened; decoder D1 was not switched: The script was stopped";
+    seams.walls->deviceResults = switches;
+    OpenResourceAndMove();
+    if (testing::Test::HasFatalFailure())
+        return;
+    seams.walls->deviceResults = releases;
+    canvas.OnCommand(ID_CLOSE_CURRENT_WINDOW);
+
+    EXPECT_EQ(seams.prompts->statuses,
+        (std::vector<QString>{"Window 7 opened: Studio" + notSwitched, "Window 9 now shows Studio" + notSwitched,
+            "Window 9 moved to 0, 0, 100 x 100" + notSwitched,
+            "Window 9 closed, but matrix M1 was not released: COM2 cannot be opened"}));
+    EXPECT_TRUE(seams.prompts->messages.empty());
 }
 
 namespace {
