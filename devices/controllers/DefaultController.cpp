@@ -104,7 +104,8 @@ std::string CDefaultController::RunForPort(CCommBase& port, const SWITCH_PLAN& p
         return {};
     if (!sends.Failure().empty())
         return sends.Failure() + "\n";
-    if (!runner_.Failure().empty())
+    // Without a script the runner knows only that; the controller knows why.
+    if (runner_.HasScript())
         return runner_.Failure();
     if (!compileFailure_.empty())
         return compileFailure_;

@@ -36,6 +36,8 @@ public:
 
     // Drops the compiled script: nothing runs until the next successful compile.
     void Forget();
+    // Whether a script is there to run: compiled, or kept for a worker that could not be started yet.
+    bool HasScript() const { return script_.has_value(); }
 
     // Runs make_code with the plan's inputs and output lists; false when there is no script, or it did not
     // finish, went past one of its limits or ended its worker, with the reason on the debugger output; the code is
