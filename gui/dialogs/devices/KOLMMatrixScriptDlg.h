@@ -38,7 +38,7 @@ private:
     // False when a delay field holds more than a script's 32-bit delay can, refused with the value as typed.
     bool DelaysFit();
     // The script composed in the mode, tried as a switch of the sample of the block that it runs (the input and
-    // outputs of that block's test fields); none when a field refused its text.
+    // outputs of that block's test fields); none when a field refused its text. Clears the reason of the trial before.
     std::optional<MATRIX_TRIAL> Trial(MATRIX_SCRIPT_MODE mode);
     void OnTestOneToOne();
     void OnTestOneToMore();

@@ -54,6 +54,8 @@ bool CKOLMMatrixScriptDlg::DelaysFit()
 
 std::optional<MATRIX_TRIAL> CKOLMMatrixScriptDlg::Trial(MATRIX_SCRIPT_MODE mode)
 {
+    // A reason left from an earlier trial is not this one's, even when a field refuses this one before it runs.
+    reason_->clear();
     if (!DelaysFit())
         return std::nullopt;
     const MATRIX_SCRIPT_PARTS parts = Parts();

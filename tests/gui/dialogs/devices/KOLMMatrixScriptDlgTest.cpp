@@ -438,6 +438,7 @@ TEST_F(MatrixScriptDlgTest, ADelayTooLongFor32BitsIsRefusedAsTyped)
         SetBlock(dialog, 1032, "code += 'a';");
         SetBlock(dialog, 1042, "code += 'b';");
         Box(dialog, 1008).setPlainText("before");
+        FindControl<QPlainTextEdit>(dialog, 1047)->setPlainText("the reason of the trial before");
         Type(dialog, c.field, c.value);
 
         Click(dialog, c.button);
@@ -447,6 +448,7 @@ TEST_F(MatrixScriptDlgTest, ADelayTooLongFor32BitsIsRefusedAsTyped)
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(Text(dialog, c.field), c.value);
         EXPECT_EQ(Box(dialog, 1008).toPlainText(), "before");
+        EXPECT_EQ(Reason(dialog), "") << "a reason beside the refusal would be another trial's";
         EXPECT_TRUE(seams.prompts->questions.empty());
         EXPECT_EQ(StoredScripts(), before);
     }
