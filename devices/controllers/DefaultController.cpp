@@ -6,6 +6,7 @@
 #include "model/records/DeviceRecords.h"
 
 #include <mutex>
+#include <utility>
 
 CDefaultController::~CDefaultController() = default;
 
@@ -67,22 +68,18 @@ RESULT_STATUS CDefaultController::SetScript(const std::string& script)
 
 RESULT_STATUS CDefaultController::Switch(const SWITCH_PLAN& plan, uint32_t, int32_t* delay, std::string* failure)
 {
-    std::string reasons = RunForEachPort(plan, delay, false);
-    if (failure)
-        *failure = std::move(reasons);
+    RunForEachPort(plan, delay, false, failure);
     return kOk;
 }
 
 RESULT_STATUS CDefaultController::Release(const SWITCH_PLAN& plan, uint32_t, std::string* failure)
 {
-    std::string reasons = RunForEachPort(plan, nullptr, true);
-    if (failure)
-        *failure = std::move(reasons);
+    RunForEachPort(plan, nullptr, true, failure);
     return kOk;
 }
 
 // Exclusive: the runner is not thread-safe.
-std::string CDefaultController::RunForEachPort(const SWITCH_PLAN& plan, int32_t* delay, bool release)
+void CDefaultController::RunForEachPort(const SWITCH_PLAN& plan, int32_t* delay, bool release, std::string* failure)
 {
     std::unique_lock lock(lock_);
     std::string reasons;
@@ -94,7 +91,8 @@ std::string CDefaultController::RunForEachPort(const SWITCH_PLAN& plan, int32_t*
     }
     if (!mainPort_ && extraPorts_.empty())
         reasons = "The address \"" + address_ + "\" names no port.\n";
-    return reasons;
+    if (failure)
+        *failure = std::move(reasons);
 }
 
 std::string CDefaultController::RunForPort(CCommBase& port, const SWITCH_PLAN& plan, int32_t* delay, bool release)

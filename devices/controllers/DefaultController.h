@@ -43,8 +43,8 @@ public:
 private:
     void LoadModelScript(const std::string& deviceModel);
     void Compile(const std::string& script);
-    // Why each port did not get every command; empty when all did.
-    std::string RunForEachPort(const SWITCH_PLAN& plan, int32_t* delay, bool release);
+    // Writes why each port did not get every command to failure when given; empty when all did.
+    void RunForEachPort(const SWITCH_PLAN& plan, int32_t* delay, bool release, std::string* failure);
     std::string RunForPort(CCommBase& port, const SWITCH_PLAN& plan, int32_t* delay, bool release);
 
     std::shared_mutex lock_;
