@@ -40,11 +40,13 @@ RESULT_STATUS CLocalSysOpt::SetValue(const std::string& value)
     const RESULT_STATUS status = Validate(value);
     if (status.Failed())
         return status;
-    {
-        std::lock_guard lock(valueLock_);
-        value_ = value;
-    }
-    return SetServerConfigValue(name_, value);
+    // A value the file refused is not kept: the option answers what the file holds.
+    const RESULT_STATUS written = SetServerConfigValue(name_, value);
+    if (written.Failed())
+        return written;
+    std::lock_guard lock(valueLock_);
+    value_ = value;
+    return written;
 }
 
 std::string CLocalSysOpt::GetValue() const

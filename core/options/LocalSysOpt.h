@@ -16,7 +16,8 @@ public:
 
     std::string GetName() const override;
     std::ostream& GetUiXml(std::ostream& out) const override;
-    // Validates the value, keeps it and writes it to the file; a failed write is reported.
+    // Validates the value, writes it to the file and keeps it once written; a failed write is reported, and the
+    // value stays as it was.
     RESULT_STATUS SetValue(const std::string& value) override;
     std::string GetValue() const override;
     // Accepts every text.

@@ -78,6 +78,7 @@ TEST_P(DamagedServerConfig, WhenTheExistingFileIsDamaged_ThenAWriteFailsAndTheFi
     CLocalSysOpt option("TAVIK", "Tavik://127.0.0.1:5962");
     EXPECT_EQ(option.GetValue(), "Tavik://127.0.0.1:5962");
     EXPECT_EQ(option.SetValue("Tavik://10.9.9.9:5962"), kWriteFailed);
+    EXPECT_EQ(option.GetValue(), "Tavik://127.0.0.1:5962") << "the refused value is not kept";
     EXPECT_EQ(SetServerConfigValue("OTHER", "1"), kWriteFailed);
     std::string marrow = "default";
     GetServerConfigString("MARROW", nullptr, marrow);
