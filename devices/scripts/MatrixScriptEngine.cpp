@@ -1,6 +1,7 @@
 #include "devices/scripts/MatrixScriptEngine.h"
 
 #include "devices/scripts/MatrixScriptFunctions.h"
+#include "devices/scripts/MatrixScriptNumbers.h"
 #include "devices/scripts/MatrixWorkerMemory.h"
 
 #include <angelscript.h>
@@ -10,21 +11,6 @@ namespace {
 
 constexpr const char* kEntryDeclaration
     = "void make_code( const array<uint> &in, const array<array<uint>> &in, string &out code)";
-
-// The 32-bit globals may be declared signed or unsigned, each read as it is declared (a uint past 2^31 stays
-// positive); anything else keeps the default.
-void ReadNumber(AngelScript::asIScriptModule& module, const char* name, int64_t& value)
-{
-    const int index = module.GetGlobalVarIndexByName(name);
-    int typeId = 0;
-    if (index < 0 || module.GetGlobalVar(index, nullptr, nullptr, &typeId) < 0)
-        return;
-    const void* address = module.GetAddressOfGlobalVar(index);
-    if (typeId == AngelScript::asTYPEID_INT32)
-        value = *static_cast<const int32_t*>(address);
-    else if (typeId == AngelScript::asTYPEID_UINT32)
-        value = *static_cast<const uint32_t*>(address);
-}
 
 } // namespace
 
@@ -66,6 +52,7 @@ MATRIX_COMPILE_REPLY CMatrixScriptEngine::Compile(std::string_view script)
     outputsType_ = nullptr;
     MATRIX_COMPILE_REPLY reply;
     messages_.clear();
+    numbers_.Clear();
     AngelScript::asIScriptModule* module = engine_->GetModule(nullptr, AngelScript::asGM_ALWAYS_CREATE);
     if (!module || module->AddScriptSection("script", script.data(), script.size()) < 0) {
         reply.lines = "\nAddScriptSection() failed.\n";
@@ -79,7 +66,16 @@ MATRIX_COMPILE_REPLY CMatrixScriptEngine::Compile(std::string_view script)
         reply.lines += "\nBuild() failed.\n";
         return reply;
     }
-    ReadGlobals(*module, reply);
+    if (std::string lines = ReadGlobals(*module, script, reply); !lines.empty()) {
+        reply.lines = std::move(lines);
+        return reply;
+    }
+    // What an initialiser evaluated anew did to the other globals is undone: make_code sees what the initialisers
+    // made.
+    if (numbers_.EvaluatesAnew() && !InitGlobals(*module, reply.lines)) {
+        reply.lines += "\nBuild() failed.\n";
+        return reply;
+    }
     // A separator past the text limit could not travel in a reply.
     if (reply.sp.size() > CMatrixScriptLimits::kMaxTextBytes) {
         reply.sp.clear();
@@ -99,6 +95,7 @@ MATRIX_COMPILE_REPLY CMatrixScriptEngine::Compile(std::string_view script)
 
 void CMatrixScriptEngine::OnMessage(const AngelScript::asSMessageInfo* message)
 {
+    numbers_.OnMessage(*message);
     // What a reply can carry of them is enough.
     if (messages_.size() >= kMaxReplyLineBytes)
         return;
@@ -119,16 +116,35 @@ bool CMatrixScriptEngine::InitGlobals(AngelScript::asIScriptModule& module, std:
     return result >= 0;
 }
 
-void CMatrixScriptEngine::ReadGlobals(AngelScript::asIScriptModule& module, MATRIX_COMPILE_REPLY& reply) const
+std::string CMatrixScriptEngine::ReadGlobals(AngelScript::asIScriptModule& module, std::string_view script,
+                                             MATRIX_COMPILE_REPLY& reply)
 {
     const int spIndex = module.GetGlobalVarIndexByName("sp");
     int typeId = 0;
     if (spIndex >= 0 && module.GetGlobalVar(spIndex, nullptr, nullptr, &typeId) >= 0
         && typeId == engine_->GetTypeIdByDecl("string"))
         reply.sp = *static_cast<const std::string*>(module.GetAddressOfGlobalVar(spIndex));
-    ReadNumber(module, "nCmdDelay", reply.nCmdDelay);
-    ReadNumber(module, "nSwitchDelay", reply.nSwitchDelay);
-    ReadNumber(module, "nRepeat", reply.nRepeat);
+    return numbers_.Read(
+        module, script, [&](const std::string& expression) { return Evaluate(module, expression); }, reply);
+}
+
+std::optional<double> CMatrixScriptEngine::Evaluate(AngelScript::asIScriptModule& module, const std::string& expression)
+{
+    AngelScript::asIScriptFunction* function = nullptr;
+    // On a line of its own, as a comment may end the expression.
+    const std::string code = "double written() { return " + expression + "\n; }";
+    if (module.CompileFunction("written", code.c_str(), 0, 0, &function) < 0)
+        return std::nullopt;
+    const int prepared = context_->Prepare(function);
+    function->Release();
+    if (prepared < 0)
+        return std::nullopt;
+    watch_.Watch(*context_, nullptr);
+    print_.NewRun();
+    const CScriptRunning running;
+    if (context_->Execute() != AngelScript::asEXECUTION_FINISHED)
+        return std::nullopt;
+    return context_->GetReturnDouble();
 }
 
 bool CMatrixScriptEngine::BuildScriptArgs(const SWITCH_PLAN& plan)

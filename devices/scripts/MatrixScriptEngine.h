@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devices/scripts/MatrixScriptNumbers.h"
 #include "devices/scripts/MatrixScriptPrint.h"
 #include "devices/scripts/MatrixScriptWatch.h"
 #include "devices/scripts/MatrixSwitchPlan.h"
@@ -7,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,9 +35,10 @@ public:
     // False when the engine could not be made.
     bool Ready() const { return engine_ && context_; }
 
-    // Replaces the script, runs its global initialisers watched and reads its globals. It does not compile when
-    // it does not build (the lines then hold the engine's messages: place, kind and text), an initialiser fails or
-    // passes a limit, or it has no make_code; nothing runs then until the next script compiles.
+    // Replaces the script, runs its global initialisers watched and reads its globals, the numbers as the script
+    // wrote them. It does not compile when it does not build (the lines then hold the engine's messages: place, kind
+    // and text), an initialiser fails or passes a limit, a number is neither int nor uint, or it has no make_code;
+    // nothing runs then until the next script compiles.
     MATRIX_COMPILE_REPLY Compile(std::string_view script);
     // Runs make_code with the plan's inputs and output lists; unfinished when the script did not finish or went
     // past one of its limits.
@@ -56,7 +59,10 @@ private:
     // Runs the global initialisers watched; false when one fails or passes a limit, with the limit's line.
     bool InitGlobals(AngelScript::asIScriptModule& module, std::string& lines);
     void OnMessage(const AngelScript::asSMessageInfo* message);
-    void ReadGlobals(AngelScript::asIScriptModule& module, MATRIX_COMPILE_REPLY& reply) const;
+    // Reads sp and the numbers; empty, or the lines of numbers declared with a type they cannot have.
+    std::string ReadGlobals(AngelScript::asIScriptModule& module, std::string_view script, MATRIX_COMPILE_REPLY& reply);
+    // The expression's value as a double in the module's scope, run watched; none when it does not compile or run.
+    std::optional<double> Evaluate(AngelScript::asIScriptModule& module, const std::string& expression);
     bool BuildScriptArgs(const SWITCH_PLAN& plan);
     std::string DescribeUnfinished(int result) const;
 
@@ -64,6 +70,7 @@ private:
     CMatrixScriptPrint print_{stdout};
     // What the engine said while the current script was added and built.
     std::string messages_;
+    CMatrixScriptNumbers numbers_;
     // Declared so that the arrays go first, then the context, then the engine.
     std::unique_ptr<AngelScript::asIScriptEngine, EngineRelease> engine_;
     std::unique_ptr<AngelScript::asIScriptContext, ContextRelease> context_;

@@ -1,12 +1,26 @@
 #include "devices/scripts/MatrixScriptLimits.h"
 
+#include <charconv>
+#include <cmath>
+#include <iterator>
+
 namespace {
 
-std::string GlobalPastBound(const char* name, int64_t value, int32_t bound, const char* unit)
+// A whole number as its digits, any other in the shortest form that reads back as it.
+std::string NumberText(double value)
 {
+    if (std::trunc(value) == value && std::fabs(value) < 0x1p63)
+        return std::to_string(static_cast<int64_t>(value));
+    char text[32];
+    return std::string(text, std::to_chars(std::begin(text), std::end(text), value).ptr);
+}
+
+std::string GlobalPastBound(const char* name, double value, int32_t bound, const char* unit)
+{
+    // Not a number is past every bound too.
     if (value <= bound)
         return {};
-    return std::string("The script's ") + name + " is " + std::to_string(value) + unit + ", past its bound of "
+    return std::string("The script's ") + name + " is " + NumberText(value) + unit + ", past its bound of "
         + std::to_string(bound) + unit + ".\n";
 }
 
@@ -30,7 +44,7 @@ std::string CMatrixScriptLimits::Describe(LIMIT limit)
     return {};
 }
 
-std::string CMatrixScriptLimits::GlobalsPastBounds(int64_t nRepeat, int64_t nCmdDelay, int64_t nSwitchDelay)
+std::string CMatrixScriptLimits::GlobalsPastBounds(double nRepeat, double nCmdDelay, double nSwitchDelay)
 {
     return GlobalPastBound("nRepeat", nRepeat, kMaxRepeat, "")
         + GlobalPastBound("nCmdDelay", nCmdDelay, kMaxCmdDelayMs, " ms")

@@ -12,7 +12,8 @@
 // produces nothing.
 //
 // The waits that a script asks of the thread that switches (the window's) are bounded too: its globals nRepeat,
-// nCmdDelay and nSwitchDelay at most 10, 1000 ms and 1000 ms, else it does not compile; and at most 10 s of waits
+// nCmdDelay and nSwitchDelay, int or uint, at most 10, 1000 ms and 1000 ms as the script wrote them (a number past
+// what the global holds is not read cut), else it does not compile; and at most 10 s of waits
 // between the commands of one run, else the run sends nothing. What one run prints stays within 64 KiB; the rest is
 // cut.
 class CMatrixScriptLimits {
@@ -40,9 +41,8 @@ public:
     static constexpr const char* kAbortedLine
         = "The script was aborted before it could finish. Probably it timed out.\n";
 
-    // A line for each of the globals past its bound, with its value as the script declares it (signed or unsigned
-    // 32-bit); empty when none is.
-    static std::string GlobalsPastBounds(int64_t nRepeat, int64_t nCmdDelay, int64_t nSwitchDelay);
+    // A line for each of the globals past its bound, with its value as the script wrote it; empty when none is.
+    static std::string GlobalsPastBounds(double nRepeat, double nCmdDelay, double nSwitchDelay);
     // The line of a run whose commands would wait past the bound: waitMs after each of the commands.
     static std::string DescribeRunWaits(int64_t waitMs, size_t commands);
 };

@@ -6,6 +6,19 @@
 #include "devices/scripts/MatrixWorkerPath.h"
 #include "platform/DebugOutput.h"
 
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// A number at most its bound as 32 bits: one below the least an int holds waits nothing and sends once all the same.
+int32_t AsInt32(double value)
+{
+    return static_cast<int32_t>(std::max(value, double{std::numeric_limits<int32_t>::min()}));
+}
+
+} // namespace
+
 CMatrixScriptRunner::CMatrixScriptRunner() : CMatrixScriptRunner(MatrixWorkerPath()) {}
 
 CMatrixScriptRunner::CMatrixScriptRunner(std::string workerPath) : workerPath_(std::move(workerPath)) {}
@@ -68,11 +81,10 @@ bool CMatrixScriptRunner::Take(const MATRIX_COMPILE_REPLY& reply, std::string_vi
         Report(past);
         return false;
     }
-    // Each fits 32 bits now: at most its bound, and at least the least an int global holds.
     sp_ = reply.sp;
-    nCmdDelay_ = static_cast<int32_t>(reply.nCmdDelay);
-    nSwitchDelay_ = static_cast<int32_t>(reply.nSwitchDelay);
-    nRepeat_ = static_cast<int32_t>(reply.nRepeat);
+    nCmdDelay_ = AsInt32(reply.nCmdDelay);
+    nSwitchDelay_ = AsInt32(reply.nSwitchDelay);
+    nRepeat_ = AsInt32(reply.nRepeat);
     script_ = std::string(script);
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include "devices/scripts/MatrixWorkerFrames.h"
 
+#include <bit>
+
 namespace {
 
 class BodyWriter {
@@ -13,10 +15,10 @@ public:
         AppendChannelNumber(body_, value);
         return *this;
     }
-    // Low half first.
-    BodyWriter& Wide(int64_t value)
+    // Its 64 bits, low half first.
+    BodyWriter& Real(double value)
     {
-        const auto bits = static_cast<uint64_t>(value);
+        const auto bits = std::bit_cast<uint64_t>(value);
         return Number(static_cast<uint32_t>(bits)).Number(static_cast<uint32_t>(bits >> 32));
     }
     BodyWriter& Flag(bool value)
@@ -54,11 +56,11 @@ public:
         rest_.remove_prefix(4);
         return value;
     }
-    int64_t Wide()
+    double Real()
     {
         const uint64_t low = Number();
         const uint64_t high = Number();
-        return static_cast<int64_t>(high << 32 | low);
+        return std::bit_cast<double>(high << 32 | low);
     }
     bool Flag()
     {
@@ -139,9 +141,9 @@ std::string EncodeCompileReply(const MATRIX_COMPILE_REPLY& reply)
         .Flag(reply.compiled)
         .Text(CutLines(reply.lines))
         .Text(reply.sp)
-        .Wide(reply.nCmdDelay)
-        .Wide(reply.nSwitchDelay)
-        .Wide(reply.nRepeat)
+        .Real(reply.nCmdDelay)
+        .Real(reply.nSwitchDelay)
+        .Real(reply.nRepeat)
         .Take();
 }
 
@@ -192,9 +194,9 @@ std::optional<MATRIX_COMPILE_REPLY> DecodeCompileReply(std::string_view body)
     reply.compiled = reader.Flag();
     reply.lines = reader.Text(kMaxReplyLineBytes);
     reply.sp = reader.Text(CMatrixScriptLimits::kMaxTextBytes);
-    reply.nCmdDelay = reader.Wide();
-    reply.nSwitchDelay = reader.Wide();
-    reply.nRepeat = reader.Wide();
+    reply.nCmdDelay = reader.Real();
+    reply.nSwitchDelay = reader.Real();
+    reply.nRepeat = reader.Real();
     return IfWhole(reader, std::move(reply));
 }
 

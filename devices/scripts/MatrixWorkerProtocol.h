@@ -12,11 +12,11 @@
 // The messages between the program and its matrix-script worker, as frame bodies (MatrixWorkerFrames.h). Each body
 // starts with its kind. The worker first says it is Ready; then the program sends Compile or Run and the worker
 // answers Compiled or Ran, one request at a time. Each request carries its number, and its reply the number of the
-// request it answers. Numbers are little-endian, texts their 32-bit length and bytes; a global of the script travels
-// as 64 bits, so that a uint past 2^31 keeps its value.
+// request it answers. Numbers are little-endian, texts their 32-bit length and bytes; a number global of the script
+// travels as a double, so that what the script wrote keeps its value: a uint past 2^31, or a number past 32 bits.
 enum class MATRIX_MESSAGE : uint8_t { Ready = 1, Compile, Run, Compiled, Ran };
 
-inline constexpr uint32_t kMatrixWorkerVersion = 3;
+inline constexpr uint32_t kMatrixWorkerVersion = 4;
 // The program refuses a longer reply: the command text at its limit, and room for the lines and the numbers.
 inline constexpr size_t kMaxReplyBytes = CMatrixScriptLimits::kMaxTextBytes + 4096;
 // What the worker's debugger lines may take of a reply; the rest is cut.
@@ -42,10 +42,10 @@ struct MATRIX_COMPILE_REPLY {
     bool compiled = false;
     std::string lines; // for the debugger output
     std::string sp;
-    // As the script declares them, int or uint.
-    int64_t nCmdDelay = 0;
-    int64_t nSwitchDelay = 0;
-    int64_t nRepeat = 1;
+    // As the script wrote them (MatrixScriptNumbers.h), before the type of their global could cut them.
+    double nCmdDelay = 0;
+    double nSwitchDelay = 0;
+    double nRepeat = 1;
     uint32_t request = 0; // the number of the request it answers
 };
 

@@ -4,10 +4,13 @@
 #include "XGestures.h"
 #include "XServer.h"
 
+#include "devices/scripts/MatrixScriptTemplate.h"
 #include "devices/scripts/MatrixWorkerPath.h"
 #include "support/RawSqlite.h"
 #include "gui/shell/frame/MainFrame.h"
 #include "gui/shell/seams/ControlIds.h"
+#include "model/vocabulary/ResourceTypes.h"
+#include "store/manager/ZOLTResourceMgr.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -19,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -63,6 +67,21 @@ void Try(QDialog& editor, const TRIAL& trial)
     }
 }
 
+// The editor opened with its command in the running program and worked by the answer, with the driver of what else
+// comes up; then closed.
+void InEditor(CMainFrame& frame, const std::function<void(QDialog&, CModalDriver&)>& answer)
+{
+    CModalDriver driver;
+    driver.ExpectDialog("277", [&](QDialog& editor) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+        answer(editor, driver);
+        ClickButton(editor, 2);
+    });
+    TriggerCommand(frame, 32991);
+    WaitForAnswers(driver);
+    EXPECT_THAT(driver.TakeUnexpected(), testing::IsEmpty());
+}
+
 } // namespace
 
 // An installation's editor tries blocks: one that builds shows its bytes; one with a syntax error shows the
@@ -73,9 +92,7 @@ TEST(MatrixScriptEditor, ATrialThatFailsShowsWhyBesideItsEmptyResultBoxes)
     RunOnOwnXServer([] {
         CProgramRun program({});
         program.Run([&](CMainFrame& frame) {
-            CModalDriver driver;
-            driver.ExpectDialog("277", [](QDialog& editor) {
-                ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+            InEditor(frame, [](QDialog& editor, CModalDriver&) {
                 const TRIAL trials[] = {
                     {"Builds", "code += 'ok';", "ok", ""},
                     {"SyntaxError", "code += ;", "", "script (9, 9) : ERR  : Expected expression value"},
@@ -87,11 +104,7 @@ TEST(MatrixScriptEditor, ATrialThatFailsShowsWhyBesideItsEmptyResultBoxes)
                 };
                 for (const TRIAL& trial : trials)
                     Try(editor, trial);
-                ClickButton(editor, 2);
             });
-            TriggerCommand(frame, 32991);
-            WaitForAnswers(driver);
-            EXPECT_THAT(driver.TakeUnexpected(), testing::IsEmpty());
         });
     });
 }
@@ -106,9 +119,7 @@ TEST(MatrixScriptEditor, SaveOfAnEndlessLoopIsRefusedWithItsReasonAndStoresNothi
             const std::string stored = "SELECT MODEL, SCRIPT FROM MATRIX_SCRIPT ORDER BY MODEL";
             const RAW_ROWS before = RawQuery(program.DatabasePath(), stored);
             ASSERT_FALSE(before.empty());
-            CModalDriver driver;
-            driver.ExpectDialog("277", [&](QDialog& editor) {
-                ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+            InEditor(frame, [&](QDialog& editor, CModalDriver& driver) {
                 auto& reason = *FindControl<QPlainTextEdit>(editor, kReason);
                 // The model the editor opens on, whose stored script a save would replace.
                 ASSERT_FALSE(FindControl<QLineEdit>(editor, 1040)->text().isEmpty());
@@ -121,11 +132,52 @@ TEST(MatrixScriptEditor, SaveOfAnEndlessLoopIsRefusedWithItsReasonAndStoresNothi
                     << "reason: " << reason.toPlainText().toStdString();
                 EXPECT_TRUE(WaitUntil([&] { return driver.AllAnswered(); }, kTrialBoundMs));
                 EXPECT_EQ(RawQuery(program.DatabasePath(), stored), before);
-                ClickButton(editor, 2);
             });
-            TriggerCommand(frame, 32991);
-            WaitForAnswers(driver);
-            EXPECT_THAT(driver.TakeUnexpected(), testing::IsEmpty());
+        });
+    });
+}
+
+// Save says in words what a field must hold: a delay that a stored script brought into its field in hex is refused as
+// it stands there; once it is mended, the empty test field of the block that Save tries is named. The store keeps
+// what it held.
+TEST(MatrixScriptEditor, SaveNamesADelayThatIsNotPlainAndAnEmptyTestFieldInWords)
+{
+    RunOnOwnXServer([] {
+        CProgramRun program({});
+        program.Run([&](CMainFrame& frame) {
+            // The script of the model that the editor opens on, with a delay as no save of the editor writes it.
+            std::list<std::string> models;
+            ASSERT_TRUE(ResourceMgr().ListSupportedModels(RT_MATRIX, models).Succeeded());
+            ASSERT_FALSE(models.empty());
+            TEXT_PAIR_LIST scripts{{models.front(), {}}};
+            ASSERT_TRUE(ResourceMgr().GetXmlData("SCRIPT_MATRIX", scripts).Succeeded());
+            ASSERT_EQ(scripts.size(), 1u);
+            MATRIX_SCRIPT_PARTS parts = ParseMatrixScript(scripts.front().second);
+            parts.cmdDelay = "0x100000000";
+            ASSERT_TRUE(ResourceMgr()
+                            .SetXmlData("SCRIPT_MATRIX",
+                                {{models.front(), ComposeMatrixScript(parts, MATRIX_SCRIPT_MODE::Save)}})
+                            .Succeeded());
+            const std::string stored = "SELECT MODEL, SCRIPT FROM MATRIX_SCRIPT ORDER BY MODEL";
+            const RAW_ROWS before = RawQuery(program.DatabasePath(), stored);
+            InEditor(frame, [&](QDialog& editor, CModalDriver& driver) {
+                ASSERT_EQ(FindControl<QLineEdit>(editor, 1036)->text(), "0x100000000");
+                QPushButton& save = *FindControl<QPushButton>(editor, 1);
+                const auto saveAnswers = [&](const QString& message) {
+                    driver.ExpectMessage(message);
+                    XClick(save, save.rect().center());
+                    EXPECT_TRUE(WaitUntil([&] { return driver.AllAnswered(); }, kTrialBoundMs))
+                        << message.toStdString();
+                };
+                saveAnswers("Command delay \"0x100000000\" is not a plain number of milliseconds.");
+
+                TypeInto(editor, 1036, "50");
+                FindControl<QPlainTextEdit>(editor, 1042)->setPlainText("");
+                TypeInto(editor, 1033, "");
+                saveAnswers("Save first tries a switch with the test fields' sample: fill in \"Input\" of \"One input "
+                            "to one output\".");
+                EXPECT_EQ(RawQuery(program.DatabasePath(), stored), before);
+            });
         });
     });
 }

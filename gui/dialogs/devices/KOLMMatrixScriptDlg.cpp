@@ -49,13 +49,13 @@ QPlainTextEdit* ReasonBox(QWidget* parent, int id)
 }
 
 // A block with its test row: input, output(s) and the test button.
-QGroupBox* BlockGroup(QWidget* parent, const QString& title, QPlainTextEdit* block, QLineEdit* input,
-    const QString& outputCaption, QLineEdit* output, QPushButton* test)
+QGroupBox* BlockGroup(QWidget* parent, const QString& title, QPlainTextEdit* block, const QString& inputCaption,
+    QLineEdit* input, const QString& outputCaption, QLineEdit* output, QPushButton* test)
 {
     auto* group = new QGroupBox(title, parent);
     auto* grid = new QGridLayout(group);
     grid->addWidget(block, 0, 0, 1, 5);
-    grid->addWidget(new QLabel("Input", group), 1, 0);
+    grid->addWidget(new QLabel(inputCaption, group), 1, 0);
     grid->addWidget(input, 1, 1);
     grid->addWidget(new QLabel(outputCaption, group), 1, 2);
     grid->addWidget(output, 1, 3);
@@ -108,9 +108,9 @@ void CKOLMMatrixScriptDlg::BuildControls()
     grid->addWidget(cmdDelay_, 0, 3);
     grid->addWidget(new QLabel("Switch delay (ms)", this), 0, 4);
     grid->addWidget(switchDelay_, 0, 5);
-    grid->addWidget(BlockGroup(this, "One input to one output", oneToOne_, oneInput_, "Output", oneOutput_,
+    grid->addWidget(BlockGroup(this, kOneToOneTitle, oneToOne_, kInputCaption, oneInput_, kOutputCaption, oneOutput_,
                         DialogButton(this, 1035, "Test")), 1, 2, 2, 4);
-    grid->addWidget(BlockGroup(this, "One input to many outputs", oneToMore_, moreInput_, "Outputs", moreOutputs_,
+    grid->addWidget(BlockGroup(this, kOneToMoreTitle, oneToMore_, kInputCaption, moreInput_, "Outputs", moreOutputs_,
                         DialogButton(this, 1045, "Test")), 3, 2, 2, 4);
     auto* results = new QGroupBox("Test result", this);
     auto* resultRows = new QGridLayout(results);

@@ -29,14 +29,23 @@ private:
     static constexpr const char* kScriptStore = "SCRIPT_MATRIX";
     // The reason beside the result boxes; no control of the template has the id.
     static constexpr int kReasonId = 1047;
+    // Captions that the dialog's messages quote.
+    static constexpr const char* kOneToOneTitle = "One input to one output";
+    static constexpr const char* kOneToMoreTitle = "One input to many outputs";
+    static constexpr const char* kInputCaption = "Input";
+    static constexpr const char* kOutputCaption = "Output";
 
     void BuildControls();
     void FillModels();
     void OnListClicked(const QPoint& position);
     void LoadScript(const std::string& model);
     MATRIX_SCRIPT_PARTS Parts() const;
-    // False when a delay field holds more than a script's 32-bit delay can, refused with the value as typed.
+    // False when a delay field holds anything but a plain decimal within a script's 32-bit delay, refused with the
+    // value as typed.
     bool DelaysFit();
+    // The number in a test field of the block with the caption; none when it holds none, which a save says in words.
+    std::optional<unsigned> ReadSample(QLineEdit& field, MATRIX_SCRIPT_MODE mode, const char* block,
+                                       const char* caption);
     // The script composed in the mode, tried as a switch of the sample of the block that it runs (the input and
     // outputs of that block's test fields); none when a field refused its text. Clears the reason of the trial before.
     std::optional<MATRIX_TRIAL> Trial(MATRIX_SCRIPT_MODE mode);

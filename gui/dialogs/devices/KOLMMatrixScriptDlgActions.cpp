@@ -9,29 +9,28 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <utility>
 
 namespace {
 
-std::optional<unsigned> ReadNumber(QLineEdit& field)
+// Why the delay typed into a field cannot be composed: only a plain decimal within 32 bits reads in the script as the
+// number that the field shows (an empty field composes 0); none when it can.
+std::optional<QString> DelayRefusal(const QString& name, const QString& text)
 {
-    return ReadUnsignedField(field, 0, std::numeric_limits<unsigned>::max());
-}
-
-// Digits past what a 32-bit global holds: the composed script would hold another number than the one typed.
-bool PastThirtyTwoBits(const QString& text)
-{
-    static const QRegularExpression digits("^[0-9]+$");
-    if (!digits.match(text).hasMatch())
-        return false;
-    bool fits = false;
-    const qulonglong value = text.toULongLong(&fits);
-    return !fits || value > std::numeric_limits<uint32_t>::max();
+    if (!std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; }))
+        return QString("%1 \"%2\" is not a plain number of milliseconds.").arg(name, text);
+    bool read = false;
+    const qulonglong value = text.toULongLong(&read);
+    if (text.isEmpty() || (read && value <= std::numeric_limits<uint32_t>::max()))
+        return std::nullopt;
+    return QString("%1 %2 is too large: a script's delay holds at most %3 ms.")
+        .arg(name, text)
+        .arg(std::numeric_limits<uint32_t>::max());
 }
 
 } // namespace
@@ -40,16 +39,26 @@ bool CKOLMMatrixScriptDlg::DelaysFit()
 {
     const std::pair<QLineEdit*, QString> delays[] = {{cmdDelay_, "Command delay"}, {switchDelay_, "Switch delay"}};
     for (const auto& [field, name] : delays) {
-        if (PastThirtyTwoBits(field->text())) {
-            Refuse(this,
-                QString("%1 %2 is too large: a script's delay holds at most %3 ms.")
-                    .arg(name, field->text())
-                    .arg(std::numeric_limits<uint32_t>::max()),
-                field);
+        if (const std::optional<QString> refusal = DelayRefusal(name, field->text())) {
+            Refuse(this, *refusal, field);
             return false;
         }
     }
     return true;
+}
+
+std::optional<unsigned> CKOLMMatrixScriptDlg::ReadSample(QLineEdit& field, MATRIX_SCRIPT_MODE mode, const char* block,
+                                                         const char* caption)
+{
+    // A beep would not tell why Save needs a test field.
+    if (mode == MATRIX_SCRIPT_MODE::Save && field.text().trimmed().isEmpty()) {
+        Refuse(this,
+            QString("Save first tries a switch with the test fields' sample: fill in \"%1\" of \"%2\".")
+                .arg(caption, block),
+            &field);
+        return std::nullopt;
+    }
+    return ReadUnsignedField(field, 0, std::numeric_limits<unsigned>::max());
 }
 
 std::optional<MATRIX_TRIAL> CKOLMMatrixScriptDlg::Trial(MATRIX_SCRIPT_MODE mode)
@@ -61,15 +70,15 @@ std::optional<MATRIX_TRIAL> CKOLMMatrixScriptDlg::Trial(MATRIX_SCRIPT_MODE mode)
     const MATRIX_SCRIPT_PARTS parts = Parts();
     const std::string script = ComposeMatrixScript(parts, mode);
     if (RunsOneToMore(parts, mode)) {
-        const std::optional<unsigned> input = ReadNumber(*moreInput_);
+        const std::optional<unsigned> input = ReadSample(*moreInput_, mode, kOneToMoreTitle, kInputCaption);
         if (!input)
             return std::nullopt;
         return TestRunMatrixScript(script, *input, OutputsFromText(moreOutputs_->text().toStdString()));
     }
-    const std::optional<unsigned> input = ReadNumber(*oneInput_);
+    const std::optional<unsigned> input = ReadSample(*oneInput_, mode, kOneToOneTitle, kInputCaption);
     if (!input)
         return std::nullopt;
-    const std::optional<unsigned> output = ReadNumber(*oneOutput_);
+    const std::optional<unsigned> output = ReadSample(*oneOutput_, mode, kOneToOneTitle, kOutputCaption);
     if (!output)
         return std::nullopt;
     return TestRunMatrixScript(script, *input, {*output});

@@ -107,6 +107,61 @@ std::vector<GLOBALS_CASE> UintsPastTwoToTheThirtyOne()
 INSTANTIATE_TEST_SUITE_P(UintsPastTheSignedRange, ScriptGlobals, testing::ValuesIn(UintsPastTwoToTheThirtyOne()),
     [](const testing::TestParamInfo<GLOBALS_CASE>& info) { return info.param.name; });
 
+std::string PastItsBound(const std::string& name, const std::string& written)
+{
+    const bool repeat = name == "nRepeat";
+    return "The script's " + name + " is " + written
+        + (repeat ? ", past its bound of 10.\n" : " ms, past its bound of 1000 ms.\n");
+}
+
+// A number past what its global holds is refused as the script wrote it, never read as what the global's type cut it
+// to; a global of another type is refused for its type.
+INSTANTIATE_TEST_SUITE_P(WrittenPastWhatTheGlobalHolds, ScriptGlobals,
+    testing::Values(
+        GLOBALS_CASE{"Literal", CommandPerOutput("uint nCmdDelay = 4294967296;"), 1, false,
+            PastItsBound("nCmdDelay", "4294967296")},
+        GLOBALS_CASE{"HexLiteral", CommandPerOutput("uint nCmdDelay = 0x100000000;"), 1, false,
+            PastItsBound("nCmdDelay", "4294967296")},
+        GLOBALS_CASE{"ConstantExpression", CommandPerOutput("const uint nCmdDelay = 4294967295 + 1001;"), 1, false,
+            PastItsBound("nCmdDelay", "4294968296")},
+        GLOBALS_CASE{"RepeatCutToEleven", CommandPerOutput("uint nRepeat = 4294967295 + 12;"), 1, false,
+            PastItsBound("nRepeat", "4294967307")},
+        GLOBALS_CASE{"FloatingLiteral", CommandPerOutput("uint nCmdDelay = 1e10;"), 1, false,
+            PastItsBound("nCmdDelay", "10000000000")},
+        GLOBALS_CASE{"FloatingVariable", CommandPerOutput("double d = 1e10; uint nSwitchDelay = d;"), 1, false,
+            PastItsBound("nSwitchDelay", "10000000000")},
+        GLOBALS_CASE{"Fraction", CommandPerOutput("const uint nCmdDelay = 1000.5;"), 1, false,
+            PastItsBound("nCmdDelay", "1000.5")},
+        GLOBALS_CASE{"IntAtTwoToTheThirtyOne", CommandPerOutput("int nCmdDelay = 2147483648;"), 1, false,
+            PastItsBound("nCmdDelay", "2147483648")},
+        GLOBALS_CASE{"IntTurnedNegative", CommandPerOutput("const int nSwitchDelay = 0xFFFFFFFF;"), 1, false,
+            PastItsBound("nSwitchDelay", "4294967295")},
+        GLOBALS_CASE{"OtherConstantOfTheScript",
+            CommandPerOutput("const uint64 big = 4294967296; const uint nRepeat = big + 5;"), 1, false,
+            PastItsBound("nRepeat", "4294967301")},
+        GLOBALS_CASE{"SecondOfADeclarationOverLines",
+            CommandPerOutput("const uint nCmdDelay = 5, nRepeat /* = 1; */ =\n  (4294967296) // ;\n  ;"), 1, false,
+            PastItsBound("nRepeat", "4294967296")},
+        GLOBALS_CASE{"NegativeUintWaitsNothingAndSendsOnce",
+            CommandPerOutput("const uint nRepeat = -1; const uint nCmdDelay = -1;"), 1, true, ""},
+        GLOBALS_CASE{"OtherTypes", CommandPerOutput("uint8 nCmdDelay = 255; const double nRepeat = 1;"), 1, false,
+            "The script's nRepeat is declared double: it must be int or uint.\n"
+            "The script's nCmdDelay is declared uint8: it must be int or uint.\n"}),
+    [](const testing::TestParamInfo<GLOBALS_CASE>& info) { return info.param.name; });
+
+// The initialiser evaluated anew runs once more; what it did to the script's other globals does not stay.
+TEST(ScriptGlobals, AnInitialiserEvaluatedAnewLeavesTheOtherGlobalsAsTheirInitialisersMadeThem)
+{
+    CMatrixScriptRunner runner;
+    ASSERT_TRUE(runner.Compile("uint calls = 0;\ndouble Less() { ++calls; return -1; }\nconst uint nRepeat = Less();\n"
+        + kMakeCodeHead + " { code = chr(calls); }"))
+        << runner.Failure();
+    EXPECT_EQ(runner.Repeat(), -1);
+    std::string code;
+    ASSERT_TRUE(runner.MakeCode({{1, {1}}}, code));
+    EXPECT_EQ(code, "\x01");
+}
+
 INSTANTIATE_TEST_SUITE_P(Bounds, ScriptGlobals,
     testing::Values(
         GLOBALS_CASE{"RepeatAtItsLargest", CommandPerOutput("const int nRepeat = 2147483647;"), 1, false,

@@ -27,11 +27,11 @@ TEST(MatrixWorkerProtocol, EachMessageReadsBackAsItWasWritten)
     EXPECT_EQ(compile->number, 0xFFFFFFFFu);
 
     const std::optional<MATRIX_COMPILE_REPLY> compiled
-        = DecodeCompileReply(EncodeCompileReply({true, "line\n", "^-^", 4294967295, -1, 3, 8}));
+        = DecodeCompileReply(EncodeCompileReply({true, "line\n", "^-^", 4294968296.5, -1, 1e30, 8}));
     ASSERT_TRUE(compiled);
     EXPECT_EQ(std::tie(compiled->compiled, compiled->lines, compiled->sp, compiled->nCmdDelay, compiled->nSwitchDelay,
                   compiled->nRepeat, compiled->request),
-        std::make_tuple(true, "line\n"s, "^-^"s, int64_t{4294967295}, int64_t{-1}, int64_t{3}, 8u));
+        std::make_tuple(true, "line\n"s, "^-^"s, 4294968296.5, -1.0, 1e30, 8u));
 
     const std::string code(CMatrixScriptLimits::kMaxTextBytes, '\x80');
     const std::optional<MATRIX_RUN_REPLY> ran = DecodeRunReply(EncodeRunReply({true, "", code, 9}));

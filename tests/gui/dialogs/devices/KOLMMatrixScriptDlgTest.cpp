@@ -327,6 +327,9 @@ TEST_F(MatrixScriptDlgTest, ARefusedOrCancelledSaveStoresNothing)
         std::vector<QString> messages;
         size_t questions;
         std::string reason; // beside the result boxes, as a trial of the script shows it
+        // A test field emptied, with the one-to-many block that decides which block's sample Save tries.
+        int emptiedField = 0;
+        QString oneToMore = {};
     } cases[] = {
         {"BlankModel", "   ", "50", "code += 'a';", true, {"Please input matrix model!"}, 0, ""},
         {"BlockThatDoesNotBuild", "M1", "50", "code += ;", true, {notCorrect}, 0,
@@ -346,6 +349,19 @@ TEST_F(MatrixScriptDlgTest, ARefusedOrCancelledSaveStoresNothing)
             "line: 9\n"
             "desc: Index out of bounds"},
         {"Cancelled", "M1", "50", "code += 'a';", false, {}, 1, ""},
+        // Save tries a switch of the sample of the block it runs: an empty test field of that block is named.
+        {"EmptyOneToOneInput", "M1", "50", "code += 'a';", true,
+            {"Save first tries a switch with the test fields' sample: fill in \"Input\" of \"One input to one "
+             "output\"."},
+            0, "", 1033, ""},
+        {"EmptyOneToOneOutput", "M1", "50", "code += 'a';", true,
+            {"Save first tries a switch with the test fields' sample: fill in \"Output\" of \"One input to one "
+             "output\"."},
+            0, "", 1034, ""},
+        {"EmptyOneToManyInput", "M1", "50", "code += 'a';", true,
+            {"Save first tries a switch with the test fields' sample: fill in \"Input\" of \"One input to many "
+             "outputs\"."},
+            0, "", 1043, "code += 'b';"},
     };
     const RAW_ROWS before = StoredScripts();
     for (const auto& c : cases) {
@@ -359,16 +375,24 @@ TEST_F(MatrixScriptDlgTest, ARefusedOrCancelledSaveStoresNothing)
         Type(dialog, 1040, c.model);
         Type(dialog, 1036, c.cmdDelay);
         SetBlock(dialog, 1032, c.block);
+        SetBlock(dialog, 1042, c.oneToMore);
+        if (c.emptiedField != 0)
+            Type(dialog, c.emptiedField, "");
+        const int beeps = seams.prompts->beeps;
 
         Click(dialog, 1);
 
         EXPECT_EQ(seams.prompts->messages, c.messages);
+        EXPECT_EQ(seams.prompts->beeps, beeps) << "a refusal says why in words";
         EXPECT_EQ(Reason(dialog), c.reason);
         EXPECT_EQ(seams.prompts->questions.size(), c.questions);
         EXPECT_EQ(StoredScripts(), before);
         EXPECT_EQ(Rows(dialog), rows);
         if (c.model.trimmed().isEmpty()) {
             EXPECT_EQ(dialog.focusWidget(), FindControl<QLineEdit>(dialog, 1040));
+        }
+        if (c.emptiedField != 0) {
+            EXPECT_EQ(dialog.focusWidget(), FindControl<QLineEdit>(dialog, c.emptiedField));
         }
     }
 }
@@ -410,9 +434,9 @@ TEST_F(MatrixScriptDlgTest, TheWaitsOfAOneToFifteenSwitchPastTheBoundAreRefusedB
     EXPECT_EQ(ScriptOf("Slow").size(), 1u);
 }
 
-// A delay that a script's 32-bit global cannot hold is refused as typed, before anything is composed, tried or
-// stored; the dialog stays open with the field to mend.
-TEST_F(MatrixScriptDlgTest, ADelayTooLongFor32BitsIsRefusedAsTyped)
+// A delay that the script would not read as the number shown, a plain decimal within what its 32-bit global holds,
+// is refused as typed, before anything is composed, tried or stored; the dialog stays open with the field to mend.
+TEST_F(MatrixScriptDlgTest, ADelayThatIsNotAPlainDecimalWithin32BitsIsRefusedAsTyped)
 {
     const struct {
         int field;
@@ -426,6 +450,9 @@ TEST_F(MatrixScriptDlgTest, ADelayTooLongFor32BitsIsRefusedAsTyped)
         {1037, "99999999999", 1, "Switch delay 99999999999 is too large: a script's delay holds at most 4294967295 ms."},
         {1037, "000018446744073709551617", 1045,
             "Switch delay 000018446744073709551617 is too large: a script's delay holds at most 4294967295 ms."},
+        {1036, " 4294967296", 1, "Command delay \" 4294967296\" is not a plain number of milliseconds."},
+        {1037, "0x100000000", 1035, "Switch delay \"0x100000000\" is not a plain number of milliseconds."},
+        {1036, "-1", 1045, "Command delay \"-1\" is not a plain number of milliseconds."},
     };
     const RAW_ROWS before = StoredScripts();
     for (const auto& c : cases) {
