@@ -30,7 +30,10 @@ struct CUBE_REASON {
 
 class CReasons {
 public:
-    explicit CReasons(const std::vector<CUBE_UNIT_PARAM>& cubes) : cubes_(cubes) {}
+    // With everyCube, a reason of the port or of the whole wall names the cube it was given for as well.
+    CReasons(const std::vector<CUBE_UNIT_PARAM>& cubes, bool everyCube = false) : cubes_(cubes), everyCube_(everyCube)
+    {
+    }
 
     // The failed cube results of the list, each at its deepest failed cube step.
     void AddFailed(const std::list<DEVICE_CMD_RESULT>& results)
@@ -48,22 +51,23 @@ public:
     // A status of the cube SDK, of one cube when cubeId is given.
     void Add(RESULT_STATUS status, const std::string& command, const std::string& cubeId)
     {
+        const std::string wide = everyCube_ ? CubeName(cubeId) : std::string();
         if (status.module == MODULE_CUBE_TRANSPORT && status.code == qov2::SERIAL_NOT_OPEN)
-            Add(PortName() + " cannot be opened or configured");
+            Add(PortName() + " cannot be opened or configured", wide);
         else if (status.module == MODULE_CUBE_TRANSPORT && status.code == qov2::SERIAL_FAILED)
-            Add("the command did not go out on " + PortName());
+            Add("the command did not go out on " + PortName(), wide);
         else if (status == SdkStatus(CUBESDK_NO_TAVIK_CLIENT))
-            Add("the cube SDK has no serial link (option TAVIK)");
+            Add("the cube SDK has no serial link (option TAVIK)", wide);
         else if (status == SdkStatus(CUBESDK_NO_WALL))
-            Add("the cube SDK has not set up the wall");
+            Add("the cube SDK has not set up the wall", wide);
         else if (status == CUBE_SDK_ENTRY_MISSING)
-            Add("the cube SDK is not started");
+            Add("the cube SDK is not started", wide);
         else if (status == SdkStatus(CUBESDK_NO_MARROW_LINK))
             Add("no link to the cube-management service", CubeName(cubeId));
         else if (status == SdkStatus(CUBESDK_NO_SUCH_CUBE))
             Add("no driver on this wall", CubeName(cubeId));
         else if (status == SdkStatus(CUBESDK_UNKNOWN_OPERATION))
-            Add("the cube SDK knows no command " + command);
+            Add("the cube SDK knows no command " + command, wide);
         else if (status == SdkStatus(CUBESDK_NO_WINDOW_FRAME))
             Add("its driver built no window frame", CubeName(cubeId));
         else if (cubeId.empty())
@@ -132,6 +136,7 @@ private:
     }
 
     const std::vector<CUBE_UNIT_PARAM>& cubes_;
+    bool everyCube_;
     std::vector<CUBE_REASON> reasons_;
 };
 
@@ -142,6 +147,19 @@ std::string CubeResultsFailure(const std::list<DEVICE_CMD_RESULT>& results, cons
     CReasons reasons(cubes);
     reasons.AddFailed(results);
     return reasons.Text();
+}
+
+std::string FailedCubesAndReasons(
+    const std::list<DEVICE_CMD_RESULT>& results, const std::vector<CUBE_UNIT_PARAM>& cubes)
+{
+    CReasons reasons(cubes, true);
+    reasons.AddFailed(results);
+    return reasons.Text();
+}
+
+bool SomeCubesTookIt(RESULT_STATUS status)
+{
+    return status == SdkStatus(CUBESDK_PARTLY_FAILED);
 }
 
 std::string CubeOperationFailure(

@@ -16,6 +16,15 @@
 // none failed. Alike reasons are told once.
 std::string CubeResultsFailure(const std::list<DEVICE_CMD_RESULT>& results, const std::vector<CUBE_UNIT_PARAM>& cubes);
 
+// The same, where every reason names the cubes it was given for, a reason of the port or of the whole wall too
+// ("cube 01-01: the command did not go out on COM3"): which cubes did not take what others took, and why.
+std::string FailedCubesAndReasons(
+    const std::list<DEVICE_CMD_RESULT>& results, const std::vector<CUBE_UNIT_PARAM>& cubes);
+
+// Whether a cube operation on a wall (RunCubeOperation) answered that some of the cubes asked took it and others
+// did not (0x30001:1).
+bool SomeCubesTookIt(RESULT_STATUS status);
+
 // Why a cube operation on a wall (RunCubeOperation) did not succeed: its failed cube results or, when they tell
 // nothing, the SDK's own answer. Empty when the status's code is 0.
 std::string CubeOperationFailure(

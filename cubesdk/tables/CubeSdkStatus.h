@@ -6,7 +6,7 @@
 
 // Codes of the cube SDK (module MODULE_CUBESDK).
 inline constexpr uint32_t CUBESDK_NOT_ALL_SAVED = 1;            // a settings file could not be written
-inline constexpr uint32_t CUBESDK_PARTLY_FAILED = 1;            // a window operation failed on some cube
+inline constexpr uint32_t CUBESDK_PARTLY_FAILED = 1;            // an operation failed on some cube
 inline constexpr uint32_t CUBESDK_VALUE_NOT_READ = 2;           // a cube's query gave no value
 inline constexpr uint32_t CUBESDK_NO_PROPERTY_DOCUMENT = 0x1002; // "CubeBasicOperation.xml" missing or not XML
 inline constexpr uint32_t CUBESDK_WALL_NOT_BUILT = 0x1008;

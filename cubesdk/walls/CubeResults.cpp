@@ -19,7 +19,7 @@ RESULT_STATUS CCubeOutcomeCount::Summary() const
         return RESULT_STATUS(MODULE_CUBESDK, 3);
     if (failed_ == 0)
         return RESULT_STATUS(MODULE_CUBESDK, 0);
-    return RESULT_STATUS(MODULE_CUBESDK, succeeded_ == 0 ? 2 : 1);
+    return RESULT_STATUS(MODULE_CUBESDK, succeeded_ == 0 ? 2 : CUBESDK_PARTLY_FAILED);
 }
 
 void AppendFailureResults(RESULT_STATUS status, std::string_view command, const std::vector<const CProjector*>& cubes,

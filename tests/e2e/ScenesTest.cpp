@@ -11,17 +11,26 @@
 
 #include "gui/shell/canvas/KOLMView.h"
 #include "gui/shell/frame/MainFrame.h"
+#include "gui/shell/seams/ControlIds.h"
 #include "gui/shell/seams/GuiSeams.h"
 #include "gui/shell/views/KOLMResourceListView.h"
 #include "gui/shell/views/KOLMResourceTreeView.h"
 #include "gui/shell/views/KOLMSignalView.h"
+#include "gui/shell/views/ResourceCommands.h"
 #include "model/records/SceneRecords.h"
 #include "model/vocabulary/ResourceTypes.h"
 #include "model/vocabulary/WindowTypes.h"
 #include "store/manager/ZOLTResourceMgr.h"
 
+#include <QDialog>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -136,6 +145,23 @@ void RecallThroughX(CMainFrame& frame, const QString& scene)
     XDoubleClick(*tree.viewport(), tree.visualItemRect(item).center());
 }
 
+// The scene tree's "add" command through the X server (its tab clicked, a right click on the tree, the command
+// clicked in its menu); the scene dialog that opens is answered with the steps.
+void AddSceneThroughX(CMainFrame& frame, CModalDriver& driver, const std::function<void(QDialog& scene)>& steps)
+{
+    QTabWidget& tabs = frame.UpperTabs();
+    const int index = tabs.indexOf(&frame.SceneTree());
+    XClick(*tabs.tabBar(), tabs.tabBar()->tabRect(index).center());
+    ASSERT_EQ(tabs.currentIndex(), index) << "the scene tab did not show";
+    ExpectMenuClickThroughX(driver, ID_RESOURCE_ADD);
+    driver.ExpectDialog("224", [&steps](QDialog& scene) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene));
+        steps(scene);
+    });
+    XClick(*frame.SceneTree().viewport(), QPoint(5, 5), 3);
+    WaitForAnswers(driver);
+}
+
 // The signal dragged from the signal list onto the cube, through the X server.
 void DropThroughX(CMainFrame& frame, const QString& signal, int row, int column)
 {
@@ -207,6 +233,64 @@ TEST(Scenes, WithThePanelsAdapterPulledOutARecallIsNotAppliedAndTheStatusBarName
             const CLineWatch panels(program.Line(1));
             RecallThroughX(frame, "Hall-1");
             EXPECT_TRUE(status.WaitFor("Scene Hall-1 applied: 0 windows"));
+            EXPECT_EQ(panels.Frames(), FRAMES{LcdLoadSceneFrame(1)});
+            session.ExpectNothingUnexpected();
+        });
+    });
+}
+
+// A scene saved while the panels' adapter is pulled out: Save, clicked through the X server, is refused with a
+// message that says the cubes did not store it and why (first the line found gone as the command is written, then
+// the port that cannot be opened), the dialog stays open and no scene is stored. Once an adapter is plugged in
+// again, the same Save stores the scene in the panels and in the database, and its recall reaches the panels.
+TEST(Scenes, WithThePanelsAdapterPulledOutASaveStoresNothingAndSaysWhyAndOnceItIsBackTheSameSaveStoresTheScene)
+{
+    RunOnOwnXServer([] {
+        CProgramRun program({1});
+        program.Run([&](CMainFrame& frame) {
+            CWallSession session(frame, program);
+            session.LogInAndAddSignals({});
+            ConfigureWall(frame, session.Driver(), {"Hall", "QK7140", "2", "2", "COM1", ""});
+            session.ExpectNothingUnexpected();
+            if (testing::Test::HasFailure())
+                return;
+            const std::string storedScenes = "SELECT NAME FROM KOLM_SCENE WHERE NAME = 'Hall-1'";
+
+            program.Adapter(1).PullOut();
+            CStatusWatch status(frame);
+            AddSceneThroughX(frame, session.Driver(), [&](QDialog& scene) {
+                TypeInto(scene, 32793, "Hall");
+                ChooseItem(scene, 1086, "1");
+                QPushButton& save = *FindControl<QPushButton>(scene, 1);
+                const char* reasons[] = {"the command did not go out on COM1", "COM1 cannot be opened or configured"};
+                for (const char* reason : reasons) {
+                    session.Driver().ExpectMessage(QString("The cubes did not store scene Hall-1: %1. Nothing was "
+                                                           "saved; save again once the cubes can be reached.")
+                                                       .arg(reason));
+                    XClick(save, save.rect().center());
+                    EXPECT_TRUE(WaitUntil([&] { return session.Driver().AllAnswered(); }))
+                        << "Save said nothing of " << reason;
+                    EXPECT_TRUE(scene.isVisible());
+                    EXPECT_THAT(session.Column(storedScenes), IsEmpty());
+                }
+
+                program.Adapter(1).PlugIn();
+                const CLineWatch panels(program.Line(1));
+                XClick(save, save.rect().center());
+                EXPECT_TRUE(status.WaitFor("Scene Hall-1 saved"))
+                    << "the status bar was told \"" << status.Lines().join("\", \"").toStdString() << "\"";
+                EXPECT_EQ(panels.Frames(), FRAMES{LcdSaveSceneFrame(1)});
+                EXPECT_EQ(scene.result(), QDialog::Accepted);
+            });
+            EXPECT_EQ(session.Column(storedScenes), std::vector<std::string>{"Hall-1"});
+            EXPECT_TRUE(WaitUntil([&] { return TreeItem(frame.SceneTree(), "Hall-1") != nullptr; }))
+                << "the scene tree shows no Hall-1";
+            session.ExpectNothingUnexpected();
+
+            const CLineWatch panels(program.Line(1));
+            RecallThroughX(frame, "Hall-1");
+            EXPECT_TRUE(status.WaitFor("Scene Hall-1 applied: 0 windows"))
+                << "the status bar was told \"" << status.Lines().join("\", \"").toStdString() << "\"";
             EXPECT_EQ(panels.Frames(), FRAMES{LcdLoadSceneFrame(1)});
             session.ExpectNothingUnexpected();
         });

@@ -32,12 +32,13 @@ void CKOLMEditMode::ActivateResource(const ZOLT_RESOURCE_PTR& resource)
         UserPrompts().ShowStatus(nullptr, QString("Scene %1 not applied: its wall is not configured").arg(name));
         return;
     }
-    if (answer->status.Failed()) {
-        UserPrompts().ShowStatus(
-            nullptr, QString("Scene %1 not applied: %2").arg(name, CubeCommandFailure(scene->wallid, *answer)));
+    const CUBE_COMMAND_OUTCOME loaded = CubeCommandOutcome(scene->wallid, *answer);
+    if (loaded.took == CUBES_TOOK_IT::None) {
+        UserPrompts().ShowStatus(nullptr, QString("Scene %1 not applied: %2").arg(name, loaded.why));
         return;
     }
     const size_t windows = scene->window.size();
-    UserPrompts().ShowStatus(
-        nullptr, QString("Scene %1 applied: %2 window%3").arg(name).arg(windows).arg(windows == 1 ? "" : "s"));
+    UserPrompts().ShowStatus(nullptr,
+        QString("Scene %1 applied: %2 window%3").arg(name).arg(windows).arg(windows == 1 ? "" : "s") +
+            NotEveryCubeNote(loaded));
 }

@@ -7,6 +7,7 @@
 #include "gui/shell/seams/CubeCommandPath.h"
 #include "gui/shell/seams/DialogUnits.h"
 #include "gui/shell/seams/GuiSeams.h"
+#include "gui/shell/seams/WallCubeFailures.h"
 #include "gui/shell/views/ResourceViewHelpers.h"
 #include "model/records/WallRecords.h"
 #include "model/vocabulary/ResourceTypes.h"
@@ -120,11 +121,21 @@ void CKOLMModeDlg::accept()
     scene_->type = RT_SCENE;
     for (int type = WT_LSP; type <= WT_DVP; ++type)
         scene_->closedwndtype.insert(type);
-    const RESULT_STATUS status = StoreEditedResource(scene_, new_, group_->oid);
-    if (status.Failed()) {
+    // The cubes store it first: a record is kept only for a scene that cubes hold, and a save that no cube took
+    // leaves an edited scene's record as it was.
+    const QString saved = QString::fromStdString(scene_->name);
+    const CUBE_COMMAND_OUTCOME stored = CubeCommandOutcome(
+        scene_->wallid, RunCubeCommandOnWall(scene_->wallid, "SaveMode", std::to_string(entry + 1)));
+    if (stored.took == CUBES_TOOK_IT::None) {
+        UserPrompts().ShowMessage(this, QString("The cubes did not store scene %1: %2. Nothing was saved; save again "
+                                                "once the cubes can be reached.")
+                                            .arg(saved, stored.why));
+        return;
+    }
+    if (StoreEditedResource(scene_, new_, group_->oid).Failed()) {
         UserPrompts().ShowMessage(this, "Failed to save the scene");
         return;
     }
-    SendCubeCommandOnWall(scene_->wallid, "SaveMode", std::to_string(entry + 1));
+    UserPrompts().ShowStatus(nullptr, "Scene " + saved + " saved" + NotEveryCubeNote(stored));
     done(Accepted);
 }

@@ -11,7 +11,8 @@ class QComboBox;
 class QLineEdit;
 
 // Dialog 224, "Edit Scene": a new scene of the first wall's current windows, or an existing one to rename. Save
-// stores it as "name-SN" and has the cubes of its wall save their state under that SN ("SaveMode").
+// has the cubes of its wall save their state under the SN ("SaveMode") and, once some cube did, stores the scene as
+// "name-SN"; a save that no cube took stores nothing and says why.
 class CKOLMModeDlg : public QDialog {
     Q_OBJECT
 

@@ -24,3 +24,8 @@ std::optional<CUBE_COMMAND_ANSWER> LoadSceneOnWall(const MODE_RESOURCE& scene)
         return std::nullopt;
     return answer;
 }
+
+QString NotEveryCubeNote(const CUBE_COMMAND_OUTCOME& outcome)
+{
+    return outcome.took == CUBES_TOOK_IT::Some ? ", but not by every cube (" + outcome.why + ")" : QString();
+}

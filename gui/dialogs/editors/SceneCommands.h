@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/shell/seams/CubeCommandPath.h"
+#include "gui/shell/seams/WallCubeFailures.h"
 #include "model/records/SceneRecords.h"
 
 #include <memory>
@@ -18,3 +19,7 @@ std::shared_ptr<MODE_RESOURCE> ReadScene(const std::string& oid);
 // target stays. Answers what the cube SDK did; nothing is sent for a wall that the wall operations do not hold:
 // then none.
 std::optional<CUBE_COMMAND_ANSWER> LoadSceneOnWall(const MODE_RESOURCE& scene);
+
+// ", but not by every cube (why)" when only some of the wall's cubes took a scene's command, else empty: what the
+// status line of a save or a recall appends.
+QString NotEveryCubeNote(const CUBE_COMMAND_OUTCOME& outcome);

@@ -75,11 +75,6 @@ void SendCubeOsdKey(const std::string& keyCode)
     SendCubeCommand("OSDMENU", keyCode);
 }
 
-void SendCubeCommandOnWall(const std::string& wallId, const std::string& key, const std::string& value)
-{
-    Send(UpdateAddress(wallId, std::nullopt), key, value);
-}
-
 CUBE_COMMAND_ANSWER RunCubeCommandOnWall(const std::string& wallId, const std::string& key, const std::string& value)
 {
     return Run(UpdateAddress(wallId, std::nullopt), key, value);

@@ -38,3 +38,12 @@ QString CubeCommandFailure(const std::string& wallId, const CUBE_COMMAND_ANSWER&
         return {};
     return QString::fromStdString(CubeOperationFailure(answer.status, answer.results, WallCubes(wallId)));
 }
+
+CUBE_COMMAND_OUTCOME CubeCommandOutcome(const std::string& wallId, const CUBE_COMMAND_ANSWER& answer)
+{
+    if (answer.status.Succeeded())
+        return {};
+    if (SomeCubesTookIt(answer.status))
+        return {CUBES_TOOK_IT::Some, QString::fromStdString(FailedCubesAndReasons(answer.results, WallCubes(wallId)))};
+    return {CUBES_TOOK_IT::None, CubeCommandFailure(wallId, answer)};
+}

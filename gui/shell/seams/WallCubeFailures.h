@@ -14,3 +14,16 @@
 QString WindowCubeFailureNote(const std::string& wallId, const WND_STATUSTREE_LIST& results);
 // Why the command to the wall's cubes did not succeed; empty when it did.
 QString CubeCommandFailure(const std::string& wallId, const CUBE_COMMAND_ANSWER& answer);
+
+// How many of the wall's cubes took a command.
+enum class CUBES_TOOK_IT { All, Some, None };
+
+struct CUBE_COMMAND_OUTCOME {
+    CUBES_TOOK_IT took = CUBES_TOOK_IT::All;
+    // Unless all took it, why not; when some did, each reason names the cubes that did not.
+    QString why;
+};
+
+// All when the answer's code is 0 under any module tag, some when the cube SDK says that some cubes took it
+// (0x30001:1), none otherwise.
+CUBE_COMMAND_OUTCOME CubeCommandOutcome(const std::string& wallId, const CUBE_COMMAND_ANSWER& answer);

@@ -28,6 +28,13 @@ DEVICE_CMD_RESULT PositionStep(RESULT_STATUS frame)
     return step;
 }
 
+// Cube results and the words they are told in.
+struct RESULTS_IN_WORDS {
+    const char* name;
+    std::list<DEVICE_CMD_RESULT> results;
+    std::string words;
+};
+
 } // namespace
 
 TEST(CubeFailureReason, EachKindOfCubeResultIsToldInWordsNamingThePortOrTheCubes)
@@ -35,11 +42,7 @@ TEST(CubeFailureReason, EachKindOfCubeResultIsToldInWordsNamingThePortOrTheCubes
     DEVICE_CMD_RESULT processor = CubeResult("", RESULT_STATUS(MODULE_SERVER, 0x1001));
     processor.type = 0x1001;
     const std::vector<CUBE_UNIT_PARAM> wall = CubeGrid(2, 2, "QK7140", kCom3);
-    const struct {
-        const char* name;
-        std::list<DEVICE_CMD_RESULT> results;
-        std::string words;
-    } cases[] = {
+    const RESULTS_IN_WORDS cases[] = {
         {"every result succeeded", {CubeResult("00-00", kSent), CubeResult("00-01", kDone)}, ""},
         {"only another device failed", {processor}, ""},
         {"the port cannot be opened, told once for the cubes",
@@ -102,6 +105,30 @@ TEST(CubeFailureReason, AnOperationWithoutFailedCubesIsToldByItsOwnAnswer)
         SCOPED_TRACE(testing::Message() << std::hex << c.status.module << ":" << c.status.code);
         EXPECT_EQ(CubeOperationFailure(c.status, c.results, wall), c.words);
     }
+}
+
+// A command that some cubes took names each cube that did not, a reason of the port or of the wall too.
+TEST(CubeFailureReason, WhereSomeCubesTookACommandEachReasonNamesTheCubesThatDidNot)
+{
+    const std::vector<CUBE_UNIT_PARAM> wall = CubeGrid(2, 2, "QK7140", kCom3);
+    const RESULTS_IN_WORDS cases[] = {
+        {"a succeeded cube is not named", {CubeResult("00-00", kSent), CubeResult("00-01", kNotCarried)},
+            "cube 01-02: the command did not go out on COM3"},
+        {"cubes of one reason together, then the next reason",
+            {CubeResult("00-00", kNotCarried), CubeResult("00-01", kNotCarried), CubeResult("01-01", kNotOpen)},
+            "cubes 01-01, 01-02: the command did not go out on COM3; cube 02-02: COM3 cannot be opened or configured"},
+        {"a reason of the wall", {CubeResult("01-00", Sdk(CUBESDK_NO_TAVIK_CLIENT))},
+            "cube 02-01: the cube SDK has no serial link (option TAVIK)"},
+        {"a cube's own answer", {CubeResult("01-00", Sdk(CUBESDK_NOT_SUPPORTED_BY_CUBE))},
+            "cube 02-01: answered 0x30001:0x1025"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FailedCubesAndReasons(c.results, wall), c.words);
+    }
+    EXPECT_TRUE(SomeCubesTookIt(Sdk(1)));
+    for (const RESULT_STATUS status : {kDone, Sdk(2), Sdk(3), RESULT_STATUS(MODULE_SERVER, 1)})
+        EXPECT_FALSE(SomeCubesTookIt(status)) << std::hex << status.module << ":" << status.code;
 }
 
 namespace {

@@ -1,8 +1,9 @@
 #include "support/gui/RecordingCubeOperations.h"
 
 RESULT_STATUS CRecordingCubeOperations::RunCubeOperation(const std::string& wallId, const std::string& cubeId,
-    const std::vector<CUBE_OPERATION_ITEM>& operations, DEVICE_CMD_RESULT_LIST&)
+    const std::vector<CUBE_OPERATION_ITEM>& operations, DEVICE_CMD_RESULT_LIST& results)
 {
+    results.insert(results.end(), cubeResults.begin(), cubeResults.end());
     RECORDED_CUBE_CALL call{wallId, cubeId, {}};
     for (const CUBE_OPERATION_ITEM& operation : operations)
         call.operations.emplace_back(operation.name, operation.value);

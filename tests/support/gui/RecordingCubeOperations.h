@@ -17,7 +17,8 @@ struct RECORDED_CUBE_CALL {
 };
 
 // A cube SDK that records every operation (from any thread) and answers the queries with what the test set,
-// under the SDK's own tag: `answer` for every call, `channels` as the report of a successful channel query.
+// under the SDK's own tag: `answer` for every call, with `cubeResults` as its per-cube results for an operation,
+// `channels` as the report of a successful channel query.
 class CRecordingCubeOperations : public ICubeOperations {
 public:
     RESULT_STATUS RunCubeOperation(const std::string& wallId, const std::string& cubeId,
@@ -28,6 +29,7 @@ public:
     std::vector<RECORDED_CUBE_CALL> Calls() const;
 
     RESULT_STATUS answer{MODULE_CUBESDK, 0};
+    DEVICE_CMD_RESULT_LIST cubeResults;
     CUBE_HARDWAREINFO channels;
     // The walls and cube positions that channels were asked for.
     std::vector<std::pair<std::string, GRID_INDEX>> channelQueries;

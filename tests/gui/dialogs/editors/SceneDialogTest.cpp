@@ -1,3 +1,4 @@
+#include "cubesdk/walls/CubeResults.h"
 #include "gui/dialogs/AdminDialogFactory.h"
 #include "gui/dialogs/editors/KOLMEditMode.h"
 #include "gui/dialogs/editors/KOLMModeDlg.h"
@@ -119,6 +120,7 @@ TEST_F(SceneDialog, AnExistingSceneOpensSplitAtItsLastDashAndSavesUnderTheNewNum
         (std::vector<RECORDED_CUBE_CALL>{{kWall, "KOLM_UNIT.7", {{"SaveMode", "5"}}}}));
     EXPECT_EQ(CurrentCubeWallId(), kWall);
     EXPECT_TRUE(seams.prompts->messages.empty());
+    EXPECT_EQ(seams.prompts->statuses, std::vector<QString>{"Scene Big-Meeting-5 saved"});
 }
 
 TEST_F(SceneDialog, ANameWithoutNumberShowsNoSnAndSaveWaitsForOne)
@@ -193,7 +195,8 @@ TEST_F(SceneDialog, ANewSceneKeepsTheFirstWallsWindowsButDeviceWindowsThatCannot
     EXPECT_EQ(seams.cubes->Calls(), (std::vector<RECORDED_CUBE_CALL>{{kWall, "KOLM_UNIT.7", {{"SaveMode", "2"}}}}));
 }
 
-TEST_F(SceneDialog, ARefusedSaveSaysSoAndSendsNothing)
+// The cubes are asked first, so a store that the database refuses comes after the cubes took the scene.
+TEST_F(SceneDialog, ARefusedStoreSaysSoAndKeepsTheDialogOpen)
 {
     CZOLTResourceMgr withoutDatabase;
     GuiSeams().resources = &withoutDatabase;
@@ -206,7 +209,45 @@ TEST_F(SceneDialog, ARefusedSaveSaysSoAndSendsNothing)
 
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(seams.prompts->messages, std::vector<QString>{"Failed to save the scene"});
-    EXPECT_TRUE(seams.cubes->Calls().empty());
+    EXPECT_EQ(seams.cubes->Calls(), (std::vector<RECORDED_CUBE_CALL>{{"", "KOLM_UNIT.7", {{"SaveMode", "1"}}}}));
+    EXPECT_TRUE(seams.prompts->statuses.empty());
+}
+
+// A save that no cube took stores nothing: an edited scene keeps its record, a new one gets none, and the dialog
+// stays open with the reason. Once the cubes take it (success under any module tag), the same Save stores it.
+TEST_F(SceneDialog, ASaveThatNoCubeTookStoresNothingSaysWhyAndCanBeMadeAgain)
+{
+    Add(StoredScene("KOLM_SCENE.m", "Meeting-3", kWall), kSceneDlgRoot);
+    CKOLMModeDlg edited(Brief("KOLM_SCENE.m"), nullptr);
+    edited.show();
+    Number(edited)->setCurrentIndex(4);
+    CKOLMModeDlg fresh(nullptr, nullptr);
+    fresh.show();
+    Name(fresh)->setText("Night");
+    Number(fresh)->setCurrentIndex(1);
+
+    seams.cubes->answer = RESULT_STATUS(MODULE_CUBESDK, 3);
+    Save(edited);
+    seams.cubes->answer = RESULT_STATUS(MODULE_CUBESDK, 2);
+    Save(fresh);
+
+    EXPECT_TRUE(edited.isVisible());
+    EXPECT_TRUE(fresh.isVisible());
+    EXPECT_EQ(seams.prompts->messages,
+        (std::vector<QString>{"The cubes did not store scene Meeting-5: no cube of the wall takes the command for all "
+                              "its cubes. Nothing was saved; save again once the cubes can be reached.",
+            "The cubes did not store scene Night-2: the cube SDK answered 0x30001:0x2. Nothing was saved; save again "
+            "once the cubes can be reached."}));
+    EXPECT_EQ(Stored("KOLM_SCENE.m")->name, "Meeting-3");
+    EXPECT_FALSE(Stored(fresh.Scene()->oid));
+    EXPECT_TRUE(seams.prompts->statuses.empty());
+
+    seams.cubes->answer = RESULT_STATUS(MODULE_SERVER, 0);
+    Save(edited);
+
+    EXPECT_EQ(edited.result(), QDialog::Accepted);
+    EXPECT_EQ(Stored("KOLM_SCENE.m")->name, "Meeting-5");
+    EXPECT_EQ(seams.prompts->statuses, std::vector<QString>{"Scene Meeting-5 saved"});
 }
 
 TEST_F(SceneDialog, ActivationLoadsTheNumberAfterTheLastDashOnTheScenesWallUnderItsLockAndSaysSo)
@@ -257,4 +298,52 @@ TEST_F(SceneDialog, EditingFromTheSceneTreeOpensTheSceneDialog)
     EXPECT_EQ(answer.opened, (std::vector<std::string>{"224", "224"}));
     EXPECT_EQ(shownNames, (std::vector<QString>{"Meeting", ""}));
     EXPECT_TRUE(results.empty());
+}
+
+// A save and a recall that only some panels took, answered as the cube SDK answers a command for every panel that
+// went out for one model of panels and not for the other: 0x30001:1 with a result per model. The scene is stored
+// and applied, and the status bar names the panel that did not take it, and why.
+TEST_F(SceneDialog, ASaveOrARecallThatOnlySomeCubesTookIsKeptAndNamesTheCubesThatDidNot)
+{
+    auto wall = Record<WALL_RESOURCE>(kWall, RT_VWALL, "Hall");
+    for (int x : {0, 1}) {
+        auto panel = Record<CUBE_RESOURCE>("KOLM_UNIT.COM3_00x0" + std::to_string(x), RT_UNIT, "panel");
+        panel->model = x == 0 ? "QK7140" : "L-764";
+        panel->ctrlstring = "Tavik://127.0.0.1/COM=3&SETTING=115200,N,8,1";
+        panel->index = GRID_INDEX{x, 0};
+        Add(panel, "KOLM_UNIT.ROOT.ID");
+        wall->lsp.push_back({panel->oid, panel->index});
+    }
+    Add(wall, "KOLM_VWALL.ROOT.ID");
+    seams.walls->walls[kWall] = wall;
+    SetCurrentCubeTarget("");
+    const auto answer = [this](const char* command, RESULT_STATUS second) {
+        seams.cubes->answer = RESULT_STATUS(MODULE_CUBESDK, 1);
+        seams.cubes->cubeResults = {
+            MakeCubeResult(command, "KOLM_UNIT.COM3_00x00", RESULT_STATUS(MODULE_CUBE_TRANSPORT, 0)),
+            MakeCubeResult(command, "KOLM_UNIT.COM3_00x01", second)};
+    };
+
+    CKOLMModeDlg dialog(nullptr, Group(kSceneDlgRoot, "Scenes"));
+    dialog.show();
+    Name(dialog)->setText("Hall");
+    Number(dialog)->setCurrentIndex(0);
+    answer("SaveMode", RESULT_STATUS(MODULE_CUBE_TRANSPORT, 1));
+    Save(dialog);
+
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    const std::shared_ptr<MODE_RESOURCE> stored = Stored(dialog.Scene()->oid);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->name, "Hall-1");
+
+    answer("LoadMode", RESULT_STATUS(MODULE_CUBESDK, 0x1011));
+    CKOLMEditMode().ActivateResource(stored);
+
+    EXPECT_EQ(seams.cubes->Calls(), (std::vector<RECORDED_CUBE_CALL>{
+                                        {kWall, "", {{"SaveMode", "1"}}}, {kWall, "", {{"LoadMode", "1"}}}}));
+    EXPECT_EQ(seams.prompts->statuses,
+        (std::vector<QString>{
+            "Scene Hall-1 saved, but not by every cube (cube 01-02: the command did not go out on COM3)",
+            "Scene Hall-1 applied: 0 windows, but not by every cube (cube 01-02: answered 0x30001:0x1011)"}));
+    EXPECT_TRUE(seams.prompts->messages.empty());
 }

@@ -58,7 +58,7 @@ TEST_F(CubeCommandPathTest, SendersOnTwoThreadsNeverMixTheirWallAndTarget)
     std::atomic<bool> running = true;
     std::thread runner([&] {
         do
-            SendCubeCommandOnWall("A", "LoadMode", "3");
+            RunCubeCommandOnWall("A", "LoadMode", "3");
         while (running);
     });
     for (int i = 0; i < 2000; ++i) {
