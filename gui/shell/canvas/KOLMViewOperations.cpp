@@ -60,8 +60,8 @@ void CKOLMView::OpenWindow(const WND_RECT& rect, const ZOLT_RESOURCE& resource)
     if (HeldWindows().contains(*windowId))
         ShowDone(*windowId, "opened: " + ResourceText(resource) + DevicesNotDone(results));
     else
-        UserPrompts().ShowStatus(
-            this, "Window could not be opened: " + ResourceText(resource) + WindowCubeFailureNote(WallId(), results));
+        UserPrompts().ShowStatus(this, "Window could not be opened: " + ResourceText(resource) +
+                                           WindowCubeFailureNote(WallId(), results) + WhatDevicesDid(results));
 }
 
 QString CKOLMView::ResourceText(const ZOLT_RESOURCE& resource)
