@@ -14,3 +14,10 @@
 QString WindowCubeFailureNote(const std::string& wallId, const WND_STATUSTREE_LIST& results);
 // Why the command to the wall's cubes did not succeed; empty when it did.
 QString CubeCommandFailure(const std::string& wallId, const CUBE_COMMAND_ANSWER& answer);
+
+// Why the wall's panels did not take the move of the window of the first result: its failed cube steps, as
+// WindowCubeFailureNote tells them, but the window-image commands, which the panels do not know and every window's
+// result answers. Empty when none failed.
+QString WindowMoveCubeFailure(const std::string& wallId, const WND_STATUSTREE_LIST& results);
+// "the panels on COM1", naming the port as the wall's cubes do; "the panels" when they name none.
+QString WallPanels(const std::string& wallId);
