@@ -110,17 +110,10 @@ private:
             reason->cubes.push_back(cube);
     }
 
-    // The wall's one serial port, as the SDK builds the wall: every cube that is not reached through the
-    // cube-management service names it, and the one named last counts.
     std::string PortName() const
     {
-        std::optional<uint8_t> port;
-        for (const CUBE_UNIT_PARAM& cube : cubes_) {
-            const CUBE_SERVICE_ADDRESS address = MakeServiceAddress(cube.url);
-            if (address.kind != SERVICE_KIND_MARROW)
-                port = address.comNumber;
-        }
-        return port ? "COM" + std::to_string(*port) : "the cubes' serial port";
+        const std::string port = CubeSerialPort(cubes_);
+        return port.empty() ? "the cubes' serial port" : port;
     }
 
     // "01-02" (row and column from 1) for a cube of the wall, any other as the SDK was given it; none for the
@@ -174,4 +167,15 @@ std::string CubeOperationFailure(
     if (reasons.Empty())
         reasons.Add(status, {}, {});
     return reasons.Text();
+}
+
+std::string CubeSerialPort(const std::vector<CUBE_UNIT_PARAM>& cubes)
+{
+    std::optional<uint8_t> port;
+    for (const CUBE_UNIT_PARAM& cube : cubes) {
+        const CUBE_SERVICE_ADDRESS address = MakeServiceAddress(cube.url);
+        if (address.kind != SERVICE_KIND_MARROW)
+            port = address.comNumber;
+    }
+    return port ? "COM" + std::to_string(*port) : std::string();
 }

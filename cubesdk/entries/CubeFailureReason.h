@@ -29,3 +29,7 @@ bool SomeCubesTookIt(RESULT_STATUS status);
 // nothing, the SDK's own answer. Empty when the status's code is 0.
 std::string CubeOperationFailure(
     RESULT_STATUS status, const std::list<DEVICE_CMD_RESULT>& results, const std::vector<CUBE_UNIT_PARAM>& cubes);
+
+// The wall's one serial port ("COM1"), as the SDK builds the wall: every cube that is not reached through the
+// cube-management service names it, and the one named last counts. Empty when no cube names one.
+std::string CubeSerialPort(const std::vector<CUBE_UNIT_PARAM>& cubes);

@@ -164,6 +164,11 @@ uint32_t GetResourceTypeByName(std::string_view name)
     return ResourceTypeTable().GetValue(name);
 }
 
+uint32_t GetResourceTypeOfOid(std::string_view oid)
+{
+    return GetResourceTypeByName(oid.substr(0, oid.find('.')));
+}
+
 const std::string& GetResourceRootIdName(uint32_t resourceType)
 {
     return ResourceRootIdTable().GetName(resourceType);

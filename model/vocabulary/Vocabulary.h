@@ -16,6 +16,8 @@ const CEnumNameMap& WeekdayTable();
 const CEnumNameMap& BoolTable();
 
 uint32_t GetResourceTypeByName(std::string_view name);
+// The type that the table name at the start of a resource identifier names ("KOLM_MATRIX.<uuid>").
+uint32_t GetResourceTypeOfOid(std::string_view oid);
 const std::string& GetResourceRootIdName(uint32_t resourceType);
 const std::string& GetSignalTypeName(uint32_t signalType);
 uint32_t GetSignalTypeByName(std::string_view name);

@@ -2,6 +2,7 @@
 #include "DialogControls.h"
 #include "LcdPanelFrames.h"
 #include "LineWatch.h"
+#include "MatrixInstallation.h"
 #include "OperatorSteps.h"
 #include "ProgramRun.h"
 #include "StatusWatch.h"
@@ -91,6 +92,43 @@ TEST(MatrixNotSwitched, WithTheMatrixsAdapterPulledOutTheStatusBarSaysItWasNotSw
             EXPECT_TRUE(WaitUntil([&] { return matrix.Bytes() == SwitchBytesFromScript(script.front(), 1, 2); }))
                 << "M1 received \"" << matrix.Bytes() << "\"";
             session.ExpectNothingUnexpected();
+        });
+    });
+}
+
+// M1 on COM2 feeds the panels on COM1, whose adapter is pulled out. A drop through the X server opens no window,
+// and the status bar says why and what M1 did for it: switched, its bytes on COM2; once M1's adapter is pulled
+// out too, not switched, and why.
+TEST(MatrixNotSwitched, AWindowThatCouldNotBeOpenedSaysWhatItsMatrixDid)
+{
+    RunOnOwnXServer([] {
+        CProgramRun program({1, 2});
+        program.Run([&](CMainFrame& frame) {
+            CMatrixInstallation installation(frame, program, 2);
+            installation.FillTheScreen();
+            installation.SetUp();
+            installation.ShowSignalsThroughX();
+            if (testing::Test::HasFailure())
+                return;
+            const QPoint firstPanel = CubeCentre(installation.Canvas(), 0, 0);
+            program.Adapter(1).PullOut();
+
+            std::optional<CStatusWatch> status(std::in_place, frame);
+            const CLineWatch matrix(program.Line(2));
+            installation.XDropSignal("HDMI", firstPanel);
+            ExpectStatus(*status,
+                "Window could not be opened: HDMI (the command did not go out on COM1); matrix M1 was switched");
+            EXPECT_TRUE(WaitUntil([&] { return matrix.Bytes() == installation.SwitchBytes(0, 0); }))
+                << "M1 received \"" << matrix.Bytes() << "\"";
+
+            program.Adapter(2).PullOut();
+            status.emplace(frame);
+            installation.XDropSignal("HDMI", firstPanel);
+            ExpectStatus(*status, "Window could not be opened: HDMI (COM1 cannot be opened or configured); matrix M1 "
+                                  "was not switched: COM2 cannot be opened");
+            EXPECT_EQ(WallWindowCount(installation.WallId()), 0u);
+            EXPECT_TRUE(installation.Canvas().Windows().empty());
+            installation.ExpectNothingUnexpected();
         });
     });
 }

@@ -78,6 +78,18 @@ public:
         return id;
     }
 
+    // The signal dropped on the cube and its window clicked, so that it is current and shows its handles; answers
+    // the window's id, -1 when none opened or it did not become current.
+    int DropCurrentOnCube(int row, int column)
+    {
+        const int id = DropOnCube(row, column);
+        if (id < 0)
+            return -1;
+        XClick(Window(id), Body(id));
+        EXPECT_EQ(Canvas().CurrentWindow(), &Window(id)) << "it is not current";
+        return Canvas().CurrentWindow() == &Window(id) ? id : -1;
+    }
+
     // The wall holds the window over the cubes and the canvas shows it there (each waited for).
     void ExpectWindowAt(int id, int row, int column, int rows = 1, int columns = 1)
     {
@@ -106,7 +118,7 @@ private:
 };
 
 // Runs the steps in the program on an X server of its own, once the session is set up.
-void RunGestureSession(const std::function<void(CGestureSession&)>& steps)
+void RunGestureSession(const std::function<void(CGestureSession&, CProgramRun&)>& steps)
 {
     RunOnOwnXServer([&steps] {
         CProgramRun program({1});
@@ -114,7 +126,7 @@ void RunGestureSession(const std::function<void(CGestureSession&)>& steps)
             CGestureSession session(frame, program);
             session.SetUp();
             if (!testing::Test::HasFailure())
-                steps(session);
+                steps(session, program);
         });
     });
 }
@@ -123,18 +135,14 @@ void RunGestureSession(const std::function<void(CGestureSession&)>& steps)
 
 TEST(WallGestures, ThePointerDropsResizesDragsClosesAndSpansWindowsOnThePanels)
 {
-    RunGestureSession([](CGestureSession& session) {
+    RunGestureSession([](CGestureSession& session, CProgramRun&) {
         CKOLMView& canvas = session.Canvas();
 
-        // A drop on a cube opens a window of one cube.
-        const int id = session.DropOnCube(0, 0);
+        // A drop on a cube opens a window of one cube. Clicked, it is current and shows its handles: its
+        // bottom-right handle dragged one cube right and one down makes it a window of 2 x 2 panels.
+        const int id = session.DropCurrentOnCube(0, 0);
         ASSERT_GE(id, 0);
-
-        // Clicked, it is current and shows its handles: its bottom-right handle dragged one cube right and one
-        // down makes it a window of 2 x 2 panels.
         CKOLMWnd& window = session.Window(id);
-        XClick(window, session.Body(id));
-        ASSERT_EQ(canvas.CurrentWindow(), &window) << "it is not current";
         EXPECT_EQ(window.cursor().shape(), Qt::SizeAllCursor)
             << "over its body the cursor is " << window.cursor().shape();
         const QPoint handle = window.rect().bottomRight() - QPoint(1, 1);
@@ -195,7 +203,7 @@ TEST(WallGestures, ThePointerDropsResizesDragsClosesAndSpansWindowsOnThePanels)
 // status bar names the window in its way, never the window itself.
 TEST(WallGestures, AWindowDraggedOrResizedOntoAnotherWindowsPanelStaysAndTheStatusBarNamesThatWindow)
 {
-    RunGestureSession([](CGestureSession& session) {
+    RunGestureSession([](CGestureSession& session, CProgramRun&) {
         CKOLMView& canvas = session.Canvas();
         const int first = session.DropOnCube(0, 0);
         const int second = session.DropOnCube(0, 2);
@@ -224,5 +232,48 @@ TEST(WallGestures, AWindowDraggedOrResizedOntoAnotherWindowsPanelStaysAndTheStat
         session.ExpectAnswer(QString("No Channel: cube 01-03 is taken by window %1").arg(second), {});
         session.ExpectWindowAt(first, 0, 0);
         session.ExpectWindowAt(second, 0, 2);
+    });
+}
+
+// The panels' adapter is pulled out: the wall still takes a resize, a drag and a double click and keeps the window
+// at its new place, and the status bar says each time that the panels did not take it and why: the first command
+// finds the line gone as it writes, the next cannot open the port. The canvas shows the window where the wall holds
+// it. Once the adapter is back, the next drag reaches the panels.
+TEST(WallGestures, WithThePanelsAdapterPulledOutAMoveResizeOrDoubleClickSaysThePanelsDidNotTakeIt)
+{
+    RunGestureSession([](CGestureSession& session, CProgramRun& program) {
+        CKOLMView& canvas = session.Canvas();
+        const int id = session.DropCurrentOnCube(0, 0);
+        ASSERT_GE(id, 0);
+        CKOLMWnd& window = session.Window(id);
+        const QString notTaken = ", but the panels on COM1 did not take it: ";
+        const QString cannotOpen = notTaken + "COM1 cannot be opened or configured";
+        program.Adapter(1).PullOut();
+
+        session.Watch();
+        const QPoint handle = window.rect().bottomRight() - QPoint(1, 1);
+        XDrag(window, handle, window, handle + session.Cell());
+        session.ExpectAnswer(
+            session.MoveLine(id, 0, 0, 2, 2, "resized to") + notTaken + "the command did not go out on COM1", {});
+        session.ExpectWindowAt(id, 0, 0, 2, 2);
+
+        session.Watch();
+        const QPoint grip = window.mapTo(&canvas, session.Body(id));
+        XDrag(window, session.Body(id), canvas, grip + QPoint(session.Cell().x(), 0));
+        session.ExpectAnswer(session.MoveLine(id, 0, 1, 2, 2) + cannotOpen, {});
+        session.ExpectWindowAt(id, 0, 1, 2, 2);
+
+        session.Watch();
+        XDoubleClick(window, session.Body(id));
+        session.ExpectAnswer(session.MoveLine(id, 0, 1, 2, 2) + cannotOpen, {});
+        session.ExpectWindowAt(id, 0, 1, 2, 2);
+        EXPECT_TRUE(SaveScreenshotWhenAsked(session.Frame()));
+
+        program.Adapter(1).PlugIn();
+        session.Watch();
+        const QPoint back = window.mapTo(&canvas, session.Body(id));
+        XDrag(window, session.Body(id), canvas, back - QPoint(session.Cell().x(), 0));
+        session.ExpectAnswer(session.MoveLine(id, 0, 0, 2, 2), WindowFrame(0, 0, 2, 2));
+        session.ExpectWindowAt(id, 0, 0, 2, 2);
     });
 }

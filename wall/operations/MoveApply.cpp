@@ -50,7 +50,7 @@ RESULT_STATUS ApplyWallWindowMoves(CWall& wall, WALL_MOVE_LISTS& lists, WND_STAT
     lists.processorMoves.splice(lists.processorMoves.begin(), lists.inPlaceMoves);
     CMovePasses passes(wall);
     Freeze(passes, lists);
-    SwitchWindowControllers(*wall.Neighbours().controllers, {&lists.processorMoves, &lists.cubeMoves});
+    SwitchWindowControllers(wall.Neighbours(), {&lists.processorMoves, &lists.cubeMoves});
     Move(passes, lists);
 
     WALL_MOVE_OUTCOME outcome;

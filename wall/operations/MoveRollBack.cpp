@@ -135,7 +135,7 @@ void RollBackWallWindowMoves(CWall& wall, WALL_MOVE_OUTCOME& outcome, WND_STATUS
 
     passes.Begin(true);
     RestorePaths(passes, outcome);
-    SwitchWindowControllers(*wall.Neighbours().controllers,
+    SwitchWindowControllers(wall.Neighbours(),
                             {&outcome.movedCubes, &outcome.movedProcessors, &outcome.failed, &outcome.closed,
                              &outcome.failedCloses});
     const int32_t delaySum = MoveAndOpenBack(passes, outcome);

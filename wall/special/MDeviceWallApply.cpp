@@ -22,7 +22,7 @@ void CMDeviceWall::ApplyWindows(const INNER_ONLINE_USER_RESOURCE* client, PASS& 
     const std::set<std::string> noExclusion;
     ReleaseWindowControllers(multiWall_, pass.replaced);
     ReleaseWindowControllers(multiWall_, pass.removed);
-    SwitchWindowControllers(*neighbours.controllers, {&pass.created});
+    SwitchWindowControllers(neighbours, {&pass.created});
     {
         CProcessorBatch batch(*neighbours.processors);
         for (const auto& workingSet : pass.replaced) {

@@ -21,7 +21,7 @@ RESULT_STATUS CPreviewWall::ApplyWindows(const INNER_ONLINE_USER_RESOURCE& clien
     const std::set<std::string> noExclusion;
     // A preview does not wait for the matrices to settle.
     for (const auto& workingSet : open.created)
-        SwitchWindowController(*neighbours.controllers, *workingSet);
+        SwitchWindowController(neighbours, *workingSet);
     {
         CProcessorBatch batch(*neighbours.processors);
         for (const auto& workingSet : open.replaced) {

@@ -79,7 +79,7 @@ void CStagedWindowChange::SwitchControllers()
 {
     for (WORKING_SET_LIST* list : {&resourcedWindows_, &earlyClosingWindows_, &lateClosingWindows_})
         ReleaseWindowControllers(multiWall_, *list);
-    SwitchWindowControllers(*wall_.Neighbours().controllers,
+    SwitchWindowControllers(wall_.Neighbours(),
                             {&newCubeWindows_, &newProcessorWindows_, &resourcedWindows_});
 }
 

@@ -35,21 +35,24 @@ void ReleaseControllers(IWallControllers& controllers, const SPATH_SWITCH_MAP& r
     AppendControllerFailures(workingSet.statusTree->statustree, kControllerReleaseCommand, failures);
 }
 
-int32_t SwitchWindowController(IWallControllers& controllers, INNER_ZOLT_WINDOW_SCOPED& workingSet)
+int32_t SwitchWindowController(const WALL_NEIGHBOURS& neighbours, INNER_ZOLT_WINDOW_SCOPED& workingSet)
 {
     int32_t delay = 0;
     DEVICE_FAILURES failures;
-    controllers.Switch(workingSet.controllerSwitches, *workingSet.window, delay, failures);
-    AppendControllerFailures(workingSet.statusTree->statustree, kControllerSwitchCommand, failures);
+    neighbours.controllers->Switch(workingSet.controllerSwitches, *workingSet.window, delay, failures);
+    std::list<DEVICE_CMD_RESULT>& results = workingSet.statusTree->statustree;
+    AppendControllerFailures(results, kControllerSwitchCommand, failures);
+    AppendControllersDone(results, kControllerSwitchCommand, workingSet.controllerSwitches, failures,
+                          *neighbours.resources);
     return delay;
 }
 
-void SwitchWindowControllers(IWallControllers& controllers, std::initializer_list<const WORKING_SET_LIST*> lists)
+void SwitchWindowControllers(const WALL_NEIGHBOURS& neighbours, std::initializer_list<const WORKING_SET_LIST*> lists)
 {
     int32_t largest = 0;
     for (const WORKING_SET_LIST* list : lists) {
         for (const auto& workingSet : *list)
-            largest = std::max(largest, SwitchWindowController(controllers, *workingSet));
+            largest = std::max(largest, SwitchWindowController(neighbours, *workingSet));
     }
     if (largest > 0)
         GetClock().Sleep(std::chrono::milliseconds(largest));

@@ -1,6 +1,10 @@
 #include "wall/walls/DeviceResults.h"
 
 #include "core/options/ServerOptions.h"
+#include "model/vocabulary/Vocabulary.h"
+#include "wall/walls/WallNeighbours.h"
+
+#include <algorithm>
 
 bool IsOfflineDebug()
 {
@@ -39,5 +43,19 @@ void AppendControllerFailures(std::list<DEVICE_CMD_RESULT>& results, const std::
         DEVICE_CMD_RESULT& result = AppendDeviceResult(results, command, failure.name, failure.type);
         result.status = kDeviceStepFailed;
         result.oid = failure.reason;
+    }
+}
+
+void AppendControllersDone(std::list<DEVICE_CMD_RESULT>& results, const std::string& command,
+                           const SPATH_SWITCH_MAP& devices, const DEVICE_FAILURES& failures,
+                           IWallResourceMgr& resources)
+{
+    for (const auto& [oid, switches] : devices) {
+        if (std::ranges::any_of(failures, [&](const DEVICE_FAILURE& failure) { return failure.oid == oid; }))
+            continue;
+        const int type = static_cast<int>(GetResourceTypeOfOid(oid));
+        const ZOLT_RESOURCE_PTR device = resources.GetResource(type, oid);
+        DEVICE_CMD_RESULT& result = AppendDeviceResult(results, command, device ? device->name : oid, type);
+        result.status = RESULT_STATUS(MODULE_SERVER, 0);
     }
 }

@@ -3,9 +3,12 @@
 #include "devices/controllers/DeviceFailure.h"
 #include "model/records/WndOpResult.h"
 #include "platform/ResultStatus.h"
+#include "spath/graph/SwitchPlan.h"
 
 #include <list>
 #include <string>
+
+class IWallResourceMgr;
 
 // The target type of the processor steps' results.
 inline constexpr int kProcessorResultType = 0x1001;
@@ -23,6 +26,12 @@ inline constexpr RESULT_STATUS kDeviceStepFailed{MODULE_SERVER, 1};
 // detail, and kDeviceStepFailed, since the window stands without the device.
 void AppendControllerFailures(std::list<DEVICE_CMD_RESULT>& results, const std::string& command,
                               const DEVICE_FAILURES& failures);
+// Beside those, a result per device of the map that is not among the failures: the command, the device's name as
+// target (its identifier when the resources hold none) and its resource type, and 0x10001:0. A window's result so
+// tells each matrix that switched for it, also when the window itself failed.
+void AppendControllersDone(std::list<DEVICE_CMD_RESULT>& results, const std::string& command,
+                           const SPATH_SWITCH_MAP& devices, const DEVICE_FAILURES& failures,
+                           IWallResourceMgr& resources);
 
 // True while "@Develop-Offline-Debug" is registered and on: device calls then report success without I/O.
 bool IsOfflineDebug();

@@ -25,8 +25,7 @@ std::string CMultiWall::GetDeviceModel(const std::string& oid)
                 return model;
         }
     }
-    // An identifier begins with the name of its resource table, which names its type.
-    const int type = static_cast<int>(GetResourceTypeByName(oid.substr(0, oid.find('.'))));
+    const int type = static_cast<int>(GetResourceTypeOfOid(oid));
     const auto device = std::dynamic_pointer_cast<BASE_DEVICE_RESOURCE>(neighbours_.resources->GetResource(type, oid));
     return device ? device->model : std::string();
 }

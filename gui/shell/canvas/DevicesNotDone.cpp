@@ -33,9 +33,9 @@ QString FirstLine(const std::string& reason)
     return {};
 }
 
-} // namespace
-
-QString DevicesNotDone(const WND_STATUSTREE_LIST& results)
+// Each device's switch or release as the results note it, in their order, each once; those that did their part
+// only when asked.
+QStringList DeviceParts(const WND_STATUSTREE_LIST& results, bool withDone)
 {
     QStringList parts;
     for (const auto& result : results) {
@@ -45,12 +45,32 @@ QString DevicesNotDone(const WND_STATUSTREE_LIST& results)
             const bool switched = device.action == kControllerSwitchCommand;
             if (!switched && device.action != kControllerReleaseCommand)
                 continue;
-            const QString part = QString("%1 %2 was not %3: %4")
+            const bool done = device.status.code == 0;
+            if (done && !withDone)
+                continue;
+            const QString what = QString("%1 %2 was %3%4")
                                      .arg(DeviceKind(device.type), QString::fromStdString(device.note),
-                                         switched ? "switched" : "released", FirstLine(device.oid));
+                                         done ? "" : "not ", switched ? "switched" : "released");
+            const QString part = done ? what : what + ": " + FirstLine(device.oid);
             if (!parts.contains(part))
                 parts << part;
         }
     }
+    return parts;
+}
+
+} // namespace
+
+QString DevicesNotDone(const WND_STATUSTREE_LIST& results, const QString& first)
+{
+    QStringList parts = DeviceParts(results, false);
+    if (!first.isEmpty())
+        parts.prepend(first);
     return parts.isEmpty() ? QString() : ", but " + parts.join("; ");
+}
+
+QString WhatDevicesDid(const WND_STATUSTREE_LIST& results)
+{
+    const QStringList parts = DeviceParts(results, true);
+    return parts.isEmpty() ? QString() : "; " + parts.join("; ");
 }

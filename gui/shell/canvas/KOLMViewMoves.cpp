@@ -2,7 +2,10 @@
 #include "gui/shell/canvas/KOLMView.h"
 #include "gui/shell/canvas/KOLMWnd.h"
 #include "gui/shell/canvas/RectTracker.h"
+#include "gui/shell/canvas/WallAnswers.h"
 #include "gui/shell/seams/GuiSeams.h"
+#include "gui/shell/seams/WallCubeFailures.h"
+#include "platform/DebugOutput.h"
 
 namespace {
 
@@ -92,15 +95,29 @@ void CKOLMView::MoveWindow(const CKOLMWnd& window, const WND_RECT& rect, const Q
     std::list<WND_MOVE_PARAM> moves{move};
     WND_STATUSTREE_LIST results;
     WallOperations().MoveWallWindows(results, WallId(), moves);
+    const QString panelsFailure = WindowMoveCubeFailure(WallId(), results);
+    const QString notMoved = QString("Window %1 could not be moved").arg(windowId) +
+                             (panelsFailure.isEmpty() ? QString() : " (" + panelsFailure + ")");
+    // A move the wall gave up for its panels' failure is told as such, not as a road not found.
+    if (!panelsFailure.isEmpty() && WallRefused(results, true)) {
+        OutputDebugString(notMoved.toStdString() + "\n");
+        UserPrompts().ShowStatus(this, notMoved);
+        UserPrompts().ShowMessage(this, "No Channel");
+        return;
+    }
     const std::optional<int> movedId = Outcome(results, window.Signal().get(), rect, windowId, true);
     if (!movedId)
         return;
     // A move the wall put back stays where it was, though it was asked elsewhere.
     const std::optional<WND_RECT> after = heldRect();
-    if (after && (after != before || *after == rect))
-        ShowDone(*movedId,
-            done + QString(" %1, %2, %3 x %4").arg(rect.left).arg(rect.top).arg(rect.width).arg(rect.height) +
-                DevicesNotDone(results));
-    else
-        UserPrompts().ShowStatus(this, QString("Window %1 could not be moved").arg(windowId));
+    if (!after || (after == before && *after != rect)) {
+        UserPrompts().ShowStatus(this, notMoved);
+        return;
+    }
+    // The wall keeps the new place also when its panels did not take it: the status bar says that they show
+    // another.
+    const QString panelsNote =
+        panelsFailure.isEmpty() ? QString() : WallPanels(WallId()) + " did not take it: " + panelsFailure;
+    const QString place = QString(" %1, %2, %3 x %4").arg(rect.left).arg(rect.top).arg(rect.width).arg(rect.height);
+    ShowDone(*movedId, done + place + DevicesNotDone(results, panelsNote));
 }

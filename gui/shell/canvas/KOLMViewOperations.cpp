@@ -60,8 +60,8 @@ void CKOLMView::OpenWindow(const WND_RECT& rect, const ZOLT_RESOURCE& resource)
     if (HeldWindows().contains(*windowId))
         ShowDone(*windowId, "opened: " + ResourceText(resource) + DevicesNotDone(results));
     else
-        UserPrompts().ShowStatus(
-            this, "Window could not be opened: " + ResourceText(resource) + WindowCubeFailureNote(WallId(), results));
+        UserPrompts().ShowStatus(this, "Window could not be opened: " + ResourceText(resource) +
+                                           WindowCubeFailureNote(WallId(), results) + WhatDevicesDid(results));
 }
 
 QString CKOLMView::ResourceText(const ZOLT_RESOURCE& resource)
@@ -72,10 +72,7 @@ QString CKOLMView::ResourceText(const ZOLT_RESOURCE& resource)
 std::optional<int> CKOLMView::Outcome(const WND_STATUSTREE_LIST& results, const ZOLT_RESOURCE* signal,
     const WND_RECT& rect, int ownWindow, bool needWindow)
 {
-    const bool failed = results.empty() || !results.front() ||
-                        (results.front()->status.code != 0 && results.front()->status.code != 1) ||
-                        (needWindow && !results.front()->window);
-    if (!failed)
+    if (!WallRefused(results, needWindow))
         return results.front()->handle;
     std::string reason = signal ? WallOperations().ExplainNoRoad(WallId(), *signal, rect, ownWindow) : std::string();
     if (reason.empty() && (results.empty() || !results.front())) {

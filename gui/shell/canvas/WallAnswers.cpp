@@ -26,3 +26,10 @@ std::string WallAnswerText(const RESULT_STATUS& status)
     const auto found = texts.find({status.module, status.code});
     return found == texts.end() ? std::string() : found->second;
 }
+
+bool WallRefused(const WND_STATUSTREE_LIST& results, bool needWindow)
+{
+    return results.empty() || !results.front() ||
+           (results.front()->status.code != 0 && results.front()->status.code != 1) ||
+           (needWindow && !results.front()->window);
+}

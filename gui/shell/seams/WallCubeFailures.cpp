@@ -1,9 +1,13 @@
 #include "gui/shell/seams/WallCubeFailures.h"
 
 #include "cubesdk/entries/CubeFailureReason.h"
+#include "cubesdk/tables/CubeSdkStatus.h"
 #include "gui/shell/seams/GuiSeams.h"
 #include "model/vocabulary/ResourceTypes.h"
 #include "store/manager/ZOLTResourceMgr.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -46,4 +50,21 @@ CUBE_COMMAND_OUTCOME CubeCommandOutcome(const std::string& wallId, const CUBE_CO
     if (SomeCubesTookIt(answer.status))
         return {CUBES_TOOK_IT::Some, QString::fromStdString(FailedCubesAndReasons(answer.results, WallCubes(wallId)))};
     return {CUBES_TOOK_IT::None, CubeCommandFailure(wallId, answer)};
+}
+
+QString WindowMoveCubeFailure(const std::string& wallId, const WND_STATUSTREE_LIST& results)
+{
+    if (results.empty() || !results.front())
+        return {};
+    std::list<DEVICE_CMD_RESULT> steps;
+    std::ranges::copy_if(results.front()->statustree, std::back_inserter(steps), [](const DEVICE_CMD_RESULT& step) {
+        return step.status != SdkStatus(CUBESDK_UNKNOWN_OPERATION);
+    });
+    return QString::fromStdString(CubeResultsFailure(steps, WallCubes(wallId)));
+}
+
+QString WallPanels(const std::string& wallId)
+{
+    const std::string port = CubeSerialPort(WallCubes(wallId));
+    return port.empty() ? QString("the panels") : QString::fromStdString("the panels on " + port);
 }

@@ -27,3 +27,10 @@ struct CUBE_COMMAND_OUTCOME {
 // All when the answer's code is 0 under any module tag, some when the cube SDK says that some cubes took it
 // (0x30001:1), none otherwise.
 CUBE_COMMAND_OUTCOME CubeCommandOutcome(const std::string& wallId, const CUBE_COMMAND_ANSWER& answer);
+
+// Why the wall's panels did not take the move of the window of the first result: its failed cube steps, as
+// WindowCubeFailureNote tells them, but the window-image commands, which the panels do not know and every window's
+// result answers. Empty when none failed.
+QString WindowMoveCubeFailure(const std::string& wallId, const WND_STATUSTREE_LIST& results);
+// "the panels on COM1", naming the port as the wall's cubes do; "the panels" when they name none.
+QString WallPanels(const std::string& wallId);

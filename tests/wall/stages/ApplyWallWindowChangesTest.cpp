@@ -134,6 +134,33 @@ TEST(ApplyWallWindowChangesTest, AWindowWhoseMatrixDidNotSwitchOpensAndItsResult
                                       " COM2 cannot be opened.\n"));
 }
 
+// The matrix on the window's road switched: the window's result notes it as done, by the name the resources hold
+// for it, else by its identifier, so that also a window that fails afterwards tells what its matrix did.
+TEST(ApplyWallWindowChangesTest, AWindowsResultNotesTheMatrixThatSwitchedForIt)
+{
+    for (const bool stored : {true, false}) {
+        SCOPED_TRACE(stored);
+        Bed bed;
+        if (stored)
+            bed.bed.fakes.resources->Put(std::make_shared<ZOLT_RESOURCE>(Bed::kMatrix, RT_MATRIX, "M1"));
+        auto workingSet = Bed::NewWindow(2, WT_LSP, {Bed::CubeRoad(5)});
+        bed.Occupy(*workingSet);
+        bed.newCubeWindows.push_back(std::move(workingSet));
+
+        EXPECT_EQ(bed.Apply(), kOk);
+
+        ASSERT_EQ(bed.openResults.size(), 1u);
+        std::vector<std::string> matrices;
+        for (const DEVICE_CMD_RESULT& result : bed.openResults.front()->statustree) {
+            if (result.action == kControllerSwitchCommand)
+                matrices.push_back(result.note + " " + std::to_string(result.type) + " " +
+                                   std::to_string(result.status.Value()));
+        }
+        EXPECT_THAT(matrices, ElementsAre((stored ? "M1" : Bed::kMatrix) + " " + std::to_string(RT_MATRIX) + " " +
+                                          std::to_string(kOk.Value())));
+    }
+}
+
 TEST(ApplyWallWindowChangesTest, InOfflineDebugModeNoCubeBatchIsOpenedAndEveryWindowSucceeds)
 {
     Bed bed;

@@ -1,5 +1,7 @@
 #include "WallCanvasFixture.h"
 
+#include "cubesdk/tables/CubeSdkStatus.h"
+#include "cubesdk/walls/CubeResults.h"
 #include "gui/shell/canvas/RectTracker.h"
 #include "gui/shell/seams/WindowMessages.h"
 #include "gui/shell/views/ResourceDrag.h"
@@ -296,6 +298,33 @@ TEST_F(WallCanvasTest, WhatTheMatricesDidNotDoFollowsWhatTheOperationDid)
             "Window 9 moved to 0, 0, 100 x 100" + notSwitched,
             "Window 9 closed, but matrix M1 was not released: COM2 cannot be opened"}));
     EXPECT_TRUE(seams.prompts->messages.empty());
+}
+
+// The wall's panels did not take a move: one the wall kept is said with why after it, before what the matrices did
+// not do, and one it gave up could not be made, with the "No Channel" box. The window-image commands, which the
+// panels do not know and every move answers, are no failure of theirs. The wall's cubes name no serial port here.
+TEST_F(WallCanvasTest, AMoveThePanelsDidNotTakeIsSaidSoWhetherTheWallKeptItOrGaveItUp)
+{
+    ASSERT_TRUE(Open(3, 1, {0, 0, 50, 50}));
+    DEVICE_CMD_RESULT position = MakeCubeResult("MoveLspWnd", "", SdkStatus(CUBESDK_PARTLY_FAILED));
+    position.subroutine = {MakeCubeResult("SetWndPosition", "CUBE.a", RESULT_STATUS(MODULE_CUBE_TRANSPORT, 2))};
+    seams.walls->deviceResults = {position, MakeCubeResult("WinImageStop", "", SdkStatus(CUBESDK_UNKNOWN_OPERATION))};
+    AppendControllerFailures(seams.walls->deviceResults, kControllerSwitchCommand,
+        {{"KOLM_MATRIX.1", "M1", RT_MATRIX, "COM2 cannot be opened.\n"}});
+    seams.walls->resultWindowId = 3;
+    seams.walls->resultCodes = {1};
+    Click(Qt::LeftButton, {20, 40}, true);
+    seams.walls->resultCodes = {0x3009};
+    Click(Qt::LeftButton, {20, 40}, true);
+
+    const QString why = "the cubes' serial port cannot be opened or configured";
+    EXPECT_EQ(seams.prompts->statuses,
+        (std::vector<QString>{"Window 3 moved to 0, 0, 100 x 100, but the panels did not take it: " + why +
+                                  "; matrix M1 was not switched: COM2 cannot be opened",
+            "Window 3 could not be moved (" + why + ")"}));
+    EXPECT_EQ(seams.prompts->messages, std::vector<QString>{"No Channel"});
+    ASSERT_EQ(seams.walls->windows.size(), 1u);
+    EXPECT_EQ(seams.walls->windows.front()->wndrect, (WND_RECT{0, 0, 100, 100}));
 }
 
 namespace {
