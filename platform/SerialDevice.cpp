@@ -154,21 +154,29 @@ bool DiscardSerialInput(int descriptor)
     return tcflush(descriptor, TCIFLUSH) == 0;
 }
 
-bool WriteSerialDevice(int descriptor, std::span<const uint8_t> bytes, uint32_t timeoutMs)
+SERIAL_WRITE WriteSerialDevice(int descriptor, std::span<const uint8_t> bytes, uint32_t timeoutMs)
 {
     const SteadyTime deadline = DeadlineAfter(timeoutMs);
-    while (!bytes.empty()) {
-        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+    SERIAL_WRITE result;
+    while (result.written < bytes.size()) {
+        const std::span<const uint8_t> rest = bytes.subspan(result.written);
+        const ssize_t written = write(descriptor, rest.data(), rest.size());
         if (written > 0) {
-            bytes = bytes.subspan(static_cast<size_t>(written));
+            result.written += static_cast<size_t>(written);
             continue;
         }
         if (written < 0 && errno == EINTR)
             continue;
-        if (written == 0 || errno != EAGAIN || WaitFor(descriptor, POLLOUT, deadline) != Readiness::Ready)
-            return false;
+        const Readiness readiness
+            = written == 0 || errno != EAGAIN ? Readiness::Failed : WaitFor(descriptor, POLLOUT, deadline);
+        if (readiness == Readiness::TimedOut)
+            result.end = SerialWriteEnd::Stalled;
+        else if (readiness == Readiness::Failed)
+            result.end = SerialWriteEnd::DeviceGone;
+        if (!result)
+            return result;
     }
-    return true;
+    return result;
 }
 
 long ReadSerialDevice(int descriptor, std::span<uint8_t> buffer, uint32_t timeoutMs)

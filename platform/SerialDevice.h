@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/SerialSettings.h"
+#include "platform/SerialWrite.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,7 +29,8 @@ uint64_t SerialSettingsApplied();
 bool SerialDeviceHungUp(int descriptor);
 // Discards unread input.
 bool DiscardSerialInput(int descriptor);
-// Writes every byte within the time-out; false when the line fails or does not take them in time.
-bool WriteSerialDevice(int descriptor, std::span<const uint8_t> bytes, uint32_t timeoutMs);
+// Writes every byte within the time-out: Stalled when the device does not take them in time, DeviceGone when the
+// line fails under the write; either way with the count of the bytes written before.
+SERIAL_WRITE WriteSerialDevice(int descriptor, std::span<const uint8_t> bytes, uint32_t timeoutMs);
 // Reads until the buffer is full or the time-out passes: the count read, -1 on an error or a hang-up.
 long ReadSerialDevice(int descriptor, std::span<uint8_t> buffer, uint32_t timeoutMs);

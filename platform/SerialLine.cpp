@@ -16,27 +16,30 @@ CSerialLine::CSerialLine(uint16_t portNumber, int descriptor)
 {
 }
 
-bool CSerialLineAccess::PrepareWrite(std::chrono::milliseconds stallBound)
+SERIAL_WRITE CSerialLineAccess::PrepareWrite(std::chrono::milliseconds stallBound)
 {
     const int descriptor = Device();
     if (descriptor < 0)
-        return false;
+        return {NoDevice(), 0};
     if (!DrainSerialDevice(descriptor, stallBound)) {
+        const bool gone = SerialDeviceHungUp(descriptor);
         Break();
-        return false;
+        return {gone ? SerialWriteEnd::DeviceGone : SerialWriteEnd::Stalled, 0};
     }
     if (line_.uses_.load() == 1)
         DiscardSerialInput(descriptor);
-    return true;
+    return {};
 }
 
-bool CSerialLineAccess::Write(std::span<const uint8_t> bytes, uint32_t timeoutMs)
+SERIAL_WRITE CSerialLineAccess::Write(std::span<const uint8_t> bytes, uint32_t timeoutMs)
 {
     const int descriptor = Device();
-    if (descriptor >= 0 && WriteSerialDevice(descriptor, bytes, timeoutMs))
-        return true;
-    Break();
-    return false;
+    if (descriptor < 0)
+        return {NoDevice(), 0};
+    const SERIAL_WRITE written = WriteSerialDevice(descriptor, bytes, timeoutMs);
+    if (!written)
+        Break();
+    return written;
 }
 
 long CSerialLineAccess::Read(std::span<uint8_t> buffer, uint32_t timeoutMs)
@@ -82,6 +85,11 @@ int CSerialLineAccess::Device()
     line_.descriptor_ = reopened;
     reached_ = true;
     return reopened;
+}
+
+SerialWriteEnd CSerialLineAccess::NoDevice() const
+{
+    return reached_ ? SerialWriteEnd::DeviceGone : SerialWriteEnd::NotOpened;
 }
 
 void CSerialLineAccess::Break()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/SerialSettings.h"
+#include "platform/SerialWrite.h"
 
 #include <atomic>
 #include <chrono>
@@ -55,10 +56,11 @@ public:
     // Readies the line for this user's write without losing what another user of it queued: output already
     // queued drains instead of being discarded, and unread input, which may be the reply another user waits for,
     // is discarded only while the line has a single use. A drain that makes no progress for the stall bound
-    // breaks the line. False when the line cannot be readied.
-    bool PrepareWrite(std::chrono::milliseconds stallBound);
-    // As WriteSerialDevice; a failed write breaks the line.
-    bool Write(std::span<const uint8_t> bytes, uint32_t timeoutMs);
+    // breaks the line (Stalled, or DeviceGone when the device hung up meanwhile). NotOpened when no device could
+    // be opened, DeviceGone when the device that the turn reached is gone.
+    SERIAL_WRITE PrepareWrite(std::chrono::milliseconds stallBound);
+    // As WriteSerialDevice, and NotOpened or DeviceGone as PrepareWrite; a failed write breaks the line.
+    SERIAL_WRITE Write(std::span<const uint8_t> bytes, uint32_t timeoutMs);
     // As ReadSerialDevice.
     long Read(std::span<uint8_t> buffer, uint32_t timeoutMs);
     std::optional<SERIAL_SETTINGS> Settings();
@@ -70,6 +72,8 @@ private:
     // The device of a whole line, opened again when the line broke or hung up before the turn reached a device;
     // -1 when it cannot be opened, or when the device the turn reached is gone.
     int Device();
+    // Why Device() found none: the turn never reached one, or the one it reached is gone.
+    SerialWriteEnd NoDevice() const;
     // Closes the device without waiting for what it cannot take any more.
     void Break();
     // For the last use: closes the device once what was queued left it, or the drain gave up.

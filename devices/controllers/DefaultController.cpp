@@ -100,8 +100,9 @@ std::string CDefaultController::RunForPort(CCommBase& port, const SWITCH_PLAN& p
     CPortSends sends(port);
     if (runner_.Run(sends, plan, delay, release))
         return {};
+    // The port's reason first, then how many writes did not go out.
     if (!sends.Failure().empty())
-        return sends.Failure() + "\n";
+        return sends.Failure() + "\n" + runner_.Failure();
     // Without a script the runner knows only that; the controller knows why.
     if (runner_.HasScript())
         return runner_.Failure();

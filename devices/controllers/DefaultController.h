@@ -28,7 +28,8 @@ public:
     RESULT_STATUS Reserved3(intptr_t) override { return kOk; }
     // Runs the script for the main port, then for the extra port, each writing its switch delay. 0 also when a
     // port did not get every command: the failure then says why, a line or more per such port (the port's own
-    // reason, the script's, or that the model has no script).
+    // reason with how many writes did not go out, the script's, or that the model has no script). A port that
+    // failed a write is not tried again in that request.
     RESULT_STATUS Switch(const SWITCH_PLAN& plan, uint32_t value, int32_t* delay, std::string* failure) override;
     RESULT_STATUS Release(const SWITCH_PLAN& plan, uint32_t value, std::string* failure) override;
     RESULT_STATUS Reserved6(intptr_t) override { return kOk; }

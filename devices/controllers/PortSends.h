@@ -4,11 +4,12 @@
 
 #include <string>
 
-// A port as one request sends through it: every call goes to the port, and the reason that the port gave for the
-// first send of the request that failed is kept, so that an earlier request's failure is never taken for this one's.
+// A port as one request sends through it: the port begins the request (its waits for a slow peer start afresh),
+// every call goes to the port, and the reason that the port gave for the first send of the request that failed is
+// kept, so that an earlier request's failure is never taken for this one's.
 class CPortSends final : public CCommBase {
 public:
-    explicit CPortSends(CCommBase& port) : port_(port) {}
+    explicit CPortSends(CCommBase& port) : port_(port) { port_.BeginRequest(); }
 
     bool Open(std::string_view url) override { return port_.Open(url); }
     bool Send(const uint8_t* bytes, size_t length) override

@@ -15,6 +15,8 @@ public:
     // Why the last Open or Send failed, as a line for the operator that names the port; empty after one that
     // succeeded, and from a port that cannot tell.
     virtual std::string Failure() const { return {}; }
+    // The sends of a new request follow: a port that bounds its waits for a slow peer per request starts afresh.
+    virtual void BeginRequest() {}
 
 protected:
     CCommBase() = default;

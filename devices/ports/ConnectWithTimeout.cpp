@@ -3,11 +3,13 @@
 #include "devices/host/ControllerOffline.h"
 #include "platform/RunAsioUntil.h"
 
+#include <atomic>
 #include <chrono>
 
 namespace {
 
 constexpr auto kConnectBound = std::chrono::seconds(2);
+std::atomic<uint64_t> connectsBegun{0};
 
 } // namespace
 
@@ -20,6 +22,7 @@ bool ConnectWithTimeout(asio::io_context& context, asio::ip::tcp::socket& socket
     socket.open(asio::ip::tcp::v4(), error);
     if (error)
         return false;
+    ++connectsBegun;
     const auto outcome = RunAsioUntil(context, socket, std::chrono::steady_clock::now() + kConnectBound,
         [&](auto done) { socket.async_connect(endpoint, done); });
     if (outcome && !*outcome) {
@@ -29,4 +32,9 @@ bool ConnectWithTimeout(asio::io_context& context, asio::ip::tcp::socket& socket
     }
     socket.close(error);
     return false;
+}
+
+uint64_t ConnectsBegun()
+{
+    return connectsBegun.load();
 }

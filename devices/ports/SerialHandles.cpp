@@ -31,16 +31,19 @@ CSerialLineUse AcquireSerialHandle(uint16_t portNumber, std::string_view setting
         portNumber, [settings](CSerialLineAccess& line) { ConfigureSerialLine(line, settings); });
 }
 
-bool WriteSerialHandle(const CSerialLineUse& line, const uint8_t* bytes, size_t length)
+SERIAL_WRITE WriteSerialHandle(const CSerialLineUse& line, const uint8_t* bytes, size_t length)
 {
     CSerialLineAccess turn = line.Access();
-    if (!turn.PrepareWrite(std::chrono::milliseconds(kStallMs)))
-        return false;
+    if (const SERIAL_WRITE prepared = turn.PrepareWrite(std::chrono::milliseconds(kStallMs)); !prepared)
+        return prepared;
+    SERIAL_WRITE whole;
     for (std::span<const uint8_t> rest(bytes, length); !rest.empty();) {
         const std::span<const uint8_t> piece = rest.first(std::min(rest.size(), kSerialPieceSize));
-        if (!turn.Write(piece, kStallMs))
-            return false;
+        const SERIAL_WRITE written = turn.Write(piece, kStallMs);
+        whole.written += written.written;
+        if (!written)
+            return {written.end, whole.written};
         rest = rest.subspan(piece.size());
     }
-    return true;
+    return whole;
 }

@@ -14,7 +14,8 @@
 // when the line cannot be opened: nothing is kept, so the next acquire tries again.
 CSerialLineUse AcquireSerialHandle(uint16_t portNumber, std::string_view settings);
 // Readies the shared line without losing what another user queued (CSerialLineAccess::PrepareWrite), then
-// writes every byte in the same turn. False when the line fails or takes nothing for 2 s: the line is then broken
-// for every user of it, and the next write of any of them opens the device again. A device that hangs up during
-// the write fails it too, even when another device is at the path already: no piece of the bytes reaches that one.
-bool WriteSerialHandle(const CSerialLineUse& line, const uint8_t* bytes, size_t length);
+// writes every byte in the same turn; the answer counts the bytes written. Short of all when no device can be
+// opened, or the line takes nothing for 2 s: the line is then broken for every user of it, and the next write of
+// any of them opens the device again. A device that hangs up during the write fails it too (DeviceGone), even when
+// another device is at the path already: no piece of the bytes reaches that one.
+SERIAL_WRITE WriteSerialHandle(const CSerialLineUse& line, const uint8_t* bytes, size_t length);

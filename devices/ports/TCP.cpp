@@ -11,7 +11,7 @@ namespace {
 
 constexpr size_t kTcpPieceSize = 4096;
 constexpr uint32_t kBusyPauseMs = 100;
-// Bounds the wait for a peer that takes nothing: 50 pauses of 100 ms without progress.
+// Bounds what one request waits for a peer that takes nothing, or takes a little now and then: 50 pauses of 100 ms.
 constexpr int kBusyPauses = 50;
 
 bool Busy(const asio::error_code& error)
@@ -22,7 +22,7 @@ bool Busy(const asio::error_code& error)
 
 } // namespace
 
-CTCP::CTCP() : socket_(context_) {}
+CTCP::CTCP() : socket_(context_), busyPausesLeft_(kBusyPauses) {}
 
 CTCP::~CTCP()
 {
@@ -51,14 +51,13 @@ bool CTCP::Send(const uint8_t* bytes, size_t length)
 {
     if (!socket_.is_open() && !Connect())
         return false;
-    std::span<const uint8_t> rest(bytes, length);
-    for (int pauses = 0; !rest.empty();) {
+    for (std::span<const uint8_t> rest(bytes, length); !rest.empty();) {
         asio::error_code error;
         const size_t sent = WritePiece(rest.first(std::min(rest.size(), kTcpPieceSize)), error);
         if (sent > 0) {
             rest = rest.subspan(sent);
-            pauses = 0;
-        } else if (Busy(error) && ++pauses <= kBusyPauses) {
+        } else if (Busy(error) && busyPausesLeft_ > 0) {
+            --busyPausesLeft_;
             SleepMs(kBusyPauseMs);
         } else {
             ShutDownSocket(socket_);
@@ -68,6 +67,11 @@ bool CTCP::Send(const uint8_t* bytes, size_t length)
     }
     failure_.clear();
     return true;
+}
+
+void CTCP::BeginRequest()
+{
+    busyPausesLeft_ = kBusyPauses;
 }
 
 size_t CTCP::WritePiece(std::span<const uint8_t> piece, asio::error_code& error)

@@ -19,8 +19,10 @@ public:
     // Connects when the URL names a reachable address other than the connected one; true only when this call
     // made a connection.
     bool Open(std::string_view url) override;
-    // Connects first when there is no connection, then sends every byte in pieces of at most 4096.
+    // Connects first when there is no connection, then sends every byte in pieces of at most 4096. A piece that
+    // the socket cannot take yet is tried again after 100 ms, at most 50 times in one request in all.
     bool Send(const uint8_t* bytes, size_t length) override;
+    void BeginRequest() override;
     std::string Address() const override { return host_; }
     // "TCP://<address>:<port> cannot be connected." or "... did not take the command.", or the URL "is not a usable
     // address."
@@ -45,4 +47,6 @@ private:
     asio::io_context context_;
     asio::ip::tcp::socket socket_;
     std::string failure_;
+    // The pauses left to this request for a peer that takes nothing yet.
+    int busyPausesLeft_;
 };

@@ -2,11 +2,8 @@
 
 #include "devices/ports/SerialHandles.h"
 #include "model/helpers/UrlHelpers.h"
-#include "platform/SerialPortResolver.h"
 
-#include <filesystem>
 #include <limits>
-#include <system_error>
 
 namespace {
 
@@ -35,18 +32,25 @@ bool CTavik::Send(const uint8_t* bytes, size_t length)
 {
     if (!line_ && !Acquire())
         return false;
-    if (WriteSerialHandle(line_, bytes, length)) {
-        failure_.clear();
-        return true;
+    const SERIAL_WRITE written = WriteSerialHandle(line_, bytes, length);
+    failure_ = WriteFailure(written, length);
+    return static_cast<bool>(written);
+}
+
+std::string CTavik::WriteFailure(const SERIAL_WRITE& written, size_t length) const
+{
+    switch (written.end) {
+    case SerialWriteEnd::Written:
+        break;
+    case SerialWriteEnd::NotOpened:
+        return CannotBeOpened();
+    case SerialWriteEnd::Stalled:
+        return PortName() + " did not take the command.";
+    case SerialWriteEnd::DeviceGone:
+        return PortName() + " went away while the command was being written: " + std::to_string(written.written)
+            + " of its " + std::to_string(length) + " bytes were written.";
     }
-    // A failed write broke the line, and its next turn opens the device again: where nothing is found at the
-    // port's path any more (an adapter pulled out), that open is what fails.
-    std::error_code error;
-    const std::string path = SerialPortPath(static_cast<uint16_t>(portNumber_));
-    failure_ = !path.empty() && std::filesystem::exists(path, error)
-        ? "COM" + std::to_string(portNumber_) + " did not take the command."
-        : CannotBeOpened();
-    return false;
+    return {};
 }
 
 bool CTavik::Acquire()
@@ -59,5 +63,10 @@ bool CTavik::Acquire()
 
 std::string CTavik::CannotBeOpened() const
 {
-    return "COM" + std::to_string(portNumber_) + " cannot be opened.";
+    return PortName() + " cannot be opened.";
+}
+
+std::string CTavik::PortName() const
+{
+    return "COM" + std::to_string(portNumber_);
 }

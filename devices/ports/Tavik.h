@@ -19,7 +19,8 @@ public:
     // keeps the line, which it broke for every user: the next send of any of them opens the device again.
     bool Send(const uint8_t* bytes, size_t length) override;
     std::string Address() const override { return {}; }
-    // "COM<n> cannot be opened." or "COM<n> did not take the command."
+    // "COM<n> cannot be opened.", "COM<n> did not take the command." or, for a device that went away part-way,
+    // "COM<n> went away while the command was being written: <w> of its <n> bytes were written."
     std::string Failure() const override { return failure_; }
 
     int32_t PortNumber() const { return portNumber_; }
@@ -27,7 +28,9 @@ public:
 
 private:
     bool Acquire();
+    std::string WriteFailure(const SERIAL_WRITE& written, size_t length) const;
     std::string CannotBeOpened() const;
+    std::string PortName() const;
 
     int32_t portNumber_ = 0;
     std::string settings_;

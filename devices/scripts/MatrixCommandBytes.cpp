@@ -17,7 +17,8 @@ const uint8_t* Bytes(std::string_view text)
     return reinterpret_cast<const uint8_t*>(text.data());
 }
 
-// Writes the commands of one request and, when logging, notes each write.
+// Writes the commands of one request and, when logging, notes each write. Once the port failed a write it is not
+// tried again in this request: a device that does not answer costs the request one failure, not one per write.
 class CommandWriter {
 public:
     CommandWriter(CCommBase& port, bool release) : port_(port), release_(release)
@@ -36,10 +37,10 @@ public:
 
     void Write(std::string_view command)
     {
-        const bool written = offline_ || port_.Send(Bytes(command), command.size());
         ++writes_;
-        if (!written)
-            ++failed_;
+        const bool written = offline_ || (!PortFailed() && port_.Send(Bytes(command), command.size()));
+        if (!written && !PortFailed())
+            failedAt_ = writes_;
         if (!stream_)
             return;
         if (release_)
@@ -49,13 +50,17 @@ public:
         *stream_ << command;
     }
 
-    // The line of the writes that the port did not take; empty when it took every one.
+    // Whether a write failed, so that nothing more goes out in this request.
+    bool PortFailed() const { return failedAt_ != 0; }
+
+    // The line of the writes that did not go out; empty when every one did.
     std::string Failure() const
     {
-        if (failed_ == 0)
+        if (!PortFailed())
             return {};
-        return "The port did not take " + std::to_string(failed_) + " of the " + std::to_string(writes_)
-            + " writes of the command bytes.\n";
+        return std::to_string(writes_ - failedAt_ + 1) + " of the " + std::to_string(writes_)
+            + " writes of the command bytes did not go out: the port failed at write " + std::to_string(failedAt_)
+            + (failedAt_ < writes_ ? " and was not tried again.\n" : ".\n");
     }
 
 private:
@@ -63,7 +68,8 @@ private:
     bool release_;
     bool offline_ = false;
     size_t writes_ = 0;
-    size_t failed_ = 0;
+    // The number of the write that failed, 0 while none did.
+    size_t failedAt_ = 0;
     std::shared_ptr<CDebugLog> log_;
     std::unique_ptr<std::ostringstream> stream_;
 };
@@ -99,7 +105,9 @@ void WriteRepeated(CommandWriter& writer, std::string_view command, int32_t repe
         if (delay > 0) {
             if (left < 0)
                 break;
-            GetClock().Sleep(std::chrono::milliseconds(delay));
+            // Nothing more goes out after a failed write: there is nothing to wait for.
+            if (!writer.PortFailed())
+                GetClock().Sleep(std::chrono::milliseconds(delay));
         }
     } while (left > 0);
 }

@@ -15,9 +15,10 @@ std::optional<size_t> FindBytes(const uint8_t* buffer, size_t length, const uint
 // separator is written repeat times (once when repeat is below 2), each write followed by a wait of delay ms when
 // delay is positive, except when repeat is below 1; the piece after the last separator is written once, without a
 // wait. An empty separator makes the whole code one command written once. While offline-debug is on nothing is
-// written. When the controllers' debug log is on, each write is logged with its bytes. A write that the port does
-// not take leaves the rest of the walk going. Answers the lines that say what was not sent, empty when everything
-// was (or there was nothing to send). The caller holds the waits to their bound first (RunWaitsPastBound).
+// written. When the controllers' debug log is on, each write is logged with its bytes. After a write that the port
+// does not take, the port is not tried again: the rest of the writes are logged as failed and not sent, and no more
+// waits are taken. Answers the line that says how many writes did not go out, empty when every one did (or there
+// was nothing to send). The caller holds the waits to their bound first (RunWaitsPastBound).
 std::string SendCommandBytes(CCommBase& port, std::string_view code, std::string_view separator, bool release,
                              int32_t repeat, int32_t delay);
 

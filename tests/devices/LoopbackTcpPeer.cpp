@@ -1,6 +1,7 @@
 #include "devices/LoopbackTcpPeer.h"
 
-LoopbackTcpPeer::LoopbackTcpPeer() : acceptor_([this](asio::ip::tcp::socket socket) { Keep(std::move(socket)); })
+LoopbackTcpPeer::LoopbackTcpPeer(bool answering)
+    : acceptor_([this](asio::ip::tcp::socket socket) { Keep(std::move(socket)); }, answering)
 {
 }
 

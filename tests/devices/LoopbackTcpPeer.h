@@ -12,12 +12,12 @@
 #include <vector>
 
 // A TCP device on a loopback port: accepts every connection and keeps what each one receives, in order of
-// acceptance. Every wait is bounded.
+// acceptance. Every wait is bounded. One that does not answer yet completes no connect until Answer.
 class LoopbackTcpPeer {
 public:
     static constexpr std::chrono::milliseconds kBound{5000};
 
-    LoopbackTcpPeer();
+    explicit LoopbackTcpPeer(bool answering = true);
     ~LoopbackTcpPeer();
     LoopbackTcpPeer(const LoopbackTcpPeer&) = delete;
     LoopbackTcpPeer& operator=(const LoopbackTcpPeer&) = delete;
@@ -28,6 +28,7 @@ public:
     bool WaitForBytes(size_t connection, size_t count, std::chrono::milliseconds bound = kBound) const;
     // Closes every connection accepted so far, before it returns.
     void CloseConnections();
+    void Answer() { acceptor_.Answer(); }
 
 private:
     struct Connection {

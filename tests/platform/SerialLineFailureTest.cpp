@@ -1,8 +1,8 @@
 #include "platform/SerialHandleTable.h"
 
 #include "platform/Event.h"
-#include "platform/SerialOutput.h"
 #include "support/FakeClock.h"
+#include "support/InstalledOutputQueue.h"
 #include "support/PtySerialPeer.h"
 
 #include <gtest/gtest.h>
@@ -15,19 +15,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// The output queue that the drains look at while it lives, in place of the terminal's, which on a pseudo-terminal
-// always looks empty.
-class InstalledOutputQueue {
-public:
-    explicit InstalledOutputQueue(SerialOutputQueue queue) : previous_(SetSerialOutputQueue(queue)) {}
-    ~InstalledOutputQueue() { SetSerialOutputQueue(previous_); }
-    InstalledOutputQueue(const InstalledOutputQueue&) = delete;
-    InstalledOutputQueue& operator=(const InstalledOutputQueue&) = delete;
-
-private:
-    SerialOutputQueue previous_;
-};
 
 // Bytes still queued: a slow line lets one leave at each look, a stuck one none.
 std::atomic<long> queuedBytes{0};
@@ -89,7 +76,10 @@ TEST_F(SerialLineFailure, AFailedWriteBreaksTheLineForEveryUserAndTheOthersNextW
 {
     ASSERT_TRUE(first_.Access().Apply({4800, 'N', 8, SerialStopBits::Two}));
     peer_.StopReading();
-    EXPECT_FALSE(first_.Access().Write(std::vector<uint8_t>(1 << 20, 0x55), 50));
+    const SERIAL_WRITE stalled = first_.Access().Write(std::vector<uint8_t>(1 << 20, 0x55), 50);
+    EXPECT_EQ(stalled.end, SerialWriteEnd::Stalled);
+    EXPECT_GT(stalled.written, 0u) << "the line took nothing before it backed up";
+    EXPECT_LT(stalled.written, 1u << 20);
     EXPECT_EQ(second_.Descriptor(), -1);
     EXPECT_EQ(table_.Descriptor(23), -1);
     EXPECT_EQ(table_.UseCount(23), 2);
@@ -111,6 +101,7 @@ TEST_F(SerialLineFailure, AFailedWriteBreaksTheLineForEveryUserAndTheOthersNextW
 TEST_F(SerialLineFailure, ALineWhoseDeviceIsGoneFailsEachWriteUntilItsLastUseClosesIt)
 {
     peer_.CloseMaster();
+    EXPECT_EQ(first_.Access().PrepareWrite(2000ms).end, SerialWriteEnd::NotOpened);
     EXPECT_FALSE(WriteThrough(first_, kFrame));
     EXPECT_FALSE(WriteThrough(second_, kFrame));
     EXPECT_FALSE(first_.Access().Settings());
@@ -135,7 +126,7 @@ TEST_F(SerialLineFailure, ADrainGivesUpOnlyWhenTheQueueMakesNoProgressForTheStal
     queueMoves = false;
     queuedBytes = 1;
     start = clock.Now();
-    EXPECT_FALSE(first_.Access().PrepareWrite(2000ms));
+    EXPECT_EQ(first_.Access().PrepareWrite(2000ms).end, SerialWriteEnd::Stalled);
     EXPECT_GE(clock.Now() - start, 2000ms);
     EXPECT_LT(clock.Now() - start, 2100ms);
     EXPECT_EQ(second_.Descriptor(), -1);

@@ -38,7 +38,9 @@ TEST_F(SerialLineReplug, ATurnNeverGoesOnOnTheDeviceThatReplacedTheOneItBeganOn)
         adapter_.PlugIn();
         old.CloseMaster();
 
-        EXPECT_FALSE(turn.Write(rest, 2000));
+        const SERIAL_WRITE cut = turn.Write(rest, 2000);
+        EXPECT_EQ(cut.end, SerialWriteEnd::DeviceGone);
+        EXPECT_EQ(cut.written, 0u);
         std::vector<uint8_t> read(16);
         EXPECT_EQ(turn.Read(read, 0), -1);
         EXPECT_FALSE(turn.Settings());

@@ -4,6 +4,8 @@
 #include <asio/post.hpp>
 
 #include <future>
+#include <poll.h>
+#include <stdexcept>
 
 namespace {
 
@@ -11,10 +13,14 @@ const asio::ip::tcp::endpoint kAnyLoopbackPort(asio::ip::make_address_v4("127.0.
 
 } // namespace
 
-LoopbackAcceptor::LoopbackAcceptor(ACCEPTED accepted)
-    : acceptor_(context_, kAnyLoopbackPort), port_(acceptor_.local_endpoint().port()), accepted_(std::move(accepted))
+LoopbackAcceptor::LoopbackAcceptor(ACCEPTED accepted, bool answering)
+    : acceptor_(context_, kAnyLoopbackPort), filler_(context_), port_(acceptor_.local_endpoint().port()),
+      accepted_(std::move(accepted))
 {
-    Accept();
+    if (answering)
+        Accept();
+    else
+        FillQueue();
     thread_ = std::thread([this] {
         auto work = asio::make_work_guard(context_);
         context_.run();
@@ -40,6 +46,27 @@ void LoopbackAcceptor::Accept()
         if (error)
             return;
         accepted_(std::move(socket));
+        Accept();
+    });
+}
+
+void LoopbackAcceptor::FillQueue()
+{
+    // A backlog of 0 leaves room for one waiting connection on Linux; connects past it get no answer.
+    acceptor_.listen(0);
+    filler_.connect(acceptor_.local_endpoint());
+    pollfd queued{acceptor_.native_handle(), POLLIN, 0};
+    if (poll(&queued, 1, 5000) != 1)
+        throw std::runtime_error("the connection that fills the queue never waited in it");
+}
+
+void LoopbackAcceptor::Answer()
+{
+    RunOnThread([this] {
+        asio::ip::tcp::socket first(context_);
+        acceptor_.accept(first);
+        filler_.close();
+        acceptor_.listen();
         Accept();
     });
 }

@@ -13,7 +13,9 @@ class LoopbackAcceptor {
 public:
     using ACCEPTED = std::function<void(asio::ip::tcp::socket)>;
 
-    explicit LoopbackAcceptor(ACCEPTED accepted);
+    // A port that does not answer yet takes no connection: its queue of connections is full, so a connect to it
+    // never completes, until Answer.
+    explicit LoopbackAcceptor(ACCEPTED accepted, bool answering = true);
     ~LoopbackAcceptor();
     LoopbackAcceptor(const LoopbackAcceptor&) = delete;
     LoopbackAcceptor& operator=(const LoopbackAcceptor&) = delete;
@@ -23,14 +25,19 @@ public:
     void RunOnThread(const std::function<void()>& work);
     // Stops listening: later connects are refused.
     void Refuse();
+    // A port that did not answer takes every connection from now on; the one that filled its queue is dropped.
+    void Answer();
     // Ends the thread; work that did not run is dropped. Sockets of the acceptor must go before it does.
     void Stop();
 
 private:
     void Accept();
+    // Listens with room for one connection and takes it up: the queue is full once the connection waits in it.
+    void FillQueue();
 
     asio::io_context context_;
     asio::ip::tcp::acceptor acceptor_;
+    asio::ip::tcp::socket filler_;
     uint16_t port_ = 0;
     ACCEPTED accepted_;
     std::thread thread_;

@@ -4,17 +4,21 @@
 #include "devices/LoopbackUdpPeer.h"
 #include "devices/SeededMatrixScripts.h"
 #include "devices/TestMatrixScripts.h"
+#include "devices/ports/ConnectWithTimeout.h"
 #include "devices/scripts/MatrixScriptLimits.h"
 #include "model/vocabulary/ResourceTypes.h"
 #include "support/CapturedDebugOutput.h"
 #include "support/FakeClock.h"
+#include "support/InstalledOutputQueue.h"
 #include "support/LoopbackAcceptor.h"
 #include "support/PtySerialPeer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <utility>
@@ -128,6 +132,10 @@ TEST_P(SwitchReason, TheFailureSaysWhyTheMatrixWasNotSwitched)
     EXPECT_THAT(failure, reason.reason(address));
 }
 
+// The line after the port's reason when a switch of one write did not reach it.
+const std::string kTheWriteDidNotGoOut
+    = "1 of the 1 writes of the command bytes did not go out: the port failed at write 1.\n";
+
 // Fifteen commands of 700 ms each: their waits pass the bound of one run.
 const std::string kFifteenCommands = "'a^-^a^-^a^-^a^-^a^-^a^-^a^-^a^-^a^-^a^-^a^-^a^-^a^-^a^-^a^-^'";
 
@@ -137,10 +145,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, SwitchReason,
             [](const std::string&) { return testing::Eq(std::string()); }},
         REASON_CASE{"SerialPortCannotBeOpened", std::pair{"'AB'", ""},
             [] { return std::string("Tavik://0.0.0.0/COM=61&setting=9600,N,8,1"); },
-            [](const std::string&) { return testing::Eq(std::string("COM61 cannot be opened.\n")); }},
+            [](const std::string&) { return testing::Eq("COM61 cannot be opened.\n" + kTheWriteDidNotGoOut); }},
         REASON_CASE{"TcpPeerCannotBeConnected", std::pair{"'AB'", ""},
             [] { return "TCP://127.0.0.1:" + std::to_string(UnusedLoopbackPort()); },
-            [](const std::string& address) { return testing::Eq(address + " cannot be connected.\n"); }},
+            [](const std::string& address) {
+                return testing::Eq(address + " cannot be connected.\n" + kTheWriteDidNotGoOut);
+            }},
         REASON_CASE{"NoScriptForTheModel", std::nullopt, [] { return std::string("UDP"); },
             [](const std::string&) { return testing::Eq(std::string("No script for model M.\n")); }},
         REASON_CASE{"TheScriptDoesNotBuild", std::pair{"not a script", ""}, [] { return std::string("UDP"); },
@@ -167,8 +177,88 @@ TEST_F(DefaultController, APortThatFailsIsNamedWhileTheOtherPortStillGetsTheComm
 
     std::string failure;
     controller->Switch({{1, {2}}}, 0, nullptr, &failure);
-    EXPECT_EQ(failure, "COM61 cannot be opened.\n");
+    EXPECT_EQ(failure, "COM61 cannot be opened.\n" + kTheWriteDidNotGoOut);
     EXPECT_EQ(peer.Datagram(), BytesOf("AB"));
+}
+
+// A switch of input 1 to outputs 1 to 15, each command sent ten times with a wait after each: 150 writes.
+const std::string kOneToFifteenTenTimes = "const string sp = '^-^'; const uint nRepeat = 10; const uint nCmdDelay = 5;"
+    + kMakeCodeHead
+    + " { for (uint o = 0; o < outputs_array[0].length(); ++o) code += 'S' + outputs_array[0][o] + sp; }";
+
+SWITCH_PLAN OneToFifteen()
+{
+    std::vector<uint32_t> outputs(15);
+    std::iota(outputs.begin(), outputs.end(), 1u);
+    return {{1, outputs}};
+}
+
+std::string OneToFifteenTenTimesBytes()
+{
+    std::string bytes;
+    for (int output = 1; output <= 15; ++output) {
+        for (int time = 0; time < 10; ++time)
+            bytes += "S" + std::to_string(output);
+    }
+    return bytes;
+}
+
+const std::string kNoneOfTheWritesWentOut = "150 of the 150 writes of the command bytes did not go out: the port "
+                                            "failed at write 1 and was not tried again.\n";
+
+// The matrix's peer takes no connection: one switch tries to connect once, not once per write, and says why; the
+// next switch, once the peer answers, reaches it.
+TEST_F(DefaultController, APeerThatTakesNoConnectionIsTriedOncePerSwitchAndReachedOnceItAnswers)
+{
+    LoopbackTcpPeer peer(false);
+    host.scripts["M"] = kOneToFifteenTenTimes;
+    const auto controller = CreateDefaultController(DeviceRecord(RT_MATRIX, "KOLM_MATRIX.1", "M", peer.Url()));
+
+    const uint64_t connects = ConnectsBegun();
+    std::string failure;
+    controller->Switch(OneToFifteen(), 0, nullptr, &failure);
+    EXPECT_EQ(ConnectsBegun() - connects, 1u);
+    EXPECT_EQ(failure, peer.Url() + " cannot be connected.\n" + kNoneOfTheWritesWentOut);
+    EXPECT_TRUE(clock.Sleeps().empty()) << "the switch waited after writes that did not go out";
+
+    peer.Answer();
+    controller->Switch(OneToFifteen(), 0, nullptr, &failure);
+    EXPECT_EQ(failure, "");
+    const std::string sent = OneToFifteenTenTimesBytes();
+    ASSERT_TRUE(peer.WaitForBytes(0, sent.size()));
+    EXPECT_EQ(peer.Received(0), BytesOf(sent));
+    EXPECT_EQ(clock.Sleeps().size(), 150u);
+}
+
+long StuckQueue(int)
+{
+    return 1;
+}
+
+// The matrix's serial device stops draining: one switch stalls once, 2 s on the program's clock, and waits no
+// command delay; the next switch, once it drains again, reaches it.
+TEST_F(DefaultController, ASerialDeviceThatStopsDrainingStallsOncePerSwitchAndIsReachedOnceItDrains)
+{
+    PtySerialPeer peer(13);
+    host.scripts["M"] = kOneToFifteenTenTimes;
+    const auto controller = CreateDefaultController(
+        DeviceRecord(RT_MATRIX, "KOLM_MATRIX.1", "M", "Tavik://0.0.0.0/COM=13&setting=9600,N,8,1"));
+
+    std::string failure;
+    {
+        InstalledOutputQueue stuck(&StuckQueue);
+        controller->Switch(OneToFifteen(), 0, nullptr, &failure);
+    }
+    EXPECT_EQ(failure, "COM13 did not take the command.\n" + kNoneOfTheWritesWentOut);
+    const std::vector<std::chrono::milliseconds> looks = clock.Sleeps();
+    EXPECT_EQ(std::accumulate(looks.begin(), looks.end(), 0ms), 2000ms) << "not one stall of the drain";
+    EXPECT_EQ(std::count(looks.begin(), looks.end(), 5ms), 0) << "the switch waited after writes that did not go out";
+
+    controller->Switch(OneToFifteen(), 0, nullptr, &failure);
+    EXPECT_EQ(failure, "");
+    const std::string sent = OneToFifteenTenTimesBytes();
+    ASSERT_TRUE(peer.WaitForBytes(sent.size()));
+    EXPECT_EQ(peer.Received(), BytesOf(sent));
 }
 
 TEST_F(DefaultController, ATcpAddressAndSerialParametersGetEachCommand)

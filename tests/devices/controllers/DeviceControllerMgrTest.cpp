@@ -191,7 +191,9 @@ TEST_F(DeviceControllerMgrTest, DevicesThatDidNotSwitchAreToldBesideTheAnswerWit
     EXPECT_EQ(Devices().Switch(plans, 0, &delay, &failures), kControllerDone);
     EXPECT_EQ(delay, 300);
     EXPECT_EQ(peer.Datagram(), ControllerBytesOf("m"));
-    const DEVICE_FAILURES expected{{"KOLM_MATRIX.2", "M2", RT_MATRIX, "COM62 cannot be opened.\n"},
+    const DEVICE_FAILURES expected{{"KOLM_MATRIX.2", "M2", RT_MATRIX,
+                                       "COM62 cannot be opened.\n1 of the 1 writes of the command bytes did not go "
+                                       "out: the port failed at write 1.\n"},
         {"KOLM_MATRIX.9", "KOLM_MATRIX.9", 0, "The device has no controller.\n"}};
     EXPECT_EQ(failures, expected);
 

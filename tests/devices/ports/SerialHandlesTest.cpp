@@ -32,7 +32,7 @@ TEST_F(SerialHandlesReplug, ACommandCutByAReplugReachesNoPartOfTheNewDeviceAndTh
     old.StopReading();
 
     std::atomic<bool> sent{true};
-    std::jthread writer([&] { sent = WriteSerialHandle(line, command.data(), command.size()); });
+    std::jthread writer([&] { sent = static_cast<bool>(WriteSerialHandle(line, command.data(), command.size())); });
     ASSERT_TRUE(old.WaitForUnreadBytes()) << "the command never began";
     adapter_.PlugIn();
     old.CloseMaster();

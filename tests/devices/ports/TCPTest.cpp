@@ -123,6 +123,28 @@ TEST(TCP, ABusySocketIsTriedAgainEvery100MsUpTo50Times)
     EXPECT_FALSE(port.Connected());
 }
 
+// A peer that takes a piece now and then gets 50 pauses in one request in all, not 50 after each piece it took; the
+// next request has 50 again.
+TEST(TCP, OneRequestPausesForABusyPeer50TimesInAll)
+{
+    LoopbackTcpPeer peer;
+    FakeClock clock;
+    WatchedTCP port;
+    ASSERT_TRUE(port.Open(peer.Url()));
+    port.BeginRequest();
+    port.busy = 30;
+    EXPECT_TRUE(SendAll(port, Counting(10)));
+    port.busy = 30;
+    EXPECT_FALSE(SendAll(port, Counting(10)));
+    EXPECT_EQ(clock.Sleeps().size(), 50u);
+    EXPECT_EQ(port.Failure(), peer.Url() + " did not take the command.");
+
+    port.BeginRequest();
+    port.busy = 30;
+    EXPECT_TRUE(SendAll(port, Counting(10)));
+    EXPECT_EQ(clock.Sleeps().size(), 80u);
+}
+
 TEST(TCP, AnotherFailureGivesUpAtOnce)
 {
     LoopbackTcpPeer peer;

@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
+#include <regex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -192,6 +195,33 @@ TEST(Tavik, ASendAfterTheAdapterWasPulledOutSaysThePortCannotBeOpened)
     adapter.PlugIn();
     EXPECT_TRUE(SendAllThroughTavik(port, kCommand));
     EXPECT_EQ(port.Failure(), "");
+}
+
+// The adapter is pulled out while a long command is being written to it (its far end reads nothing, so the write
+// waits for room): the reason says that the device went away part-way and how much of the command was written.
+TEST(TavikPulledOut, ACommandCutByAPulledAdapterSaysTheDeviceWentAwayAndHowMuchWasWritten)
+{
+    PluggableSerialPort adapter;
+    ScopedSerialPortMapping mapping(8, adapter.Path());
+    CTavik port;
+    ASSERT_TRUE(port.Open("Tavik://0.0.0.0/COM=8&SETTING=9600,N,8,1"));
+    const std::vector<uint8_t> command(1 << 20, 0x5A);
+    adapter.Device().StopReading();
+
+    std::atomic<bool> sent{true};
+    std::jthread writer([&] { sent = SendAllThroughTavik(port, command); });
+    ASSERT_TRUE(adapter.Device().WaitForUnreadBytes()) << "the command never began";
+    adapter.PullOut();
+    writer.join();
+
+    EXPECT_FALSE(sent.load());
+    const std::regex reason("COM8 went away while the command was being written: ([0-9]+) of its 1048576 bytes were "
+                            "written\\.");
+    std::smatch written;
+    const std::string failure = port.Failure();
+    ASSERT_TRUE(std::regex_match(failure, written, reason)) << failure;
+    EXPECT_GT(std::stoul(written[1]), 0u);
+    EXPECT_LT(std::stoul(written[1]), command.size());
 }
 
 } // namespace

@@ -120,9 +120,31 @@ TEST_F(MatrixScriptRun, AnswersFalseWithTheReasonWhenNotEveryCommandReachedThePo
     port.failing = true;
     CapturedDebugOutput output;
     EXPECT_FALSE(runner.Run(port, {{1, {2}}}, &delay, false));
-    EXPECT_EQ(runner.Failure(), "The port did not take 2 of the 2 writes of the command bytes.\n");
+    EXPECT_EQ(runner.Failure(), "2 of the 2 writes of the command bytes did not go out: the port failed at write 1 and "
+                                "was not tried again.\n");
     EXPECT_EQ(output.Text(), runner.Failure());
     EXPECT_EQ(delay, 77) << "a switch that did not reach the matrix has no delay to wait";
+}
+
+// A port that fails a write is not tried again in the request, and the walk waits no more: what is left would not go
+// out. The next request tries the port again.
+TEST_F(MatrixScriptRun, AfterAWriteThatFailedThePortIsNotTriedAgainAndNothingMoreIsWaited)
+{
+    const std::string globals = "const string sp = '^-^'; const uint nRepeat = 3; const uint nCmdDelay = 10;";
+    port.takes = 3;
+    RunScript(globals, "'AB^-^CD^-^EF'");
+    EXPECT_EQ(port.writes, (std::vector<std::string>{"AB", "AB", "AB", "CD"}));
+    EXPECT_EQ(clock.Sleeps(), std::vector<std::chrono::milliseconds>(3, 10ms));
+    EXPECT_EQ(runner.Failure(), "4 of the 7 writes of the command bytes did not go out: the port failed at write 4 and "
+                                "was not tried again.\n");
+    EXPECT_EQ(host.Logged(), "\nswitch(ok): AB\nswitch(ok): AB\nswitch(ok): AB\nswitch(failed): CD"
+                             "\nswitch(failed): CD\nswitch(failed): CD\nswitch(failed): EF");
+
+    port.takes = 7;
+    RunScript(globals, "'GH^-^IJ'");
+    EXPECT_EQ(port.writes.size(), 8u);
+    EXPECT_EQ(runner.Failure(),
+        "1 of the 4 writes of the command bytes did not go out: the port failed at write 4.\n");
 }
 
 // A runner left without a script (none yet, a compile that failed, a model without one) tells its caller so at
