@@ -138,8 +138,8 @@ TEST(MatrixScriptEditor, SaveOfAnEndlessLoopIsRefusedWithItsReasonAndStoresNothi
 }
 
 // Save says in words what a field must hold: a delay that a stored script brought into its field in hex is refused as
-// it stands there; once it is mended, the empty test field of the block that Save tries is named. The store keeps
-// what it held.
+// it stands there; once it is mended, the empty test field of the block that Save tries is named, and the one-to-many
+// "Outputs" only once that block is filled in, with the focus on it. The store keeps what it held.
 TEST(MatrixScriptEditor, SaveNamesADelayThatIsNotPlainAndAnEmptyTestFieldInWords)
 {
     RunOnOwnXServer([] {
@@ -173,9 +173,17 @@ TEST(MatrixScriptEditor, SaveNamesADelayThatIsNotPlainAndAnEmptyTestFieldInWords
 
                 TypeInto(editor, 1036, "50");
                 FindControl<QPlainTextEdit>(editor, 1042)->setPlainText("");
+                TypeInto(editor, 1044, "");
                 TypeInto(editor, 1033, "");
                 saveAnswers("Save first tries a switch with the test fields' sample: fill in \"Input\" of \"One input "
                             "to one output\".");
+
+                TypeInto(editor, 1033, "1");
+                FindControl<QPlainTextEdit>(editor, 1042)->setPlainText("code += chr(input);");
+                saveAnswers("Save first tries a switch with the test fields' sample: fill in \"Outputs\" of \"One "
+                            "input to many outputs\".");
+                QLineEdit* outputs = FindControl<QLineEdit>(editor, 1044);
+                EXPECT_TRUE(WaitUntil([&] { return editor.focusWidget() == outputs; }, kTrialBoundMs));
                 EXPECT_EQ(RawQuery(program.DatabasePath(), stored), before);
             });
         });

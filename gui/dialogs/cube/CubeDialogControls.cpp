@@ -17,16 +17,6 @@
 
 #include <string>
 
-namespace {
-
-void RefuseField(QLineEdit& field)
-{
-    UserPrompts().Beep();
-    field.setFocus();
-}
-
-} // namespace
-
 QPushButton* OsdKeyButton(QWidget* parent, const OSD_KEY_BUTTON& button)
 {
     QPushButton* control = NoDefaultButton(parent, button.id, button.caption);
@@ -86,6 +76,12 @@ QBoxLayout* OkCancelRow(QDialog* dialog)
     row->addWidget(ok);
     row->addWidget(cancel);
     return row;
+}
+
+void RefuseField(QLineEdit& field)
+{
+    UserPrompts().Beep();
+    field.setFocus();
 }
 
 std::vector<std::optional<int>> ReadSignedFields(std::initializer_list<QLineEdit*> fields)

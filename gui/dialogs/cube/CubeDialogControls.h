@@ -45,6 +45,8 @@ QBoxLayout* CubeListRow(QWidget* parent, int comboId, QComboBox*& combo);
 // OK (1) and Cancel (2), which close the dialog.
 QBoxLayout* OkCancelRow(QDialog* dialog);
 
+// Beeps and puts the focus on the field, which holds what cannot be used.
+void RefuseField(QLineEdit& field);
 // Reads the fields in order as signed decimal numbers. The first one that does not read beeps and takes the focus;
 // it and the fields after it answer nothing, so no action sends a value that was not read just now.
 std::vector<std::optional<int>> ReadSignedFields(std::initializer_list<QLineEdit*> fields);

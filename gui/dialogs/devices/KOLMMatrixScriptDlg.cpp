@@ -110,8 +110,8 @@ void CKOLMMatrixScriptDlg::BuildControls()
     grid->addWidget(switchDelay_, 0, 5);
     grid->addWidget(BlockGroup(this, kOneToOneTitle, oneToOne_, kInputCaption, oneInput_, kOutputCaption, oneOutput_,
                         DialogButton(this, 1035, "Test")), 1, 2, 2, 4);
-    grid->addWidget(BlockGroup(this, kOneToMoreTitle, oneToMore_, kInputCaption, moreInput_, "Outputs", moreOutputs_,
-                        DialogButton(this, 1045, "Test")), 3, 2, 2, 4);
+    grid->addWidget(BlockGroup(this, kOneToMoreTitle, oneToMore_, kInputCaption, moreInput_, kOutputsCaption,
+                        moreOutputs_, DialogButton(this, 1045, "Test")), 3, 2, 2, 4);
     auto* results = new QGroupBox("Test result", this);
     auto* resultRows = new QGridLayout(results);
     resultRows->addWidget(new QLabel("Text", results), 0, 0);

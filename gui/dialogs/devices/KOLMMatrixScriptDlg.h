@@ -5,8 +5,10 @@
 
 #include <QDialog>
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -34,6 +36,7 @@ private:
     static constexpr const char* kOneToMoreTitle = "One input to many outputs";
     static constexpr const char* kInputCaption = "Input";
     static constexpr const char* kOutputCaption = "Output";
+    static constexpr const char* kOutputsCaption = "Outputs";
 
     void BuildControls();
     void FillModels();
@@ -43,9 +46,13 @@ private:
     // False when a delay field holds anything but a plain decimal within a script's 32-bit delay, refused with the
     // value as typed.
     bool DelaysFit();
-    // The number in a test field of the block with the caption; none when it holds none, which a save says in words.
+    // Tells that a test field of the block with the caption holds no sample: a save says it in words, a test beeps.
+    void RefuseMissingSample(QLineEdit& field, MATRIX_SCRIPT_MODE mode, const char* block, const char* caption);
+    // The number in a test field of the block with the caption; none when it holds none.
     std::optional<unsigned> ReadSample(QLineEdit& field, MATRIX_SCRIPT_MODE mode, const char* block,
                                        const char* caption);
+    // The outputs of the one-to-many test field; none when it names none.
+    std::optional<std::vector<uint32_t>> ReadOutputsSample(MATRIX_SCRIPT_MODE mode);
     // The script composed in the mode, tried as a switch of the sample of the block that it runs (the input and
     // outputs of that block's test fields); none when a field refused its text. Clears the reason of the trial before.
     std::optional<MATRIX_TRIAL> Trial(MATRIX_SCRIPT_MODE mode);

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -47,18 +48,39 @@ bool CKOLMMatrixScriptDlg::DelaysFit()
     return true;
 }
 
-std::optional<unsigned> CKOLMMatrixScriptDlg::ReadSample(QLineEdit& field, MATRIX_SCRIPT_MODE mode, const char* block,
-                                                         const char* caption)
+void CKOLMMatrixScriptDlg::RefuseMissingSample(QLineEdit& field, MATRIX_SCRIPT_MODE mode, const char* block,
+                                               const char* caption)
 {
     // A beep would not tell why Save needs a test field.
-    if (mode == MATRIX_SCRIPT_MODE::Save && field.text().trimmed().isEmpty()) {
+    if (mode == MATRIX_SCRIPT_MODE::Save) {
         Refuse(this,
             QString("Save first tries a switch with the test fields' sample: fill in \"%1\" of \"%2\".")
                 .arg(caption, block),
             &field);
+        return;
+    }
+    RefuseField(field);
+}
+
+std::optional<unsigned> CKOLMMatrixScriptDlg::ReadSample(QLineEdit& field, MATRIX_SCRIPT_MODE mode, const char* block,
+                                                         const char* caption)
+{
+    if (field.text().trimmed().isEmpty()) {
+        RefuseMissingSample(field, mode, block, caption);
         return std::nullopt;
     }
     return ReadUnsignedField(field, 0, std::numeric_limits<unsigned>::max());
+}
+
+std::optional<std::vector<uint32_t>> CKOLMMatrixScriptDlg::ReadOutputsSample(MATRIX_SCRIPT_MODE mode)
+{
+    // Commas and blanks alone name no output: the switch would try nothing of the block.
+    const QString text = moreOutputs_->text();
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c == ',' || c.isSpace(); })) {
+        RefuseMissingSample(*moreOutputs_, mode, kOneToMoreTitle, kOutputsCaption);
+        return std::nullopt;
+    }
+    return OutputsFromText(text.toStdString());
 }
 
 std::optional<MATRIX_TRIAL> CKOLMMatrixScriptDlg::Trial(MATRIX_SCRIPT_MODE mode)
@@ -73,7 +95,10 @@ std::optional<MATRIX_TRIAL> CKOLMMatrixScriptDlg::Trial(MATRIX_SCRIPT_MODE mode)
         const std::optional<unsigned> input = ReadSample(*moreInput_, mode, kOneToMoreTitle, kInputCaption);
         if (!input)
             return std::nullopt;
-        return TestRunMatrixScript(script, *input, OutputsFromText(moreOutputs_->text().toStdString()));
+        const std::optional<std::vector<uint32_t>> outputs = ReadOutputsSample(mode);
+        if (!outputs)
+            return std::nullopt;
+        return TestRunMatrixScript(script, *input, *outputs);
     }
     const std::optional<unsigned> input = ReadSample(*oneInput_, mode, kOneToOneTitle, kInputCaption);
     if (!input)

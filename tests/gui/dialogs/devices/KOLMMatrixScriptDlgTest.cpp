@@ -179,15 +179,19 @@ TEST(MatrixScriptOutputs, EachNonEmptyPieceGivesItsLeadingNumber)
 
 TEST_F(MatrixScriptDlgTest, ATestFieldThatIsNoNumberBeepsTakesTheFocusAndRunsNothing)
 {
-    const std::pair<int, int> cases[] = {{1033, 1035}, {1034, 1035}, {1043, 1045}};
-    for (const auto& [field, button] : cases) {
+    const struct {
+        int field;
+        int button;
+        QString text;
+    } cases[] = {{1033, 1035, ""}, {1034, 1035, ""}, {1043, 1045, ""}, {1044, 1045, ""}, {1044, 1045, ", ,"}};
+    for (const auto& [field, button, text] : cases) {
         SCOPED_TRACE(field);
         CKOLMMatrixScriptDlg dialog;
         dialog.show();
         SetBlock(dialog, 1032, "code += 'x';");
         SetBlock(dialog, 1042, "code += 'y';");
         Box(dialog, 1008).setPlainText("before");
-        Type(dialog, field, "");
+        Type(dialog, field, text);
         const int beeps = seams.prompts->beeps;
 
         Click(dialog, button);
@@ -263,11 +267,12 @@ TEST_F(MatrixScriptDlgTest, SavingStoresTheComposedScriptAfterTheQuestionAndList
         std::string model;
         QString cmdDelay;
         QString oneToMore;
+        QString outputs; // the one-to-many test field, which a save without that block does not try
         std::vector<std::string> holds;
     } cases[] = {
-        {"  New One ", "New One", "", "",
+        {"  New One ", "New One", "", "", "",
             {"const bool bMore = false;\r\n", "const uint nCmdDelay = 0;\r\n", "const uint nSwitchDelay = 5;\r\n"}},
-        {"Zz Many", "Zz Many", "30", "  code += chr(input);\n",
+        {"Zz Many", "Zz Many", "30", "  code += chr(input);\n", "7",
             {"const bool bMore = true;\r\n", "const uint nCmdDelay = 30;\r\n",
                 "{//begin_one_to_more\r\ncode += chr(input);\r\n}//end_one_to_more"}},
     };
@@ -280,6 +285,7 @@ TEST_F(MatrixScriptDlgTest, SavingStoresTheComposedScriptAfterTheQuestionAndList
         Type(dialog, 1037, "5");
         SetBlock(dialog, 1032, "code += chr(output);\ncode += chr(input);");
         SetBlock(dialog, 1042, c.oneToMore);
+        Type(dialog, 1044, c.outputs);
         seams.prompts->questions.clear();
 
         Click(dialog, 1);
@@ -318,6 +324,8 @@ TEST_F(MatrixScriptDlgTest, AnExistingModelOfAnyCaseIsReplacedWithoutANewRow)
 TEST_F(MatrixScriptDlgTest, ARefusedOrCancelledSaveStoresNothing)
 {
     const QString notCorrect = "The matrix protocol script is not correct!";
+    const QString fillInOutputs = "Save first tries a switch with the test fields' sample: fill in \"Outputs\" of "
+                                  "\"One input to many outputs\".";
     const struct {
         const char* name;
         QString model;
@@ -327,9 +335,11 @@ TEST_F(MatrixScriptDlgTest, ARefusedOrCancelledSaveStoresNothing)
         std::vector<QString> messages;
         size_t questions;
         std::string reason; // beside the result boxes, as a trial of the script shows it
-        // A test field emptied, with the one-to-many block that decides which block's sample Save tries.
+        // A test field emptied (to the text given), with the one-to-many block that decides which block's sample
+        // Save tries.
         int emptiedField = 0;
         QString oneToMore = {};
+        QString emptiedTo = {};
     } cases[] = {
         {"BlankModel", "   ", "50", "code += 'a';", true, {"Please input matrix model!"}, 0, ""},
         {"BlockThatDoesNotBuild", "M1", "50", "code += ;", true, {notCorrect}, 0,
@@ -362,6 +372,9 @@ TEST_F(MatrixScriptDlgTest, ARefusedOrCancelledSaveStoresNothing)
             {"Save first tries a switch with the test fields' sample: fill in \"Input\" of \"One input to many "
              "outputs\"."},
             0, "", 1043, "code += 'b';"},
+        {"EmptyOneToManyOutputs", "M1", "50", "code += 'a';", true, {fillInOutputs}, 0, "", 1044, "code += 'b';"},
+        {"OneToManyOutputsOfSeparatorsOnly", "M1", "50", "code += 'a';", true, {fillInOutputs}, 0, "", 1044,
+            "code += 'b';", " , ,"},
     };
     const RAW_ROWS before = StoredScripts();
     for (const auto& c : cases) {
@@ -377,7 +390,7 @@ TEST_F(MatrixScriptDlgTest, ARefusedOrCancelledSaveStoresNothing)
         SetBlock(dialog, 1032, c.block);
         SetBlock(dialog, 1042, c.oneToMore);
         if (c.emptiedField != 0)
-            Type(dialog, c.emptiedField, "");
+            Type(dialog, c.emptiedField, c.emptiedTo);
         const int beeps = seams.prompts->beeps;
 
         Click(dialog, 1);
