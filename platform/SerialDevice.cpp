@@ -2,6 +2,8 @@
 
 #include "platform/SerialBaudRate.h"
 #include "platform/SerialLineFormat.h"
+#include "platform/SerialOutput.h"
+#include "platform/SerialStallWatch.h"
 
 #include <algorithm>
 #include <array>
@@ -154,25 +156,25 @@ bool DiscardSerialInput(int descriptor)
     return tcflush(descriptor, TCIFLUSH) == 0;
 }
 
-SERIAL_WRITE WriteSerialDevice(int descriptor, std::span<const uint8_t> bytes, uint32_t timeoutMs)
+SERIAL_WRITE WriteSerialDevice(int descriptor, std::span<const uint8_t> bytes, std::chrono::milliseconds stallBound)
 {
-    const SteadyTime deadline = DeadlineAfter(timeoutMs);
+    CSerialStallWatch watch(stallBound);
     SERIAL_WRITE result;
     while (result.written < bytes.size()) {
-        const std::span<const uint8_t> rest = bytes.subspan(result.written);
-        const ssize_t written = write(descriptor, rest.data(), rest.size());
-        if (written > 0) {
-            result.written += static_cast<size_t>(written);
+        const long taken = WriteSerialOutput(descriptor, bytes.subspan(result.written));
+        if (taken > 0) {
+            result.written += static_cast<size_t>(taken);
+            watch.Progressed();
             continue;
         }
-        if (written < 0 && errno == EINTR)
+        if (taken < 0 && errno == EINTR)
             continue;
-        const Readiness readiness
-            = written == 0 || errno != EAGAIN ? Readiness::Failed : WaitFor(descriptor, POLLOUT, deadline);
-        if (readiness == Readiness::TimedOut)
-            result.end = SerialWriteEnd::Stalled;
-        else if (readiness == Readiness::Failed)
+        // A full driver buffer has room again as soon as a byte has left the line, so the bytes taken tell a line
+        // that still drains from one that stopped.
+        if (taken == 0 || errno != EAGAIN)
             result.end = SerialWriteEnd::DeviceGone;
+        else if (!watch.NextLook())
+            result.end = SerialWriteEnd::Stalled;
         if (!result)
             return result;
     }

@@ -3,6 +3,7 @@
 #include "platform/SerialSettings.h"
 #include "platform/SerialWrite.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -29,8 +30,9 @@ uint64_t SerialSettingsApplied();
 bool SerialDeviceHungUp(int descriptor);
 // Discards unread input.
 bool DiscardSerialInput(int descriptor);
-// Writes every byte within the time-out: Stalled when the device does not take them in time, DeviceGone when the
-// line fails under the write; either way with the count of the bytes written before.
-SERIAL_WRITE WriteSerialDevice(int descriptor, std::span<const uint8_t> bytes, uint32_t timeoutMs);
+// Writes every byte, however long a slow line takes: Stalled once the driver took no byte for the stall bound (its
+// buffer full and nothing leaving the line), DeviceGone when the line fails under the write; either way with the
+// count of the bytes written before. Its looks at a full line are spaced out on the program's clock.
+SERIAL_WRITE WriteSerialDevice(int descriptor, std::span<const uint8_t> bytes, std::chrono::milliseconds stallBound);
 // Reads until the buffer is full or the time-out passes: the count read, -1 on an error or a hang-up.
 long ReadSerialDevice(int descriptor, std::span<uint8_t> buffer, uint32_t timeoutMs);

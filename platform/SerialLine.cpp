@@ -31,12 +31,12 @@ SERIAL_WRITE CSerialLineAccess::PrepareWrite(std::chrono::milliseconds stallBoun
     return {};
 }
 
-SERIAL_WRITE CSerialLineAccess::Write(std::span<const uint8_t> bytes, uint32_t timeoutMs)
+SERIAL_WRITE CSerialLineAccess::Write(std::span<const uint8_t> bytes, std::chrono::milliseconds stallBound)
 {
     const int descriptor = Device();
     if (descriptor < 0)
         return {NoDevice(), 0};
-    const SERIAL_WRITE written = WriteSerialDevice(descriptor, bytes, timeoutMs);
+    const SERIAL_WRITE written = WriteSerialDevice(descriptor, bytes, stallBound);
     if (!written)
         Break();
     return written;

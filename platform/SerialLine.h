@@ -60,7 +60,7 @@ public:
     // be opened, DeviceGone when the device that the turn reached is gone.
     SERIAL_WRITE PrepareWrite(std::chrono::milliseconds stallBound);
     // As WriteSerialDevice, and NotOpened or DeviceGone as PrepareWrite; a failed write breaks the line.
-    SERIAL_WRITE Write(std::span<const uint8_t> bytes, uint32_t timeoutMs);
+    SERIAL_WRITE Write(std::span<const uint8_t> bytes, std::chrono::milliseconds stallBound);
     // As ReadSerialDevice.
     long Read(std::span<uint8_t> buffer, uint32_t timeoutMs);
     std::optional<SERIAL_SETTINGS> Settings();

@@ -7,7 +7,7 @@ enum class SerialWriteEnd {
     Written,
     // No device could be opened for it.
     NotOpened,
-    // The device took no more within the time-out, or its output queue did not drain.
+    // The line made no progress for the stall bound: its driver took no more bytes, or its output queue did not drain.
     Stalled,
     // The device went away under the write (it hung up, as a pulled-out adapter does).
     DeviceGone,

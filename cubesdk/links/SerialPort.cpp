@@ -70,12 +70,12 @@ uint32_t CSerialPort::Write(const std::vector<uint8_t>& frame)
     const auto lock = Lock();
     if (uses_.empty())
         return SERIAL_NOT_OPEN;
-    const uint32_t timeoutMs = TotalTimeout(timeouts_.writeTotalMultiplier, timeouts_.writeTotalConstant, frame.size());
+    const std::chrono::milliseconds stallBound(
+        TotalTimeout(timeouts_.writeTotalMultiplier, timeouts_.writeTotalConstant, frame.size()));
     bool written = false;
     {
         CSerialLineAccess line = uses_.back().Access();
-        written = line.PrepareWrite(std::chrono::milliseconds(timeoutMs))
-                  && (frame.empty() || line.Write(frame, timeoutMs));
+        written = line.PrepareWrite(stallBound) && (frame.empty() || line.Write(frame, stallBound));
     }
     if (written)
         return SERIAL_DONE;

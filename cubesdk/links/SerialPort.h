@@ -13,7 +13,8 @@ namespace qov2 {
 // Answers of the port's writes and reads.
 enum SERIAL_ANSWER : uint32_t { SERIAL_DONE = 0, SERIAL_FAILED = 1, SERIAL_NOT_OPEN = 2, SERIAL_TIMED_OUT = 3 };
 
-// How long the port's reads and writes may wait, in milliseconds: a total of multiplier x bytes + constant.
+// How long the port's reads may wait and its writes may go without progress, in milliseconds: a total of
+// multiplier x bytes + constant.
 struct SERIAL_TIMEOUTS {
     uint32_t readInterval = 0;
     uint32_t readTotalMultiplier = 0;
@@ -43,9 +44,9 @@ public:
     bool Configure(std::string_view settings);
     // Sets the read interval, the read total and the write total to the time-out.
     bool SetTimeouts(uint32_t timeoutMs);
-    // Readies the shared line (CSerialLineAccess::PrepareWrite, whose drain may stall for the write time-out), then
-    // writes: SERIAL_DONE, SERIAL_FAILED (the line is broken for every user and the port gives back its uses, so
-    // that the next send opens the device again) or SERIAL_NOT_OPEN.
+    // Readies the shared line (CSerialLineAccess::PrepareWrite), then writes, both failing only once the line made no
+    // progress for the write time-out: SERIAL_DONE, SERIAL_FAILED (the line is broken for every user and the port
+    // gives back its uses, so that the next send opens the device again) or SERIAL_NOT_OPEN.
     uint32_t Write(const std::vector<uint8_t>& frame);
     // An empty buffer takes up to 1024 bytes in one read; a sized one is filled. SERIAL_DONE, SERIAL_FAILED or
     // SERIAL_TIMED_OUT (what a sized read got so far stays in the buffer).

@@ -67,11 +67,11 @@ TEST_F(SerialHandleTableTest, AWriteOfOneUserKeepsWhatTheOtherQueuedAndInputGoes
     peer_.StopReading();
     const std::vector<uint8_t> queued = Counting(6000, 0);
     const std::vector<uint8_t> next = Counting(16, 0x80);
-    ASSERT_TRUE(first.Access().Write(queued, 2000));
+    ASSERT_TRUE(first.Access().Write(queued, 2000ms));
     {
         CSerialLineAccess line = second.Access();
         ASSERT_TRUE(line.PrepareWrite(2000ms));
-        ASSERT_TRUE(line.Write(next, 2000));
+        ASSERT_TRUE(line.Write(next, 2000ms));
     }
     peer_.ResumeReading();
     std::vector<uint8_t> both = queued;
@@ -100,7 +100,7 @@ TEST_F(SerialHandleTableTest, TwoThreadsOpeningWritingAndReleasingOneLineLoseNoF
             ASSERT_TRUE(line);
             CSerialLineAccess turn = line.Access();
             ASSERT_TRUE(turn.PrepareWrite(2000ms));
-            ASSERT_TRUE(turn.Write(frame, 2000));
+            ASSERT_TRUE(turn.Write(frame, 2000ms));
         }
     };
     std::thread other(user, uint8_t{0x11});

@@ -61,7 +61,7 @@ protected:
     static bool WriteThrough(const CSerialLineUse& use, const std::vector<uint8_t>& bytes)
     {
         CSerialLineAccess line = use.Access();
-        return line.PrepareWrite(2000ms) && line.Write(bytes, 2000);
+        return line.PrepareWrite(2000ms) && line.Write(bytes, 2000ms);
     }
 
     PtySerialPeer peer_{23};
@@ -76,7 +76,7 @@ TEST_F(SerialLineFailure, AFailedWriteBreaksTheLineForEveryUserAndTheOthersNextW
 {
     ASSERT_TRUE(first_.Access().Apply({4800, 'N', 8, SerialStopBits::Two}));
     peer_.StopReading();
-    const SERIAL_WRITE stalled = first_.Access().Write(std::vector<uint8_t>(1 << 20, 0x55), 50);
+    const SERIAL_WRITE stalled = first_.Access().Write(std::vector<uint8_t>(1 << 20, 0x55), 50ms);
     EXPECT_EQ(stalled.end, SerialWriteEnd::Stalled);
     EXPECT_GT(stalled.written, 0u) << "the line took nothing before it backed up";
     EXPECT_LT(stalled.written, 1u << 20);

@@ -33,12 +33,12 @@ TEST_F(SerialLineReplug, ATurnNeverGoesOnOnTheDeviceThatReplacedTheOneItBeganOn)
     {
         CSerialLineAccess turn = use_.Access();
         ASSERT_TRUE(turn.PrepareWrite(2000ms));
-        ASSERT_TRUE(turn.Write(head, 2000));
+        ASSERT_TRUE(turn.Write(head, 2000ms));
         ASSERT_TRUE(old.WaitForBytes(head.size()));
         adapter_.PlugIn();
         old.CloseMaster();
 
-        const SERIAL_WRITE cut = turn.Write(rest, 2000);
+        const SERIAL_WRITE cut = turn.Write(rest, 2000ms);
         EXPECT_EQ(cut.end, SerialWriteEnd::DeviceGone);
         EXPECT_EQ(cut.written, 0u);
         std::vector<uint8_t> read(16);
@@ -53,7 +53,7 @@ TEST_F(SerialLineReplug, ATurnNeverGoesOnOnTheDeviceThatReplacedTheOneItBeganOn)
     {
         CSerialLineAccess turn = use_.Access();
         ASSERT_TRUE(turn.PrepareWrite(2000ms));
-        ASSERT_TRUE(turn.Write(rest, 2000));
+        ASSERT_TRUE(turn.Write(rest, 2000ms));
     }
     ASSERT_TRUE(adapter_.Device().WaitForBytes(rest.size()));
     EXPECT_EQ(adapter_.Device().ReceivedUpToNow(), rest);

@@ -43,7 +43,7 @@ TEST_F(SerialLineTest, AWriteTheLineDoesNotTakeGivesUpAfterTheWriteTimeOut)
     peer_.StopReading();
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(port.Write(std::vector<uint8_t>(1 << 20, 0x55)), SERIAL_FAILED);
-    // Without the new time-out the port would wait out the whole 3000 ms from the write's start, which follows ours.
+    // Under the time-out it had, the port would give a line that makes no progress 3000 ms.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(3000));
     EXPECT_EQ(port.Handle(), -1);
     EXPECT_TRUE(CSerialHandleTable::GetInstance().Empty());

@@ -2,8 +2,11 @@
 
 #include "platform/SerialDevice.h"
 #include "platform/SerialHandleTable.h"
+#include "support/FakeClock.h"
+#include "support/NumberedBytes.h"
 #include "support/PluggableSerialPort.h"
 #include "support/PtySerialPeer.h"
+#include "support/SerialDriverAtRate.h"
 #include "support/TempDir.h"
 #include "support/TestSerialPorts.h"
 
@@ -11,7 +14,9 @@
 
 #include <atomic>
 #include <filesystem>
+#include <numeric>
 #include <regex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -179,6 +184,50 @@ TEST(Tavik, AWriteThatMakesNoProgressGivesUp)
     const std::vector<uint8_t> flood(1 << 20, 0x5A);
     EXPECT_FALSE(SendAllThroughTavik(port, flood));
     EXPECT_EQ(port.Failure(), "COM7 did not take the command.");
+}
+
+// COM7's adapter at a rate, whose driver takes bytes only as room comes back in its buffer.
+class TavikOnASlowLine : public testing::TestWithParam<uint32_t> {};
+
+// A command far longer than the driver holds goes out whole while the line drains, however long that takes at the
+// rate: the port waits on the program's clock for the room that each byte leaving makes, and no wait is a stall.
+TEST_P(TavikOnASlowLine, TakesACommandOfTenKilobytesWhole)
+{
+    const uint32_t rate = GetParam();
+    FakeClock clock;
+    PtySerialPeer peer(7);
+    SerialDriverAtRate driver(rate);
+    CTavik port;
+    ASSERT_TRUE(port.Open("Tavik://0.0.0.0/COM=7&SETTING=" + std::to_string(rate) + ",N,8,1"));
+    const std::vector<uint8_t> command = NumberedBytes(10 << 10, 0);
+
+    const auto start = clock.Now();
+    EXPECT_TRUE(SendAllThroughTavik(port, command));
+    EXPECT_EQ(port.Failure(), "");
+    const auto outOfTheBuffer
+        = std::chrono::milliseconds((command.size() - SerialDriverAtRate::kBufferSize) * 10'000 / rate);
+    EXPECT_GE(clock.Now() - start, outOfTheBuffer);
+    EXPECT_LT(clock.Now() - start, outOfTheBuffer + 100ms) << "the port waited longer than the bytes took";
+    ASSERT_TRUE(peer.WaitForBytes(command.size()));
+    EXPECT_EQ(peer.Received(), command);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, TavikOnASlowLine, testing::Values(9600u, 4800u, 1200u));
+
+// The line drains nothing: the command fills the driver's buffer, then costs one stall of 2 s on the program's
+// clock, and the port says the line did not take it.
+TEST(TavikOnAStuckLine, ACommandStallsOnceFor2Seconds)
+{
+    FakeClock clock;
+    PtySerialPeer peer(7);
+    SerialDriverAtRate driver(0);
+    CTavik port;
+    ASSERT_TRUE(port.Open("Tavik://0.0.0.0/COM=7&SETTING=9600,N,8,1"));
+
+    EXPECT_FALSE(SendAllThroughTavik(port, NumberedBytes(10 << 10, 0)));
+    EXPECT_EQ(port.Failure(), "COM7 did not take the command.");
+    const std::vector<std::chrono::milliseconds> waits = clock.Sleeps();
+    EXPECT_EQ(std::accumulate(waits.begin(), waits.end(), 0ms), 2000ms);
 }
 
 // The adapter is pulled out while the port holds its line: the send fails, and what fails is opening it again.
