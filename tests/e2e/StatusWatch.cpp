@@ -2,9 +2,10 @@
 
 #include "DialogControls.h"
 
+#include "gui/shell/seams/StatusLineEvent.h"
+
 #include <QMainWindow>
 #include <QStatusBar>
-#include <QStatusTipEvent>
 
 CStatusWatch::CStatusWatch(QMainWindow& frame) : frame_(frame)
 {
@@ -23,8 +24,8 @@ bool CStatusWatch::WaitFor(const QString& line) const
 
 bool CStatusWatch::eventFilter(QObject* watched, QEvent* event)
 {
-    // A status line goes up from the widget that tells it to the main window, which shows it.
-    if (watched == &frame_ && event->type() == QEvent::StatusTip)
-        lines_ << static_cast<QStatusTipEvent*>(event)->tip();
+    // An operation's line goes to the main window, which shows it; the hints of menus and buttons are no lines.
+    if (watched == &frame_ && event->type() == CStatusLineEvent::Kind())
+        lines_ << static_cast<CStatusLineEvent*>(event)->Line();
     return false;
 }

@@ -12,6 +12,8 @@
 #include "gui/shell/canvas/KOLMWnd.h"
 #include "gui/shell/frame/MainFrame.h"
 
+#include <QMenuBar>
+
 #include <functional>
 #include <optional>
 
@@ -275,5 +277,41 @@ TEST(WallGestures, WithThePanelsAdapterPulledOutAMoveResizeOrDoubleClickSaysTheP
         XDrag(window, session.Body(id), canvas, back - QPoint(session.Cell().x(), 0));
         session.ExpectAnswer(session.MoveLine(id, 0, 0, 2, 2), WindowFrame(0, 0, 2, 2));
         session.ExpectWindowAt(id, 0, 0, 2, 2);
+    });
+}
+
+// For a drop that opened nothing the status bar is the only trace. Its line stays while the pointer passes over the
+// menu bar, whose hint may cover it only while the pointer is there, until the next drop's line replaces it, failed
+// or not; before any line the status bar says "Ready".
+TEST(WallGestures, ADropsLineStaysInTheStatusBarWhenThePointerPassesOverTheMenuBarUntilTheNextDropsLine)
+{
+    RunGestureSession([](CGestureSession& session, CProgramRun& program) {
+        CKOLMView& canvas = session.Canvas();
+        QMenuBar& menuBar = *session.Frame().menuBar();
+        QAction* system = menuBar.actions().front();
+        const auto passOverTheMenuBar = [&](const QString& line) {
+            XMoveTo(menuBar, menuBar.actionGeometry(system).center());
+            EXPECT_EQ(menuBar.activeAction(), system) << "the pointer is not on \"System\"";
+            XMoveTo(canvas, CubeCentre(canvas, 1, 3));
+            EXPECT_TRUE(WaitUntil([&] { return session.StatusText() == line; }))
+                << "after the menu bar the status bar says \"" << session.StatusText().toStdString() << "\"";
+        };
+        passOverTheMenuBar("Ready");
+
+        // The first drop finds the line gone as it writes, the next cannot open the port.
+        program.Adapter(1).PullOut();
+        for (const QString reason : {"the command did not go out on COM1", "COM1 cannot be opened or configured"}) {
+            session.Watch();
+            session.XDropSignal("HDMI", CubeCentre(canvas, 0, 0));
+            const QString failed = "Window could not be opened: HDMI (" + reason + ")";
+            session.ExpectAnswer(failed, {});
+            EXPECT_TRUE(canvas.Windows().empty());
+            passOverTheMenuBar(failed);
+        }
+
+        program.Adapter(1).PlugIn();
+        const int id = session.DropOnCube(0, 0);
+        ASSERT_GE(id, 0);
+        passOverTheMenuBar(QString("Window %1 opened: HDMI").arg(id));
     });
 }

@@ -7,6 +7,7 @@
 #include "gui/shell/frame/ProportionalSplitter.h"
 #include "gui/shell/seams/GuiSeams.h"
 #include "gui/shell/seams/ShellState.h"
+#include "gui/shell/seams/StatusLineEvent.h"
 #include "gui/shell/seams/WindowMessages.h"
 #include "gui/shell/views/KOLMResourceListView.h"
 #include "gui/shell/views/KOLMResourceTreeView.h"
@@ -43,12 +44,12 @@ CMainFrame::CMainFrame(std::function<void()> shutdownServer, QWidget* parent)
     BuildMenu();
     BuildToolBar();
     statusBar()->setObjectName("59393");
-    // The idle text comes back whenever a command's hint goes.
+    // The last operation's line, or the idle text before any, comes back whenever a command's hint goes.
     connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& text) {
         if (text.isEmpty())
-            statusBar()->showMessage("Ready");
+            statusBar()->showMessage(statusLine_);
     });
-    statusBar()->showMessage("Ready");
+    statusBar()->showMessage(statusLine_);
     BuildPanes();
     sink_ = std::make_shared<CMainFrameSink>(this, canvas_);
     CZOLTMsgBroadcaster::GetInstance().SetSink(sink_);
@@ -102,6 +103,11 @@ bool CMainFrame::event(QEvent* event)
 {
     if (auto* message = AsWindowMessage<VMSG>(event, WM_RESOURCE_EVENT)) {
         OnResourceEvent(message->Take());
+        return true;
+    }
+    if (event->type() == CStatusLineEvent::Kind()) {
+        statusLine_ = static_cast<CStatusLineEvent*>(event)->Line();
+        statusBar()->showMessage(statusLine_);
         return true;
     }
     return QMainWindow::event(event);

@@ -79,6 +79,8 @@ private:
 
     std::function<void()> shutdownServer_;
     bool shutDown_ = false;
+    // What the status bar shows when no hint does.
+    QString statusLine_ = "Ready";
     std::map<int, QAction*> commands_;
     QToolBar* toolBar_ = nullptr;
     CProportionalSplitter* mainSplitter_ = nullptr;

@@ -1,13 +1,13 @@
 #include "gui/shell/seams/QtUserPrompts.h"
 
 #include "gui/shell/seams/ShellState.h"
+#include "gui/shell/seams/StatusLineEvent.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMainWindow>
-#include <QStatusTipEvent>
 #include <QUrl>
 
 #include <algorithm>
@@ -35,16 +35,16 @@ void CQtUserPrompts::ShowMessage(QWidget* owner, const QString& text)
 
 void CQtUserPrompts::ShowStatus(QWidget* owner, const QString& text)
 {
-    QWidget* target = owner;
+    QWidget* target = owner ? owner->window() : nullptr;
     const QWidgetList windows = QApplication::topLevelWidgets();
     if (!target) {
         const auto main = std::ranges::find_if(windows, [](QWidget* window) { return qobject_cast<QMainWindow*>(window); });
         target = main == windows.end() ? nullptr : *main;
     }
-    // A status tip goes up from the owner to its main window, which shows it in its status bar.
-    QStatusTipEvent tip(text);
+    // Not a status tip: the window keeps this line when a menu's or a button's tip passes.
+    CStatusLineEvent line(text);
     if (target)
-        QApplication::sendEvent(target, &tip);
+        QApplication::sendEvent(target, &line);
 }
 
 bool CQtUserPrompts::AskOkCancel(QWidget* owner, const QString& text)

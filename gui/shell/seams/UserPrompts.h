@@ -16,7 +16,8 @@ public:
     // A modal box titled with the program's name, holding the text and an OK button only, owned by owner.
     virtual void ShowMessage(QWidget* owner, const QString& text) = 0;
     // Says what an operator's action did without stopping the operator: in the status bar of the main window that
-    // holds owner, or of the program's main window when owner is null.
+    // holds owner, or of the program's main window when owner is null. The line stays until the next one; a menu's
+    // or a button's hint covers it only while the pointer is on it.
     virtual void ShowStatus(QWidget* owner, const QString& text) = 0;
     // A modal question with OK and Cancel; true for OK.
     virtual bool AskOkCancel(QWidget* owner, const QString& text) = 0;

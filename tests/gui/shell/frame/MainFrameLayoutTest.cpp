@@ -16,9 +16,12 @@
 #include "model/vocabulary/Vocabulary.h"
 #include "support/ResourceRecord.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QToolBar>
 
 #include <cmath>
 
@@ -83,6 +86,34 @@ TEST_F(MainFrameTest, AStatusTextFromAPaneOrFromNoWindowShowsInTheFramesStatusBa
     EXPECT_EQ(Frame().statusBar()->currentMessage(), "Window 3 closed");
     prompts.ShowStatus(nullptr, "Scene Meeting-3 applied: 2 windows");
     EXPECT_EQ(Frame().statusBar()->currentMessage(), "Scene Meeting-3 applied: 2 windows");
+}
+
+// A hint shows while the pointer is on its menu or button; when it goes, as Qt's menu bar sends an empty tip, the
+// last operation's line comes back, or "Ready" before any. A line told while a hint shows replaces it at once.
+TEST_F(MainFrameTest, AnOperationsLineStaysUntilTheNextOneWhateverHintsPassOverIt)
+{
+    CQtUserPrompts prompts;
+    QAction* wallSetting = Frame().Command(32992);
+    ASSERT_TRUE(wallSetting);
+    wallSetting->setStatusTip("Sets the wall up");
+    QAction* system = Frame().menuBar()->actions().front();
+    const auto shown = [this] { return Frame().statusBar()->currentMessage(); };
+    const auto hintPasses = [&](const QString& line) {
+        wallSetting->showStatusText(&Frame().ToolBar());
+        EXPECT_EQ(shown(), "Sets the wall up");
+        system->showStatusText(Frame().menuBar());
+        EXPECT_EQ(shown(), line);
+    };
+
+    hintPasses("Ready");
+    prompts.ShowStatus(&Frame().Canvas(), "Window 3 closed");
+    EXPECT_EQ(shown(), "Window 3 closed");
+    hintPasses("Window 3 closed");
+
+    wallSetting->showStatusText(&Frame().ToolBar());
+    prompts.ShowStatus(nullptr, "Scene Meeting-3 applied: 2 windows");
+    EXPECT_EQ(shown(), "Scene Meeting-3 applied: 2 windows");
+    hintPasses("Scene Meeting-3 applied: 2 windows");
 }
 
 TEST_F(MainFrameTest, ScreenshotOfASampleInstallation)
