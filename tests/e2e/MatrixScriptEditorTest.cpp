@@ -9,6 +9,7 @@
 #include "support/RawSqlite.h"
 #include "gui/shell/frame/MainFrame.h"
 #include "gui/shell/seams/ControlIds.h"
+#include "gui/shell/seams/GuiSeams.h"
 #include "model/vocabulary/ResourceTypes.h"
 #include "store/manager/ZOLTResourceMgr.h"
 

@@ -1,4 +1,5 @@
 #include "DialogControls.h"
+#include "HallScene.h"
 #include "LcdPanelFrames.h"
 #include "LineWatch.h"
 #include "MatrixInstallation.h"
@@ -294,5 +295,35 @@ TEST(Scenes, WithThePanelsAdapterPulledOutASaveStoresNothingAndSaysWhyAndOnceItI
             EXPECT_EQ(panels.Frames(), FRAMES{LcdLoadSceneFrame(1)});
             session.ExpectNothingUnexpected();
         });
+    });
+}
+
+// A second scene saved through the X server under the name and SN of a stored one: the panels store it under the
+// SN, in place of what the stored scene had there, and the database refuses its record as the name is taken. The
+// message says both; the dialog stays open, and the stored scene keeps its record.
+TEST(Scenes, ASceneSavedUnderATakenNameSaysThePanelsHoldItButItsRecordWasNotSaved)
+{
+    RunWithTheHallScene([](CMainFrame& frame, CProgramRun& program, CWallSession& session) {
+        const std::string storedScenes = "SELECT OID || ' ' || NAME FROM KOLM_SCENE";
+        const std::vector<std::string> stored = session.Column(storedScenes);
+        ASSERT_EQ(stored.size(), 1u);
+
+        const CLineWatch panels(program.Line(1));
+        AddSceneThroughX(frame, session.Driver(), [&](QDialog& scene) {
+            TypeInto(scene, 32793, "Hall");
+            ChooseItem(scene, 1086, "1");
+            session.Driver().ExpectMessage(
+                "The cubes stored scene Hall-1 under SN 1, but its record was not saved: its name is taken.");
+            QPushButton& save = *FindControl<QPushButton>(scene, 1);
+            XClick(save, save.rect().center());
+            EXPECT_TRUE(WaitUntil([&] { return session.Driver().AllAnswered(); })) << "Save said nothing";
+            EXPECT_TRUE(scene.isVisible());
+            QPushButton& cancel = *FindControl<QPushButton>(scene, 2);
+            XClick(cancel, cancel.rect().center());
+            EXPECT_TRUE(WaitUntil([&] { return !scene.isVisible(); })) << "Cancel left the dialog open";
+        });
+        EXPECT_EQ(panels.Frames(), FRAMES{LcdSaveSceneFrame(1)});
+        EXPECT_EQ(session.Column(storedScenes), stored);
+        session.ExpectNothingUnexpected();
     });
 }

@@ -1,6 +1,8 @@
 #include "DialogControls.h"
+#include "HallScene.h"
 #include "OperatorSteps.h"
 #include "ProgramRun.h"
+#include "StatusWatch.h"
 #include "WallSession.h"
 #include "XGestures.h"
 #include "XServer.h"
@@ -90,7 +92,52 @@ void ConfirmTheDelayAsShownThenSave(QDialog& scheme, CModalDriver& driver)
         << "Save did not store the scheme";
 }
 
+// In the running scheme's dialog: "Execute" with the panels' adapter pulled out, then the adapter plugged in again,
+// then "Exit". Each scene load tells the status bar what the panels did while the run goes on.
+void ExecuteWhileTheAdapterIsOutThenPlugItIn(QDialog& run, CProgramRun& program, const CStatusWatch& status)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&run));
+    QPushButton& execute = *FindControl<QPushButton>(run, 1);
+    XClick(execute, execute.rect().center());
+    EXPECT_TRUE(status.WaitFor("Scene Hall-1 not applied: COM1 cannot be opened or configured"))
+        << "the status bar was told \"" << status.Lines().join("\", \"").toStdString() << "\"";
+    EXPECT_EQ(execute.text(), "Pause");
+
+    program.Adapter(1).PlugIn();
+    EXPECT_TRUE(status.WaitFor("Scene Hall-1 applied: 0 windows"))
+        << "the status bar was told \"" << status.Lines().join("\", \"").toStdString() << "\"";
+    EXPECT_TRUE(FramesFlow(program.Line(1)));
+    QPushButton& exit = *FindControl<QPushButton>(run, 2);
+    XClick(exit, exit.rect().center());
+    EXPECT_TRUE(WaitUntil([&] { return !run.isVisible(); })) << "Exit left the dialog open";
+}
+
 } // namespace
+
+// A scheme of one scene run from the scheme tree while the panels' adapter is pulled out: every load reaches no
+// panel and the status bar says that the scene was not applied and why, while the dialog keeps running. Once the
+// adapter is plugged in again, the loads reach the panels and the status bar says that the scene was applied.
+TEST(SchemeGestures, WithThePanelsAdapterPulledOutARunningSchemeSaysItsSceneWasNotAppliedUntilItIsBack)
+{
+    RunWithTheHallScene([](CMainFrame& frame, CProgramRun& program, CWallSession& session) {
+        AddSchemeWithZeroDelays(frame, session.Driver(), "Tour", {"Hall-1"});
+        session.ExpectNothingUnexpected();
+        if (testing::Test::HasFailure())
+            return;
+
+        program.Adapter(1).PullOut();
+        CStatusWatch status(frame);
+        session.Driver().ExpectDialog(
+            "240", [&](QDialog& run) { ExecuteWhileTheAdapterIsOutThenPlugItIn(run, program, status); });
+        CKOLMResourceTreeView& schemes = frame.SchemeTree();
+        QTreeWidgetItem* tour = TreeItem(schemes, "Tour");
+        ASSERT_TRUE(tour);
+        XDoubleClick(*schemes.viewport(), schemes.visualItemRect(tour).center());
+        WaitForAnswers(session.Driver());
+        EXPECT_TRUE(FramesStop(program.Line(1))) << "the scheme still sends";
+        session.ExpectNothingUnexpected();
+    });
+}
 
 // Two scenes of a 2 x 2 wall of "QK7140" panels, each followed by a delay of 0 s, run in a loop: the panels get a
 // "LoadMode" frame about every 5 ms while the dialog selects each running row.

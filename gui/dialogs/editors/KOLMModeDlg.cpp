@@ -132,8 +132,12 @@ void CKOLMModeDlg::accept()
                                             .arg(saved, stored.why));
         return;
     }
-    if (StoreEditedResource(scene_, new_, group_->oid).Failed()) {
-        UserPrompts().ShowMessage(this, "Failed to save the scene");
+    // The cubes' slot holds the scene now, perhaps in place of another: the message says so beside the refusal.
+    const RESULT_STATUS recorded = StoreEditedResource(scene_, new_, group_->oid);
+    if (recorded.Failed()) {
+        UserPrompts().ShowMessage(this,
+            QString("The cubes stored scene %1 under SN %2, but its record was not saved: %3.")
+                .arg(saved, number_->currentText(), StoreRefusal(recorded)));
         return;
     }
     UserPrompts().ShowStatus(nullptr, "Scene " + saved + " saved" + NotEveryCubeNote(stored));

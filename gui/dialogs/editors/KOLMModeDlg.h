@@ -12,7 +12,8 @@ class QLineEdit;
 
 // Dialog 224, "Edit Scene": a new scene of the first wall's current windows, or an existing one to rename. Save
 // has the cubes of its wall save their state under the SN ("SaveMode") and, once some cube did, stores the scene as
-// "name-SN"; a save that no cube took stores nothing and says why.
+// "name-SN"; a save that no cube took stores nothing and says why, and one whose record the store refuses says that
+// the cubes hold it all the same.
 class CKOLMModeDlg : public QDialog {
     Q_OBJECT
 

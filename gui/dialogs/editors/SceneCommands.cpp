@@ -29,3 +29,16 @@ QString NotEveryCubeNote(const CUBE_COMMAND_OUTCOME& outcome)
 {
     return outcome.took == CUBES_TOOK_IT::Some ? ", but not by every cube (" + outcome.why + ")" : QString();
 }
+
+QString SceneLoadLine(const MODE_RESOURCE& scene, const std::optional<CUBE_COMMAND_ANSWER>& answer)
+{
+    const QString name = QString::fromStdString(scene.name);
+    if (!answer)
+        return QString("Scene %1 not applied: its wall is not configured").arg(name);
+    const CUBE_COMMAND_OUTCOME loaded = CubeCommandOutcome(scene.wallid, *answer);
+    if (loaded.took == CUBES_TOOK_IT::None)
+        return QString("Scene %1 not applied: %2").arg(name, loaded.why);
+    const size_t windows = scene.window.size();
+    return QString("Scene %1 applied: %2 window%3").arg(name).arg(windows).arg(windows == 1 ? "" : "s") +
+        NotEveryCubeNote(loaded);
+}

@@ -23,3 +23,7 @@ std::optional<CUBE_COMMAND_ANSWER> LoadSceneOnWall(const MODE_RESOURCE& scene);
 // ", but not by every cube (why)" when only some of the wall's cubes took a scene's command, else empty: what the
 // status line of a save or a recall appends.
 QString NotEveryCubeNote(const CUBE_COMMAND_OUTCOME& outcome);
+
+// The status line of a load of the scene, from what LoadSceneOnWall answered: "Scene Hall-1 applied: 2 windows"
+// (with NotEveryCubeNote), or "Scene Hall-1 not applied: why". A recall and a running scheme tell it alike.
+QString SceneLoadLine(const MODE_RESOURCE& scene, const std::optional<CUBE_COMMAND_ANSWER>& answer);

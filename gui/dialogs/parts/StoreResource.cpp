@@ -3,6 +3,7 @@
 #include "gui/shell/seams/GuiSeams.h"
 #include "store/manager/ZOLTResourceMgr.h"
 #include "store/rows/AdminAccount.h"
+#include "store/rows/ResDbStatus.h"
 
 RESULT_STATUS StoreEditedResource(const ZOLT_RESOURCE_PTR& resource, bool isNew, const std::string& groupId)
 {
@@ -11,4 +12,11 @@ RESULT_STATUS StoreEditedResource(const ZOLT_RESOURCE_PTR& resource, bool isNew,
     RESOURCE_OPRESULT_LIST results;
     VMSG_LIST messages;
     return ResourceMgr().AddResources(std::string(ADMIN_USER_OID), groupId, {resource}, results, messages);
+}
+
+QString StoreRefusal(const RESULT_STATUS& status)
+{
+    if (status == ResDbStatus(RESDB_NAME_NOT_UNIQUE))
+        return "its name is taken";
+    return QString("the resource manager answered 0x%1:0x%2").arg(status.module, 0, 16).arg(status.code, 0, 16);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/dialogs/schemes/KOLMSetDelay.h"
+#include "gui/dialogs/schemes/LatestStatusLine.h"
 #include "model/records/PlanRecords.h"
 #include "store/tables/ZOLTResourceTable.h"
 
@@ -58,5 +59,6 @@ private:
     QLineEdit* groupName_;
     QTreeWidget* list_;
     QPushButton* saveOrExecute_;
+    CLatestStatusLine sceneLoads_{*this};
     std::unique_ptr<CKOLMPlanRunner> runner_;
 };

@@ -83,10 +83,13 @@ void CKOLMPlanDlg::OnRowDoubleClicked(QTreeWidgetItem* row)
 void CKOLMPlanDlg::OnExecute()
 {
     if (!runner_) {
-        runner_ = std::make_unique<CKOLMPlanRunner>(scheme_, [this](int position) {
-            auto payload = std::make_unique<int>(position);
-            PostMessageRetry(this, WM_PLAN_ITEM_RUNNING, payload);
-        });
+        runner_ = std::make_unique<CKOLMPlanRunner>(
+            scheme_,
+            [this](int position) {
+                auto payload = std::make_unique<int>(position);
+                PostMessageRetry(this, WM_PLAN_ITEM_RUNNING, payload);
+            },
+            [this](const QString& line) { sceneLoads_.Show(line); });
     }
     saveOrExecute_->setText(runner_->ToggleRun() ? "Pause" : "Execute");
 }

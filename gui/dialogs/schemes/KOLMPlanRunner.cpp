@@ -9,9 +9,9 @@ constexpr std::chrono::milliseconds kAfterScene{5};
 
 } // namespace
 
-CKOLMPlanRunner::CKOLMPlanRunner(
-    std::shared_ptr<const PLAN_RESOURCE> scheme, std::function<void(int position)> itemStarted)
-    : scheme_(std::move(scheme)), itemStarted_(std::move(itemStarted))
+CKOLMPlanRunner::CKOLMPlanRunner(std::shared_ptr<const PLAN_RESOURCE> scheme,
+    std::function<void(int position)> itemStarted, std::function<void(const QString& line)> sceneLoaded)
+    : scheme_(std::move(scheme)), itemStarted_(std::move(itemStarted)), sceneLoaded_(std::move(sceneLoaded))
 {
 }
 
@@ -75,5 +75,5 @@ void CKOLMPlanRunner::RunItem(const PLAN_STEP& item)
     if (item.action != PLAN_ACTION_APPLY_MODE)
         return;
     if (const std::shared_ptr<MODE_RESOURCE> scene = ReadScene(item.id))
-        LoadSceneOnWall(*scene);
+        sceneLoaded_(SceneLoadLine(*scene, LoadSceneOnWall(*scene)));
 }

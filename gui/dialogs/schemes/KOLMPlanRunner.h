@@ -4,6 +4,8 @@
 #include "platform/Event.h"
 #include "platform/ProgramThread.h"
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -12,9 +14,11 @@
 // every wait also watches the stop event.
 class CKOLMPlanRunner {
 public:
-    // itemStarted is called on the runner's thread with the position (from 0) of each item as it starts. The
+    // itemStarted is called on the runner's thread with the position (from 0) of each item as it starts, and
+    // sceneLoaded after each scene load with the status line of what the cubes did, as a recall tells it. The
     // scheme must not change while the runner lives.
-    CKOLMPlanRunner(std::shared_ptr<const PLAN_RESOURCE> scheme, std::function<void(int position)> itemStarted);
+    CKOLMPlanRunner(std::shared_ptr<const PLAN_RESOURCE> scheme, std::function<void(int position)> itemStarted,
+        std::function<void(const QString& line)> sceneLoaded);
     ~CKOLMPlanRunner();
     CKOLMPlanRunner(const CKOLMPlanRunner&) = delete;
     CKOLMPlanRunner& operator=(const CKOLMPlanRunner&) = delete;
@@ -33,6 +37,7 @@ private:
 
     std::shared_ptr<const PLAN_RESOURCE> scheme_;
     std::function<void(int)> itemStarted_;
+    std::function<void(const QString&)> sceneLoaded_;
     CEvent stop_{true, false};
     CEvent run_{true, false};
     CProgramThread thread_;

@@ -9,6 +9,8 @@
 #include "model/vocabulary/WindowTypes.h"
 
 #include "gui/dialogs/ModalAnswer.h"
+#include "support/CapturedDebugOutput.h"
+#include "support/RawSqlite.h"
 #include "support/ResourceRecord.h"
 #include "support/gui/ResourceViewFixture.h"
 
@@ -208,8 +210,63 @@ TEST_F(SceneDialog, ARefusedStoreSaysSoAndKeepsTheDialogOpen)
     Save(dialog);
 
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(seams.prompts->messages, std::vector<QString>{"Failed to save the scene"});
+    EXPECT_EQ(seams.prompts->messages,
+        std::vector<QString>{"The cubes stored scene Night-1 under SN 1, but its record was not saved: the resource "
+                             "manager answered 0x10001:0x1000."});
     EXPECT_EQ(seams.cubes->Calls(), (std::vector<RECORDED_CUBE_CALL>{{"", "KOLM_UNIT.7", {{"SaveMode", "1"}}}}));
+    EXPECT_TRUE(seams.prompts->statuses.empty());
+}
+
+// A record that Resource.db refuses after the cubes stored the scene: the message says that the cubes hold it under
+// its SN now and why its record was not saved, the dialog stays open and the stored scenes stay as they were.
+TEST_F(SceneDialog, ARecordThatTheDatabaseRefusesSaysTheCubesHoldTheSceneUnderItsSn)
+{
+    Add(StoredScene("KOLM_SCENE.h", "Hall-1", kWall), kSceneDlgRoot);
+    Add(StoredScene("KOLM_SCENE.m", "Meeting-3", kWall), kSceneDlgRoot);
+    RawExec(database.DatabasePath(),
+        "CREATE TRIGGER refuse_new BEFORE INSERT ON KOLM_SCENE WHEN NEW.NAME = 'Night-2' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+        "CREATE TRIGGER refuse_edit BEFORE UPDATE ON KOLM_SCENE WHEN NEW.NAME = 'Meeting-5' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    const CapturedDebugOutput refusals;
+    struct REFUSED_SAVE {
+        const char* scene; // the stored scene edited; none for a new one
+        const char* name;
+        int number;
+        const char* message;
+    };
+    const REFUSED_SAVE saves[] = {
+        {nullptr, "Night", 2,
+            "The cubes stored scene Night-2 under SN 2, but its record was not saved: the resource manager answered "
+            "0x40001:0xffffffff."},
+        {"KOLM_SCENE.m", "Meeting", 5,
+            "The cubes stored scene Meeting-5 under SN 5, but its record was not saved: the resource manager answered "
+            "0x40001:0xffffffff."},
+        // The cubes' slot of Hall-1 holds the new scene now.
+        {nullptr, "Hall", 1,
+            "The cubes stored scene Hall-1 under SN 1, but its record was not saved: its name is taken."},
+    };
+    for (const REFUSED_SAVE& save : saves) {
+        SCOPED_TRACE(save.message);
+        seams.prompts->messages.clear();
+        CKOLMModeDlg dialog(save.scene ? Brief(save.scene) : nullptr, Group(kSceneDlgRoot, "Scenes"));
+        dialog.show();
+        Name(dialog)->setText(save.name);
+        Number(dialog)->setCurrentIndex(save.number - 1);
+
+        Save(dialog);
+
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(seams.prompts->messages, std::vector<QString>{save.message});
+        ASSERT_FALSE(seams.cubes->Calls().empty());
+        EXPECT_EQ(seams.cubes->Calls().back().operations,
+            (std::vector<std::pair<std::string, std::string>>{{"SaveMode", std::to_string(save.number)}}));
+        if (!save.scene) {
+            EXPECT_FALSE(Stored(dialog.Scene()->oid));
+        }
+    }
+    EXPECT_EQ(Stored("KOLM_SCENE.h")->name, "Hall-1");
+    EXPECT_EQ(Stored("KOLM_SCENE.m")->name, "Meeting-3");
     EXPECT_TRUE(seams.prompts->statuses.empty());
 }
 

@@ -13,7 +13,7 @@ TEST(PlanRunnerCrash, AStackOverflowOnTheRunnersThreadLeavesACrashRecord)
         auto scheme = std::make_shared<PLAN_RESOURCE>();
         scheme->sequence.push_back(PLAN_STEP{PLAN_ACTION_DELAY, 0, ""});
         // Each item starts with its report, on the runner's thread.
-        CKOLMPlanRunner runner(scheme, [](int) { OverflowTheStack(); });
+        CKOLMPlanRunner runner(scheme, [](int) { OverflowTheStack(); }, [](const QString&) {});
         runner.ToggleRun();
         AwaitTheCrash();
     });

@@ -183,6 +183,52 @@ TEST_F(SchemeRunner, AnItemWhoseSceneIsGoneSendsNothingAndSelectsNoRow)
     EXPECT_EQ(Loaded(), std::vector<std::string>{"Lobby"});
 }
 
+// Each load tells the status bar what the cubes did, as a recall does, and the run goes on as before: a load that
+// no cube took says why, the next one that they took replaces it.
+TEST_F(SchemeRunner, EachSceneLoadTellsTheStatusBarWhatTheCubesDidWhileTheRunGoesOn)
+{
+    auto dialog = RunDialog({SceneStep("KOLM_SCENE.h3"), DelayStep(60000)});
+    seams.cubes->answer = RESULT_STATUS(MODULE_CUBESDK, 2);
+    Click(*dialog, 1);
+    ASSERT_TRUE(clock.AwaitEventWaits(1));
+    QCoreApplication::sendPostedEvents(dialog.get());
+    EXPECT_EQ(seams.prompts->statuses,
+        std::vector<QString>{"Scene Hall-3 not applied: the cube SDK answered 0x30001:0x2"});
+    EXPECT_EQ(Button(*dialog, 1).text(), "Pause");
+
+    // The runner waits on the clock: the answer it reads next is the one set now.
+    seams.cubes->answer = RESULT_STATUS(MODULE_SERVER, 0);
+    clock.Advance(milliseconds(5));
+    ASSERT_TRUE(clock.AwaitEventWaits(2));
+    clock.Advance(milliseconds(60000));
+    ASSERT_TRUE(clock.AwaitEventWaits(3));
+    QCoreApplication::sendPostedEvents(dialog.get());
+    Click(*dialog, 2);
+
+    EXPECT_EQ(Loaded(), (std::vector<std::string>{"3", "3"}));
+    EXPECT_EQ(clock.EventWaits(),
+        (std::vector<milliseconds>{milliseconds(5), milliseconds(60000), milliseconds(5)}));
+    EXPECT_EQ(seams.prompts->statuses,
+        (std::vector<QString>{
+            "Scene Hall-3 not applied: the cube SDK answered 0x30001:0x2", "Scene Hall-3 applied: 0 windows"}));
+}
+
+// Loads that fail faster than the window takes their lines leave one post in its queue, which shows the latest.
+TEST_F(SchemeRunner, LoadsFasterThanTheWindowTakesTheirLinesLeaveOnlyTheLatestLine)
+{
+    clock.EndEventWaitsAtDeadline();
+    seams.cubes->answer = RESULT_STATUS(MODULE_CUBESDK, 2);
+    auto dialog = RunDialog({SceneStep("KOLM_SCENE.h3"), SceneStep("KOLM_SCENE.l")});
+    Click(*dialog, 1);
+    ASSERT_TRUE(AwaitLoaded(50));
+    Click(*dialog, 2);
+
+    QCoreApplication::sendPostedEvents(dialog.get());
+    const QString last = Loaded().back() == "3" ? "Hall-3" : "Lobby";
+    EXPECT_EQ(seams.prompts->statuses,
+        std::vector<QString>{"Scene " + last + " not applied: the cube SDK answered 0x30001:0x2"});
+}
+
 TEST_F(SchemeRunner, ASchemeWithoutItemsDoesNotRun)
 {
     auto dialog = RunDialog({});
