@@ -45,7 +45,7 @@ CMatrixScriptEngine::CMatrixScriptEngine(std::function<void()> hostCheck)
 
 CMatrixScriptEngine::~CMatrixScriptEngine() = default;
 
-MATRIX_COMPILE_REPLY CMatrixScriptEngine::Compile(std::string_view script)
+MATRIX_COMPILE_REPLY CMatrixScriptEngine::Compile(std::string_view script, const std::function<void()>& nextStage)
 {
     entry_ = nullptr;
     inputsType_ = nullptr;
@@ -62,7 +62,9 @@ MATRIX_COMPILE_REPLY CMatrixScriptEngine::Compile(std::string_view script)
         reply.lines = "\nBuild() failed.\n" + messages_;
         return reply;
     }
-    if (!InitGlobals(*module, reply.lines)) {
+    if (!InitGlobals(*module, reply.lines, [this](AngelScript::asIScriptContext& context) {
+            numbers_.OnInitialiserLine(context);
+        })) {
         reply.lines += "\nBuild() failed.\n";
         return reply;
     }
@@ -70,11 +72,21 @@ MATRIX_COMPILE_REPLY CMatrixScriptEngine::Compile(std::string_view script)
         reply.lines = std::move(lines);
         return reply;
     }
-    // What an initialiser evaluated anew did to the other globals is undone: make_code sees what the initialisers
-    // made.
-    if (numbers_.EvaluatesAnew() && !InitGlobals(*module, reply.lines)) {
-        reply.lines += "\nBuild() failed.\n";
-        return reply;
+    if (numbers_.EvaluatesAnew()) {
+        nextStage();
+        if (std::string lines = numbers_.ReadWritten(
+                [&](const std::string& expression) { return Evaluate(*module, expression); }, reply);
+            !lines.empty()) {
+            reply.lines = std::move(lines);
+            return reply;
+        }
+        // What the initialisers evaluated anew did to the other globals is undone: make_code sees what the
+        // initialisers made.
+        nextStage();
+        if (!InitGlobals(*module, reply.lines)) {
+            reply.lines += "\nBuild() failed.\n";
+            return reply;
+        }
     }
     // A separator past the text limit could not travel in a reply.
     if (reply.sp.size() > CMatrixScriptLimits::kMaxTextBytes) {
@@ -95,7 +107,6 @@ MATRIX_COMPILE_REPLY CMatrixScriptEngine::Compile(std::string_view script)
 
 void CMatrixScriptEngine::OnMessage(const AngelScript::asSMessageInfo* message)
 {
-    numbers_.OnMessage(*message);
     // What a reply can carry of them is enough.
     if (messages_.size() >= kMaxReplyLineBytes)
         return;
@@ -106,12 +117,20 @@ void CMatrixScriptEngine::OnMessage(const AngelScript::asSMessageInfo* message)
         + std::to_string(message->col) + ") : " + kind + " : " + message->message + "\n";
 }
 
-bool CMatrixScriptEngine::InitGlobals(AngelScript::asIScriptModule& module, std::string& lines)
+int CMatrixScriptEngine::RunWatched(const std::string* produced, const std::function<int()>& run,
+                                    CMatrixScriptWatch::LINE_OBSERVER observer)
 {
-    watch_.Watch(*context_, nullptr);
+    watch_.Watch(*context_, produced, std::move(observer));
     print_.NewRun();
     const CScriptRunning running;
-    const int result = module.ResetGlobalVars(context_.get());
+    return run();
+}
+
+bool CMatrixScriptEngine::InitGlobals(AngelScript::asIScriptModule& module, std::string& lines,
+                                      CMatrixScriptWatch::LINE_OBSERVER observer)
+{
+    const int result
+        = RunWatched(nullptr, [&] { return module.ResetGlobalVars(context_.get()); }, std::move(observer));
     lines += CMatrixScriptLimits::Describe(watch_.Exceeded(result, *context_));
     return result >= 0;
 }
@@ -124,8 +143,7 @@ std::string CMatrixScriptEngine::ReadGlobals(AngelScript::asIScriptModule& modul
     if (spIndex >= 0 && module.GetGlobalVar(spIndex, nullptr, nullptr, &typeId) >= 0
         && typeId == engine_->GetTypeIdByDecl("string"))
         reply.sp = *static_cast<const std::string*>(module.GetAddressOfGlobalVar(spIndex));
-    return numbers_.Read(
-        module, script, [&](const std::string& expression) { return Evaluate(module, expression); }, reply);
+    return numbers_.ReadHeld(module, script, reply);
 }
 
 std::optional<double> CMatrixScriptEngine::Evaluate(AngelScript::asIScriptModule& module, const std::string& expression)
@@ -139,10 +157,7 @@ std::optional<double> CMatrixScriptEngine::Evaluate(AngelScript::asIScriptModule
     function->Release();
     if (prepared < 0)
         return std::nullopt;
-    watch_.Watch(*context_, nullptr);
-    print_.NewRun();
-    const CScriptRunning running;
-    if (context_->Execute() != AngelScript::asEXECUTION_FINISHED)
+    if (RunWatched(nullptr, [&] { return context_->Execute(); }) != AngelScript::asEXECUTION_FINISHED)
         return std::nullopt;
     return context_->GetReturnDouble();
 }
@@ -190,13 +205,7 @@ MATRIX_RUN_REPLY CMatrixScriptEngine::MakeCode(const SWITCH_PLAN& plan)
     context_->SetArgAddress(0, inputs_.get());
     context_->SetArgAddress(1, outputs_.get());
     context_->SetArgAddress(2, &produced);
-    watch_.Watch(*context_, &produced);
-    print_.NewRun();
-    int result = 0;
-    {
-        const CScriptRunning running;
-        result = context_->Execute();
-    }
+    const int result = RunWatched(&produced, [&] { return context_->Execute(); });
     const CMatrixScriptLimits::LIMIT limit = watch_.Exceeded(result, *context_);
     reply.lines = CMatrixScriptLimits::Describe(limit);
     // The text limit's line says why the run was stopped; a guess at a time-out would contradict it.
