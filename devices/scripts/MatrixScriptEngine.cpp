@@ -62,9 +62,10 @@ MATRIX_COMPILE_REPLY CMatrixScriptEngine::Compile(std::string_view script, const
         reply.lines = "\nBuild() failed.\n" + messages_;
         return reply;
     }
-    if (!InitGlobals(*module, reply.lines, [this](AngelScript::asIScriptContext& context) {
-            numbers_.OnInitialiserLine(context);
-        })) {
+    const auto initialiserLine = [this](AngelScript::asIScriptContext& context) {
+        numbers_.OnInitialiserLine(context);
+    };
+    if (!InitGlobals(*module, reply.lines, {.observer = initialiserLine})) {
         reply.lines += "\nBuild() failed.\n";
         return reply;
     }
@@ -81,9 +82,9 @@ MATRIX_COMPILE_REPLY CMatrixScriptEngine::Compile(std::string_view script, const
             return reply;
         }
         // What the initialisers evaluated anew did to the other globals is undone: make_code sees what the
-        // initialisers made.
+        // initialisers made. What they print was heard the first time.
         nextStage();
-        if (!InitGlobals(*module, reply.lines)) {
+        if (!InitGlobals(*module, reply.lines, {.heard = false})) {
             reply.lines += "\nBuild() failed.\n";
             return reply;
         }
@@ -117,20 +118,17 @@ void CMatrixScriptEngine::OnMessage(const AngelScript::asSMessageInfo* message)
         + std::to_string(message->col) + ") : " + kind + " : " + message->message + "\n";
 }
 
-int CMatrixScriptEngine::RunWatched(const std::string* produced, const std::function<int()>& run,
-                                    CMatrixScriptWatch::LINE_OBSERVER observer)
+int CMatrixScriptEngine::RunWatched(const std::function<int()>& run, WATCHED watched)
 {
-    watch_.Watch(*context_, produced, std::move(observer));
-    print_.NewRun();
+    watch_.Watch(*context_, watched.produced, std::move(watched.observer));
+    print_.NewRun(watched.heard);
     const CScriptRunning running;
     return run();
 }
 
-bool CMatrixScriptEngine::InitGlobals(AngelScript::asIScriptModule& module, std::string& lines,
-                                      CMatrixScriptWatch::LINE_OBSERVER observer)
+bool CMatrixScriptEngine::InitGlobals(AngelScript::asIScriptModule& module, std::string& lines, WATCHED watched)
 {
-    const int result
-        = RunWatched(nullptr, [&] { return module.ResetGlobalVars(context_.get()); }, std::move(observer));
+    const int result = RunWatched([&] { return module.ResetGlobalVars(context_.get()); }, std::move(watched));
     lines += CMatrixScriptLimits::Describe(watch_.Exceeded(result, *context_));
     return result >= 0;
 }
@@ -157,7 +155,7 @@ std::optional<double> CMatrixScriptEngine::Evaluate(AngelScript::asIScriptModule
     function->Release();
     if (prepared < 0)
         return std::nullopt;
-    if (RunWatched(nullptr, [&] { return context_->Execute(); }) != AngelScript::asEXECUTION_FINISHED)
+    if (RunWatched([&] { return context_->Execute(); }, {.heard = false}) != AngelScript::asEXECUTION_FINISHED)
         return std::nullopt;
     return context_->GetReturnDouble();
 }
@@ -205,7 +203,7 @@ MATRIX_RUN_REPLY CMatrixScriptEngine::MakeCode(const SWITCH_PLAN& plan)
     context_->SetArgAddress(0, inputs_.get());
     context_->SetArgAddress(1, outputs_.get());
     context_->SetArgAddress(2, &produced);
-    const int result = RunWatched(&produced, [&] { return context_->Execute(); });
+    const int result = RunWatched([&] { return context_->Execute(); }, {.produced = &produced});
     const CMatrixScriptLimits::LIMIT limit = watch_.Exceeded(result, *context_);
     reply.lines = CMatrixScriptLimits::Describe(limit);
     // The text limit's line says why the run was stopped; a guess at a time-out would contradict it.

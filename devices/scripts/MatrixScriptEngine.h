@@ -58,19 +58,23 @@ private:
     };
     using ArrayPtr = std::unique_ptr<AngelScript::CScriptArray, ArrayRelease>;
 
-    // Runs script code under the watch (produced: the command text it makes, when it makes one) with a new print
-    // run; answers what run answered.
-    int RunWatched(const std::string* produced, const std::function<int()>& run,
-                   CMatrixScriptWatch::LINE_OBSERVER observer = {});
-    // Runs the global initialisers watched, each of their lines told to the observer; false when one fails or
-    // passes a limit, with the limit's line.
-    bool InitGlobals(AngelScript::asIScriptModule& module, std::string& lines,
-                     CMatrixScriptWatch::LINE_OBSERVER observer = {});
+    // How script code runs under the watch.
+    struct WATCHED {
+        const std::string* produced = nullptr;        // the command text it makes, when it makes one
+        CMatrixScriptWatch::LINE_OBSERVER observer{}; // what else is told of each of its lines
+        bool heard = true;                            // whether what it prints is heard
+    };
+
+    // Runs script code under the watch with a new print run; answers what run answered.
+    int RunWatched(const std::function<int()>& run, WATCHED watched);
+    // Runs the global initialisers watched; false when one fails or passes a limit, with the limit's line.
+    bool InitGlobals(AngelScript::asIScriptModule& module, std::string& lines, WATCHED watched);
     void OnMessage(const AngelScript::asSMessageInfo* message);
     // Reads sp and the numbers as their globals hold them; empty, or the lines of numbers declared with a type they
     // cannot have.
     std::string ReadGlobals(AngelScript::asIScriptModule& module, std::string_view script, MATRIX_COMPILE_REPLY& reply);
-    // The expression's value as a double in the module's scope, run watched; none when it does not compile or run.
+    // The expression's value as a double in the module's scope, run watched and not heard; none when it does not
+    // compile or run.
     std::optional<double> Evaluate(AngelScript::asIScriptModule& module, const std::string& expression);
     bool BuildScriptArgs(const SWITCH_PLAN& plan);
     std::string DescribeUnfinished(int result) const;
