@@ -45,7 +45,7 @@ CMatrixScriptEngine::CMatrixScriptEngine(std::function<void()> hostCheck)
 
 CMatrixScriptEngine::~CMatrixScriptEngine() = default;
 
-MATRIX_COMPILE_REPLY CMatrixScriptEngine::Compile(std::string_view script)
+MATRIX_COMPILE_REPLY CMatrixScriptEngine::Compile(std::string_view script, const std::function<void()>& nextStage)
 {
     entry_ = nullptr;
     inputsType_ = nullptr;
@@ -62,7 +62,10 @@ MATRIX_COMPILE_REPLY CMatrixScriptEngine::Compile(std::string_view script)
         reply.lines = "\nBuild() failed.\n" + messages_;
         return reply;
     }
-    if (!InitGlobals(*module, reply.lines)) {
+    const auto initialiserLine = [this](AngelScript::asIScriptContext& context) {
+        numbers_.OnInitialiserLine(context);
+    };
+    if (!InitGlobals(*module, reply.lines, {.observer = initialiserLine})) {
         reply.lines += "\nBuild() failed.\n";
         return reply;
     }
@@ -70,11 +73,21 @@ MATRIX_COMPILE_REPLY CMatrixScriptEngine::Compile(std::string_view script)
         reply.lines = std::move(lines);
         return reply;
     }
-    // What an initialiser evaluated anew did to the other globals is undone: make_code sees what the initialisers
-    // made.
-    if (numbers_.EvaluatesAnew() && !InitGlobals(*module, reply.lines)) {
-        reply.lines += "\nBuild() failed.\n";
-        return reply;
+    if (numbers_.EvaluatesAnew()) {
+        nextStage();
+        if (std::string lines = numbers_.ReadWritten(
+                [&](const std::string& expression) { return Evaluate(*module, expression); }, reply);
+            !lines.empty()) {
+            reply.lines = std::move(lines);
+            return reply;
+        }
+        // What the initialisers evaluated anew did to the other globals is undone: make_code sees what the
+        // initialisers made. What they print was heard the first time.
+        nextStage();
+        if (!InitGlobals(*module, reply.lines, {.heard = false})) {
+            reply.lines += "\nBuild() failed.\n";
+            return reply;
+        }
     }
     // A separator past the text limit could not travel in a reply.
     if (reply.sp.size() > CMatrixScriptLimits::kMaxTextBytes) {
@@ -95,7 +108,6 @@ MATRIX_COMPILE_REPLY CMatrixScriptEngine::Compile(std::string_view script)
 
 void CMatrixScriptEngine::OnMessage(const AngelScript::asSMessageInfo* message)
 {
-    numbers_.OnMessage(*message);
     // What a reply can carry of them is enough.
     if (messages_.size() >= kMaxReplyLineBytes)
         return;
@@ -106,12 +118,17 @@ void CMatrixScriptEngine::OnMessage(const AngelScript::asSMessageInfo* message)
         + std::to_string(message->col) + ") : " + kind + " : " + message->message + "\n";
 }
 
-bool CMatrixScriptEngine::InitGlobals(AngelScript::asIScriptModule& module, std::string& lines)
+int CMatrixScriptEngine::RunWatched(const std::function<int()>& run, WATCHED watched)
 {
-    watch_.Watch(*context_, nullptr);
-    print_.NewRun();
+    watch_.Watch(*context_, watched.produced, std::move(watched.observer));
+    print_.NewRun(watched.heard);
     const CScriptRunning running;
-    const int result = module.ResetGlobalVars(context_.get());
+    return run();
+}
+
+bool CMatrixScriptEngine::InitGlobals(AngelScript::asIScriptModule& module, std::string& lines, WATCHED watched)
+{
+    const int result = RunWatched([&] { return module.ResetGlobalVars(context_.get()); }, std::move(watched));
     lines += CMatrixScriptLimits::Describe(watch_.Exceeded(result, *context_));
     return result >= 0;
 }
@@ -124,8 +141,7 @@ std::string CMatrixScriptEngine::ReadGlobals(AngelScript::asIScriptModule& modul
     if (spIndex >= 0 && module.GetGlobalVar(spIndex, nullptr, nullptr, &typeId) >= 0
         && typeId == engine_->GetTypeIdByDecl("string"))
         reply.sp = *static_cast<const std::string*>(module.GetAddressOfGlobalVar(spIndex));
-    return numbers_.Read(
-        module, script, [&](const std::string& expression) { return Evaluate(module, expression); }, reply);
+    return numbers_.ReadHeld(module, script, reply);
 }
 
 std::optional<double> CMatrixScriptEngine::Evaluate(AngelScript::asIScriptModule& module, const std::string& expression)
@@ -139,10 +155,7 @@ std::optional<double> CMatrixScriptEngine::Evaluate(AngelScript::asIScriptModule
     function->Release();
     if (prepared < 0)
         return std::nullopt;
-    watch_.Watch(*context_, nullptr);
-    print_.NewRun();
-    const CScriptRunning running;
-    if (context_->Execute() != AngelScript::asEXECUTION_FINISHED)
+    if (RunWatched([&] { return context_->Execute(); }, {.heard = false}) != AngelScript::asEXECUTION_FINISHED)
         return std::nullopt;
     return context_->GetReturnDouble();
 }
@@ -190,13 +203,7 @@ MATRIX_RUN_REPLY CMatrixScriptEngine::MakeCode(const SWITCH_PLAN& plan)
     context_->SetArgAddress(0, inputs_.get());
     context_->SetArgAddress(1, outputs_.get());
     context_->SetArgAddress(2, &produced);
-    watch_.Watch(*context_, &produced);
-    print_.NewRun();
-    int result = 0;
-    {
-        const CScriptRunning running;
-        result = context_->Execute();
-    }
+    const int result = RunWatched([&] { return context_->Execute(); }, {.produced = &produced});
     const CMatrixScriptLimits::LIMIT limit = watch_.Exceeded(result, *context_);
     reply.lines = CMatrixScriptLimits::Describe(limit);
     // The text limit's line says why the run was stopped; a guess at a time-out would contradict it.

@@ -6,14 +6,15 @@
 #include <string>
 
 // What a matrix script may use. The program waits 2 seconds for a run (or a compile with its global initialisers)
-// and then ends the script's worker. A text that a script holds (the command text, any string variable, local or
-// global) or makes in one call stays within 64 KiB, and calls nest at most 1000 deep; the worker stops a script past
-// them. The worker holds at most 16 MiB of data, and a script that needs more ends it. A script past a limit
-// produces nothing.
+// and then ends the script's worker; a compile that evaluates its numbers' initialisers anew (below) has 2 seconds
+// more for that, and 2 more for running its initialisers again. A text that a script holds (the command text, any
+// string variable, local or global) or makes in one call stays within 64 KiB, and calls nest at most 1000 deep; the
+// worker stops a script past them. The worker holds at most 16 MiB of data, and a script that needs more ends it. A
+// script past a limit produces nothing.
 //
 // The waits that a script asks of the thread that switches (the window's) are bounded too: its globals nRepeat,
-// nCmdDelay and nSwitchDelay, int or uint, at most 10, 1000 ms and 1000 ms as the script wrote them (a number past
-// what the global holds is not read cut), else it does not compile; and at most 10 s of waits
+// nCmdDelay and nSwitchDelay of its own namespace, int or uint, at most 10, 1000 ms and 1000 ms as the script wrote
+// them (a number past what the global holds is not read cut), else it does not compile; and at most 10 s of waits
 // between the commands of one run, else the run sends nothing. What one run prints stays within 64 KiB; the rest is
 // cut.
 class CMatrixScriptLimits {

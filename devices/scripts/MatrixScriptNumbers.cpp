@@ -10,7 +10,19 @@
 
 namespace {
 
-constexpr std::string_view kCompiling = "Compiling ";
+struct NUMBER {
+    const char* name;
+    double MATRIX_COMPILE_REPLY::* value;
+};
+
+constexpr NUMBER kNumbers[] = {{"nRepeat", &MATRIX_COMPILE_REPLY::nRepeat},
+    {"nCmdDelay", &MATRIX_COMPILE_REPLY::nCmdDelay}, {"nSwitchDelay", &MATRIX_COMPILE_REPLY::nSwitchDelay}};
+
+// The script's own namespace is the one without a name.
+bool InOwnNamespace(const char* nameSpace)
+{
+    return nameSpace && *nameSpace == '\0';
+}
 
 bool IsNameByte(char c)
 {
@@ -48,9 +60,8 @@ size_t SkipText(std::string_view script, size_t at)
     return std::min(end + 1, script.size());
 }
 
-// The expression after "=" in the declaration that names the global at the place, up to the ";" or "," that ends
-// it; none when the declaration does not read so.
-std::optional<std::string_view> InitialiserAt(std::string_view script, std::string_view name, int row, int column)
+// The position after the name when the script names it at the place, as a whole word.
+std::optional<size_t> AfterNameAt(std::string_view script, std::string_view name, int row, int column)
 {
     size_t at = 0;
     for (int line = 1; line < row; ++line) {
@@ -63,7 +74,14 @@ std::optional<std::string_view> InitialiserAt(std::string_view script, std::stri
     if (at > script.size() || script.substr(at, name.size()) != name
         || (at + name.size() < script.size() && IsNameByte(script[at + name.size()])))
         return std::nullopt;
-    at = SkipBlanks(script, at + name.size());
+    return at + name.size();
+}
+
+// The expression after the "=" that follows a declaration's name at `at`, up to the ";" or "," that ends it; none
+// when the declaration does not read so.
+std::optional<std::string> InitialiserAfter(std::string_view script, size_t at)
+{
+    at = SkipBlanks(script, at);
     if (at >= script.size() || script[at] != '=')
         return std::nullopt;
     const size_t start = ++at;
@@ -79,61 +97,72 @@ std::optional<std::string_view> InitialiserAt(std::string_view script, std::stri
     }
     if (at >= script.size())
         return std::nullopt;
-    return Trim(script.substr(start, at - start));
+    return std::string(Trim(script.substr(start, at - start)));
 }
 
 } // namespace
 
 void CMatrixScriptNumbers::Clear()
 {
-    compiling_.clear();
-    warned_.clear();
+    starts_.clear();
+    initialisers_.clear();
 }
 
-void CMatrixScriptNumbers::OnMessage(const AngelScript::asSMessageInfo& message)
+void CMatrixScriptNumbers::OnInitialiserLine(AngelScript::asIScriptContext& context)
 {
-    const std::string_view text = message.message ? message.message : "";
-    if (message.type == AngelScript::asMSGTYPE_INFORMATION && text.starts_with(kCompiling)) {
-        // A global's declaration ends in its name; a function's in its parameters.
-        compiling_ = text.substr(text.rfind(' ') + 1);
-        compilingAt_ = {message.row, message.col};
-    } else if (message.type == AngelScript::asMSGTYPE_WARNING
-               && (compiling_ == "nCmdDelay" || compiling_ == "nSwitchDelay" || compiling_ == "nRepeat")) {
-        warned_[compiling_] = compilingAt_;
-    }
+    // What an initialiser calls runs deeper.
+    if (context.GetCallstackSize() != 1)
+        return;
+    const AngelScript::asIScriptFunction* initialiser = context.GetFunction(0);
+    if (!initialiser || !InOwnNamespace(initialiser->GetNamespace()))
+        return;
+    int column = 0;
+    const int row = context.GetLineNumber(0, &column);
+    starts_.emplace(row, column);
 }
 
-std::string CMatrixScriptNumbers::Read(AngelScript::asIScriptModule& module, std::string_view script,
-                                       const EVALUATE& evaluate, MATRIX_COMPILE_REPLY& reply) const
+std::string CMatrixScriptNumbers::ReadHeld(AngelScript::asIScriptModule& module, std::string_view script,
+                                           MATRIX_COMPILE_REPLY& reply)
 {
-    const std::pair<const char*, double*> numbers[]
-        = {{"nRepeat", &reply.nRepeat}, {"nCmdDelay", &reply.nCmdDelay}, {"nSwitchDelay", &reply.nSwitchDelay}};
+    initialisers_.clear();
     std::string lines;
-    for (const auto& [name, value] : numbers) {
+    for (const auto& [name, value] : kNumbers) {
         const int index = module.GetGlobalVarIndexByName(name);
+        const char* nameSpace = nullptr;
         int typeId = 0;
-        if (index < 0 || module.GetGlobalVar(index, nullptr, nullptr, &typeId) < 0)
+        if (index < 0 || module.GetGlobalVar(index, nullptr, &nameSpace, &typeId) < 0 || !InOwnNamespace(nameSpace))
             continue;
         const void* address = module.GetAddressOfGlobalVar(index);
-        if (typeId == AngelScript::asTYPEID_INT32)
-            *value = *static_cast<const int32_t*>(address);
-        else if (typeId == AngelScript::asTYPEID_UINT32)
-            *value = *static_cast<const uint32_t*>(address);
-        else
+        if (typeId == AngelScript::asTYPEID_INT32) {
+            reply.*value = *static_cast<const int32_t*>(address);
+        } else if (typeId == AngelScript::asTYPEID_UINT32) {
+            reply.*value = *static_cast<const uint32_t*>(address);
+        } else {
             lines += std::string("The script's ") + name + " is declared "
                 + module.GetEngine()->GetTypeDeclaration(typeId) + ": it must be int or uint.\n";
-    }
-    if (!lines.empty())
-        return lines;
-    // Only once all three are read: an initialiser evaluated anew may change another global.
-    for (const auto& [name, value] : numbers) {
-        const auto warned = warned_.find(name);
-        if (warned == warned_.end())
             continue;
-        const std::optional<std::string_view> initialiser
-            = InitialiserAt(script, name, warned->second.row, warned->second.column);
-        if (const std::optional<double> written = initialiser ? evaluate(std::string(*initialiser)) : std::nullopt)
-            *value = *written;
+        }
+        for (const auto& [row, column] : starts_) {
+            if (const std::optional<size_t> after = AfterNameAt(script, name, row, column))
+                initialisers_[name] = InitialiserAfter(script, *after);
+        }
     }
-    return {};
+    return lines;
+}
+
+std::string CMatrixScriptNumbers::ReadWritten(const EVALUATE& evaluate, MATRIX_COMPILE_REPLY& reply) const
+{
+    std::string lines;
+    for (const auto& [name, value] : kNumbers) {
+        const auto initialiser = initialisers_.find(name);
+        if (initialiser == initialisers_.end())
+            continue;
+        if (const std::optional<double> written
+            = initialiser->second ? evaluate(*initialiser->second) : std::nullopt)
+            reply.*value = *written;
+        else
+            lines += std::string("The script's ") + name
+                + " could not be judged as written: its initialiser gave no number when evaluated anew.\n";
+    }
+    return lines;
 }

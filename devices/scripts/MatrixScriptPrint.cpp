@@ -4,15 +4,16 @@
 
 #include <algorithm>
 
-void CMatrixScriptPrint::NewRun()
+void CMatrixScriptPrint::NewRun(bool heard)
 {
     printed_ = 0;
     cut_ = false;
+    heard_ = heard;
 }
 
 void CMatrixScriptPrint::Print(const std::string& text)
 {
-    if (cut_)
+    if (cut_ || !heard_)
         return;
     const size_t room = CMatrixScriptLimits::kMaxPrintBytes - printed_;
     const size_t taken = std::min(room, text.size());

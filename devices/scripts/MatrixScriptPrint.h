@@ -11,12 +11,13 @@ class CMatrixScriptPrint {
 public:
     explicit CMatrixScriptPrint(std::FILE* out) : out_(out) {}
 
-    // The next run prints anew.
-    void NewRun();
+    // The next run prints anew; nothing of it when it is not heard.
+    void NewRun(bool heard = true);
     void Print(const std::string& text);
 
 private:
     std::FILE* out_;
     size_t printed_ = 0;
     bool cut_ = false;
+    bool heard_ = true;
 };

@@ -29,9 +29,9 @@ public:
 
     // Replaces the script and reads its globals after its global initialisers ran; false when it does not build,
     // an initialiser fails or passes a limit, it has no make_code, or one of its globals nRepeat, nCmdDelay and
-    // nSwitchDelay is not an int or a uint or is past its bound as the script wrote it (MatrixScriptLimits.h), with
-    // the reason on the debugger output. After a failure nothing runs until the next successful compile; only when
-    // no worker could be started is the script kept, for the next run to try again.
+    // nSwitchDelay is not an int or a uint, is past its bound as the script wrote it (MatrixScriptLimits.h) or
+    // cannot be judged so, with the reason on the debugger output. After a failure nothing runs until the next
+    // successful compile; only when no worker could be started is the script kept, for the next run to try again.
     bool Compile(std::string_view script);
 
     // Drops the compiled script: nothing runs until the next successful compile.

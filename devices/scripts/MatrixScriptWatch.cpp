@@ -12,12 +12,14 @@ bool CMatrixScriptWatch::SetEngineLimits(AngelScript::asIScriptEngine& engine)
         && engine.SetEngineProperty(AngelScript::asEP_INIT_GLOBAL_VARS_AFTER_BUILD, false) >= 0;
 }
 
-void CMatrixScriptWatch::Watch(AngelScript::asIScriptContext& context, const std::string* produced)
+void CMatrixScriptWatch::Watch(AngelScript::asIScriptContext& context, const std::string* produced,
+                               LINE_OBSERVER observer)
 {
     // asMETHOD names the library's method-pointer maker unqualified.
     using namespace AngelScript;
     nextHostCheck_ = GetClock().Now() + kHostCheckInterval;
     produced_ = produced;
+    observer_ = std::move(observer);
     stringTypeId_ = context.GetEngine()->GetTypeIdByDecl("string");
     tooLong_ = false;
     context.SetLineCallback(asMETHOD(CMatrixScriptWatch, OnLine), this, asCALL_THISCALL);
@@ -29,6 +31,8 @@ void CMatrixScriptWatch::OnLine(AngelScript::asIScriptContext* context)
         nextHostCheck_ = now + kHostCheckInterval;
         hostCheck_();
     }
+    if (observer_)
+        observer_(*context);
     if (TextTooLong(*context)) {
         tooLong_ = true;
         context->Abort();

@@ -22,9 +22,12 @@ public:
     // them watched; false when the engine refuses it.
     static bool SetEngineLimits(AngelScript::asIScriptEngine& engine);
 
+    // What else is told of each line of a run.
+    using LINE_OBSERVER = std::function<void(AngelScript::asIScriptContext&)>;
+
     // Watches the next run of the context, from now on; produced is the command text of a run of make_code, none
     // for the global initialisers.
-    void Watch(AngelScript::asIScriptContext& context, const std::string* produced);
+    void Watch(AngelScript::asIScriptContext& context, const std::string* produced, LINE_OBSERVER observer = {});
     // The limit that ended the run with this result, or that its finished text is past.
     CMatrixScriptLimits::LIMIT Exceeded(int result, AngelScript::asIScriptContext& context) const;
 
@@ -37,6 +40,7 @@ private:
     std::function<void()> hostCheck_;
     std::chrono::steady_clock::time_point nextHostCheck_;
     const std::string* produced_ = nullptr;
+    LINE_OBSERVER observer_;
     int stringTypeId_ = 0;
     bool tooLong_ = false;
 };

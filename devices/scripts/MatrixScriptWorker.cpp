@@ -7,8 +7,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 // A process start under the sanitisers on a busy machine takes a second or more; a worker that is not ready by
 // then will not be.
 constexpr auto kReadyBound = std::chrono::seconds(10);
@@ -76,6 +74,11 @@ std::optional<std::string> CMatrixScriptWorker::Exchange(const std::string& requ
         failure = Ended(sent == CProcessChannel::IO::TimedOut ? WORKER_END::Deadline : WORKER_END::Left);
         return std::nullopt;
     }
+    return Receive(deadline, failure);
+}
+
+std::optional<std::string> CMatrixScriptWorker::Receive(Clock::time_point deadline, MATRIX_WORKER_FAILURE& failure)
+{
     std::string body;
     switch (ReadFrame(process_->Channel(), kMaxReplyBytes, deadline, body)) {
     case FRAME_READ::Done:
@@ -94,12 +97,33 @@ std::optional<std::string> CMatrixScriptWorker::Exchange(const std::string& requ
     return std::nullopt;
 }
 
+MATRIX_WORKER_FAILURE CMatrixScriptWorker::Unasked(uint32_t request)
+{
+    return Ended(WORKER_END::Refused, "The script's worker sent a reply to request " + std::to_string(request)
+        + " while request " + std::to_string(requests_) + " waited.\n");
+}
+
 template <class REPLY>
 std::optional<REPLY> CMatrixScriptWorker::Ask(const std::string& request,
-                                              std::optional<REPLY> (*decode)(std::string_view),
+                                              std::optional<REPLY> (*decode)(std::string_view), int stages,
                                               MATRIX_WORKER_FAILURE& failure)
 {
-    const std::optional<std::string> body = Exchange(request, failure);
+    std::optional<std::string> body = Exchange(request, failure);
+    for (int stage = 1; body; ++stage) {
+        const std::optional<uint32_t> goesOn = DecodeNextStage(*body);
+        if (!goesOn)
+            break;
+        if (*goesOn != requests_) {
+            failure = Unasked(*goesOn);
+            return std::nullopt;
+        }
+        if (stage == stages) {
+            failure = Ended(WORKER_END::Refused, "The script's worker went on with request "
+                + std::to_string(requests_) + " past its last stage.\n");
+            return std::nullopt;
+        }
+        body = Receive(Clock::now() + std::chrono::milliseconds(deadlineMs.load()), failure);
+    }
     if (!body)
         return std::nullopt;
     std::optional<REPLY> reply = decode(*body);
@@ -107,8 +131,7 @@ std::optional<REPLY> CMatrixScriptWorker::Ask(const std::string& request,
         failure = Ended(WORKER_END::Refused, "The script's worker sent a reply that does not read.\n");
     } else if (reply->request != requests_) {
         // A reply of its own accord, or to an earlier request, might be taken for the answer to this one.
-        failure = Ended(WORKER_END::Refused, "The script's worker sent a reply to request "
-            + std::to_string(reply->request) + " while request " + std::to_string(requests_) + " waited.\n");
+        failure = Unasked(reply->request);
         reply.reset();
     }
     return reply;
@@ -117,12 +140,12 @@ std::optional<REPLY> CMatrixScriptWorker::Ask(const std::string& request,
 std::optional<MATRIX_COMPILE_REPLY> CMatrixScriptWorker::Compile(std::string_view script,
                                                                  MATRIX_WORKER_FAILURE& failure)
 {
-    return Ask(EncodeCompileRequest(++requests_, script), DecodeCompileReply, failure);
+    return Ask(EncodeCompileRequest(++requests_, script), DecodeCompileReply, kMaxCompileStages, failure);
 }
 
 std::optional<MATRIX_RUN_REPLY> CMatrixScriptWorker::Run(const SWITCH_PLAN& plan, MATRIX_WORKER_FAILURE& failure)
 {
-    return Ask(EncodeRunRequest(++requests_, plan), DecodeRunReply, failure);
+    return Ask(EncodeRunRequest(++requests_, plan), DecodeRunReply, 1, failure);
 }
 
 std::chrono::milliseconds SetMatrixScriptDeadline(std::chrono::milliseconds deadline)

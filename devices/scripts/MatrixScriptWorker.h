@@ -24,8 +24,9 @@ struct MATRIX_WORKER_FAILURE {
 std::chrono::milliseconds SetMatrixScriptDeadline(std::chrono::milliseconds deadline);
 
 // A running matrix-script worker, as the program sees it. Each request waits at most the scripts' deadline for its
-// answer; a worker that does not answer in time, ends, answers what does not read, or sends a reply that does not
-// answer the request waiting, is ended and reaped. A worker that ends by itself is told by its own end.
+// answer, and a compile as long again for each further stage (MatrixWorkerProtocol.h); a worker that does not answer
+// in time, ends, answers what does not read, or sends a reply that does not answer the request waiting, is ended and
+// reaped. A worker that ends by itself is told by its own end.
 class CMatrixScriptWorker {
 public:
     // Starts the worker program and waits until it is ready; null with the failure when it is not.
@@ -45,13 +46,20 @@ private:
 
     explicit CMatrixScriptWorker(std::unique_ptr<CChildProcess> process) : process_(std::move(process)) {}
 
-    // The reply's body, or none with the failure.
+    using Clock = std::chrono::steady_clock;
+
+    // The body of the first frame that answers the request, or none with the failure.
     std::optional<std::string> Exchange(const std::string& request, MATRIX_WORKER_FAILURE& failure);
-    // The reply as the decoder reads it; a reply that does not read, or that answers another request, ends the
+    // The body of the next frame by the deadline, or none with the failure.
+    std::optional<std::string> Receive(Clock::time_point deadline, MATRIX_WORKER_FAILURE& failure);
+    // The reply as the decoder reads it, after at most stages - 1 further stages of the request, each with the
+    // deadline anew; a reply that does not read, a stage past those, or either answering another request, ends the
     // worker.
     template <class REPLY>
-    std::optional<REPLY> Ask(const std::string& request, std::optional<REPLY> (*decode)(std::string_view),
+    std::optional<REPLY> Ask(const std::string& request, std::optional<REPLY> (*decode)(std::string_view), int stages,
                              MATRIX_WORKER_FAILURE& failure);
+    // Ends the worker for a frame that answers the other request.
+    MATRIX_WORKER_FAILURE Unasked(uint32_t request);
     // Ends the worker and describes the failure: the deadline's line, that of the worker's own end, or the one
     // given.
     MATRIX_WORKER_FAILURE Ended(WORKER_END how, std::string line = {});

@@ -31,7 +31,9 @@ int ServeMatrixScripts(CProcessChannel& channel)
             return kWorkerExitBadRequest;
         std::string reply;
         if (request->kind == MATRIX_MESSAGE::Compile) {
-            MATRIX_COMPILE_REPLY compiled = engine.Compile(request->script);
+            // A stage that cannot be told cannot be answered either: the reply's write fails too.
+            MATRIX_COMPILE_REPLY compiled = engine.Compile(
+                request->script, [&] { WriteFrame(channel, EncodeNextStage(request->number), std::nullopt); });
             compiled.request = request->number;
             reply = EncodeCompileReply(compiled);
         } else {

@@ -157,6 +157,11 @@ std::string EncodeRunReply(const MATRIX_RUN_REPLY& reply)
         .Take();
 }
 
+std::string EncodeNextStage(uint32_t request)
+{
+    return BodyWriter(MATRIX_MESSAGE::NextStage).Number(request).Take();
+}
+
 bool DecodeReady(std::string_view body)
 {
     BodyReader reader(body, MATRIX_MESSAGE::Ready);
@@ -209,4 +214,10 @@ std::optional<MATRIX_RUN_REPLY> DecodeRunReply(std::string_view body)
     reply.lines = reader.Text(kMaxReplyLineBytes);
     reply.code = reader.Text(CMatrixScriptLimits::kMaxTextBytes);
     return IfWhole(reader, std::move(reply));
+}
+
+std::optional<uint32_t> DecodeNextStage(std::string_view body)
+{
+    BodyReader reader(body, MATRIX_MESSAGE::NextStage);
+    return IfWhole(reader, reader.Number());
 }

@@ -11,12 +11,16 @@
 
 // The messages between the program and its matrix-script worker, as frame bodies (MatrixWorkerFrames.h). Each body
 // starts with its kind. The worker first says it is Ready; then the program sends Compile or Run and the worker
-// answers Compiled or Ran, one request at a time. Each request carries its number, and its reply the number of the
-// request it answers. Numbers are little-endian, texts their 32-bit length and bytes; a number global of the script
-// travels as a double, so that what the script wrote keeps its value: a uint past 2^31, or a number past 32 bits.
-enum class MATRIX_MESSAGE : uint8_t { Ready = 1, Compile, Run, Compiled, Ran };
+// answers Compiled or Ran, one request at a time; before Compiled it may say, at most kMaxCompileStages - 1 times,
+// that it goes on with a NextStage of the compile, which has the deadline anew. Each request carries its number, and
+// each reply and NextStage the number of the request it answers. Numbers are little-endian, texts their 32-bit
+// length and bytes; a number global of the script travels as a double, so that what the script wrote keeps its
+// value: a uint past 2^31, or a number past 32 bits.
+enum class MATRIX_MESSAGE : uint8_t { Ready = 1, Compile, Run, Compiled, Ran, NextStage };
 
-inline constexpr uint32_t kMatrixWorkerVersion = 4;
+inline constexpr uint32_t kMatrixWorkerVersion = 5;
+// Building with the initialisers, evaluating the numbers' initialisers anew, and running the initialisers again.
+inline constexpr int kMaxCompileStages = 3;
 // The program refuses a longer reply: the command text at its limit, and room for the lines and the numbers.
 inline constexpr size_t kMaxReplyBytes = CMatrixScriptLimits::kMaxTextBytes + 4096;
 // What the worker's debugger lines may take of a reply; the rest is cut.
@@ -62,9 +66,12 @@ std::string EncodeRunRequest(uint32_t number, const SWITCH_PLAN& plan);
 // The replies cut their lines to kMaxReplyLineBytes.
 std::string EncodeCompileReply(const MATRIX_COMPILE_REPLY& reply);
 std::string EncodeRunReply(const MATRIX_RUN_REPLY& reply);
+std::string EncodeNextStage(uint32_t request);
 
 // None for a body that does not read whole, or whose texts are past the text limit.
 bool DecodeReady(std::string_view body);
 std::optional<MATRIX_REQUEST> DecodeRequest(std::string_view body);
 std::optional<MATRIX_COMPILE_REPLY> DecodeCompileReply(std::string_view body);
 std::optional<MATRIX_RUN_REPLY> DecodeRunReply(std::string_view body);
+// The number of the request that goes on.
+std::optional<uint32_t> DecodeNextStage(std::string_view body);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,20 @@ namespace {
 
 using LIMITS = CMatrixScriptLimits;
 
+// What a switch of one command sends.
+struct SENT {
+    size_t writes;
+    std::vector<std::chrono::milliseconds> waits;
+    int32_t switchDelay;
+};
+
 struct GLOBALS_CASE {
     std::string name;
     std::string script;
     uint32_t outputs;    // input 1 switched to the outputs 1 to this
     bool compiles;
     std::string refusal; // what the debugger output says when nothing is sent; empty when the switch goes
+    std::optional<SENT> sent = std::nullopt;
 };
 
 void PrintTo(const GLOBALS_CASE& globals, std::ostream* out)
@@ -68,6 +77,11 @@ void ExpectBoundedOrRefused(const GLOBALS_CASE& globals)
     }
     EXPECT_GE(port.writes.size(), 1u);
     const std::vector<std::chrono::milliseconds> sleeps = clock.Sleeps();
+    if (globals.sent) {
+        EXPECT_EQ(port.writes.size(), globals.sent->writes);
+        EXPECT_EQ(sleeps, globals.sent->waits);
+        EXPECT_EQ(switchDelay, globals.sent->switchDelay);
+    }
     EXPECT_LE(std::accumulate(sleeps.begin(), sleeps.end(), 0ms).count(), LIMITS::kMaxRunWaitsMs);
     EXPECT_LE(switchDelay, LIMITS::kMaxSwitchDelayMs);
 }
@@ -142,11 +156,51 @@ INSTANTIATE_TEST_SUITE_P(WrittenPastWhatTheGlobalHolds, ScriptGlobals,
         GLOBALS_CASE{"SecondOfADeclarationOverLines",
             CommandPerOutput("const uint nCmdDelay = 5, nRepeat /* = 1; */ =\n  (4294967296) // ;\n  ;"), 1, false,
             PastItsBound("nRepeat", "4294967296")},
+        GLOBALS_CASE{"NonConstantSixtyFourBits", CommandPerOutput("int64 big = 0x100000005; int nRepeat = big;"), 1,
+            false, PastItsBound("nRepeat", "4294967301")},
+        GLOBALS_CASE{"OtherGlobal", CommandPerOutput("uint64 wide = 4294968296; uint nSwitchDelay = wide;"), 1, false,
+            PastItsBound("nSwitchDelay", "4294968296")},
+        GLOBALS_CASE{"Function", CommandPerOutput("int64 Wide() { return 0x100000000 + 11; }\nuint nRepeat = Wide();"),
+            1, false, PastItsBound("nRepeat", "4294967307")},
+        GLOBALS_CASE{"OtherGlobalWithinItsBound",
+            CommandPerOutput("uint nCmdDelay = 400; uint nSwitchDelay = nCmdDelay + 100;"), 1, true, "",
+            SENT{1, {400ms}, 500}},
+        GLOBALS_CASE{"FunctionWithinItsBound", CommandPerOutput("uint Seven() { return 7; }\nuint nRepeat = Seven();"),
+            1, true, "", SENT{7, {}, 0}},
         GLOBALS_CASE{"NegativeUintWaitsNothingAndSendsOnce",
-            CommandPerOutput("const uint nRepeat = -1; const uint nCmdDelay = -1;"), 1, true, ""},
+            CommandPerOutput("const uint nRepeat = -1; const uint nCmdDelay = -1;"), 1, true, "", SENT{1, {}, 0}},
+        GLOBALS_CASE{"NegativeFromAVariable", CommandPerOutput("int64 less = -3; uint nRepeat = less;"), 1, true, "",
+            SENT{1, {}, 0}},
+        // Evaluated anew, the initialiser divides by the count that its first run took to zero.
+        GLOBALS_CASE{"InitialiserThatGivesNoNumberAnew",
+            CommandPerOutput("uint left = 1;\nuint Take() { return 7 / left--; }\nuint nRepeat = Take();"),
+            1, false,
+            "The script's nRepeat could not be judged as written: its initialiser gave no number when evaluated "
+            "anew.\n"},
         GLOBALS_CASE{"OtherTypes", CommandPerOutput("uint8 nCmdDelay = 255; const double nRepeat = 1;"), 1, false,
             "The script's nRepeat is declared double: it must be int or uint.\n"
             "The script's nCmdDelay is declared uint8: it must be int or uint.\n"}),
+    [](const testing::TestParamInfo<GLOBALS_CASE>& info) { return info.param.name; });
+
+// Only the globals of the script's own namespace are its numbers, whatever else bears their names.
+INSTANTIATE_TEST_SUITE_P(OwnNamespace, ScriptGlobals,
+    testing::Values(
+        GLOBALS_CASE{"TwinInANamespaceAfterIt",
+            CommandPerOutput("uint nCmdDelay = 100.5; namespace N { uint nCmdDelay = 900.5; }"), 1, true, "",
+            SENT{1, {100ms}, 0}},
+        GLOBALS_CASE{"TwinPastWhatItHoldsBeforeIt",
+            CommandPerOutput("namespace N { int nRepeat = 0x100000005; } int nRepeat = 3;"), 1, true, "",
+            SENT{3, {}, 0}},
+        GLOBALS_CASE{"CutBesideATwinWithinTheBound",
+            CommandPerOutput("uint nCmdDelay = 0x1000003E8; namespace N { uint nCmdDelay = 10.5; }"), 1, false,
+            PastItsBound("nCmdDelay", "4294968296")},
+        GLOBALS_CASE{"TwinInANestedNamespaceOnly",
+            CommandPerOutput("namespace A { namespace B { uint nSwitchDelay = 0x1000003E8; } }"), 1, true, "",
+            SENT{1, {}, 0}},
+        GLOBALS_CASE{"MemberAndLocalOfTheSameName",
+            CommandPerOutput("uint nCmdDelay = Local();\nclass Twin { uint nCmdDelay = 900.5; }\nTwin twin;\n"
+                             "uint Local() {\n  uint nCmdDelay = 800;\n  return nCmdDelay - 780;\n}"),
+            1, true, "", SENT{1, {20ms}, 0}}),
     [](const testing::TestParamInfo<GLOBALS_CASE>& info) { return info.param.name; });
 
 // The initialiser evaluated anew runs once more; what it did to the script's other globals does not stay.
@@ -160,6 +214,18 @@ TEST(ScriptGlobals, AnInitialiserEvaluatedAnewLeavesTheOtherGlobalsAsTheirInitia
     std::string code;
     ASSERT_TRUE(runner.MakeCode({{1, {1}}}, code));
     EXPECT_EQ(code, "\x01");
+}
+
+// The initialisers run twice for a number evaluated anew, each run within a deadline of its own.
+TEST(ScriptGlobals, ANumberEvaluatedAnewBesideInitialisersThatTakeMostOfTheDeadlineBuilds)
+{
+    CMatrixScriptRunner runner;
+    ASSERT_TRUE(runner.Compile(ScriptProducing("'x'",
+        "uint Spend(uint ms) {\n  const uint start = GetSystemTime();\n  while (GetSystemTime() - start < ms) {}\n"
+        "  return ms;\n}\n"
+        "uint spent = Spend(1300);\nconst uint nCmdDelay = 100.5;\n")))
+        << runner.Failure();
+    EXPECT_EQ(runner.CmdDelay(), 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, ScriptGlobals,

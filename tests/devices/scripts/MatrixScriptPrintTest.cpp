@@ -76,4 +76,21 @@ TEST(MatrixScriptPrint, EachRunPrintsAtMostTheBoundThenOneLineSaysTheRestWasCut)
     EXPECT_TRUE(printed == perRun + perRun + perRun);
 }
 
+// The numbers are judged as written by evaluating their initialisers anew and running the initialisers again; what
+// those print is heard once, as the script's first run of them printed it.
+TEST(MatrixScriptPrint, InitialisersPrintOnceThoughTheNumbersAreEvaluatedAnew)
+{
+    TempDir folder;
+    const std::string path = folder.File("stdout");
+    {
+        const StandardOutputToFile redirected(path);
+        CMatrixScriptRunner runner;
+        const std::string globals = "uint Said(uint said) { Print('said ' + said + '\\n'); return said; }\n"
+                                    "uint spoken = Said(1);\nconst uint nRepeat = Said(2);\n";
+        ASSERT_TRUE(runner.Compile(ScriptProducing("'ok'", globals))) << runner.Failure();
+        EXPECT_EQ(runner.Repeat(), 2);
+    }
+    EXPECT_EQ(ReadFileBytes(path), "said 1\nsaid 2\n");
+}
+
 } // namespace

@@ -259,6 +259,9 @@ TEST(MatrixScriptRunner, AGlobalInitialiserPastALimitFailsTheCompile)
         {"uint forever() { while (true) {} return 0; }\nuint x = forever();\n", LIMIT::Deadline},
         {"array<uint> huge(1000000000);\n", LIMIT::Memory},
         {"string wide = fmt(1, 'l', 200000000);\n", LIMIT::TextSize},
+        // Only when evaluated anew, to be judged as written.
+        {"uint calls = 0;\nuint Once() { if (++calls > 1) while (true) {} return 5; }\nuint nRepeat = Once();\n",
+            LIMIT::Deadline},
     };
     CMatrixScriptRunner runner;
     for (const CASE& bad : cases) {

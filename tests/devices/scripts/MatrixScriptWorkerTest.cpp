@@ -185,8 +185,9 @@ void PrintTo(const MISBEHAVING_WORKER& worker, std::ostream* out)
 
 class MisbehavingWorker : public testing::TestWithParam<MISBEHAVING_WORKER> {};
 
-// A reply that answers no request ends the worker before anything of it is taken; a worker that exits by itself is
-// told by its exit status, not by the kill that reaps it. Either way nothing is sent and no worker is left.
+// A reply that answers no request ends the worker before anything of it is taken, and so does a stage that a run
+// does not have; a worker that exits by itself is told by its exit status, not by the kill that reaps it. Either way
+// nothing is sent and no worker is left.
 TEST_P(MisbehavingWorker, IsEndedAndTheSwitchSendsNothing)
 {
     ASSERT_EQ(setenv("KORVANEL_FAKE_WORKER", GetParam().mode, 1), 0);
@@ -208,7 +209,8 @@ TEST_P(MisbehavingWorker, IsEndedAndTheSwitchSendsNothing)
 INSTANTIATE_TEST_SUITE_P(Worker, MisbehavingWorker,
     testing::Values(
         MISBEHAVING_WORKER{"unasked", "The script's worker sent a reply to request 1 while request 2 waited.\n"},
-        MISBEHAVING_WORKER{"exits", "The script's worker ended with exit status 7.\n"}),
+        MISBEHAVING_WORKER{"exits", "The script's worker ended with exit status 7.\n"},
+        MISBEHAVING_WORKER{"stages", "The script's worker went on with request 2 past its last stage.\n"}),
     [](const testing::TestParamInfo<MISBEHAVING_WORKER>& info) { return std::string(info.param.mode); });
 
 // The operating system's limit of the worker's data where it applies (sanitisers reserve shadow memory that no such

@@ -40,6 +40,7 @@ TEST(MatrixWorkerProtocol, EachMessageReadsBackAsItWasWritten)
     EXPECT_EQ(ran->code, code);
     EXPECT_EQ(ran->request, 9u);
     EXPECT_TRUE(DecodeReady(EncodeReady()));
+    EXPECT_EQ(DecodeNextStage(EncodeNextStage(12)), 12u);
 }
 
 TEST(MatrixWorkerProtocol, LongLinesAreCutToTheirShareOfTheReply)
@@ -71,6 +72,8 @@ TEST(MatrixWorkerProtocol, BodiesThatDoNotReadWholeAreRefused)
     EXPECT_FALSE(DecodeRunReply(ran.substr(0, ran.size() - 1)));
     EXPECT_FALSE(DecodeRunReply(ran + "x"));
     EXPECT_FALSE(DecodeCompileReply(ran));
+    EXPECT_FALSE(DecodeNextStage(ran));
+    EXPECT_FALSE(DecodeNextStage(EncodeNextStage(1) + "x"));
     EXPECT_FALSE(DecodeRunReply("\x05" + Number(1) + "\x02" + Text("") + Text("AB")));
     const std::string pastTheLimit(CMatrixScriptLimits::kMaxTextBytes + 1, '^');
     EXPECT_FALSE(DecodeRunReply("\x05" + Number(1) + "\x01" + Text("") + Text(pastTheLimit)));

@@ -1,7 +1,8 @@
 // A matrix-script worker that speaks the worker's protocol but misbehaves as the variable KORVANEL_FAKE_WORKER says:
 // "unasked": after its answer to a compile it sends a reply that nobody asked for, whose bytes read "EVIL", and
 // answers each run with "GOOD"; "exits": at the first run it closes its channel and exits with status 7 a moment
-// later. Every compile compiles, with the separator "^-^".
+// later; "stages": it goes on with each request in as many further stages as a compile may have, then answers a
+// run with "GOOD". Every compile compiles, with the separator "^-^".
 #include "devices/scripts/MatrixWorkerFrames.h"
 #include "devices/scripts/MatrixWorkerProtocol.h"
 #include "platform/ProcessChannel.h"
@@ -39,6 +40,8 @@ int main()
         if (!request)
             return 1;
         std::vector<std::string> replies;
+        if (mode == "stages")
+            replies.assign(kMaxCompileStages - 1, EncodeNextStage(request->number));
         if (request->kind == MATRIX_MESSAGE::Compile) {
             MATRIX_COMPILE_REPLY compiled;
             compiled.compiled = true;
