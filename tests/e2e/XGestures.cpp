@@ -93,6 +93,17 @@ void RunGesture(const QStringList& arguments, const std::function<bool(const CTa
         << "the program did not take the end of " << gesture;
 }
 
+// A click made from inside the loop of a menu or dialog that a press opened (a context menu opens on the press, a
+// double click's dialog on its second press) would begin while that press's button is still held; a person lets it
+// go first. Over a menu the pointer moved with a button held drags: that button's release chose the item and the
+// click came to a closed menu. False, failing the test, when the release never comes.
+bool ButtonsUp()
+{
+    const bool up = WaitUntil([] { return QGuiApplication::mouseButtons() == Qt::NoButton; }, kGestureBoundMs);
+    EXPECT_TRUE(up) << "the program did not take the release of the button held before a click";
+    return up;
+}
+
 } // namespace
 
 void XMoveTo(const QWidget& widget, const QPoint& point)
@@ -103,6 +114,8 @@ void XMoveTo(const QWidget& widget, const QPoint& point)
 
 void XClick(const QWidget& widget, const QPoint& point, int button)
 {
+    if (!ButtonsUp())
+        return;
     RunGesture(MoveArguments(widget, point) + QStringList{"sleep", "0.05", "mousedown", QString::number(button),
                                                   "sleep", Seconds(kHumanClickMs), "mouseup", QString::number(button)},
         [](const CTakenPointer& pointer) { return pointer.Released(1); });
@@ -110,6 +123,8 @@ void XClick(const QWidget& widget, const QPoint& point, int button)
 
 void XDoubleClick(const QWidget& widget, const QPoint& point)
 {
+    if (!ButtonsUp())
+        return;
     RunGesture(
         MoveArguments(widget, point) + QStringList{"sleep", "0.05", "click", "--repeat", "2", "--delay", "80", "1"},
         [](const CTakenPointer& pointer) { return pointer.Released(2); });

@@ -13,7 +13,8 @@ class QWidget;
 
 // The pointer must be elsewhere: a pointer already at the point makes no event to wait for.
 void XMoveTo(const QWidget& widget, const QPoint& point);
-// Presses the button at the point, holds it as a person does (150 ms) and lets it go.
+// Presses the button at the point, holds it as a person does (150 ms) and lets it go. Like a double click it begins
+// once the program holds no button: a click in a menu or dialog that a press opened waits for that press's release.
 void XClick(const QWidget& widget, const QPoint& point, int button = 1);
 // Two clicks 80 ms apart, well within the platform's double-click time.
 void XDoubleClick(const QWidget& widget, const QPoint& point);
