@@ -174,28 +174,21 @@ TEST(SchemeGestures, PauseAndExitTakeEveryClickOfAPersonWhileAZeroDelaySchemeRun
 // delay is still 90 minutes.
 TEST(SchemeGestures, ADelayOfNinetyMinutesOpenedAndConfirmedStaysNinetyMinutes)
 {
-    RunOnOwnXServer([] {
-        CProgramRun program({1});
-        program.Run([&](CMainFrame& frame) {
-            CWallSession session(frame, program);
-            session.LogInAndAddSignals({});
-            ConfigureWall(frame, session.Driver(), {"Hall", "QK7140", "2", "2", "COM1", ""});
-            AddScene(frame, session.Driver(), "Hall", 1);
-            AddScheme(frame, session.Driver(), "Tour", {"Hall-1"}, "90", "Min.");
-            session.ExpectNothingUnexpected();
-            const std::string storedDelays = "SELECT MILLISECONDS FROM SCHEME_EVENT WHERE TYPE = 'Delay'";
-            ASSERT_EQ(session.Column(storedDelays), std::vector<std::string>{"5400000"});
+    RunWithTheHallScene([](CMainFrame& frame, CProgramRun&, CWallSession& session) {
+        AddScheme(frame, session.Driver(), "Tour", {"Hall-1"}, "90", "Min.");
+        session.ExpectNothingUnexpected();
+        const std::string storedDelays = "SELECT MILLISECONDS FROM SCHEME_EVENT WHERE TYPE = 'Delay'";
+        ASSERT_EQ(session.Column(storedDelays), std::vector<std::string>{"5400000"});
 
-            CKOLMResourceTreeView& schemes = frame.SchemeTree();
-            QTreeWidgetItem* tour = TreeItem(schemes, "Tour");
-            ASSERT_TRUE(tour);
-            ExpectMenuClickThroughX(session.Driver(), ID_RESOURCE_MODIFY);
-            session.Driver().ExpectDialog(
-                "240", [&](QDialog& scheme) { ConfirmTheDelayAsShownThenSave(scheme, session.Driver()); });
-            XClick(*schemes.viewport(), schemes.visualItemRect(tour).center(), 3);
-            WaitForAnswers(session.Driver());
-            session.ExpectNothingUnexpected();
-            EXPECT_EQ(session.Column(storedDelays), std::vector<std::string>{"5400000"});
-        });
+        CKOLMResourceTreeView& schemes = frame.SchemeTree();
+        QTreeWidgetItem* tour = TreeItem(schemes, "Tour");
+        ASSERT_TRUE(tour);
+        ExpectMenuClickThroughX(session.Driver(), ID_RESOURCE_MODIFY);
+        session.Driver().ExpectDialog(
+            "240", [&](QDialog& scheme) { ConfirmTheDelayAsShownThenSave(scheme, session.Driver()); });
+        XClick(*schemes.viewport(), schemes.visualItemRect(tour).center(), 3);
+        WaitForAnswers(session.Driver());
+        session.ExpectNothingUnexpected();
+        EXPECT_EQ(session.Column(storedDelays), std::vector<std::string>{"5400000"});
     });
 }
