@@ -5,6 +5,7 @@
 #include "cubesdk/links/SerialPort.h"
 #include "cubesdk/tables/CubeSdkStatus.h"
 #include "model/vocabulary/ResourceTypes.h"
+#include "platform/ResultStatusText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,13 +15,6 @@ namespace {
 
 // What RunCubeOperation answers when it asked no cube: a command for every cube reaches only the panels.
 constexpr RESULT_STATUS kNoCubeAsked(MODULE_CUBESDK, 3);
-
-std::string StatusText(RESULT_STATUS status)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "0x%x:0x%x", status.module, status.code);
-    return text;
-}
 
 // One reason and the cubes it was given for (none for a reason of the port or of the whole wall).
 struct CUBE_REASON {
@@ -71,9 +65,9 @@ public:
         else if (status == SdkStatus(CUBESDK_NO_WINDOW_FRAME))
             Add("its driver built no window frame", CubeName(cubeId));
         else if (cubeId.empty())
-            Add("the cube SDK answered " + StatusText(status));
+            Add("the cube SDK answered " + ResultStatusText(status));
         else
-            Add("answered " + StatusText(status), CubeName(cubeId));
+            Add("answered " + ResultStatusText(status), CubeName(cubeId));
     }
 
     bool Empty() const { return reasons_.empty(); }

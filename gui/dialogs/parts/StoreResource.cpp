@@ -1,6 +1,7 @@
 #include "gui/dialogs/parts/StoreResource.h"
 
 #include "gui/shell/seams/GuiSeams.h"
+#include "platform/ResultStatusText.h"
 #include "store/manager/ZOLTResourceMgr.h"
 #include "store/rows/AdminAccount.h"
 #include "store/rows/ResDbStatus.h"
@@ -18,5 +19,5 @@ QString StoreRefusal(const RESULT_STATUS& status)
 {
     if (status == ResDbStatus(RESDB_NAME_NOT_UNIQUE))
         return "its name is taken";
-    return QString("the resource manager answered 0x%1:0x%2").arg(status.module, 0, 16).arg(status.code, 0, 16);
+    return QString::fromStdString("the resource manager answered " + ResultStatusText(status));
 }

@@ -6,6 +6,7 @@
 #include "gui/shell/seams/WallCubeFailures.h"
 #include "model/vocabulary/WindowTypes.h"
 #include "platform/DebugOutput.h"
+#include "platform/ResultStatusText.h"
 
 #include <algorithm>
 
@@ -80,11 +81,7 @@ std::optional<int> CKOLMView::Outcome(const WND_STATUSTREE_LIST& results, const 
     } else if (reason.empty()) {
         const RESULT_STATUS& status = results.front()->status;
         const std::string named = WallAnswerText(status);
-        reason = !named.empty() ? "No Channel: " + named
-                                : QString("No Channel: the wall answered 0x%1:0x%2")
-                                      .arg(status.module, 0, 16)
-                                      .arg(status.code, 0, 16)
-                                      .toStdString();
+        reason = "No Channel: " + (!named.empty() ? named : "the wall answered " + ResultStatusText(status));
     }
     OutputDebugString(reason + "\n");
     UserPrompts().ShowStatus(this, QString::fromStdString(reason));
